@@ -1,0 +1,239 @@
+#include "platform/form.h"
+#include "platform/colors.h"
+#include "platform/formtimer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+bool modalNeverBlocks = false;
+
+void bringToFront(QWidget* w)
+{
+    // The offscreen platform of the tests has no stacking order.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
+}
+
+struct Store {
+    std::map<std::type_index, Form*> objects;
+    std::vector<std::type_index> created;   // creation order, for destruction
+    std::vector<Form*> loaded;
+};
+Store& store()
+{
+    static Store s;
+    return s;
+}
+}
+
+FormWindow::FormWindow(Form* form) : QWidget(nullptr), form_(form)
+{
+    setObjectName(form->name());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    // The close box unloads the window, unless it refuses.
+    e->ignore();
+    if (form_->isLoaded() && form_->windowIfLoaded() == this)
+        form_->unload(unloadmode::FormControlMenu);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (form_->windowIfLoaded() == this && !form_->isLoading())
+        form_->Form_Resize();
+}
+
+void FormWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+}
+
+Form::Form(const QString& className)
+{
+    setObjectName(className);
+}
+
+Form::~Form()
+{
+    if (window_) {
+        forms::noteUnloaded(this);
+        delete window_;
+        window_ = nullptr;
+    }
+}
+
+void Form::load()
+{
+    if (window_ || loading_)
+        return;
+    loading_ = true;
+    window_ = new FormWindow(this);
+    build();
+    forms::noteLoaded(this);
+    loading_ = false;
+    Form_Load();
+}
+
+bool Form::unload(int mode)
+{
+    if (!window_ || unloading_)
+        return true;
+    unloading_ = true;
+    int cancel = 0;
+    QueryUnload(cancel, mode);
+    if (!cancel)
+        Form_Unload(cancel);
+    unloading_ = false;
+    if (cancel || !window_)
+        return !window_;
+    FormWindow* w = window_;
+    // Timers stop at once; the widgets go when the event loop next runs,
+    // since the unload may have been asked from inside one of their handlers.
+    for (FormTimer* t : w->findChildren<FormTimer*>())
+        t->setEnabled(false);
+    for (CtlBase* c : ctls_)
+        c->reset();
+    window_ = nullptr;
+    forms::noteUnloaded(this);
+    w->hide();
+    w->deleteLater();
+    return true;
+}
+
+void Form::show()
+{
+    load();
+    if (!window_)
+        return;
+    window_->show();
+    bringToFront(window_);
+}
+
+void Form::show(Form* owner)
+{
+    load();
+    if (!window_)
+        return;
+    if (owner && owner != this && owner->isLoaded()) {
+        // An owned window stays above its owner without being its Qt child,
+        // so disabling the owner never disables it.
+        window_->winId();
+        owner->window()->winId();
+        if (window_->windowHandle() && owner->window()->windowHandle())
+            window_->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    window_->show();
+    bringToFront(window_);
+}
+
+void Form::showModal(Form* owner)
+{
+    show(owner);
+    if (modalNeverBlocks || !window_)
+        return;
+    QPointer<FormWindow> w = window_;
+    QEventLoop loop;
+    while (w && w->isVisible() && window_ == w)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Form::hide()
+{
+    if (window_)
+        window_->hide();
+}
+
+bool Form::isVisible() const { return window_ && window_->isVisible(); }
+
+FormWindow* Form::window()
+{
+    load();
+    return window_;
+}
+
+int Form::Width() { return twips::fromPx(window()->width()); }
+int Form::Height() { return twips::fromPx(window()->height()); }
+int Form::ScaleWidth() { return twips::fromPx(window()->width()); }
+int Form::ScaleHeight() { return twips::fromPx(window()->height()); }
+int Form::Left() { return twips::fromPx(window()->x()); }
+int Form::Top() { return twips::fromPx(window()->y()); }
+
+void Form::Move(int left, int top, int width, int height)
+{
+    QWidget* w = window();
+    w->move(twips::toPx(left), twips::toPx(top));
+    if (width >= 0 || height >= 0)
+        w->resize(width >= 0 ? twips::toPx(width) : w->width(),
+                  height >= 0 ? twips::toPx(height) : w->height());
+}
+
+void Form::setCaption(const QString& caption) { window()->setWindowTitle(caption); }
+QString Form::Caption() { return window()->windowTitle(); }
+
+void Form::setBackColor(qint64 winColor)
+{
+    QWidget* w = window();
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colors::fromWin(winColor));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void Form::setEnabled(bool on) { window()->setEnabled(on); }
+bool Form::Enabled() { return window()->isEnabled(); }
+
+void Form::setDesignSize(int widthTwips, int heightTwips)
+{
+    window_->resize(twips::toPx(widthTwips), twips::toPx(heightTwips));
+}
+
+void Form::setModalNeverBlocks(bool on) { modalNeverBlocks = on; }
+
+namespace forms {
+Form*& slot(std::type_index t) { return store().objects[t]; }
+
+void adopt(std::type_index t, Form* f)
+{
+    store().objects[t] = f;
+    store().created.push_back(t);
+}
+
+const std::vector<Form*>& loaded() { return store().loaded; }
+
+void noteLoaded(Form* f) { store().loaded.push_back(f); }
+
+void noteUnloaded(Form* f)
+{
+    auto& l = store().loaded;
+    l.erase(std::remove(l.begin(), l.end(), f), l.end());
+}
+
+void resetAll()
+{
+    Store& s = store();
+    for (auto it = s.created.rbegin(); it != s.created.rend(); ++it) {
+        Form*& f = s.objects[*it];
+        delete f;
+        f = nullptr;
+    }
+    s.objects.clear();
+    s.created.clear();
+    s.loaded.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}
+
+void DoEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The register's text and number rules. Money and counts live as text in
+// lists and captions, so every window converts the same way; none of this
+// depends on the machine's locale.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace textrules {
+
+// The number at the start of a text, 0 when there is none:
+// "12abc" -> 12, " 3.5" -> 3.5, "" -> 0, "-2x" -> -2, ".5" -> 0.5.
+double leadingNumber(const QString& text);
+// The same, or nothing when the text does not start with a number
+// ("", "abc", "-", "&H"): "12abc" -> 12.
+std::optional<double> leadingNumberIfAny(const QString& text);
+
+// The whole text as a number (surrounding blanks allowed), or nothing when
+// the text is not a number: "12abc", "", "." fail.
+std::optional<double> toNumber(const QString& text);
+
+// "0.00" form: rounded half away from zero on the decimal value (computed on
+// the value rounded to 15 significant digits, so binary noise never moves a
+// cent); a value that rounds to zero gives "0.00", never "-0.00".
+QString format00(double value);
+
+// Plain number text: at most 15 significant digits, no trailing zeros, no
+// exponent for the magnitudes money takes: 9.5, 14.97, 0.07, -3.3, 12.
+QString plainNumber(double value);
+
+// Rounded to cents the same way format00 rounds.
+double roundCents(double value);
+
+// Fixed date and time patterns.
+QString dateDashed(const QDate& d);               // "mm-dd-yyyy"  (day file names)
+QString receiptNumber(const QDateTime& t);        // "mmddyyyyhhmmss"
+QString monthYear(const QDate& d);                // "mm/yyyy"
+QString yearText(const QDate& d);                 // "yyyy"
+QString clockText(const QTime& t);                // "h mm AM/PM"  (clock label, close time)
+QString timeAmPm(const QTime& t);                 // "hh:mm AM/PM"
+QString dateTimeSlashed(const QDateTime& t);      // "mm/dd/yyyy hh:mm AM/PM"
+QString dateSlashed(const QDate& d);              // "mm/dd/yyyy"
+// The system short date, fixed for the whole register as "M/d/yyyy"
+// (12/5/2026); sale records carry it and compare it as text.
+QString shortDate(const QDate& d);
+// Reads a short date back ("M/d/yyyy", also with leading zeros); invalid on failure.
+QDate parseShortDate(const QString& text);
+
+// Separator escapes of stored text.
+QString escapeComma(const QString& s);     // "," -> "."
+QString escapeHash(const QString& s);      // "#" -> "!*!"
+QString escapeNewline(const QString& s);   // CR LF, lone CR, lone LF -> "+NL+"
+QString unescapeShown(const QString& s);   // "!.!" -> ",", "!*!" -> "#"
+
+} // namespace textrules

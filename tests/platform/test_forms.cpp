@@ -1,0 +1,228 @@
+// Window lifecycle, control event rules and timers on the virtual clock.
+#include "platform/formtimer.h"
+#include "platform/screen.h"
+#include "support/fixture.h"
+
+namespace {
+
+class probeform : public Form {
+public:
+    probeform() : Form(QStringLiteral("probeform")) {}
+    Ctl<TextBox> txtprice{this, "txtprice"};
+    Ctl<Label> lbltotal{this, "lbltotal"};
+    Ctl<CommandButton> cmdcash{this, "cmdcash"};
+    Ctl<ListBox> List1{this, "List1"};
+    CtlArray<CommandButton> btnsideorder{this, "btnsideorder"};
+    Ctl<FormTimer> Timer1{this, "Timer1"};
+
+    int loads = 0, changes = 0, clicks = 0, ticks = 0, listClicks = 0;
+    bool refuse = false;
+    QString publicText;              // a public member: outlives unloads
+    std::vector<int> keysSeen;
+
+    void Form_Load() override { ++loads; }
+    void QueryUnload(int& cancel, int) override { cancel = refuse ? 1 : 0; }
+    // A public procedure that touches no control.
+    void remember(const QString& s) { publicText = s; }
+
+protected:
+    void build() override
+    {
+        setDesignSize(6000, 4000);
+        txtprice.create(window());
+        txtprice->setText(QStringLiteral("design"));
+        txtprice->onChange = [this] { ++changes; };
+        txtprice->onKeyPress = [this](int& k) {
+            keysSeen.push_back(k);
+            if (k == 'x') k = 0;                     // dropped
+            else if (k >= 'a' && k <= 'z') k -= 32;  // upper-cased
+        };
+        lbltotal.create(window());
+        lbltotal->onChange = [this] { ++changes; };
+        cmdcash.create(window());
+        cmdcash->onClick = [this] { ++clicks; };
+        List1.create(window());
+        List1->onClick = [this] { ++listClicks; };
+        for (int i = 0; i < 3; ++i)
+            btnsideorder.create(i, window());
+        Timer1.create(window());
+        Timer1->onTimer = [this] { ++ticks; };
+    }
+};
+
+class secondform : public Form {
+public:
+    secondform() : Form(QStringLiteral("secondform")) {}
+    Ctl<Label> Label1{this, "Label1"};
+
+protected:
+    void build() override { Label1.create(window()); }
+};
+
+using Forms = RegisterTest;
+
+TEST_F(Forms, FirstTouchLoadsWithoutShowingAndUnloadRebuildsFromDesign)
+{
+    probeform& f = form<probeform>();
+    EXPECT_FALSE(f.isLoaded());
+    f.remember(QStringLiteral("kept"));
+    EXPECT_FALSE(f.isLoaded()) << "a procedure touching no control must not load";
+
+    f.txtprice->setText(QStringLiteral("12"));
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.window()->objectName(), QStringLiteral("probeform"));
+    EXPECT_NE(f.window()->findChild<TextBox*>(QStringLiteral("txtprice")), nullptr);
+    EXPECT_NE(f.window()->findChild<CommandButton*>(QStringLiteral("btnsideorder(2)")), nullptr);
+
+    f.load();
+    EXPECT_EQ(f.loads, 1) << "loading a loaded window does nothing";
+
+    EXPECT_TRUE(f.unload());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.publicText, QStringLiteral("kept"));
+    EXPECT_EQ(f.txtprice->Text(), QStringLiteral("design"));
+    EXPECT_EQ(f.loads, 2);
+}
+
+TEST_F(Forms, RefusedUnloadKeepsWindowAndLoadOrderIsKept)
+{
+    form<secondform>().load();
+    probeform& f = form<probeform>();
+    f.show();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(forms::loaded().size(), 2u);
+    EXPECT_EQ(forms::loaded()[0], &form<secondform>());
+    EXPECT_EQ(forms::loaded()[1], &f);
+
+    f.refuse = true;
+    EXPECT_FALSE(f.unload());
+    EXPECT_TRUE(f.isLoaded());
+    f.window()->close();   // the close box asks the same
+    EXPECT_TRUE(f.isLoaded());
+
+    f.refuse = false;
+    f.window()->close();
+    EXPECT_FALSE(f.isLoaded());
+    ASSERT_EQ(forms::loaded().size(), 1u);
+}
+
+TEST_F(Forms, ChangeRunsOnlyWhenTheValueChanges)
+{
+    probeform& f = form<probeform>();
+    f.load();
+    f.changes = 0;
+    f.txtprice->setText(QStringLiteral("5"));
+    f.txtprice->setText(QStringLiteral("5"));
+    f.lbltotal->setCaption(QStringLiteral("1.00"));
+    f.lbltotal->setCaption(QStringLiteral("1.00"));
+    EXPECT_EQ(f.changes, 2);
+}
+
+TEST_F(Forms, KeyPressSeesTheKeyFirstAndMayReplaceOrDropIt)
+{
+    probeform& f = form<probeform>();
+    f.txtprice->setText(QString());
+    f.txtprice->typeText(QStringLiteral("axb1"));
+    EXPECT_EQ(f.txtprice->Text(), QStringLiteral("AB1"));
+    f.txtprice->typeKey(8);
+    EXPECT_EQ(f.txtprice->Text(), QStringLiteral("AB"));
+    EXPECT_EQ(f.keysSeen, (std::vector<int>{'a', 'x', 'b', '1', 8}));
+}
+
+TEST_F(Forms, PressRunsClickOnlyWhileTheButtonItselfIsEnabled)
+{
+    probeform& f = form<probeform>();
+    f.cmdcash->press();
+    EXPECT_EQ(f.clicks, 1);
+    f.cmdcash->setEnabled(false);
+    f.cmdcash->press();
+    EXPECT_EQ(f.clicks, 1);
+    f.cmdcash->setEnabled(true);
+    f.window()->setEnabled(false);   // a disabled window still takes presses from code
+    f.cmdcash->press();
+    EXPECT_EQ(f.clicks, 2);
+}
+
+TEST_F(Forms, SelectingAListRowFromCodeRunsClick)
+{
+    probeform& f = form<probeform>();
+    f.List1->AddItem(QStringLiteral("A"));
+    f.List1->AddItem(QStringLiteral("B"));
+    f.List1->setListIndex(1);
+    EXPECT_EQ(f.listClicks, 1);
+    EXPECT_EQ(f.List1->Text(), QStringLiteral("B"));
+}
+
+TEST_F(Forms, OwnedWindowStaysEnabledWhenItsOwnerIsDisabled)
+{
+    probeform& owner = form<probeform>();
+    owner.show();
+    secondform& dlg = form<secondform>();
+    dlg.show(&owner);
+    owner.setEnabled(false);
+    EXPECT_TRUE(dlg.window()->isEnabled());
+}
+
+TEST_F(Forms, TimerRulesOnTheVirtualClock)
+{
+    probeform& f = form<probeform>();
+    FormTimer* t = f.Timer1;
+    t->setInterval(1000);
+    advance(999);
+    EXPECT_EQ(f.ticks, 0);
+    advance(1);
+    EXPECT_EQ(f.ticks, 1);
+
+    advance(500);
+    t->setInterval(1000);          // restarts a running countdown
+    advance(999);
+    EXPECT_EQ(f.ticks, 1);
+    advance(1);
+    EXPECT_EQ(f.ticks, 2);
+
+    advance(500);
+    t->setEnabled(true);           // already running: keeps its countdown
+    advance(500);
+    EXPECT_EQ(f.ticks, 3);
+
+    t->setEnabled(false);
+    t->setInterval(200);           // does not start a stopped timer
+    advance(5000);
+    EXPECT_EQ(f.ticks, 3);
+
+    t->setEnabled(true);
+    advance(1000);
+    EXPECT_EQ(f.ticks, 8);
+
+    f.unload();                    // an unloaded window's timers stop
+    advance(1000);
+    EXPECT_EQ(f.ticks, 8);
+}
+
+TEST_F(Forms, VirtualClockMovesTheTimeOfDay)
+{
+    EXPECT_EQ(Clock::now(), startTime());
+    advance(90 * 1000);
+    EXPECT_EQ(Clock::time(), QTime(10, 1, 30));
+}
+
+TEST_F(Forms, ScriptedMessageBoxesRecordAndAnswer)
+{
+    msgbox::answer(msgbox::No);
+    EXPECT_EQ(msgbox::MsgBox(QStringLiteral("Sure?"), msgbox::YesNo, QStringLiteral("Ask")), msgbox::No);
+    EXPECT_EQ(msgbox::MsgBox(QStringLiteral("Again?"), msgbox::YesNo), msgbox::Yes);
+    ASSERT_EQ(msgbox::shown().size(), 2u);
+    EXPECT_EQ(msgbox::shown()[0].title, QStringLiteral("Ask"));
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("Sure?"), QStringLiteral("Again?")}));
+}
+
+TEST_F(Forms, ScreenSizeCanBeSet)
+{
+    screen::setSize(800 * 15, 600 * 15);
+    EXPECT_EQ(screen::width(), 12000);
+    EXPECT_EQ(screen::height(), 9000);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "support/fixture.h"
+#include "platform/screen.h"
+#include "platform/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+void RegisterTest::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    oldCwd_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    QDir(dir_.path()).mkpath(QStringLiteral("data"));
+    forms::resetAll();
+    Clock::useVirtual(startTime());
+    msgbox::useScript();
+    screen::setSize(1024 * 15, 768 * 15);
+}
+
+void RegisterTest::TearDown()
+{
+    forms::resetAll();
+    Clock::useVirtual(startTime());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(oldCwd_);
+}
+
+QString RegisterTest::dataFile(const QString& name) const
+{
+    return dir_.path() + QStringLiteral("/data/") + name;
+}
+
+QByteArray RegisterTest::readData(const QString& name) const
+{
+    QFile f(dataFile(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void RegisterTest::writeData(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(dataFile(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+bool RegisterTest::dataExists(const QString& name) const { return QFile::exists(dataFile(name)); }
+
+QStringList RegisterTest::messages() const
+{
+    QStringList r;
+    for (const auto& s : msgbox::shown())
+        r << s.text;
+    return r;
+}

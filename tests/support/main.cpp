@@ -1,0 +1,18 @@
+#include "app/startup.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    startup::prepareProcess();
+    Form::setModalNeverBlocks(true);
+    msgbox::useScript();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
