@@ -1,0 +1,725 @@
+#include "platform/printer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <zint.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+// ---------------------------------------------------------------- fonts
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+
+// Receipt columns are laid out for Consolas (advance 0.55 em); DejaVu Sans
+// Mono advances 0.60 em, so it is narrowed to the same advance, or 30
+// columns at 12 points would not fit an 80 mm roll.
+const QString MonospaceFace = QStringLiteral("DejaVu Sans Mono");
+constexpr int MonospaceStretch = 91;
+
+// The barcode face is drawn, not rendered from a font. Its metrics grow with
+// the font size the caller set: one module (narrow bar) is 1.25 twips per
+// point (15 twips at 12 points), a character is 13 modules (Code 39 with a
+// 2:1 ratio, gap included), the bars are 40 twips per point high.
+double barcodeModule(double size) { return size * 1.25; }
+double barcodeCharWidth(double size) { return 13 * barcodeModule(size); }
+double barcodeBarHeight(double size) { return size * 40; }
+double barcodeLineHeight(double size) { return size * 45; }
+
+QStringList splitLines(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return text.split(breaks);
+}
+
+// A Code 39 symbol as runs of dark modules, from left to right.
+struct Code39 {
+    int modules = 0;
+    std::vector<std::pair<int, int>> bars;   // first module, module count
+};
+
+std::optional<Code39> encodeCode39(const QString& code)
+{
+    if (code.isEmpty())
+        return std::nullopt;
+    // Characters outside Latin-1 become "?", which Code 39 rejects.
+    const QByteArray data = code.toLatin1();
+    zint_symbol* symbol = ZBarcode_Create();
+    if (!symbol)
+        return std::nullopt;
+    symbol->symbology = BARCODE_CODE39;
+    symbol->show_hrt = 0;
+    symbol->whitespace_width = 0;
+    symbol->output_options |= BARCODE_NO_QUIET_ZONES;
+    std::optional<Code39> result;
+    const int rc = ZBarcode_Encode_and_Buffer_Vector(
+        symbol, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0);
+    if (rc < ZINT_ERROR && symbol->vector && symbol->width > 0 && symbol->vector->width > 0) {
+        Code39 c;
+        c.modules = symbol->width;
+        const double unit = symbol->vector->width / symbol->width;
+        for (zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next) {
+            const int first = int(std::lround(r->x / unit));
+            const int count = int(std::lround(r->width / unit));
+            if (count > 0)
+                c.bars.emplace_back(first, count);
+        }
+        if (!c.bars.empty())
+            result = std::move(c);
+    }
+    ZBarcode_Delete(symbol);
+    return result;
+}
+
+QFont qtFont(const PrinterFont& f)
+{
+    QFont q;
+    if (f.name.compare(printerfonts::Receipt, Qt::CaseInsensitive) == 0) {
+        q.setFamily(MonospaceFace);
+        q.setStyleHint(QFont::TypeWriter);
+        q.setStretch(MonospaceStretch);
+    } else {
+        q.setFamily(f.name);
+    }
+    q.setPointSizeF(f.size);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    return q;
+}
+
+} // namespace
+
+bool printerfonts::isBarcode(const QString& fontName)
+{
+    return fontName.compare(Barcode, Qt::CaseInsensitive) == 0;
+}
+
+QString printerfonts::barcodeData(const QString& text)
+{
+    QString code = text;
+    if (code.startsWith(QLatin1Char('*')))
+        code.remove(0, 1);
+    if (code.endsWith(QLatin1Char('*')))
+        code.chop(1);
+    return code;
+}
+
+bool printerfonts::isCode39(const QString& code)
+{
+    return encodeCode39(code).has_value();
+}
+
+QStringList PrintJob::lines() const
+{
+    QStringList out;
+    QString line;
+    bool open = false;
+    for (const PrintItem& item : items) {
+        if (item.kind != PrintItem::Text && item.kind != PrintItem::Barcode)
+            continue;
+        line += item.text;
+        open = true;
+        if (item.newline) {
+            out << line;
+            line.clear();
+            open = false;
+        }
+    }
+    if (open)
+        out << line;
+    return out;
+}
+
+// ---------------------------------------------------------------- capture
+
+CapturePrinter::CapturePrinter()
+    : installed_{QStringLiteral("Capture Printer")}, current_(installed_.first())
+{
+}
+
+void CapturePrinter::setPrinters(const QStringList& deviceNames)
+{
+    installed_ = deviceNames;
+    current_ = installed_.isEmpty() ? QString() : installed_.first();
+}
+
+void CapturePrinter::setNoPrinter()
+{
+    setPrinters({});
+}
+
+void CapturePrinter::setWidth(int twips) { width_ = twips; }
+void CapturePrinter::setScaleWidth(int twips) { scaleWidth_ = twips; }
+void CapturePrinter::setScaleHeight(int twips) { scaleHeight_ = twips; }
+
+void CapturePrinter::setTextWidth(std::function<double(const QString&, const PrinterFont&)> rule)
+{
+    textWidth_ = std::move(rule);
+}
+
+bool CapturePrinter::select(const QString& deviceName)
+{
+    if (!installed_.contains(deviceName))
+        return false;
+    current_ = deviceName;
+    return true;
+}
+
+double CapturePrinter::textWidth(const QString& line, const PrinterFont& font) const
+{
+    if (textWidth_)
+        return textWidth_(line, font);
+    return double(line.size()) * font.size * 12;
+}
+
+double CapturePrinter::lineHeight(const PrinterFont& font) const
+{
+    return lineHeightFor(font.size);
+}
+
+bool CapturePrinter::draw(const PrintItem& item)
+{
+    if (current_.isEmpty() || failing_)
+        return false;
+    if (pending_.items.isEmpty())
+        pending_.deviceName = current_;
+    pending_.items.append(item);
+    return true;
+}
+
+bool CapturePrinter::endDoc()
+{
+    if (pending_.items.isEmpty())
+        return true;
+    jobs_.append(pending_);
+    pending_ = PrintJob();
+    return true;
+}
+
+// ---------------------------------------------------------------- painting backends
+
+namespace {
+
+// Draws on a QPrinter in its device pixels; positions come in twips from
+// the top left of the printable area, which is where a QPainter on a
+// QPrinter has its origin.
+class PaintBackend : public PrinterBackend {
+public:
+    ~PaintBackend() override { finish(); }
+
+    int pageWidth() const override
+    {
+        return dev_ ? int(std::lround(dev_->pageLayout().fullRect(QPageLayout::Inch).width() * TwipsPerInch)) : 0;
+    }
+    int innerWidth() const override
+    {
+        return dev_ ? int(std::lround(dev_->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch)) : 0;
+    }
+    int innerHeight() const override
+    {
+        return dev_ ? int(std::lround(dev_->pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch)) : 0;
+    }
+
+    double textWidth(const QString& line, const PrinterFont& font) const override
+    {
+        if (!dev_)
+            return 0;
+        if (printerfonts::isBarcode(font.name))
+            return double(line.size()) * barcodeCharWidth(font.size);
+        QFontMetricsF m(qtFont(font), dev_.get());
+        return toTwips(m.horizontalAdvance(line));
+    }
+
+    double lineHeight(const PrinterFont& font) const override
+    {
+        if (!dev_)
+            return 0;
+        if (printerfonts::isBarcode(font.name))
+            return barcodeLineHeight(font.size);
+        QFontMetricsF m(qtFont(font), dev_.get());
+        return toTwips(m.lineSpacing());
+    }
+
+    bool draw(const PrintItem& item) override
+    {
+        if (!dev_ || !begin())
+            return false;
+        switch (item.kind) {
+        case PrintItem::Text: {
+            if (item.text.isEmpty())
+                return true;
+            const QFont f = qtFont(item.font);
+            painter_.setFont(f);
+            painter_.setPen(Qt::black);
+            QFontMetricsF m(f, dev_.get());
+            painter_.drawText(QPointF(toPx(item.x), toPx(item.y) + m.ascent()), item.text);
+            return true;
+        }
+        case PrintItem::Barcode:
+            return drawBarcode(item);
+        case PrintItem::Picture:
+            painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter_.drawImage(QRectF(toPx(item.x), toPx(item.y), toPx(item.width), toPx(item.height)),
+                               item.picture);
+            return true;
+        case PrintItem::NewPage:
+            return dev_->newPage();
+        }
+        return false;
+    }
+
+    bool endDoc() override
+    {
+        failed_ = false;
+        if (!painter_.isActive())
+            return true;
+        return painter_.end();
+    }
+
+protected:
+    // Called before each job begins (the PDF backend names its file here).
+    virtual void prepareJob() {}
+
+    void finish()
+    {
+        if (painter_.isActive())
+            painter_.end();
+    }
+
+    double dpi() const { return dev_ ? dev_->resolution() : 1440; }
+    double toPx(double twips) const { return twips * dpi() / TwipsPerInch; }
+    double toTwips(double px) const { return px * TwipsPerInch / dpi(); }
+
+    bool begin()
+    {
+        if (painter_.isActive())
+            return true;
+        if (failed_)
+            return false;   // the job was refused; wait for EndDoc
+        prepareJob();
+        if (!painter_.begin(dev_.get())) {
+            failed_ = true;
+            return false;
+        }
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        return true;
+    }
+
+    bool drawBarcode(const PrintItem& item)
+    {
+        const std::optional<Code39> symbol = encodeCode39(item.code);
+        if (!symbol)
+            return false;
+        // Whole device pixels per module keep every narrow bar, and every
+        // wide one, the same width: a scanner needs the ratio.
+        const int module = std::max(1, int(std::lround(toPx(barcodeModule(item.font.size)))));
+        const double height = toPx(barcodeBarHeight(item.font.size));
+        const double left = toPx(item.x);
+        const double top = toPx(item.y);
+        for (const auto& [first, count] : symbol->bars)
+            painter_.fillRect(QRectF(left + first * module, top, count * module, height), Qt::black);
+        return true;
+    }
+
+    std::unique_ptr<QPrinter> dev_;
+    QPainter painter_;
+    bool failed_ = false;
+};
+
+// The system's printers through Qt PrintSupport (CUPS).
+class SystemBackend : public PaintBackend {
+public:
+    SystemBackend()
+    {
+        if (!qGuiApp)
+            return;
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            // Printers but no default chosen: the first one serves, as it
+            // would be the default on a system that always has one.
+            const QStringList names = QPrinterInfo::availablePrinterNames();
+            if (!names.isEmpty())
+                info = QPrinterInfo::printerInfo(names.first());
+        }
+        if (!info.isNull())
+            open(info);
+    }
+
+    QStringList printers() const override
+    {
+        return qGuiApp ? QPrinterInfo::availablePrinterNames() : QStringList();
+    }
+    QString current() const override { return name_; }
+
+    bool select(const QString& deviceName) override
+    {
+        if (deviceName.isEmpty() || !printers().contains(deviceName))
+            return false;
+        const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+        if (info.isNull())
+            return false;
+        finish();
+        open(info);
+        return true;
+    }
+
+private:
+    void open(const QPrinterInfo& info)
+    {
+        dev_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        const QString app = QCoreApplication::applicationName();
+        dev_->setDocName(app.isEmpty() ? QStringLiteral("Register") : app);
+        name_ = info.printerName();
+        failed_ = false;
+    }
+
+    QString name_;
+};
+
+// One printer, "PDF", writing every job to a file of its own.
+class PdfBackend : public PaintBackend {
+public:
+    PdfBackend(const QString& path, int widthTwips, int heightTwips) : path_(path)
+    {
+        dev_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        dev_->setOutputFormat(QPrinter::PdfFormat);
+        dev_->setPageLayout(QPageLayout(
+            QPageSize(QSizeF(std::max(widthTwips, 1) / TwipsPerInch, std::max(heightTwips, 1) / TwipsPerInch),
+                      QPageSize::Inch, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
+        dev_->setFullPage(true);
+    }
+
+    QStringList printers() const override { return {name()}; }
+    QString current() const override { return name(); }
+    bool select(const QString& deviceName) override { return deviceName == name(); }
+
+protected:
+    void prepareJob() override
+    {
+        ++jobs_;
+        QString file = path_;
+        if (jobs_ > 1) {
+            const QFileInfo fi(path_);
+            file = fi.dir().filePath(QStringLiteral("%1-%2.%3")
+                                         .arg(fi.completeBaseName())
+                                         .arg(jobs_)
+                                         .arg(fi.suffix().isEmpty() ? QStringLiteral("pdf") : fi.suffix()));
+        }
+        dev_->setOutputFileName(file);
+    }
+
+private:
+    static QString name() { return QStringLiteral("PDF"); }
+    QString path_;
+    int jobs_ = 0;
+};
+
+Printer* theInstance = nullptr;
+
+} // namespace
+
+// ---------------------------------------------------------------- printer object
+
+Printer::Printer() = default;
+
+Printer& Printer::instance()
+{
+    // Never destroyed: a job must not be ended after the application object
+    // is gone.
+    if (!theInstance)
+        theInstance = new Printer();
+    if (!theInstance->backend_)
+        theInstance->setBackend(std::make_unique<SystemBackend>());
+    return *theInstance;
+}
+
+void Printer::setBackend(std::unique_ptr<PrinterBackend> backend)
+{
+    backend_ = std::move(backend);
+    resetState();
+}
+
+void Printer::useSystem()
+{
+    useBackend(std::make_unique<SystemBackend>());
+}
+
+void Printer::usePdf(const QString& path, int widthTwips, int heightTwips)
+{
+    useBackend(std::make_unique<PdfBackend>(path, widthTwips, heightTwips));
+}
+
+CapturePrinter* Printer::useCapture()
+{
+    auto capture = std::make_unique<CapturePrinter>();
+    CapturePrinter* raw = capture.get();
+    useBackend(std::move(capture));
+    return raw;
+}
+
+void Printer::useBackend(std::unique_ptr<PrinterBackend> backend)
+{
+    if (!theInstance)
+        theInstance = new Printer();
+    theInstance->setBackend(std::move(backend));
+}
+
+void Printer::resetState()
+{
+    // The starting font is the receipt face at the size the register's
+    // line widths are laid out for, so a document that sets no font (the
+    // kitchen copy) still prints its padded columns on one line each.
+    font_ = PrinterFont{printerfonts::Receipt, Width() > 0 && Width() < 3292 ? 8.0 : 12.0, false, false};
+    x_ = 0;
+    y_ = 0;
+}
+
+bool Printer::hasPrinter() const
+{
+    return backend_ && !backend_->current().isEmpty();
+}
+
+QStringList Printer::Printers() const
+{
+    return backend_ ? backend_->printers() : QStringList();
+}
+
+QString Printer::DeviceName() const
+{
+    return backend_ ? backend_->current() : QString();
+}
+
+bool Printer::setCurrent(const QString& deviceName)
+{
+    if (!backend_ || deviceName.isEmpty() || !backend_->printers().contains(deviceName))
+        return false;
+    if (deviceName == backend_->current())
+        return true;
+    backend_->endDoc();
+    if (!backend_->select(deviceName))
+        return false;
+    resetState();
+    return true;
+}
+
+int Printer::Width() const
+{
+    return hasPrinter() ? backend_->pageWidth() : 0;
+}
+
+int Printer::ScaleWidth() const
+{
+    return hasPrinter() ? backend_->innerWidth() : 0;
+}
+
+bool Printer::setFontName(const QString& name)
+{
+    if (!hasPrinter() || name.trimmed().isEmpty())
+        return false;
+    font_.name = name;
+    return true;
+}
+
+bool Printer::setFontSize(double points)
+{
+    if (!hasPrinter() || !std::isfinite(points) || points <= 0 || points > 2048)
+        return false;
+    font_.size = points;
+    return true;
+}
+
+bool Printer::setFontBold(bool on)
+{
+    if (!hasPrinter())
+        return false;
+    font_.bold = on;
+    return true;
+}
+
+bool Printer::setFontItalic(bool on)
+{
+    if (!hasPrinter())
+        return false;
+    font_.italic = on;
+    return true;
+}
+
+bool Printer::setCurrentX(double twips)
+{
+    if (!hasPrinter() || !std::isfinite(twips))
+        return false;
+    x_ = twips;
+    return true;
+}
+
+bool Printer::setCurrentY(double twips)
+{
+    if (!hasPrinter() || !std::isfinite(twips))
+        return false;
+    y_ = twips;
+    return true;
+}
+
+double Printer::TextWidth(const QString& text) const
+{
+    if (!hasPrinter())
+        return 0;
+    double widest = 0;
+    for (const QString& line : splitLines(text))
+        widest = std::max(widest, backend_->textWidth(line, font_));
+    return widest;
+}
+
+void Printer::breakPageIfFull(double lineHeight)
+{
+    const int height = backend_->innerHeight();
+    if (height <= 0 || y_ <= 0 || y_ + lineHeight <= height)
+        return;
+    PrintItem item;
+    item.kind = PrintItem::NewPage;
+    item.font = font_;
+    backend_->draw(item);
+    y_ = 0;
+}
+
+bool Printer::printText(const QString& text, bool newline, bool barcode)
+{
+    if (!hasPrinter())
+        return false;
+    const QStringList lines = splitLines(text);
+    if (barcode) {
+        // A text the barcode face cannot show is refused whole, before
+        // anything moves.
+        for (const QString& line : lines)
+            if (!printerfonts::isCode39(printerfonts::barcodeData(line)))
+                return false;
+    }
+    const double lineHeight = backend_->lineHeight(font_);
+    bool ok = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            x_ = 0;
+            y_ += lineHeight;
+        }
+        breakPageIfFull(lineHeight);
+        PrintItem item;
+        item.kind = barcode ? PrintItem::Barcode : PrintItem::Text;
+        item.text = lines[i];
+        if (barcode)
+            item.code = printerfonts::barcodeData(lines[i]);
+        item.font = font_;
+        item.x = x_;
+        item.y = y_;
+        item.width = backend_->textWidth(lines[i], font_);
+        item.height = lineHeight;
+        item.newline = newline || i + 1 < lines.size();
+        ok = backend_->draw(item) && ok;
+        x_ += item.width;
+    }
+    if (newline) {
+        x_ = 0;
+        y_ += lineHeight;
+    }
+    return ok;
+}
+
+bool Printer::Print(const QString& text)
+{
+    return printText(text, true, printerfonts::isBarcode(font_.name));
+}
+
+bool Printer::PrintNoNewline(const QString& text)
+{
+    return printText(text, false, printerfonts::isBarcode(font_.name));
+}
+
+bool Printer::PrintBarcode(const QString& code)
+{
+    if (!hasPrinter())
+        return false;
+    const QString data = printerfonts::barcodeData(code);
+    if (!printerfonts::isCode39(data))
+        return false;
+    PrinterFont face = font_;
+    face.name = printerfonts::Barcode;
+    const double lineHeight = backend_->lineHeight(face);
+    breakPageIfFull(lineHeight);
+    PrintItem item;
+    item.kind = PrintItem::Barcode;
+    item.text = code;
+    item.code = data;
+    item.font = font_;
+    item.x = x_;
+    item.y = y_;
+    item.width = backend_->textWidth(QLatin1Char('*') + data + QLatin1Char('*'), face);
+    item.height = lineHeight;
+    item.newline = true;
+    const bool ok = backend_->draw(item);
+    x_ = 0;
+    y_ += lineHeight;
+    return ok;
+}
+
+bool Printer::PaintPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    if (!hasPrinter() || picture.isNull())
+        return false;
+    for (double v : {x, y, width, height})
+        if (!std::isfinite(v))
+            return false;
+    if (width <= 0 || height <= 0)
+        return false;
+    PrintItem item;
+    item.kind = PrintItem::Picture;
+    item.font = font_;
+    item.x = x;
+    item.y = y;
+    item.width = width;
+    item.height = height;
+    item.picture = picture;
+    return backend_->draw(item);
+}
+
+bool Printer::PaintPicture(const QString& path, double x, double y, double width, double height)
+{
+    if (!hasPrinter() || path.isEmpty())
+        return false;
+    return PaintPicture(QImage(path), x, y, width, height);
+}
+
+bool Printer::NewPage()
+{
+    if (!hasPrinter())
+        return false;
+    PrintItem item;
+    item.kind = PrintItem::NewPage;
+    item.font = font_;
+    const bool ok = backend_->draw(item);
+    x_ = 0;
+    y_ = 0;
+    return ok;
+}
+
+bool Printer::EndDoc()
+{
+    if (!hasPrinter())
+        return false;
+    const bool ok = backend_->endDoc();
+    resetState();
+    return ok;
+}

@@ -1,0 +1,223 @@
+#pragma once
+// The current printer object. Windows print receipts, reports, kitchen
+// copies and badges through it: they set a font, place the print position
+// in twips, print lines and end the document. The drawing goes to a
+// backend: the system's printers (Qt PrintSupport over CUPS), a PDF file
+// for looking at a page, or a capture that records everything for tests.
+//
+// "No current printer" is a real state (no printer installed): hasPrinter()
+// is false, getters give 0 or empty, and every printing call does nothing
+// and returns false, so the caller's step is skipped.
+//
+// A job is begun lazily by the first drawing call and finished by EndDoc().
+// EndDoc() also puts the printer object back to its starting state (default
+// font, position 0,0), so each document sets its own font.
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// The font the caller asked for; the backend maps it to an installed face.
+struct PrinterFont {
+    QString name;
+    double size = 12;    // points
+    bool bold = false;
+    bool italic = false;
+};
+
+namespace printerfonts {
+// Receipts and reports ask for this face; it is drawn with an installed
+// monospace face of the same advance so padded columns stay aligned.
+inline const QString Receipt = QStringLiteral("Consolas");
+// Text printed in this face is drawn as a Code 39 barcode ("*" framed
+// codes, as the barcode font expects).
+inline const QString Barcode = QStringLiteral("IDAHC39M Code 39 Barcode");
+bool isBarcode(const QString& fontName);
+// The code inside an optional "*" frame: "*1001*" -> "1001".
+QString barcodeData(const QString& text);
+// Whether the code can be drawn as Code 39 (not empty, valid characters).
+bool isCode39(const QString& code);
+}
+
+// One thing put on paper.
+struct PrintItem {
+    enum Kind { Text, Barcode, Picture, NewPage };
+    Kind kind = Text;
+    QString text;        // Text: the line; Barcode: the text as printed
+    QString code;        // Barcode: the encoded data, without the "*" frame
+    PrinterFont font;    // the font as the caller set it
+    double x = 0;        // twips: CurrentX / CurrentY where it starts
+    double y = 0;
+    double width = 0;    // Text/Barcode: printed width; Picture: drawn size
+    double height = 0;   // Text/Barcode: line height; Picture: drawn size
+    bool newline = false; // Text/Barcode: the line ended after it (Print)
+    QImage picture;      // Picture
+};
+
+// A finished document.
+struct PrintJob {
+    QString deviceName;
+    QList<PrintItem> items;
+    // The text of the job as printed lines (barcodes as their printed
+    // text, pictures and page breaks left out).
+    QStringList lines() const;
+};
+
+class PrinterBackend {
+public:
+    virtual ~PrinterBackend() = default;
+    // Installed printers, in the order the system lists them.
+    virtual QStringList printers() const = 0;
+    // Device name of the current printer; empty when there is none.
+    virtual QString current() const = 0;
+    // Makes the installed printer of that exact name current.
+    virtual bool select(const QString& deviceName) = 0;
+    // Twips. innerHeight 0 means an endless page (no page breaks).
+    virtual int pageWidth() const = 0;
+    virtual int innerWidth() const = 0;
+    virtual int innerHeight() const = 0;
+    virtual double textWidth(const QString& line, const PrinterFont& font) const = 0;
+    virtual double lineHeight(const PrinterFont& font) const = 0;
+    // Puts the item on the page of the running job, beginning the job when
+    // none runs. False when it could not be drawn.
+    virtual bool draw(const PrintItem& item) = 0;
+    // Finishes the running job; true when there was none.
+    virtual bool endDoc() = 0;
+};
+
+// Test backend: records every item and every finished job. Nothing is
+// measured from real fonts:
+//   TextWidth = characters x font size x 12 twips (12 pt: 144 twips a
+//   character), unless setTextWidth() gives another rule;
+//   line height = font size x 24 twips (12 pt: 288 twips).
+// Starts with one installed printer, "Capture Printer", current, on a page
+// 4535 twips wide (80 mm roll) with the inner width equal to the width and
+// no page breaks.
+class CapturePrinter : public PrinterBackend {
+public:
+    CapturePrinter();
+
+    // Setup. The inner width follows the width until it is set itself.
+    void setPrinters(const QStringList& deviceNames);   // first becomes current
+    void setNoPrinter();                                // nothing installed
+    void setWidth(int twips);
+    void setScaleWidth(int twips);
+    void setScaleHeight(int twips);                     // 0: endless page
+    void setTextWidth(std::function<double(const QString&, const PrinterFont&)> rule);
+    // Makes drawing fail (a printer that rejects the job).
+    void setFailing(bool failing) { failing_ = failing; }
+
+    // What was printed.
+    const QList<PrintJob>& jobs() const { return jobs_; }
+    const PrintJob& pending() const { return pending_; }   // not yet ended
+    void clearJobs() { jobs_.clear(); }
+
+    static double lineHeightFor(double fontSize) { return fontSize * 24; }
+
+    QStringList printers() const override { return installed_; }
+    QString current() const override { return current_; }
+    bool select(const QString& deviceName) override;
+    int pageWidth() const override { return width_; }
+    int innerWidth() const override { return scaleWidth_ < 0 ? width_ : scaleWidth_; }
+    int innerHeight() const override { return scaleHeight_; }
+    double textWidth(const QString& line, const PrinterFont& font) const override;
+    double lineHeight(const PrinterFont& font) const override;
+    bool draw(const PrintItem& item) override;
+    bool endDoc() override;
+
+private:
+    QStringList installed_;
+    QString current_;
+    int width_ = 4535;
+    int scaleWidth_ = -1;
+    int scaleHeight_ = 0;
+    bool failing_ = false;
+    std::function<double(const QString&, const PrinterFont&)> textWidth_;
+    QList<PrintJob> jobs_;
+    PrintJob pending_;
+};
+
+class Printer {
+public:
+    // The printer object the program prints to (see printer() below).
+    static Printer& instance();
+
+    // Backends. Each switch finishes an unfinished job of the old backend
+    // and starts the printer object afresh.
+    // The system's printers; the current one is the default printer.
+    static void useSystem();
+    // One printer, "PDF", writing each job to a PDF file: the first to
+    // `path`, later ones to "<name>-2.pdf", "<name>-3.pdf"...
+    static void usePdf(const QString& path, int widthTwips = 4535, int heightTwips = 16838);
+    // The capture backend, owned by the printer object; valid until the
+    // next switch.
+    static CapturePrinter* useCapture();
+    static void useBackend(std::unique_ptr<PrinterBackend> backend);
+
+    bool hasPrinter() const;
+
+    // Installed printers and the current one.
+    QStringList Printers() const;
+    QString DeviceName() const;
+    // Makes the installed printer with exactly this device name current.
+    // An unfinished job on the old printer is finished first. False (and
+    // nothing changes) when no installed printer has that name.
+    bool setCurrent(const QString& deviceName);
+
+    // Page width and inner (printable) width, twips.
+    int Width() const;
+    int ScaleWidth() const;
+
+    QString FontName() const { return font_.name; }
+    bool setFontName(const QString& name);
+    double FontSize() const { return font_.size; }
+    bool setFontSize(double points);
+    bool FontBold() const { return font_.bold; }
+    bool setFontBold(bool on);
+    bool FontItalic() const { return font_.italic; }
+    bool setFontItalic(bool on);
+
+    // Print position, twips from the top left of the printable area.
+    double CurrentX() const { return x_; }
+    bool setCurrentX(double twips);
+    double CurrentY() const { return y_; }
+    bool setCurrentY(double twips);
+
+    // Width of the text in the current font, twips (the widest line of a
+    // text with line breaks).
+    double TextWidth(const QString& text) const;
+
+    // Prints the text at the print position and moves to the start of the
+    // next line. Line breaks in the text (CR LF, CR or LF) start new lines.
+    bool Print(const QString& text = QString());
+    // Prints and stays on the line: CurrentX advances by the text width.
+    bool PrintNoNewline(const QString& text);
+    // Draws a Code 39 barcode of the code ("*" frame optional) at the print
+    // position, at the height of a line of the current font size, and moves
+    // to the next line.
+    bool PrintBarcode(const QString& code);
+    // Draws the picture into the rectangle (twips).
+    bool PaintPicture(const QImage& picture, double x, double y, double width, double height);
+    bool PaintPicture(const QString& path, double x, double y, double width, double height);
+
+    bool NewPage();
+    // Finishes the job and starts the printer object afresh.
+    bool EndDoc();
+
+private:
+    Printer();
+    void setBackend(std::unique_ptr<PrinterBackend> backend);
+    void resetState();
+    bool emitLine(PrintItem item, bool barcode);
+    bool printText(const QString& text, bool newline, bool forceBarcode);
+    void breakPageIfFull(double lineHeight);
+
+    std::unique_ptr<PrinterBackend> backend_;
+    PrinterFont font_;
+    double x_ = 0;
+    double y_ = 0;
+};
+
+inline Printer& printer() { return Printer::instance(); }

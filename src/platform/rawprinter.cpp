@@ -1,0 +1,71 @@
+#include "platform/rawprinter.h"
+
+#include <cups/cups.h>
+
+namespace {
+
+class CupsRawPrinter : public RawPrinterBackend {
+public:
+    bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes) override
+    {
+        // A device name may carry a CUPS instance ("queue/instance"); the
+        // job goes to the queue.
+        const QByteArray queue = deviceName.section(QLatin1Char('/'), 0, 0).toUtf8();
+        if (queue.isEmpty())
+            return false;
+        const QByteArray title = jobName.toUtf8();
+
+        const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+        if (job <= 0)
+            return false;
+        if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_RAW, 1)
+            != HTTP_STATUS_CONTINUE) {
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+            return false;
+        }
+        // The byte count is explicit: the data holds NUL bytes.
+        const bool written = bytes.isEmpty()
+            || cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) == HTTP_STATUS_CONTINUE;
+        const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK;
+        if (!written || !finished) {
+            // Half a drawer command must not reach the printer later.
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+            return false;
+        }
+        return true;
+    }
+};
+
+std::unique_ptr<RawPrinterBackend>& backend()
+{
+    static std::unique_ptr<RawPrinterBackend> current = std::make_unique<CupsRawPrinter>();
+    return current;
+}
+
+} // namespace
+
+bool CaptureRawPrinter::send(const QString& deviceName, const QString& jobName, const QByteArray& bytes)
+{
+    if (failing_ || deviceName.isEmpty())
+        return false;
+    jobs_.append(Job{deviceName, jobName, bytes});
+    return true;
+}
+
+bool RawPrinter::send(const QString& deviceName, const QString& jobName, const QByteArray& bytes)
+{
+    return backend()->send(deviceName, jobName, bytes);
+}
+
+void RawPrinter::useSystem()
+{
+    backend() = std::make_unique<CupsRawPrinter>();
+}
+
+CaptureRawPrinter* RawPrinter::useCapture()
+{
+    auto capture = std::make_unique<CaptureRawPrinter>();
+    CaptureRawPrinter* raw = capture.get();
+    backend() = std::move(capture);
+    return raw;
+}

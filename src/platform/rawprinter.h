@@ -1,0 +1,47 @@
+#pragma once
+// Raw print jobs: bytes that must reach the printer exactly as given (the
+// cash-drawer pulse), bypassing every driver. Through the CUPS spooler on
+// the system; a capture in tests.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class RawPrinterBackend {
+public:
+    virtual ~RawPrinterBackend() = default;
+    virtual bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes) = 0;
+};
+
+// Test backend: records each job it accepts.
+class CaptureRawPrinter : public RawPrinterBackend {
+public:
+    struct Job {
+        QString deviceName;
+        QString jobName;
+        QByteArray bytes;
+    };
+    const QList<Job>& jobs() const { return jobs_; }
+    void clearJobs() { jobs_.clear(); }
+    // A spooler that refuses every job: send() gives false, nothing recorded.
+    void setFailing(bool failing) { failing_ = failing; }
+
+    bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes) override;
+
+private:
+    QList<Job> jobs_;
+    bool failing_ = false;
+};
+
+class RawPrinter {
+public:
+    // Sends the bytes, all of them (NUL bytes included), as one raw job to
+    // the printer with that device name. False when the job could not be
+    // handed over whole; a job that failed half way is cancelled.
+    static bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes);
+
+    // Backends: the CUPS spooler (the default), or a capture owned here and
+    // valid until the next switch.
+    static void useSystem();
+    static CaptureRawPrinter* useCapture();
+};

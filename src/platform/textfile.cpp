@@ -1,0 +1,232 @@
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace textfile {
+
+namespace {
+
+std::atomic<bool> failNext{false};
+
+// True once when a test asked the next write to fail.
+bool takeFailure() { return failNext.exchange(false); }
+
+// Windows-1252 bytes 0x80..0x9F. The five bytes Windows leaves undefined map
+// to the C1 control of the same number, so every byte survives.
+constexpr char16_t high80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t decodeByte(unsigned char b)
+{
+    return (b >= 0x80 && b < 0xA0) ? high80[b - 0x80] : char16_t(b);
+}
+
+// The byte of one character, '?' when the code page has none.
+char encodeChar(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
+    for (int k = 0; k < 32; ++k)
+        if (high80[k] == u) return char(0x80 + k);
+    return '?';
+}
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+bool writeAllFd(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t w = ::write(fd, data, size_t(size));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (w == 0) return false;
+        data += w;
+        size -= w;
+    }
+    return true;
+}
+
+// Best effort: makes a rename in the folder durable.
+void syncFolderOf(const QByteArray& file)
+{
+    QByteArray folder = file;
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash < 0) folder = ".";
+    else if (slash == 0) folder = "/";
+    else folder.truncate(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool replaceBytes(const QString& path, const QByteArray& bytes)
+{
+    if (takeFailure()) return false;
+    const QByteArray target = nativePath(path);
+    if (target.isEmpty()) return false;
+    static std::atomic<int> serial{0};
+    const QByteArray temp = target + ".tmp" + QByteArray::number(qint64(::getpid())) + '-'
+                            + QByteArray::number(serial.fetch_add(1));
+
+    mode_t mode = 0666;
+    struct stat st;
+    const bool hadOld = ::stat(target.constData(), &st) == 0;
+    if (hadOld) mode = st.st_mode & 07777;
+
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = writeAllFd(fd, bytes.constData(), bytes.size());
+    if (ok && hadOld) ::fchmod(fd, mode);   // keeps the old file's permissions
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    syncFolderOf(target);
+    return true;
+}
+
+} // namespace
+
+QString programFolder() { return QDir::currentPath(); }
+
+QString dataFolder() { return programFolder() + QStringLiteral("/data"); }
+
+QString dataPath(const QString& name) { return dataFolder() + u'/' + name; }
+
+bool ensureDataFolder() { return QDir().mkpath(dataFolder()); }
+
+bool exists(const QString& path) { return !path.isEmpty() && QFile::exists(path); }
+
+QString fromAnsi(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < n; ++i) dst[i] = decodeByte(src[i]);
+    return out;
+}
+
+QByteArray toAnsi(const QString& text)
+{
+    const qsizetype n = text.size();
+    QByteArray out;
+    out.reserve(n);
+    const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = src[i];
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
+            ++i;   // one character outside the code page: one '?'
+            out += '?';
+            continue;
+        }
+        out += encodeChar(u);
+    }
+    return out;
+}
+
+QString readAll(const QString& path, bool* ok)
+{
+    if (ok) *ok = false;
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return {};
+    if (ok) *ok = true;
+    return fromAnsi(bytes);
+}
+
+QStringList readLines(const QString& path, bool* ok)
+{
+    const QString text = readAll(path, ok);
+    QStringList lines;
+    const qsizetype n = text.size();
+    if (n == 0) return lines;
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype count = 1;
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == u'\n') ++count;
+    lines.reserve(count);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != u'\n') continue;
+        qsizetype end = i;
+        if (end > start && p[end - 1] == u'\r') --end;
+        lines.append(QString(reinterpret_cast<const QChar*>(p + start), end - start));
+        start = i + 1;
+    }
+    if (start < n) lines.append(QString(reinterpret_cast<const QChar*>(p + start), n - start));
+    return lines;
+}
+
+bool appendLine(const QString& path, const QString& line)
+{
+    if (takeFailure()) return false;
+    const QByteArray target = nativePath(path);
+    if (target.isEmpty()) return false;
+    QByteArray bytes = toAnsi(line);
+    bytes += "\r\n";
+    // Opened without O_CREAT first, to know whether the file is new: a new
+    // file's folder entry is synced too, so the first line of a day survives.
+    bool created = false;
+    int fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0) return false;
+    // One write() so the line lands whole; a short write (only on a full
+    // disk) continues and then fails on its own.
+    bool ok = writeAllFd(fd, bytes.constData(), bytes.size());
+    ok = ok && ::fdatasync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && created) syncFolderOf(target);
+    return ok;
+}
+
+bool replaceAll(const QString& path, const QString& text)
+{
+    return replaceBytes(path, toAnsi(text));
+}
+
+bool replaceLines(const QString& path, const QStringList& lines)
+{
+    QString text;
+    qsizetype size = 0;
+    for (const QString& l : lines) size += l.size() + 2;
+    text.reserve(size);
+    for (const QString& l : lines) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
+    return replaceBytes(path, toAnsi(text));
+}
+
+bool remove(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    const QByteArray target = nativePath(path);
+    if (::unlink(target.constData()) == 0) return true;
+    return errno == ENOENT;   // already gone
+}
+
+void failNextWrite() { failNext.store(true); }
+
+} // namespace textfile

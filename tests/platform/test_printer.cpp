@@ -1,0 +1,458 @@
+#include "platform/printer.h"
+#include "platform/rawprinter.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+class CapturePrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override { cap = Printer::useCapture(); }
+    Printer& p = printer();
+    CapturePrinter* cap = nullptr;
+};
+
+TEST_F(CapturePrinterTest, PrintMovesDownOneLineAndBackToTheLeftMargin)
+{
+    ASSERT_TRUE(p.setFontName("Consolas"));
+    ASSERT_TRUE(p.setFontSize(8));
+    ASSERT_TRUE(p.setFontBold(true));
+    ASSERT_TRUE(p.setCurrentX(500));
+    ASSERT_TRUE(p.setCurrentY(100));
+    ASSERT_TRUE(p.Print("Header"));
+    const double line = CapturePrinter::lineHeightFor(8);
+    EXPECT_EQ(p.CurrentX(), 0);
+    EXPECT_EQ(p.CurrentY(), 100 + line);
+
+    p.setFontBold(false);
+    p.setFontItalic(true);
+    // Every line break inside one Print starts a line of its own; an empty
+    // Print is a blank line.
+    ASSERT_TRUE(p.Print("a\r\nb\nc"));
+    ASSERT_TRUE(p.Print());
+    EXPECT_EQ(p.CurrentY(), 100 + 5 * line);
+
+    const QList<PrintItem>& items = cap->pending().items;
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0].text, "Header");
+    EXPECT_EQ(items[0].font.name, "Consolas");
+    EXPECT_EQ(items[0].font.size, 8);
+    EXPECT_TRUE(items[0].font.bold);
+    EXPECT_FALSE(items[0].font.italic);
+    EXPECT_EQ(items[0].x, 500);
+    EXPECT_EQ(items[0].y, 100);
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(items[i].x, 0);
+        EXPECT_EQ(items[i].y, 100 + i * line);
+        EXPECT_TRUE(items[i].font.italic);
+        EXPECT_TRUE(items[i].newline);
+    }
+    EXPECT_EQ(cap->pending().lines(), QStringList({"Header", "a", "b", "c", ""}));
+}
+
+TEST_F(CapturePrinterTest, PrintNoNewlineStaysOnTheLine)
+{
+    p.setFontSize(10);
+    ASSERT_TRUE(p.setCurrentX(300));
+    ASSERT_TRUE(p.PrintNoNewline("Total:"));
+    EXPECT_EQ(p.CurrentX(), 300 + p.TextWidth("Total:"));
+    EXPECT_EQ(p.CurrentY(), 0);
+    ASSERT_TRUE(p.PrintNoNewline("12.50"));
+    EXPECT_EQ(p.CurrentX(), 300 + p.TextWidth("Total:12.50"));
+    ASSERT_TRUE(p.Print(" ok"));
+    EXPECT_EQ(p.CurrentX(), 0);
+    EXPECT_EQ(p.CurrentY(), CapturePrinter::lineHeightFor(10));
+
+    // A break inside the text moves down; the position ends after the last piece.
+    ASSERT_TRUE(p.PrintNoNewline("x\r\nyy"));
+    EXPECT_EQ(p.CurrentX(), p.TextWidth("yy"));
+    EXPECT_EQ(p.CurrentY(), 2 * CapturePrinter::lineHeightFor(10));
+
+    EXPECT_EQ(cap->pending().lines(), QStringList({"Total:12.50 ok", "x", "yy"}));
+    EXPECT_EQ(cap->pending().items[1].x, 300 + p.TextWidth("Total:"));
+}
+
+TEST_F(CapturePrinterTest, TextWidthRule)
+{
+    p.setFontSize(12);
+    EXPECT_EQ(p.TextWidth("abcd"), 4 * 12 * 12);
+    EXPECT_EQ(p.TextWidth(""), 0);
+    // The widest line of a text with breaks.
+    EXPECT_EQ(p.TextWidth("ab\r\nabcde\r\nabc"), 5 * 12 * 12);
+
+    cap->setTextWidth([](const QString& text, const PrinterFont& font) {
+        return font.bold ? 1000.0 : double(text.size());
+    });
+    EXPECT_EQ(p.TextWidth("abc"), 3);
+    p.setFontBold(true);
+    EXPECT_EQ(p.TextWidth("abc"), 1000);
+}
+
+TEST_F(CapturePrinterTest, EndDocFinishesTheJobAndTheNextPrintStartsANewOne)
+{
+    cap->setPrinters({"Front", "Kitchen"});
+    p.setFontName("Arial");
+    p.setFontSize(20);
+    p.setFontBold(true);
+    p.Print("one");
+    p.PrintNoNewline("two");
+    EXPECT_TRUE(cap->jobs().isEmpty());
+
+    ASSERT_TRUE(p.EndDoc());
+    ASSERT_EQ(cap->jobs().size(), 1);
+    EXPECT_EQ(cap->jobs()[0].deviceName, "Front");
+    EXPECT_EQ(cap->jobs()[0].lines(), QStringList({"one", "two"}));
+    EXPECT_TRUE(cap->pending().items.isEmpty());
+
+    // The printer object starts afresh: position at the top, starting font.
+    EXPECT_EQ(p.CurrentX(), 0);
+    EXPECT_EQ(p.CurrentY(), 0);
+    EXPECT_EQ(p.FontName(), "Consolas");
+    EXPECT_EQ(p.FontSize(), 12);
+    EXPECT_FALSE(p.FontBold());
+
+    // Ending a document with nothing printed sends nothing.
+    ASSERT_TRUE(p.EndDoc());
+    EXPECT_EQ(cap->jobs().size(), 1);
+
+    p.Print("three");
+    p.EndDoc();
+    ASSERT_EQ(cap->jobs().size(), 2);
+    EXPECT_EQ(cap->jobs()[1].lines(), QStringList({"three"}));
+    EXPECT_EQ(cap->jobs()[1].items[0].y, 0);
+}
+
+TEST_F(CapturePrinterTest, StartingFontSizeFollowsThePageWidth)
+{
+    struct Case { int width; double size; };
+    for (const Case c : {Case{3288, 8}, Case{3291, 8}, Case{3292, 12}, Case{4535, 12}, Case{12240, 12}}) {
+        cap->setWidth(c.width);
+        p.EndDoc();
+        EXPECT_EQ(p.FontSize(), c.size) << c.width;
+        EXPECT_EQ(p.Width(), c.width);
+        EXPECT_EQ(p.ScaleWidth(), c.width) << "inner width follows the width until set";
+    }
+    cap->setScaleWidth(4000);
+    EXPECT_EQ(p.Width(), 12240);
+    EXPECT_EQ(p.ScaleWidth(), 4000);
+}
+
+TEST_F(CapturePrinterTest, SwitchingPrinterByExactDeviceName)
+{
+    cap->setPrinters({"Front", "Kitchen Printer", "Bar"});
+    EXPECT_EQ(p.Printers(), QStringList({"Front", "Kitchen Printer", "Bar"}));
+    EXPECT_EQ(p.DeviceName(), "Front");
+
+    struct Case { QString name; bool found; };
+    for (const Case& c : {Case{"kitchen printer", false}, Case{"Kitchen Printer ", false}, Case{"", false},
+                          Case{"Nowhere", false}, Case{"Kitchen Printer", true}}) {
+        ASSERT_TRUE(p.setCurrent("Front"));
+        EXPECT_EQ(p.setCurrent(c.name), c.found) << qPrintable(c.name);
+        EXPECT_EQ(p.DeviceName(), c.found ? c.name : QString("Front")) << qPrintable(c.name);
+    }
+}
+
+TEST_F(CapturePrinterTest, KitchenCopyRoundTripKeepsEachJobOnItsPrinter)
+{
+    cap->setPrinters({"Front", "Kitchen"});
+    p.Print("receipt");
+    // Switching away finishes the unfinished job on the printer it began on.
+    ASSERT_TRUE(p.setCurrent("Kitchen"));
+    p.Print("kitchen copy");
+    p.EndDoc();
+    ASSERT_TRUE(p.setCurrent("Front"));
+    p.Print("next");
+    p.EndDoc();
+
+    ASSERT_EQ(cap->jobs().size(), 3);
+    EXPECT_EQ(cap->jobs()[0].deviceName, "Front");
+    EXPECT_EQ(cap->jobs()[0].lines(), QStringList({"receipt"}));
+    EXPECT_EQ(cap->jobs()[1].deviceName, "Kitchen");
+    EXPECT_EQ(cap->jobs()[1].lines(), QStringList({"kitchen copy"}));
+    EXPECT_EQ(cap->jobs()[2].deviceName, "Front");
+}
+
+TEST_F(CapturePrinterTest, WithNoPrinterEveryUseFailsAndNothingIsRecorded)
+{
+    cap->setNoPrinter();
+    EXPECT_FALSE(p.hasPrinter());
+    EXPECT_TRUE(p.Printers().isEmpty());
+    EXPECT_EQ(p.DeviceName(), "");
+    EXPECT_EQ(p.Width(), 0);
+    EXPECT_EQ(p.ScaleWidth(), 0);
+    EXPECT_EQ(p.TextWidth("abc"), 0);
+
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const std::vector<std::pair<const char*, std::function<bool()>>> uses = {
+        {"setFontName", [&] { return p.setFontName("Consolas"); }},
+        {"setFontSize", [&] { return p.setFontSize(12); }},
+        {"setFontBold", [&] { return p.setFontBold(true); }},
+        {"setFontItalic", [&] { return p.setFontItalic(true); }},
+        {"setCurrentX", [&] { return p.setCurrentX(10); }},
+        {"setCurrentY", [&] { return p.setCurrentY(10); }},
+        {"Print", [&] { return p.Print("text"); }},
+        {"PrintNoNewline", [&] { return p.PrintNoNewline("text"); }},
+        {"PrintBarcode", [&] { return p.PrintBarcode("*1001*"); }},
+        {"PaintPicture", [&] { return p.PaintPicture(picture, 0, 0, 100, 100); }},
+        {"NewPage", [&] { return p.NewPage(); }},
+        {"EndDoc", [&] { return p.EndDoc(); }},
+        {"setCurrent", [&] { return p.setCurrent("Capture Printer"); }},
+    };
+    for (const auto& [name, use] : uses)
+        EXPECT_FALSE(use()) << name;
+    EXPECT_EQ(p.CurrentX(), 0);
+    EXPECT_EQ(p.CurrentY(), 0);
+    EXPECT_TRUE(cap->pending().items.isEmpty());
+    EXPECT_TRUE(cap->jobs().isEmpty());
+}
+
+TEST_F(CapturePrinterTest, RefusedSettingsLeaveTheStateAlone)
+{
+    p.setFontSize(12);
+    p.setFontName("Consolas");
+    for (double bad : {0.0, -8.0, std::nan(""), double(INFINITY), 100000.0})
+        EXPECT_FALSE(p.setFontSize(bad)) << bad;
+    EXPECT_EQ(p.FontSize(), 12);
+    EXPECT_FALSE(p.setFontName(""));
+    EXPECT_FALSE(p.setFontName("  "));
+    EXPECT_EQ(p.FontName(), "Consolas");
+    p.setCurrentX(250);
+    EXPECT_FALSE(p.setCurrentX(std::nan("")));
+    EXPECT_EQ(p.CurrentX(), 250);
+}
+
+TEST_F(CapturePrinterTest, BarcodeFontPrintsCode39)
+{
+    struct Case { QString printed; QString code; };
+    p.setFontSize(12);
+    ASSERT_TRUE(p.setFontName("IDAHC39M Code 39 Barcode"));
+    for (const Case& c : {Case{"*1001*", "1001"}, Case{"1001", "1001"}, Case{"*A-1 $/+%.*", "A-1 $/+%."}}) {
+        const double y = p.CurrentY();
+        ASSERT_TRUE(p.Print(c.printed)) << qPrintable(c.printed);
+        const PrintItem& item = cap->pending().items.last();
+        EXPECT_EQ(item.kind, PrintItem::Barcode);
+        EXPECT_EQ(item.text, c.printed);
+        EXPECT_EQ(item.code, c.code);
+        EXPECT_EQ(item.font.name, "IDAHC39M Code 39 Barcode");
+        EXPECT_EQ(item.y, y);
+        EXPECT_GT(p.CurrentY(), y);
+    }
+
+    // Text Code 39 cannot carry is refused whole: nothing printed, nothing moved.
+    const qsizetype before = cap->pending().items.size();
+    const double y = p.CurrentY();
+    for (const QString& bad : QStringList{"**", "", "*ab~*", "*1001*\r\n*x@y*", QString::fromUtf8("*caf\u00e9*")})
+        EXPECT_FALSE(p.Print(bad)) << qPrintable(bad);
+    EXPECT_EQ(cap->pending().items.size(), before);
+    EXPECT_EQ(p.CurrentY(), y);
+
+    // The receipt face prints the same text as text.
+    p.setFontName("Consolas");
+    p.Print("*1001*");
+    EXPECT_EQ(cap->pending().items.last().kind, PrintItem::Text);
+}
+
+TEST_F(CapturePrinterTest, PrintBarcodeUsesTheCurrentSizeWhateverTheFace)
+{
+    p.setFontName("Consolas");
+    p.setFontSize(8);
+    p.setCurrentX(700);
+    ASSERT_TRUE(p.PrintBarcode("*0412*"));
+    ASSERT_TRUE(p.PrintBarcode("0413"));
+    EXPECT_FALSE(p.PrintBarcode("#"));
+    const QList<PrintItem>& items = cap->pending().items;
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].code, "0412");
+    EXPECT_EQ(items[0].x, 700);
+    EXPECT_EQ(items[1].code, "0413");
+    EXPECT_EQ(items[1].x, 0);
+    EXPECT_EQ(items[1].y, CapturePrinter::lineHeightFor(8));
+    EXPECT_EQ(items[1].font.size, 8);
+    EXPECT_EQ(p.FontName(), "Consolas");
+}
+
+TEST_F(CapturePrinterTest, PaintPictureRecordsTheRectangle)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    p.setCurrentY(50);
+    ASSERT_TRUE(p.PaintPicture(logo, 1000, 0, 2880, 1440));
+    EXPECT_EQ(p.CurrentY(), 50) << "drawing a picture does not move the print position";
+    const PrintItem& item = cap->pending().items.last();
+    EXPECT_EQ(item.kind, PrintItem::Picture);
+    EXPECT_EQ(item.x, 1000);
+    EXPECT_EQ(item.y, 0);
+    EXPECT_EQ(item.width, 2880);
+    EXPECT_EQ(item.height, 1440);
+    EXPECT_EQ(item.picture.size(), QSize(40, 20));
+
+    EXPECT_FALSE(p.PaintPicture(QImage(), 0, 0, 100, 100));
+    EXPECT_FALSE(p.PaintPicture(QStringLiteral("/nonexistent/logo.bmp"), 0, 0, 100, 100));
+    EXPECT_FALSE(p.PaintPicture(logo, 0, 0, 0, 100));
+    EXPECT_EQ(cap->pending().items.size(), 1);
+}
+
+TEST_F(CapturePrinterTest, ALineThatDoesNotFitStartsANewPage)
+{
+    const double line = CapturePrinter::lineHeightFor(12);
+    cap->setScaleHeight(int(3 * line));
+    p.setFontSize(12);
+    p.Print("1\r\n2\r\n3\r\n4");
+    EXPECT_EQ(p.CurrentY(), line);
+    const QList<PrintItem>& items = cap->pending().items;
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[3].kind, PrintItem::NewPage);
+    EXPECT_EQ(items[4].text, "4");
+    EXPECT_EQ(items[4].y, 0);
+}
+
+TEST_F(CapturePrinterTest, FailingPrinterReportsFailure)
+{
+    cap->setFailing(true);
+    EXPECT_FALSE(p.Print("lost"));
+    EXPECT_TRUE(p.EndDoc());
+    EXPECT_TRUE(cap->jobs().isEmpty());
+}
+
+// ---------------------------------------------------------------- PDF backend
+
+// The decompressed content streams of a PDF written by Qt.
+QByteArray pdfContent(const QByteArray& pdf)
+{
+    QByteArray all;
+    static const QRegularExpression stream("stream\r?\n");
+    qsizetype from = 0;
+    while (true) {
+        const QRegularExpressionMatch m = stream.match(QString::fromLatin1(pdf), from);
+        if (!m.hasMatch())
+            break;
+        const qsizetype start = m.capturedEnd();
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        const QByteArray z = pdf.mid(start, end - start);
+        from = end + 9;
+        if (!z.startsWith('\x78'))   // not a zlib stream
+            continue;
+        QByteArray sized(4, '\0');
+        qToBigEndian<quint32>(quint32(z.size() * 20 + 1024), sized.data());
+        const QByteArray plain = qUncompress(sized + z);
+        all += plain;
+    }
+    return all;
+}
+
+class PdfPrinterTest : public ::testing::Test {
+protected:
+    void TearDown() override { Printer::useCapture(); }
+    QTemporaryDir dir;
+};
+
+TEST_F(PdfPrinterTest, WritesAReceiptWithABarcodeAndAPicture)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("receipt.pdf");
+    Printer::usePdf(path, 4535);
+    Printer& p = printer();
+    ASSERT_TRUE(p.hasPrinter());
+    EXPECT_EQ(p.DeviceName(), "PDF");
+    EXPECT_NEAR(p.Width(), 4535, 1);
+
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(p.PaintPicture(logo, 0, 0, 2880, 1440));
+    p.setCurrentY(1440);
+    p.setFontName("Consolas");
+    p.setFontSize(12);
+    ASSERT_TRUE(p.Print("Soup                      4.50"));
+    p.setFontName("IDAHC39M Code 39 Barcode");
+    const double x = std::floor((p.ScaleWidth() - p.TextWidth("1001")) / 2);
+    p.setCurrentX(x);
+    ASSERT_TRUE(p.Print("*1001*"));
+    ASSERT_TRUE(p.EndDoc());
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    // *1001* in Code 39 is 30 bars, each a filled rectangle on the page.
+    const QByteArray content = pdfContent(pdf);
+    EXPECT_GE(content.count(" re"), 30) << content.left(2000).constData();
+
+    // The next job goes to a file of its own.
+    p.Print("second");
+    p.EndDoc();
+    EXPECT_TRUE(QFile::exists(dir.filePath("receipt-2.pdf")));
+    EXPECT_EQ(QFile(path).size(), pdf.size());
+}
+
+TEST_F(PdfPrinterTest, ConsolasColumnsStayAlignedAndFitARoll)
+{
+    Printer::usePdf(dir.filePath("w.pdf"), 4535);
+    Printer& p = printer();
+    p.setFontName("Consolas");
+    p.setFontSize(12);
+    EXPECT_NEAR(p.TextWidth("iiiiiiiiii"), p.TextWidth("WWWWWWWWWW"), 1);
+    EXPECT_NEAR(p.TextWidth(QString(30, 'W')), 3 * p.TextWidth(QString(10, '0')), 1);
+    // 30 columns at 12 points fit the 72 mm printable width of an 80 mm roll.
+    EXPECT_LT(p.TextWidth(QString(30, 'W')), 72 / 25.4 * 1440);
+    p.setFontSize(8);
+    EXPECT_LT(p.TextWidth(QString(27, 'W')), 48 / 25.4 * 1440);
+}
+
+// ---------------------------------------------------------------- system backends
+
+// Points the spooler client at a server that is not there, as on a till
+// with no printing system running.
+class NoSpoolerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        server = QFile::encodeName(dir.filePath("no-cups.sock"));
+        cupsSetServer(server.constData());
+    }
+    void TearDown() override
+    {
+        cupsSetServer(nullptr);
+        Printer::useCapture();
+        RawPrinter::useCapture();
+    }
+    QTemporaryDir dir;
+    QByteArray server;
+};
+
+TEST_F(NoSpoolerTest, SystemPrinterWithNoPrintersRefusesEveryUse)
+{
+    Printer::useSystem();
+    Printer& p = printer();
+    if (!p.Printers().isEmpty())
+        GTEST_SKIP() << "printers are configured on this machine";
+    EXPECT_FALSE(p.hasPrinter());
+    EXPECT_EQ(p.Width(), 0);
+    EXPECT_FALSE(p.setCurrent("Kitchen"));
+    EXPECT_FALSE(p.Print("text"));
+    EXPECT_FALSE(p.PrintBarcode("1001"));
+    EXPECT_FALSE(p.EndDoc());
+}
+
+TEST_F(NoSpoolerTest, RawJobWithoutASpoolerFails)
+{
+    RawPrinter::useSystem();
+    EXPECT_FALSE(RawPrinter::send("Receipt", "OPENCASH", QByteArray("\x1b\x70\x00\x19\x1e", 5)));
+    EXPECT_FALSE(RawPrinter::send("", "OPENCASH", QByteArray("\x1b", 1)));
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Names in a folder, for checking that no temporary file is left behind.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+};
+
+// Runs a test in its own temporary folder as the working directory.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : old_(QDir::currentPath())
+    {
+        ok_ = QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(old_); }
+    bool ok() const { return ok_; }
+
+private:
+    QString old_;
+    bool ok_ = false;
+};
+
+} // namespace
+
+TEST_F(TextFileTest, FoldersFollowTheWorkingDirectory)
+{
+    const QString before = QDir::currentPath();
+    {
+        WorkingFolder wf(dir.path());
+        ASSERT_TRUE(wf.ok());
+        const QString cwd = QDir::currentPath();
+        EXPECT_EQ(textfile::programFolder(), cwd);
+        EXPECT_EQ(textfile::dataFolder(), cwd + "/data");
+        EXPECT_EQ(textfile::dataPath("mytodaydata.txt"), cwd + "/data/mytodaydata.txt");
+        EXPECT_FALSE(QDir(cwd + "/data").exists());
+        EXPECT_TRUE(textfile::ensureDataFolder());
+        EXPECT_TRUE(QDir(cwd + "/data").exists());
+        EXPECT_TRUE(textfile::ensureDataFolder());   // again: still fine
+        EXPECT_TRUE(textfile::appendLine(textfile::dataPath("x.txt"), "one"));
+        EXPECT_EQ(bytesOf(dir.filePath("data/x.txt")), "one\r\n");
+    }
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST_F(TextFileTest, AnsiTableMatchesWindows1252)
+{
+    EXPECT_EQ(textfile::fromAnsi("\x80"), QString(QChar(0x20AC)));
+    EXPECT_EQ(textfile::fromAnsi("\x85"), QString(QChar(0x2026)));
+    EXPECT_EQ(textfile::fromAnsi("\x92"), QString(QChar(0x2019)));
+    EXPECT_EQ(textfile::fromAnsi("\x9F"), QString(QChar(0x0178)));
+    EXPECT_EQ(textfile::fromAnsi("\xE9"), QString(QChar(0x00E9)));
+    for (char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+        EXPECT_EQ(textfile::fromAnsi(QByteArray(1, b)), QString(QChar(uchar(b))));
+    EXPECT_EQ(textfile::toAnsi(QString(QChar(0x20AC)) + "5"), "\x80" "5");
+    EXPECT_EQ(textfile::toAnsi(QString::fromUtf8("caf\xC3\xA9")), "caf\xE9");
+    // Not in the code page: one '?' each, also for a character outside the BMP.
+    EXPECT_EQ(textfile::toAnsi(QString::fromUtf8("a\xE2\x82\xBD" "b")), "a?b");   // rouble sign
+    EXPECT_EQ(textfile::toAnsi(QString::fromUtf8("\xF0\x9F\x98\x80")), "?");     // emoji
+    EXPECT_EQ(textfile::toAnsi(QString(QChar(0x0080))), "?");
+}
+
+TEST_F(TextFileTest, AllByteValuesRoundTrip)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all += char(b);
+    const QString p = path("bytes.txt");
+    writeBytes(p, all);
+
+    bool ok = false;
+    const QString text = textfile::readAll(p, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(textfile::toAnsi(text), all);
+
+    const QString q = path("copy.txt");
+    ASSERT_TRUE(textfile::replaceAll(q, text));
+    EXPECT_EQ(bytesOf(q), all);
+}
+
+TEST_F(TextFileTest, ReadMissingFile)
+{
+    bool ok = true;
+    EXPECT_EQ(textfile::readAll(path("none.txt"), &ok), "");
+    EXPECT_FALSE(ok);
+    ok = true;
+    EXPECT_TRUE(textfile::readLines(path("none.txt"), &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(textfile::exists(path("none.txt")));
+}
+
+TEST_F(TextFileTest, ReadLinesCases)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\r\nb", {"a", "b"}},
+        {"a", {"a"}},
+        {"\r\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"a\rb\r\nc", {"a\rb", "c"}},
+        {"x,1,2\r\n#y\r\n", {"x,1,2", "#y"}},
+        {"\x80\r\n", {QString(QChar(0x20AC))}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString p = path(QString("lines%1.txt").arg(n++));
+        writeBytes(p, c.bytes);
+        bool ok = false;
+        EXPECT_EQ(textfile::readLines(p, &ok), c.lines) << c.bytes.toStdString();
+        EXPECT_TRUE(ok);
+    }
+}
+
+TEST_F(TextFileTest, ReadLinesIsFastOnBigFiles)
+{
+    QByteArray big;
+    const QByteArray line = "1,Coffee large,2.50,1,12/5/2026,02:05 PM,#\r\n";
+    const int count = 200000;   // about 9 MB
+    big.reserve(line.size() * count);
+    for (int i = 0; i < count; ++i) big += line;
+    const QString p = path("big.txt");
+    writeBytes(p, big);
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList lines = textfile::readLines(p);
+    const qint64 ms = timer.elapsed();
+    ASSERT_EQ(lines.size(), count);
+    EXPECT_EQ(lines.front(), "1,Coffee large,2.50,1,12/5/2026,02:05 PM,#");
+    EXPECT_EQ(lines.back(), lines.front());
+    EXPECT_LT(ms, 3000) << "readLines took " << ms << " ms";
+}
+
+TEST_F(TextFileTest, AppendLineCreatesAndAppends)
+{
+    const QString p = path("log.txt");
+    EXPECT_FALSE(textfile::exists(p));
+    EXPECT_TRUE(textfile::appendLine(p, "first"));
+    EXPECT_TRUE(textfile::exists(p));
+    EXPECT_TRUE(textfile::appendLine(p, ""));
+    EXPECT_TRUE(textfile::appendLine(p, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC")));
+    EXPECT_EQ(bytesOf(p), "first\r\n\r\ncaf\xE9 \x80\r\n");
+    EXPECT_EQ(textfile::readLines(p),
+              QStringList({"first", "", QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC")}));
+}
+
+TEST_F(TextFileTest, AppendLineReportsFailure)
+{
+    EXPECT_FALSE(textfile::appendLine(path("no/such/folder/log.txt"), "x"));
+    EXPECT_FALSE(textfile::appendLine(dir.path(), "x"));   // a folder, not a file
+    EXPECT_FALSE(textfile::appendLine("", "x"));
+
+    const QString p = path("log.txt");
+    ASSERT_TRUE(textfile::appendLine(p, "kept"));
+    textfile::failNextWrite();
+    EXPECT_FALSE(textfile::appendLine(p, "lost"));
+    EXPECT_EQ(bytesOf(p), "kept\r\n");
+    // The hook clears after one failure.
+    EXPECT_TRUE(textfile::appendLine(p, "next"));
+    EXPECT_EQ(bytesOf(p), "kept\r\nnext\r\n");
+
+    // Also for a file that does not exist yet: it is not created.
+    textfile::failNextWrite();
+    EXPECT_FALSE(textfile::appendLine(path("new.txt"), "x"));
+    EXPECT_FALSE(textfile::exists(path("new.txt")));
+}
+
+TEST_F(TextFileTest, ReplaceAllWritesExactly)
+{
+    const QString p = path("menu.txt");
+    ASSERT_TRUE(textfile::appendLine(p, "old line that is longer than the new text"));
+    EXPECT_TRUE(textfile::replaceAll(p, "new"));
+    EXPECT_EQ(bytesOf(p), "new");   // no line end added
+    EXPECT_TRUE(textfile::replaceAll(p, ""));
+    EXPECT_TRUE(textfile::exists(p));
+    EXPECT_EQ(bytesOf(p), "");
+    EXPECT_TRUE(textfile::replaceAll(path("fresh.txt"), "a\r\nb"));
+    EXPECT_EQ(bytesOf(path("fresh.txt")), "a\r\nb");
+    EXPECT_EQ(entries(dir.path()), QStringList({"fresh.txt", "menu.txt"}));
+}
+
+TEST_F(TextFileTest, ReplaceLinesEndsEveryLine)
+{
+    const QString p = path("list.txt");
+    EXPECT_TRUE(textfile::replaceLines(p, {"a", "", "b"}));
+    EXPECT_EQ(bytesOf(p), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(textfile::readLines(p), QStringList({"a", "", "b"}));
+    EXPECT_TRUE(textfile::replaceLines(p, {}));
+    EXPECT_EQ(bytesOf(p), "");
+    EXPECT_TRUE(textfile::readLines(p).isEmpty());
+}
+
+TEST_F(TextFileTest, FailedReplaceLeavesOldFileIntact)
+{
+    const QString p = path("stock.txt");
+    ASSERT_TRUE(textfile::replaceLines(p, {"old 1", "old 2"}));
+    const QByteArray before = bytesOf(p);
+
+    textfile::failNextWrite();
+    EXPECT_FALSE(textfile::replaceAll(p, "new"));
+    EXPECT_EQ(bytesOf(p), before);
+    textfile::failNextWrite();
+    EXPECT_FALSE(textfile::replaceLines(p, {"new"}));
+    EXPECT_EQ(bytesOf(p), before);
+    EXPECT_EQ(entries(dir.path()), QStringList({"stock.txt"}));   // no temporary left
+
+    // Only one write failed each time.
+    EXPECT_TRUE(textfile::replaceAll(p, "new"));
+    EXPECT_EQ(bytesOf(p), "new");
+
+    // A missing folder fails too, and creates nothing.
+    textfile::failNextWrite();
+    EXPECT_FALSE(textfile::replaceAll(path("new.txt"), "x"));
+    EXPECT_FALSE(textfile::exists(path("new.txt")));
+    EXPECT_TRUE(textfile::replaceAll(path("new.txt"), "x"));   // cleared
+    EXPECT_FALSE(textfile::replaceAll(path("no/such/folder/x.txt"), "x"));
+}
+
+TEST_F(TextFileTest, ReplaceFailingAtRenameRemovesTheTemporary)
+{
+    // The target is a folder with something in it: the rename fails after
+    // the temporary file was written, and the temporary must go.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("busy/inner"));
+    EXPECT_FALSE(textfile::replaceAll(path("busy"), "x"));
+    EXPECT_EQ(entries(dir.path()), QStringList({"busy"}));
+    EXPECT_TRUE(QDir(path("busy/inner")).exists());
+}
+
+TEST_F(TextFileTest, ReplaceKeepsPermissions)
+{
+    const QString p = path("perm.txt");
+    ASSERT_TRUE(textfile::replaceAll(p, "a"));
+    ASSERT_TRUE(QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(textfile::replaceAll(p, "b"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(TextFileTest, Remove)
+{
+    const QString p = path("gone.txt");
+    ASSERT_TRUE(textfile::appendLine(p, "x"));
+    EXPECT_TRUE(textfile::remove(p));
+    EXPECT_FALSE(textfile::exists(p));
+    EXPECT_TRUE(textfile::remove(p));   // already gone: nothing failed
+    EXPECT_FALSE(textfile::remove(""));
+}

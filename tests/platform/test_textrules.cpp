@@ -1,0 +1,245 @@
+#include "platform/textrules.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using namespace textrules;
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    double value;
+};
+
+} // namespace
+
+TEST(TextRulesLeadingNumber, Table)
+{
+    const NumberCase cases[] = {
+        {"12abc", 12},     {" 3.5", 3.5},     {"", 0},           {"-2x", -2},
+        {".5", 0.5},       {"abc", 0},        {"  -1.25 ", -1.25}, {"+7", 7},
+        {"5.", 5},         {"1.2.3", 1.2},    {"1e3", 1000},     {"1E3x", 1000},
+        {"2.5e-1", 0.25},  {"1e", 1},         {"1e+", 1},        {"1ex", 1},
+        {"3e+2", 300},     {"&H8000", 32768}, {"&HFF", 255},     {"&hff", 255},
+        {"&H10zz", 16},    {"&H", 0},         {"&O17", 15},      {"12 34", 12},
+        {"-", 0},          {".", 0},          {"-.5", -0.5},     {"\t42", 42},
+        {"0012", 12},      {"9.99 each", 9.99}, {"$5", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(TextRulesLeadingNumber, IfAnyTellsNoneFromZero)
+{
+    EXPECT_FALSE(leadingNumberIfAny(""));
+    EXPECT_FALSE(leadingNumberIfAny("abc"));
+    EXPECT_FALSE(leadingNumberIfAny("-"));
+    EXPECT_FALSE(leadingNumberIfAny("&H"));
+    ASSERT_TRUE(leadingNumberIfAny("0"));
+    EXPECT_EQ(*leadingNumberIfAny("0"), 0);
+    ASSERT_TRUE(leadingNumberIfAny("12abc"));
+    EXPECT_EQ(*leadingNumberIfAny("12abc"), 12);
+}
+
+TEST(TextRulesLeadingNumber, HugeAndTinyDoNotCrash)
+{
+    EXPECT_TRUE(std::isinf(leadingNumber("1e400")));
+    EXPECT_EQ(leadingNumber("1e-400"), 0);
+    EXPECT_DOUBLE_EQ(leadingNumber("&HFFFFFFFF"), 4294967295.0);
+}
+
+TEST(TextRulesToNumber, Accepted)
+{
+    const NumberCase cases[] = {
+        {"1.5", 1.5}, {"-2", -2},   {"+3", 3},      {".5", 0.5},   {"5.", 5},
+        {"1e3", 1000}, {"&H10", 16}, {" 7 ", 7},    {"\t-0.25\t", -0.25},
+        {"0", 0},     {"1E-2", 0.01}, {"123456789012", 123456789012.0},
+    };
+    for (const auto& c : cases) {
+        const auto v = toNumber(QString::fromUtf8(c.text));
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    }
+}
+
+TEST(TextRulesToNumber, Rejected)
+{
+    const char* cases[] = {"", "   ", "abc", "12abc", ".", "-", "+", "1e", "1e+",
+                           "1.2.3", "1,5", "&H", "&Hxyz", "1 2", "- 1", "$5", "5%"};
+    for (const char* c : cases)
+        EXPECT_FALSE(toNumber(QString::fromUtf8(c)).has_value()) << c;
+}
+
+TEST(TextRulesToNumber, IgnoresTheMachineLocale)
+{
+    // A locale with a decimal comma must change nothing.
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    EXPECT_EQ(toNumber("1.5"), 1.5);
+    EXPECT_FALSE(toNumber("1,5").has_value());
+    EXPECT_EQ(format00(2.675), "2.68");
+    EXPECT_EQ(plainNumber(9.5), "9.5");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!switched) GTEST_LOG_(INFO) << "de_DE locale not installed; checked in C locale only";
+}
+
+TEST(TextRulesFormat00, Table)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {2.675, "2.68"},     {-0.005, "-0.01"},   {1.005, "1.01"},   {0.125, "0.13"},
+        {-0.004, "0.00"},    {1234567.891, "1234567.89"},            {0, "0.00"},
+        {-0.0, "0.00"},      {1, "1.00"},         {10.5, "10.50"},   {0.1 + 0.2, "0.30"},
+        {-2.675, "-2.68"},   {0.005, "0.01"},     {0.0049, "0.00"},  {0.994, "0.99"},
+        {0.995, "1.00"},     {-0.995, "-1.00"},   {99.999, "100.00"}, {1e-20, "0.00"},
+        {10.35 - 0.85, "9.50"}, {14.97, "14.97"}, {1e15, "1000000000000000.00"},
+        {-12.3, "-12.30"},   {0.07, "0.07"},      {1.115, "1.12"},   {8.345, "8.35"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(format00(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(TextRulesFormat00, NotFiniteGivesZero)
+{
+    EXPECT_EQ(format00(std::numeric_limits<double>::quiet_NaN()), "0.00");
+    EXPECT_EQ(format00(std::numeric_limits<double>::infinity()), "0.00");
+    EXPECT_EQ(format00(-std::numeric_limits<double>::infinity()), "0.00");
+}
+
+TEST(TextRulesFormat00, SumsOfCentsNeverDrift)
+{
+    // Adding 0.01 a thousand times collects binary noise; the text must not.
+    double sum = 0;
+    for (int i = 1; i <= 1000; ++i) {
+        sum += 0.01;
+        EXPECT_EQ(format00(sum), QString::asprintf("%d.%02d", i / 100, i % 100)) << i;
+    }
+}
+
+TEST(TextRulesRoundCents, Table)
+{
+    EXPECT_DOUBLE_EQ(roundCents(2.675), 2.68);
+    EXPECT_DOUBLE_EQ(roundCents(-0.005), -0.01);
+    EXPECT_DOUBLE_EQ(roundCents(1.005), 1.01);
+    EXPECT_DOUBLE_EQ(roundCents(0.125), 0.13);
+    EXPECT_DOUBLE_EQ(roundCents(1234567.891), 1234567.89);
+    EXPECT_EQ(roundCents(-0.004), 0.0);
+    EXPECT_FALSE(std::signbit(roundCents(-0.004)));
+    EXPECT_EQ(roundCents(std::numeric_limits<double>::quiet_NaN()), 0.0);
+    // The result formats back to the same text.
+    for (double v : {0.1 + 0.2, 19.999, 3.14159, -7.125, 1e6 + 0.005})
+        EXPECT_EQ(format00(roundCents(v)), format00(v)) << v;
+}
+
+TEST(TextRulesPlainNumber, Table)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {10.35 - 0.85, "9.5"}, {14.97, "14.97"}, {0.07, "0.07"},  {-3.3, "-3.3"},
+        {12, "12"},            {0, "0"},         {-0.0, "0"},     {0.0001, "0.0001"},
+        {0.1 + 0.2, "0.3"},    {100, "100"},     {1.5, "1.5"},    {-0.5, "-0.5"},
+        {1234567.891, "1234567.891"},            {1e15, "1000000000000000"},
+        {123456789012345678.0, "123456789012346000"},             {2.0 / 3, "0.666666666666667"},
+        {1e-10, "0.0000000001"}, {0.001 * 3, "0.003"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainNumber(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(TextRulesPlainNumber, ExtremesStaySensible)
+{
+    EXPECT_EQ(plainNumber(std::numeric_limits<double>::quiet_NaN()), "0");
+    EXPECT_EQ(plainNumber(1e-300), "1E-300");
+    EXPECT_EQ(plainNumber(-1.5e300), "-1.5E+300");
+    // Round trip through toNumber for ordinary values.
+    for (double v : {9.5, 14.97, 0.07, -3.3, 12.0, 1234.5678})
+        EXPECT_EQ(toNumber(plainNumber(v)), v) << v;
+}
+
+namespace {
+const QDate day(2026, 12, 5);
+} // namespace
+
+TEST(TextRulesDates, DatePatterns)
+{
+    EXPECT_EQ(dateDashed(day), "12-05-2026");
+    EXPECT_EQ(dateDashed(QDate(2026, 1, 9)), "01-09-2026");
+    EXPECT_EQ(monthYear(day), "12/2026");
+    EXPECT_EQ(monthYear(QDate(2026, 3, 1)), "03/2026");
+    EXPECT_EQ(yearText(day), "2026");
+    EXPECT_EQ(dateSlashed(day), "12/05/2026");
+    EXPECT_EQ(dateSlashed(QDate(2026, 1, 9)), "01/09/2026");
+    EXPECT_EQ(shortDate(day), "12/5/2026");
+    EXPECT_EQ(shortDate(QDate(2026, 1, 9)), "1/9/2026");
+    EXPECT_EQ(shortDate(QDate(2026, 11, 25)), "11/25/2026");
+}
+
+TEST(TextRulesDates, InvalidGivesEmpty)
+{
+    EXPECT_EQ(dateDashed(QDate()), "");
+    EXPECT_EQ(shortDate(QDate()), "");
+    EXPECT_EQ(clockText(QTime()), "");
+    EXPECT_EQ(receiptNumber(QDateTime()), "");
+}
+
+TEST(TextRulesDates, TimesAtFixedMoments)
+{
+    const struct {
+        QTime time;
+        const char* clock;
+        const char* ampm;
+        const char* receipt;
+        const char* slashed;
+    } cases[] = {
+        {QTime(9, 30, 7), "9 30 AM", "09:30 AM", "12052026093007", "12/05/2026 09:30 AM"},
+        {QTime(14, 5, 0), "2 05 PM", "02:05 PM", "12052026140500", "12/05/2026 02:05 PM"},
+        {QTime(14, 30, 5), "2 30 PM", "02:30 PM", "12052026143005", "12/05/2026 02:30 PM"},
+        {QTime(0, 0, 0), "12 00 AM", "12:00 AM", "12052026000000", "12/05/2026 12:00 AM"},
+        {QTime(0, 7, 59), "12 07 AM", "12:07 AM", "12052026000759", "12/05/2026 12:07 AM"},
+        {QTime(12, 0, 0), "12 00 PM", "12:00 PM", "12052026120000", "12/05/2026 12:00 PM"},
+        {QTime(23, 59, 59), "11 59 PM", "11:59 PM", "12052026235959", "12/05/2026 11:59 PM"},
+    };
+    for (const auto& c : cases) {
+        const QDateTime t(day, c.time);
+        EXPECT_EQ(clockText(c.time), c.clock);
+        EXPECT_EQ(timeAmPm(c.time), c.ampm);
+        EXPECT_EQ(receiptNumber(t), c.receipt);
+        EXPECT_EQ(dateTimeSlashed(t), c.slashed);
+    }
+}
+
+TEST(TextRulesDates, ParseShortDate)
+{
+    EXPECT_EQ(parseShortDate("12/5/2026"), day);
+    EXPECT_EQ(parseShortDate("12/05/2026"), day);
+    EXPECT_EQ(parseShortDate("1/9/2026"), QDate(2026, 1, 9));
+    EXPECT_EQ(parseShortDate("01/09/2026"), QDate(2026, 1, 9));
+    EXPECT_EQ(parseShortDate(shortDate(QDate(2027, 2, 28))), QDate(2027, 2, 28));
+    const char* bad[] = {"", "12/5", "12/5/26", "12-05-2026", "13/1/2026", "2/30/2026",
+                         "123/5/2026", "12/5/2026x", "a/b/cccc", "12//2026", "12/5/20266"};
+    for (const char* b : bad) EXPECT_FALSE(parseShortDate(b).isValid()) << b;
+}
+
+TEST(TextRulesEscapes, Table)
+{
+    EXPECT_EQ(escapeComma("a,b,,c"), "a.b..c");
+    EXPECT_EQ(escapeComma("none"), "none");
+    EXPECT_EQ(escapeHash("#1 #2"), "!*!1 !*!2");
+    EXPECT_EQ(escapeNewline("a\r\nb"), "a+NL+b");
+    EXPECT_EQ(escapeNewline("a\nb"), "a+NL+b");
+    EXPECT_EQ(escapeNewline("a\rb"), "a+NL+b");
+    EXPECT_EQ(escapeNewline("a\r\n\r\nb\n\rc"), "a+NL++NL+b+NL++NL+c");
+    EXPECT_EQ(escapeNewline("\r\n"), "+NL+");
+    EXPECT_EQ(unescapeShown("1!.!5 !*!3"), "1,5 #3");
+    EXPECT_EQ(unescapeShown(escapeHash("#a#")), "#a#");
+    EXPECT_EQ(unescapeShown("plain"), "plain");
+}
