@@ -1,0 +1,86 @@
+#include "settings/extraitems.h"
+
+#include "app/moduletables.h"
+#include "platform/textfile.h"
+#include "settings/settingsfile.h"
+
+namespace extraitems {
+
+namespace {
+
+// The item tables in field order.
+const std::array<QStringList*, itemfieldcount>& itemtables()
+{
+    static const std::array<QStringList*, itemfieldcount> tables = {
+        &mod::menuitemname,    &mod::menuitemprice,  &mod::menuitemtax,
+        &mod::menuitemweight,  &mod::menuitemstock,  &mod::menuitemtrackstock,
+        &mod::menuitembarcode, &mod::menuitemkey,    &mod::menuitemdiscount,
+        &mod::menuitemlocation, &mod::menuitemcolor,
+    };
+    return tables;
+}
+
+} // namespace
+
+menuitemrecord parseItemLine(QStringView line)
+{
+    menuitemrecord item;
+    int k = 0;
+    for (QStringView piece : line.tokenize(u'~')) {
+        if (k == itemfieldcount) break;
+        item.field[k++] = piece.toString();
+    }
+    return item;
+}
+
+QString formatItemLine(const menuitemrecord& item)
+{
+    QString line;
+    qsizetype size = itemfieldcount;
+    for (const QString& f : item.field) size += f.size();
+    line.reserve(size);
+    for (int k = 0; k < itemfieldcount; ++k) {
+        if (k) line += u'~';
+        line += settingsfile::cleanField(item.field[k]);
+    }
+    return line;
+}
+
+menuitemrecord itemAt(qsizetype slot)
+{
+    menuitemrecord item;
+    const auto& tables = itemtables();
+    for (int k = 0; k < itemfieldcount; ++k) {
+        const QStringList& t = *tables[k];
+        if (slot >= 0 && slot < t.size()) item.field[k] = t[slot];
+    }
+    return item;
+}
+
+void appendItem(const menuitemrecord& item)
+{
+    const auto& tables = itemtables();
+    for (int k = 0; k < itemfieldcount; ++k) tables[k]->append(item.field[k]);
+}
+
+QString path() { return textfile::dataPath(QStringLiteral("itemsdata.txt")); }
+
+void loadExtraItems()
+{
+    const QString file = path();
+    if (!textfile::exists(file)) {
+        textfile::replaceAll(file, QStringLiteral("\r\n"));
+        return;
+    }
+    // Only behind exactly the 599 menu slots: once the extra items are in,
+    // or before the menu slots exist, appending would number them wrongly.
+    if (mod::itemslotcount() != mod::menuslotcount) return;
+    const QString text = textfile::readAll(file);
+    if (text.isEmpty()) return;
+    for (QStringView line : QStringView(text).tokenize(u"\r\n")) {
+        if (line.isEmpty()) continue;
+        appendItem(parseItemLine(line));
+    }
+}
+
+} // namespace extraitems

@@ -1,0 +1,43 @@
+#pragma once
+// One menu item as a line of text, and the extra items of data/itemsdata.txt
+// that stand behind the 599 menu slots.
+#include <QString>
+#include <QStringView>
+#include <array>
+
+namespace extraitems {
+
+// The eleven fields of an item, in file and table order.
+enum ItemField {
+    fName, fPrice, fTax, fWeight, fStock, fTrack, fBarcode, fKey, fDiscount, fLocation, fColor,
+    itemfieldcount
+};
+
+// One item line: eleven fields joined by "~", no "~" after the last.
+// Used by the settings file (slots 0..591) and by data/itemsdata.txt.
+struct menuitemrecord {
+    std::array<QString, itemfieldcount> field;
+};
+
+// Splits a line on "~"; fields missing from a short line are empty and
+// pieces beyond the eleventh are ignored.
+menuitemrecord parseItemLine(QStringView line);
+// Joins the fields with "~". Each field is passed through
+// settingsfile::cleanField, so no value can split or break the line.
+QString formatItemLine(const menuitemrecord& item);
+
+// The item at a slot of the item tables (empty fields for a slot outside them).
+menuitemrecord itemAt(qsizetype slot);
+// Appends one slot to all eleven item tables.
+void appendItem(const menuitemrecord& item);
+
+QString path();   // data/itemsdata.txt
+
+// The extra-item loader. Creates data/itemsdata.txt holding one empty line
+// when it is missing. Otherwise, while the item tables end at slot 598,
+// appends every non-empty line of the file as the next slot (the k-th
+// non-empty line becomes slot 599 + k). Once the extra items are in the
+// tables, running it again changes nothing.
+void loadExtraItems();
+
+} // namespace extraitems

@@ -1,0 +1,158 @@
+#include "settings/settingsfile.h"
+
+#include "app/moduletables.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "settings/extraitems.h"
+
+namespace settingsfile {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// The six settings lines in file order.
+QStringList* settingstable(int line)
+{
+    switch (line) {
+    case 0: return &mod::categoryname;
+    case 1: return &mod::categorycolor;
+    case 2: return &mod::taxsettings;
+    case 3: return &mod::businessinfo;
+    case 4: return &mod::optiontexts;
+    case 5: return &mod::optionflags;
+    }
+    return nullptr;
+}
+
+// Entry j of the table takes piece j of the line; entries without a piece
+// keep their value, pieces without an entry are ignored. An empty line has
+// no pieces at all (the line after the last one of a short file).
+void fillsettings(QStringList& table, QStringView line)
+{
+    if (line.isEmpty()) return;
+    qsizetype j = 0;
+    for (QStringView piece : line.tokenize(u'^')) {
+        if (j >= table.size()) break;
+        table[j++] = piece.toString();
+    }
+}
+
+void fillslot(qsizetype slot, QStringView line)
+{
+    const extraitems::menuitemrecord item = extraitems::parseItemLine(line);
+    QStringList* tables[] = {
+        &mod::menuitemname,    &mod::menuitemprice,  &mod::menuitemtax,
+        &mod::menuitemweight,  &mod::menuitemstock,  &mod::menuitemtrackstock,
+        &mod::menuitembarcode, &mod::menuitemkey,    &mod::menuitemdiscount,
+        &mod::menuitemlocation, &mod::menuitemcolor,
+    };
+    for (int k = 0; k < extraitems::itemfieldcount; ++k)
+        if (slot < tables[k]->size()) (*tables[k])[slot] = item.field[k];
+}
+
+bool hasbreaker(const QString& text)
+{
+    for (QChar c : text)
+        if (c == u'^' || c == u'~' || c == u'\r' || c == u'\n') return true;
+    return false;
+}
+
+} // namespace
+
+QString path() { return textfile::dataPath(QStringLiteral("allsetting2.txt")); }
+
+QString cleanField(const QString& text)
+{
+    if (!hasbreaker(text)) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'^' || c == u'~') {
+            out += u'-';
+        } else if (c == u'\r') {
+            out += u' ';
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;   // CR LF is one break
+        } else if (c == u'\n') {
+            out += u' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void parseSettingsText(const QString& text)
+{
+    mod::resetmenuslots();
+    int i = 0;
+    for (QStringView line : QStringView(text).tokenize(u"\r\n")) {
+        if (i > lastreadline) break;
+        if (QStringList* table = settingstable(i))
+            fillsettings(*table, line);
+        else if (i == closetimeline)
+            mod::dayclosetime = line.toString();
+        else
+            fillslot(i - firstitemline, line);
+        ++i;
+    }
+}
+
+QString buildSettingsText()
+{
+    QString text;
+    text.reserve(16 * 1024);
+    for (int i = 0; i < closetimeline; ++i) {
+        for (const QString& entry : *settingstable(i)) {
+            text += cleanField(entry);
+            text += u'^';
+        }
+        text += crlf;
+    }
+    text += cleanField(mod::dayclosetime);
+    text += crlf;
+    for (qsizetype slot = 0; slot < mod::fileslotcount; ++slot) {
+        text += extraitems::formatItemLine(extraitems::itemAt(slot));
+        text += crlf;
+    }
+    text += crlf;
+    return text;
+}
+
+bool applyExtraTaxRule()
+{
+    QStringList& tax = mod::taxsettings;
+    if (tax.size() < 9) return false;
+    if (tax[4].isEmpty() || tax[6].isEmpty()) return false;
+    using textrules::leadingNumber;
+    tax[0] = textrules::plainNumber(leadingNumber(tax[4]) + leadingNumber(tax[6]) +
+                                    leadingNumber(tax[8]));
+    return true;
+}
+
+void loadSettingsFile()
+{
+    const QString file = path();
+    QString text;
+    if (textfile::exists(file)) {
+        text = textfile::readAll(file);
+    } else {
+        text = defaultsettingstext();
+        textfile::replaceAll(file, text + crlf);
+    }
+    for (const char* name : {"employee.txt", "kichenposition.txt"}) {
+        const QString other = textfile::dataPath(QString::fromLatin1(name));
+        if (!textfile::exists(other)) textfile::replaceAll(other, crlf);
+    }
+    parseSettingsText(text);
+    extraitems::loadExtraItems();
+}
+
+bool saveSettingsFile()
+{
+    applyExtraTaxRule();
+    return textfile::replaceAll(path(), buildSettingsText());
+}
+
+} // namespace settingsfile

@@ -1,0 +1,51 @@
+#pragma once
+// The settings and menu file data/allsetting2.txt: six "^"-terminated
+// settings lines, the close time, then one item line per menu slot 0..591.
+// Lines end with CR LF; a saved file ends with one more CR LF.
+#include <QString>
+
+namespace settingsfile {
+
+constexpr int closetimeline = 6;
+constexpr int firstitemline = 7;
+constexpr int lastreadline = 598;   // later lines are ignored
+
+QString path();   // data/allsetting2.txt
+
+// The built-in settings and sample menu written when the file is missing:
+// 599 lines, each ending with CR LF.
+const QString& defaultsettingstext();
+
+// Fills the tables from the file's text. The item tables are recreated
+// with the 599 empty menu slots first; a settings entry whose piece is
+// missing keeps its value, an item field whose piece is missing stays
+// empty. Every value is stored exactly as read.
+void parseSettingsText(const QString& text);
+
+// The file text built from the tables (never from any window): the six
+// settings lines, the close time, slots 0..591, and one more CR LF.
+QString buildSettingsText();
+
+// When the rates of extra taxes 1 and 2 are both filled in, the main tax
+// becomes the sum of the three extra rates. True when it was set.
+bool applyExtraTaxRule();
+
+// The whole settings load: creates data/allsetting2.txt from the default
+// text when it is missing (the default is used even when it cannot be
+// written), creates data/employee.txt and data/kichenposition.txt holding
+// one empty line when they are missing, fills the tables from the text and
+// then appends the extra items behind slot 598 (extraitems::loadExtraItems).
+void loadSettingsFile();
+
+// The save: applies the extra-tax rule, then replaces data/allsetting2.txt
+// atomically with buildSettingsText(). False when the file was not written
+// (the old file is then untouched).
+bool saveSettingsFile();
+
+// Keeps a value typed into a settings or item field from breaking the
+// file: "^" and "~" become "-", and each line break (CR LF, CR or LF)
+// becomes one space. Every editor passes typed text through it before it
+// goes into a table, and the writers pass every value through it again.
+QString cleanField(const QString& text);
+
+} // namespace settingsfile

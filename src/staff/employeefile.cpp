@@ -1,0 +1,123 @@
+#include "staff/employeefile.h"
+
+#include "app/moduletables.h"
+#include "platform/textfile.h"
+
+namespace employeefile {
+
+namespace {
+
+QString cleanEmployeeField(const QString& text)
+{
+    bool clean = true;
+    for (QChar c : text)
+        if (c == u'#' || c == u'\r' || c == u'\n') clean = false;
+    if (clean) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'#') {
+            out += u'-';
+        } else if (c == u'\r') {
+            out += u' ';
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else if (c == u'\n') {
+            out += u' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString path() { return textfile::dataPath(QStringLiteral("employee.txt")); }
+
+employeerecord parseEmployeeLine(QStringView line)
+{
+    employeerecord e;
+    int k = 0;
+    for (QStringView piece : line.tokenize(u'#')) {
+        switch (k++) {
+        case 0: e.id = piece.toString(); break;
+        case 1: e.name = piece.toString(); break;
+        case 2: e.about = piece.toString(); break;
+        case 3: e.status = piece.toString(); break;
+        }
+        if (k == 4) break;
+    }
+    return e;
+}
+
+QString employeeLine(const employeerecord& e)
+{
+    return cleanEmployeeField(e.id) + u'#' + cleanEmployeeField(e.name) + u'#' +
+           cleanEmployeeField(e.about) + u'#' + cleanEmployeeField(e.status);
+}
+
+void loadEmployeeText(const QString& text)
+{
+    QStringList ids, names, abouts, statuses;
+    for (QStringView line : QStringView(text).tokenize(u"\r\n")) {
+        if (line.isEmpty()) continue;
+        if (ids.isEmpty()) {
+            // Entry 0 is an empty employee, so the first real one is 1.
+            ids.append(QString());
+            names.append(QString());
+            abouts.append(QString());
+            statuses.append(QString());
+        }
+        const employeerecord e = parseEmployeeLine(line);
+        ids.append(e.id);
+        names.append(e.name);
+        abouts.append(e.about);
+        statuses.append(e.status);
+    }
+    mod::employeeid = ids;
+    mod::employeename = names;
+    mod::employeeabout = abouts;
+    mod::employeeclockedin = statuses;
+}
+
+void loadEmployees()
+{
+    const QString file = path();
+    loadEmployeeText(textfile::exists(file) ? textfile::readAll(file) : QString());
+}
+
+bool writeemployeefile()
+{
+    QString text;
+    const qsizetype n = mod::employeename.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (mod::employeename[i].isEmpty()) continue;
+        employeerecord e;
+        e.id = mod::employeeid.value(i);
+        e.name = mod::employeename[i];
+        e.about = mod::employeeabout.value(i);
+        e.status = mod::employeeclockedin.value(i);
+        text += employeeLine(e);
+        text += u"\r\n";
+    }
+    text += u"\r\n";
+    return textfile::replaceAll(path(), text);
+}
+
+bool appendEmployee(const employeerecord& e)
+{
+    return textfile::appendLine(path(), employeeLine(e));
+}
+
+qsizetype findEmployee(const QString& id)
+{
+    return mod::employeeid.indexOf(id);
+}
+
+QString employeetimefile(const QString& name)
+{
+    return textfile::dataPath(name + QStringLiteral(".txt"));
+}
+
+} // namespace employeefile

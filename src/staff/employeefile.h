@@ -1,0 +1,49 @@
+#pragma once
+// The employee file data/employee.txt: one employee per non-empty line,
+// ID#Name#About#Status (Status "1" clocked in, "0" out), CR LF line ends.
+// Its loader fills the employee tables mod::employeeid, employeename,
+// employeeabout and employeeclockedin.
+#include <QString>
+#include <QStringView>
+
+namespace employeefile {
+
+struct employeerecord {
+    QString id;
+    QString name;
+    QString about;
+    QString status = QStringLiteral("0");
+};
+
+QString path();   // data/employee.txt
+
+// Splits a line on "#". Fields beyond the fourth are ignored; missing ones
+// are empty, and a missing Status counts as clocked out ("0").
+employeerecord parseEmployeeLine(QStringView line);
+// ID#Name#About#Status. A "#" in a field becomes "-" and a line break one
+// space, so no value can split the line or the file.
+QString employeeLine(const employeerecord& e);
+
+// Replaces the four tables from the text of an employee file: empty lines
+// are skipped; with at least one employee, entry 0 is empty and the
+// employees follow from 1; with none, the tables have no entries at all.
+void loadEmployeeText(const QString& text);
+// The loader: the file's text, or no employees when it is missing. Creates
+// nothing.
+void loadEmployees();
+
+// Rewrites the file atomically from the tables: one line per entry with a
+// non-empty name (so entry 0 is skipped), then one more CR LF. False when
+// it was not written (the old file is then untouched).
+bool writeemployeefile();
+
+// Appends one employee line to the file (created when missing).
+bool appendEmployee(const employeerecord& e);
+
+// The first index whose ID equals id exactly (case and blanks count), or -1.
+qsizetype findEmployee(const QString& id);
+
+// The employee's punch file: data/<name>.txt.
+QString employeetimefile(const QString& name);
+
+} // namespace employeefile

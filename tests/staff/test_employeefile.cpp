@@ -1,0 +1,122 @@
+#include "app/moduletables.h"
+#include "platform/textfile.h"
+#include "staff/employeefile.h"
+#include "support/fixture.h"
+
+namespace {
+
+class EmployeeFileTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        resetModuleTables();
+    }
+
+    static void expectNoEmployees()
+    {
+        EXPECT_TRUE(mod::employeeid.isEmpty());
+        EXPECT_TRUE(mod::employeename.isEmpty());
+        EXPECT_TRUE(mod::employeeabout.isEmpty());
+        EXPECT_TRUE(mod::employeeclockedin.isEmpty());
+        EXPECT_EQ(employeefile::findEmployee("1001"), -1);
+    }
+};
+
+TEST_F(EmployeeFileTest, NoEmployeeLinesGiveEmptyTables)
+{
+    // Missing file: nothing is created.
+    mod::employeeid = {"", "old"};
+    employeefile::loadEmployees();
+    expectNoEmployees();
+    EXPECT_FALSE(dataExists("employee.txt"));
+
+    for (const QByteArray& content : {QByteArray(""), QByteArray("\r\n"), QByteArray("\r\n\r\n")}) {
+        writeData("employee.txt", content);
+        employeefile::loadEmployees();
+        expectNoEmployees();
+    }
+}
+
+TEST_F(EmployeeFileTest, EmployeesFollowAnEmptyEntryZero)
+{
+    writeData("employee.txt",
+              "1001#Ann#Day shift#1\r\n\r\n1002#Bob#Evenings\r\n1003#Cy#Nights#1#extra\r\n"
+              "1004\r\n\r\n");
+    employeefile::loadEmployees();
+
+    const QStringList ids = {"", "1001", "1002", "1003", "1004"};
+    const QStringList names = {"", "Ann", "Bob", "Cy", ""};
+    const QStringList abouts = {"", "Day shift", "Evenings", "Nights", ""};
+    const QStringList status = {"", "1", "0", "1", "0"};
+    EXPECT_EQ(mod::employeeid, ids);
+    EXPECT_EQ(mod::employeename, names);
+    EXPECT_EQ(mod::employeeabout, abouts);
+    EXPECT_EQ(mod::employeeclockedin, status);
+}
+
+TEST_F(EmployeeFileTest, LookUpTakesTheFirstExactId)
+{
+    employeefile::loadEmployeeText("ab#First#x#0\r\nab#Second#y#0\r\n 7#Blank#z#0\r\n");
+    EXPECT_EQ(employeefile::findEmployee("ab"), 1);
+    EXPECT_EQ(employeefile::findEmployee("AB"), -1);
+    EXPECT_EQ(employeefile::findEmployee("7"), -1);
+    EXPECT_EQ(employeefile::findEmployee(" 7"), 3);
+}
+
+TEST_F(EmployeeFileTest, WriteThenLoadGivesTheSameTables)
+{
+    employeefile::loadEmployeeText("1001#Ann#Day shift#0\r\n1002#Bob#Evenings\r\n");
+    mod::employeeclockedin[1] = "1";   // a punch
+    ASSERT_TRUE(employeefile::writeemployeefile());
+    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#1\r\n1002#Bob#Evenings#0\r\n\r\n");
+
+    const QList<QStringList> before = {mod::employeeid, mod::employeename, mod::employeeabout,
+                                       mod::employeeclockedin};
+    resetModuleTables();
+    employeefile::loadEmployees();
+    const QList<QStringList> after = {mod::employeeid, mod::employeename, mod::employeeabout,
+                                      mod::employeeclockedin};
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(EmployeeFileTest, WriteSkipsNamelessEntriesAndKeepsSeparatorsOut)
+{
+    mod::employeeid = {"", "9", "1005", "1006"};
+    mod::employeename = {"", "", "Di#x", "Ed"};
+    mod::employeeabout = {"", "", "a\r\nb", ""};
+    mod::employeeclockedin = {"", "1", "0", "1"};
+    ASSERT_TRUE(employeefile::writeemployeefile());
+    EXPECT_EQ(readData("employee.txt"), "1005#Di-x#a b#0\r\n1006#Ed##1\r\n\r\n");
+
+    resetModuleTables();
+    ASSERT_TRUE(employeefile::writeemployeefile());
+    EXPECT_EQ(readData("employee.txt"), "\r\n");
+}
+
+TEST_F(EmployeeFileTest, FailedWriteKeepsTheOldFile)
+{
+    writeData("employee.txt", "1001#Ann#x#0\r\n\r\n");
+    employeefile::loadEmployees();
+    mod::employeeclockedin[1] = "1";
+    textfile::failNextWrite();
+    EXPECT_FALSE(employeefile::writeemployeefile());
+    EXPECT_EQ(readData("employee.txt"), "1001#Ann#x#0\r\n\r\n");
+}
+
+TEST_F(EmployeeFileTest, AppendAddsOneLineTheLoaderFinds)
+{
+    writeData("employee.txt", "\r\n");
+    ASSERT_TRUE(employeefile::appendEmployee({"1007", "Fay", "Weekends", "0"}));
+    EXPECT_EQ(readData("employee.txt"), "\r\n1007#Fay#Weekends#0\r\n");
+    employeefile::loadEmployees();
+    EXPECT_EQ(employeefile::findEmployee("1007"), 1);
+    EXPECT_EQ(mod::employeename[1], "Fay");
+}
+
+TEST_F(EmployeeFileTest, PunchFileIsNamedAfterTheEmployee)
+{
+    EXPECT_EQ(employeefile::employeetimefile("Ann"), textfile::dataPath("Ann.txt"));
+}
+
+} // namespace
