@@ -1,4 +1,6 @@
 #include "support/fixture.h"
+#include "app/moduletables.h"
+#include "app/resize.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
 
@@ -13,8 +15,14 @@ void RegisterTest::SetUp()
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     QDir(dir_.path()).mkpath(QStringLiteral("data"));
     forms::resetAll();
+    resetModuleTables();
+    resize::resetlayouts();
     Clock::useVirtual(startTime());
     msgbox::useScript();
+    printerCapture = Printer::useCapture();
+    printerCapture->setPrinters({QStringLiteral("Receipt Printer")});
+    printerCapture->setWidth(4535);
+    rawCapture = RawPrinter::useCapture();
     screen::setSize(1024 * 15, 768 * 15);
 }
 

@@ -7,11 +7,23 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/rawprinter.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '[';
+    for (const QString& s : l)
+        *os << '"' << s.toStdString() << "\", ";
+    *os << ']';
+}
 
 class RegisterTest : public ::testing::Test {
 protected:
@@ -38,6 +50,11 @@ protected:
 
     // The texts of every message box shown so far.
     QStringList messages() const;
+
+    // The capture printer (current printer "Receipt Printer", 4535 twips
+    // wide) and the capture raw printer, fresh for every test.
+    CapturePrinter* printerCapture = nullptr;
+    CaptureRawPrinter* rawCapture = nullptr;
 
 private:
     QTemporaryDir dir_;

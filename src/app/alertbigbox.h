@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/formtimer.h"
+
+// The notice window: one short word for two seconds.
+class alertbigbox : public Form {
+    Q_OBJECT
+public:
+    alertbigbox() : Form(QStringLiteral("alertbigbox")) {}
+    Ctl<Label> Label1{this, "Label1"};
+    Ctl<Label> Label2{this, "Label2"};
+    Ctl<FormTimer> Timer1{this, "Timer1"};
+
+    // Shows the notice (the open one when there is one) with this word.
+    static void notify(const QString& word);
+
+protected:
+    void build() override;
+    void Timer1_Timer();
+};

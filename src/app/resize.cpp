@@ -1,0 +1,149 @@
+#include "app/resize.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <vector>
+
+namespace resize {
+namespace {
+std::vector<layoutrecord> formlayouts;
+std::vector<layoutrecord> controllayouts;
+bool resizebusy = false;
+
+// A control's name and index from its object name "name(i)".
+void nameAndIndex(const QWidget* w, QString& name, int& index)
+{
+    const QString n = w->objectName();
+    index = 0;
+    name = n;
+    const int open = n.lastIndexOf(QLatin1Char('('));
+    if (open > 0 && n.endsWith(QLatin1Char(')'))) {
+        bool ok = false;
+        const int i = n.mid(open + 1, n.size() - open - 2).toInt(&ok);
+        if (ok) {
+            name = n.left(open);
+            index = i;
+        }
+    }
+}
+
+// The window's own controls: every named descendant, in creation order;
+// the unnamed helpers inside lists, frames and scroll areas are not ours.
+std::vector<QWidget*> controlsOf(QWidget* window)
+{
+    std::vector<QWidget*> r;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_")))
+            continue;
+        r.push_back(w);
+    }
+    return r;
+}
+
+int findform(const QString& name)
+{
+    for (size_t i = 0; i < formlayouts.size(); ++i)
+        if (formlayouts[i].Name == name)
+            return int(i);
+    return -1;
+}
+
+int findcontrol(const QString& formName, const QString& name, int index)
+{
+    for (size_t i = 0; i < controllayouts.size(); ++i) {
+        const layoutrecord& r = controllayouts[i];
+        if (r.FormName == formName && r.Name == name && r.Index == index)
+            return int(i);
+    }
+    return -1;
+}
+
+int addform(Form& f)
+{
+    layoutrecord r;
+    r.Name = f.name();
+    r.Top = f.Top();
+    r.Left = f.Left();
+    r.Height = f.Height();
+    r.Width = f.Width();
+    r.ScaleHeight = f.ScaleHeight();
+    r.ScaleWidth = f.ScaleWidth();
+    formlayouts.push_back(r);
+    for (QWidget* c : controlsOf(f.window())) {
+        layoutrecord cr;
+        nameAndIndex(c, cr.Name, cr.Index);
+        if (findcontrol(f.name(), cr.Name, cr.Index) >= 0)
+            continue;
+        cr.FormName = f.name();
+        cr.Top = ctl::top(c);
+        cr.Left = wrapleft(ctl::left(c));
+        cr.Height = ctl::height(c);
+        cr.Width = ctl::width(c);
+        controllayouts.push_back(cr);
+    }
+    return int(formlayouts.size()) - 1;
+}
+
+int recordOf(Form& f)
+{
+    const int k = findform(f.name());
+    return k >= 0 ? k : addform(f);
+}
+}
+
+int ratio(double present, int recorded)
+{
+    if (recorded == 0)
+        return -1;
+    const double whole = std::nearbyint(present * 100);   // halves to even
+    return int(whole / recorded);
+}
+
+Placed scaled(const layoutrecord& r, int sx, int sy, bool presentLeftNegative)
+{
+    Placed p;
+    p.left = int(qint64(sx) * r.Left / 100);
+    if (presentLeftNegative)
+        p.left -= 75000;
+    p.top = int(qint64(sy) * r.Top / 100);
+    p.width = int(qint64(sx) * r.Width / 100);
+    p.height = int(qint64(sy) * r.Height / 100);
+    return p;
+}
+
+void resizeform(Form& f)
+{
+    if (resizebusy)
+        return;
+    resizebusy = true;
+    if (f.isLoaded() && f.Top() < 30000) {
+        const int k = recordOf(f);
+        const int sy = ratio(f.ScaleHeight(), formlayouts[k].ScaleHeight);
+        const int sx = ratio(f.ScaleWidth(), formlayouts[k].ScaleWidth);
+        // A window recorded with no inner size has no ratio: leave it be.
+        if (sx >= 0 && sy >= 0) {
+            for (QWidget* c : controlsOf(f.window())) {
+                QString name;
+                int index;
+                nameAndIndex(c, name, index);
+                const int rk = findcontrol(f.name(), name, index);
+                if (rk < 0)
+                    continue;   // added after the window was recorded
+                const Placed p = scaled(controllayouts[rk], sx, sy, ctl::left(c) < 0);
+                ctl::place(c, p.left, p.top, p.width, p.height);
+            }
+        }
+    }
+    resizebusy = false;
+}
+
+void resetlayouts()
+{
+    formlayouts.clear();
+    controllayouts.clear();
+    resizebusy = false;
+}
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Small procedures that windows of several subsystems share.
+
+// Opens the cash drawer wired to the current printer's kick-out port: one
+// raw job "OPENCASH" with the ESC/POS pulse. With no current printer, or
+// when the spooler refuses, nothing is sent and nothing is reported.
+void opencashdrawer();
+
+class ListBox;
+
+// Moves the row at `from` so that it ends at `to`, counted after its
+// removal. Rows outside the list leave it unchanged.
+void movelistitem(ListBox* list, int from, int to);
+
+// Unloads every loaded window, the most recently loaded first; stops at a
+// window that refuses to close (the windows loaded before it stay).
+void unloadallforms();

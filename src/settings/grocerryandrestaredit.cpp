@@ -1,0 +1,167 @@
+#include "settings/grocerryandrestaredit.h"
+#include "app/alertbigbox.h"
+#include "app/moduletables.h"
+#include "app/opener.h"
+#include "app/resize.h"
+#include "platform/colors.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "platform/textrules.h"
+#include "settings/settingsfile.h"
+
+namespace {
+// The close times offered; "2 00 AM" stands twice, as stored files expect.
+const char* const closetimes[] = {
+    "", "2 00 AM", "1 00 AM", "2 00 AM", "3 00 AM", "4 00 AM", "5 00 AM", "6 00 AM",
+    "7 00 AM", "8 00 AM", "9 00 AM", "10 00 AM", "11 00 AM", "1 00 PM", "2 00 PM",
+    "3 00 PM", "4 00 PM", "5 00 PM", "6 00 PM", "7 00 PM", "8 00 PM", "9 00 PM",
+    "10 00 PM", "11 00 PM", "12 00 PM"};
+
+void setEntry(QStringList& table, int i, const QString& text)
+{
+    if (i >= 0 && i < table.size())
+        table[i] = settingsfile::cleanField(text);
+}
+}
+
+void grocerryandrestaredit::build()
+{
+    setDesignSize(15360, 11520);
+    window()->setWindowTitle(QStringLiteral("Settings"));
+    QWidget* w = window();
+
+    auto textArray = [&](CtlArray<TextBox>& arr, int n, int left, int top, int width,
+                         QStringList& table) {
+        for (int i = 0; i < n; ++i) {
+            TextBox* t = arr.create(i, w);
+            ctl::place(t, left, top + i * 480, width, 420);
+            t->onChange = [this, t, i, &table] {
+                if (!filling_)
+                    setEntry(table, i, t->Text());
+            };
+        }
+    };
+    textArray(txtcategory, mod::categorycount, 120, 120, 2400, mod::categoryname);
+    textArray(txtcatcolor, mod::categorycount, 2640, 120, 1200, mod::categorycolor);
+    textArray(txtmaintax, 12, 3960, 120, 1800, mod::taxsettings);
+    textArray(txtbusinfo, 12, 5880, 120, 4200, mod::businessinfo);
+    textArray(Text2, 6, 10200, 120, 3000, mod::optiontexts);
+    for (int j = 0; j < mod::categorycount; ++j) {
+        TextBox* c = txtcatcolor(j);
+        c->onChange = [this, c, j] {
+            if (filling_)
+                return;
+            setEntry(mod::categorycolor, j, c->Text());
+            const QColor col = colors::fromText(c->Text());
+            if (col.isValid())
+                ctl::setBackColor(txtcategory(j), colors::toWin(col));
+        };
+    }
+
+    for (int i = 0; i < 14; ++i) {
+        CheckBox* c = Check7.create(i, w);
+        ctl::place(c, 10200, 3240 + i * 420, 3000, 400);
+        c->setCaption(QStringLiteral("Option %1").arg(i));
+        c->onClick = [this, c, i] {
+            if (!filling_ && i < mod::optionflags.size())
+                mod::optionflags[i] = c->Value() ? QStringLiteral("1") : QStringLiteral("0");
+        };
+    }
+
+    comboboxtime.create(w);
+    ctl::place(comboboxtime, 3960, 6120, 1800, 420);
+    auto closeTimeChanged = [this] {
+        if (!filling_)
+            mod::dayclosetime = settingsfile::cleanField(comboboxtime->Text());
+    };
+    comboboxtime->onChange = closeTimeChanged;
+    comboboxtime->onClick = closeTimeChanged;
+
+    Frame3.create(w);
+    ctl::place(Frame3, 3960, 6660, 1800, 1200);
+    Command9.create(w);
+    ctl::place(Command9, 3960, 7980, 1800, 500);
+    Command9->setCaption(QStringLiteral("Multi Tax"));
+
+    Command1.create(w);
+    ctl::place(Command1, 13320, 10440, 1800, 700);
+    Command1->setCaption(QStringLiteral("Save"));
+    Command1->onClick = [this] { Command1_Click(); };
+}
+
+void grocerryandrestaredit::Form_Load()
+{
+    filling_ = true;
+    comboboxtime->Clear();
+    for (const char* t : closetimes)
+        comboboxtime->AddItem(QString::fromLatin1(t));
+    filling_ = false;
+
+    resize::resizeform(*this);
+    Move(0, 0, screen::width(), screen::height());
+
+    settingsfile::loadSettingsFile();
+    showTables();
+
+    const bool multitax = !mod::taxsettings.value(3).isEmpty() && !mod::taxsettings.value(4).isEmpty();
+    Frame3->setVisible(multitax);
+    Command9->setCaption(multitax ? QStringLiteral("Sngl Tax") : QStringLiteral("Multi Tax"));
+}
+
+// Shows the tables in the fields without writing back: the tables keep the
+// file's text as read ("!.!" in the business lines, flags that are no number).
+void grocerryandrestaredit::showTables()
+{
+    filling_ = true;
+    for (int j = 0; j < mod::categorycount; ++j) {
+        txtcategory(j)->setText(mod::categoryname.value(j));
+        txtcatcolor(j)->setText(mod::categorycolor.value(j));
+        const QColor col = colors::fromText(mod::categorycolor.value(j));
+        if (col.isValid())
+            ctl::setBackColor(txtcategory(j), colors::toWin(col));
+    }
+    for (int j = 0; j < 12; ++j)
+        txtmaintax(j)->setText(mod::taxsettings.value(j));
+    for (int j = 0; j < 12; ++j)
+        txtbusinfo(j)->setText(QString(mod::businessinfo.value(j)).replace(QLatin1String("!.!"),
+                                                                          QLatin1String(",")));
+    for (int j = 0; j < 6; ++j)
+        Text2(j)->setText(mod::optiontexts.value(j));
+    for (int j = 0; j < 14; ++j) {
+        bool ok = false;
+        const int v = mod::optionflags.value(j).trimmed().toInt(&ok);
+        if (ok)
+            Check7(j)->setValue(v != 0);
+    }
+    comboboxtime->setText(mod::dayclosetime);
+    filling_ = false;
+}
+
+void grocerryandrestaredit::Form_Resize()
+{
+    resize::resizeform(*this);
+}
+
+void grocerryandrestaredit::Command1_Click()
+{
+    if (settingsfile::applyExtraTaxRule())
+        txtmaintax(0)->setText(mod::taxsettings.value(0));
+    if (!settingsfile::saveSettingsFile()) {
+        // The old file is untouched; the editor stays open with the edits.
+        msgbox::MsgBox(QStringLiteral("The settings could not be saved. Nothing was changed on "
+                                      "disk; please try again."),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Save"));
+        return;
+    }
+    alertbigbox::notify(QStringLiteral("Saved"));
+    QPointer<Form> opener = getform;
+    unload();
+    mod::settingssavedflag = true;
+    if (opener)
+        opener->Form_Load();
+}
+
+void grocerryandrestaredit::Form_Unload(int&)
+{
+    opener::backtoopener(getform);
+}

@@ -1,0 +1,247 @@
+// The start window, the shared services and window scaling.
+#include "app/alertbigbox.h"
+#include "app/form3.h"
+#include "app/frmsplash.h"
+#include "app/moduletables.h"
+#include "app/resize.h"
+#include "app/services.h"
+#include "order/layouts/formsmall.h"
+#include "order/layouts/mainbigform.h"
+#include "order/layouts/mainform.h"
+#include "order/layouts/smallsimple.h"
+#include "reports/onedayreport.h"
+#include "settings/frmaddremoveitem.h"
+#include "settings/grocerryandrestaredit.h"
+#include "staff/clkinout.h"
+#include "staff/frmempclockin.h"
+#include "staff/frmlogin.h"
+#include "support/fixture.h"
+
+namespace {
+
+using Startup = RegisterTest;
+
+TEST_F(Startup, FirstStartWritesDefaultsLoadsHiddenWindowsAndTellsThePrinterWidth)
+{
+    QDir(folder()).rmdir(QStringLiteral("data"));   // a truly empty program folder
+    frmsplash& splash = form<frmsplash>();
+    splash.show();
+
+    EXPECT_EQ(readData(QStringLiteral("allsetting2.txt")).size(), 10045);
+    EXPECT_EQ(readData(QStringLiteral("employee.txt")), QByteArray("\r\n"));
+    EXPECT_EQ(mod::taxsettings[0], QStringLiteral("0.104"));
+    for (Form* f : std::initializer_list<Form*>{&form<grocerryandrestaredit>(),
+                                                &form<frmaddremoveitem>(), &form<clkinout>()}) {
+        EXPECT_TRUE(f->isLoaded()) << f->name().toStdString();
+        EXPECT_FALSE(f->isVisible()) << f->name().toStdString();
+    }
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], QStringLiteral(
+        "your printer size is ----------------> 4535\r\nMake sure to install 'Consolas' font if "
+        "you have windows xp and barcode font\r\nProvided in the zip file"));
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.Command1->Caption(), QStringLiteral("Normal Screen Mode"));
+    EXPECT_EQ(splash.Label6->Caption(), QStringLiteral("Shortcut use - Minus for credit  button"));
+}
+
+TEST_F(Startup, NoPrinterNoWidthMessage)
+{
+    printerCapture->setNoPrinter();
+    form<frmsplash>().show();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(form<frmsplash>().Command4->isEnabled());
+}
+
+TEST_F(Startup, EachLayoutButtonShowsItsScreenForTheLoginDialog)
+{
+    struct Case { const char* button; Form* (*screen)(); bool report; };
+    const Case cases[] = {
+        {"Command1", [] { return static_cast<Form*>(&form<mainform>()); }, true},
+        {"Command2", [] { return static_cast<Form*>(&form<formsmall>()); }, false},
+        {"Command5", [] { return static_cast<Form*>(&form<mainbigform>()); }, false},
+        {"Command4", [] { return static_cast<Form*>(&form<smallsimple>()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        forms::resetAll();
+        frmsplash& splash = form<frmsplash>();
+        splash.show();
+        find<CommandButton>(splash, QString::fromLatin1(c.button))->press();
+        Form* screen = c.screen();
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(form<frmLogin>().getform.data(), screen);
+        EXPECT_FALSE(splash.isLoaded());
+        EXPECT_EQ(form<onedayreport>().isLoaded(), c.report);
+        EXPECT_FALSE(form<onedayreport>().isVisible());
+    }
+}
+
+TEST_F(Startup, SuperBigModeWidensTheTicketAndShowsTheShortcutFrame)
+{
+    form<frmsplash>().show();
+    form<frmsplash>().Command5->press();
+    mainbigform& big = form<mainbigform>();
+    EXPECT_TRUE(ctl::visible(big.Frame7));
+    // Twips land on whole pixels (15 twips each).
+    EXPECT_NEAR(ctl::width(big.Text1), 10785, 15);
+    EXPECT_NEAR(ctl::width(big.List1), 8415, 15);
+    EXPECT_NEAR(ctl::left(big.List3), 10570, 15);
+    form<frmsplash>().show();
+    form<frmsplash>().Command4->press();
+    EXPECT_FALSE(ctl::visible(form<smallsimple>().Frame7));
+}
+
+TEST_F(Startup, ClosingTheStartWindowBeforeAPickUnloadsEverything)
+{
+    form<frmsplash>().show();
+    form<frmsplash>().window()->close();
+    EXPECT_TRUE(forms::loaded().empty());
+}
+
+// ---------------------------------------------------------------- services
+
+class refusingform : public Form {
+public:
+    refusingform() : Form(QStringLiteral("refusingform")) {}
+    bool refuse = true;
+    void QueryUnload(int& cancel, int) override { cancel = refuse; }
+
+protected:
+    void build() override {}
+};
+
+TEST_F(Startup, UnloadAllStopsAtAWindowThatRefuses)
+{
+    form<clkinout>().load();
+    form<refusingform>().load();
+    form<frmaddremoveitem>().load();
+    form<Form3>().load();
+    unloadallforms();
+    EXPECT_FALSE(form<Form3>().isLoaded());
+    EXPECT_FALSE(form<frmaddremoveitem>().isLoaded());
+    EXPECT_TRUE(form<refusingform>().isLoaded());
+    EXPECT_TRUE(form<clkinout>().isLoaded());
+    form<refusingform>().refuse = false;
+    unloadallforms();
+    EXPECT_TRUE(forms::loaded().empty());
+}
+
+TEST_F(Startup, MoveListItem)
+{
+    ListBox list;
+    struct Case { int from, to; QStringList result; };
+    const Case cases[] = {
+        {1, 0, {"B", "A", "C"}},
+        {0, 1, {"B", "A", "C"}},
+        {0, 2, {"B", "C", "A"}},
+        {2, 2, {"A", "B", "C"}},
+        {5, 0, {"A", "B", "C"}},   // no such row: unchanged
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        for (const char* s : {"A", "B", "C"})
+            list.AddItem(QString::fromLatin1(s));
+        movelistitem(&list, c.from, c.to);
+        EXPECT_EQ(list.items(), c.result) << c.from << "->" << c.to;
+    }
+}
+
+TEST_F(Startup, NoticeClosesTwoSecondsAfterItsFirstShowAndTakesTheCashierWindow)
+{
+    form<frmempclockin>().show();
+    alertbigbox::notify(QStringLiteral("Added"));
+    advance(1500);
+    alertbigbox::notify(QStringLiteral("Saved"));
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QStringLiteral("Saved"));
+    advance(499);
+    EXPECT_TRUE(form<alertbigbox>().isLoaded());
+    advance(1);
+    EXPECT_FALSE(form<alertbigbox>().isLoaded());
+    EXPECT_FALSE(form<frmempclockin>().isLoaded());
+}
+
+TEST_F(Startup, ClosingAboutShowsTheScreenAndRestartsItsIdleTimer)
+{
+    mainform& screen = form<mainform>();
+    screen.show();
+    screen.Timer8->setEnabled(false);
+    Form3& about = form<Form3>();
+    about.getform = &screen;
+    about.show(&screen);
+    about.Command2->press();
+    EXPECT_FALSE(about.isLoaded());
+    EXPECT_TRUE(screen.Timer8->Enabled());
+}
+
+// ---------------------------------------------------------------- scaling
+
+TEST(ResizeArithmetic, RatiosAndPlacements)
+{
+    EXPECT_EQ(resize::ratio(15360, 22980), 66);
+    EXPECT_EQ(resize::ratio(22957, 22980), 99);   // 99.9 % truncates
+    EXPECT_EQ(resize::ratio(100, 0), -1);          // no recorded size: no ratio
+
+    resize::layoutrecord r;
+    r.Left = 13080;
+    r.Width = 5655;
+    r.Top = 1000;
+    r.Height = 400;
+    const auto p = resize::scaled(r, 66, 50, false);
+    EXPECT_EQ(p.left, 8632);
+    EXPECT_EQ(p.width, 3732);
+    EXPECT_EQ(p.top, 500);
+    EXPECT_EQ(p.height, 200);
+
+    resize::layoutrecord neg;
+    neg.Left = resize::wrapleft(-74000);
+    EXPECT_EQ(neg.Left, 1000);
+    EXPECT_EQ(resize::scaled(neg, 66, 100, true).left, -74340);
+}
+
+class scaledform : public Form {
+public:
+    scaledform() : Form(QStringLiteral("scaledform")) {}
+    Ctl<CommandButton> Command1{this, "Command1"};
+    CtlArray<TextBox> Text1{this, "Text1"};
+
+protected:
+    void build() override
+    {
+        setDesignSize(12000, 9000);
+        Command1.create(window());
+        ctl::place(Command1, 1500, 3000, 3000, 600);
+        Text1.create(2, window());
+        ctl::place(Text1(2), 6000, 1500, 4500, 450);
+    }
+};
+
+TEST_F(Startup, ResizeScalesFromTheRecordsAndComesBackExactly)
+{
+    scaledform& f = form<scaledform>();
+    f.Move(0, 0, 12000, 9000);
+    resize::resizeform(f);                // records the design geometry
+    f.Move(0, 0, 6000, 4500);
+    resize::resizeform(f);
+    EXPECT_EQ(ctl::left(f.Command1), 750);
+    EXPECT_EQ(ctl::width(f.Text1(2)), 2250);
+    f.Move(0, 0, 17985, 13500);
+    resize::resizeform(f);
+    f.Move(0, 0, 12000, 9000);
+    resize::resizeform(f);
+    EXPECT_EQ(ctl::left(f.Command1), 1500);
+    EXPECT_EQ(ctl::top(f.Command1), 3000);
+    EXPECT_EQ(ctl::width(f.Text1(2)), 4500);
+    EXPECT_EQ(ctl::height(f.Text1(2)), 450);
+}
+
+TEST_F(Startup, ResizeLeavesAWindowFarBelowTheScreenUnrecorded)
+{
+    scaledform& f = form<scaledform>();
+    f.Move(0, 30000, 12000, 9000);
+    resize::resizeform(f);
+    f.Move(0, 0, 6000, 4500);
+    resize::resizeform(f);                // recorded only now, at half size
+    EXPECT_EQ(ctl::left(f.Command1), 1500);
+}
+
+} // namespace
