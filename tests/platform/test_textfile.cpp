@@ -151,7 +151,8 @@ TEST_F(TextFileTest, ReadLinesCases)
     }
 }
 
-TEST_F(TextFileTest, ReadLinesIsFastOnBigFiles)
+// The timing of this read is measured in bench/, never asserted here.
+TEST_F(TextFileTest, ReadLinesSplitsABigFileWhole)
 {
     QByteArray big;
     const QByteArray line = "1,Coffee large,2.50,1,12/5/2026,02:05 PM,#\r\n";
@@ -160,14 +161,10 @@ TEST_F(TextFileTest, ReadLinesIsFastOnBigFiles)
     for (int i = 0; i < count; ++i) big += line;
     const QString p = path("big.txt");
     writeBytes(p, big);
-    QElapsedTimer timer;
-    timer.start();
     const QStringList lines = textfile::readLines(p);
-    const qint64 ms = timer.elapsed();
     ASSERT_EQ(lines.size(), count);
     EXPECT_EQ(lines.front(), "1,Coffee large,2.50,1,12/5/2026,02:05 PM,#");
     EXPECT_EQ(lines.back(), lines.front());
-    EXPECT_LT(ms, 3000) << "readLines took " << ms << " ms";
 }
 
 TEST_F(TextFileTest, AppendLineCreatesAndAppends)
