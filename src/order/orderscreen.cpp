@@ -1,4 +1,54 @@
+// The order screen's controls in their design state, and the wiring of
+// their events to the shared handlers.
 #include "order/orderscreen.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <type_traits>
+
+namespace {
+
+const QString clearCaption = QStringLiteral("Press Here To Clear/  Star New Order");
+
+// The sold-out banner every marker holds: red, 69 x 24 pixels.
+const QImage& soldOutPicture()
+{
+    static const QImage img = [] {
+        QImage i(69, 24, QImage::Format_ARGB32);
+        i.fill(QColor(200, 0, 0));
+        QPainter p(&i);
+        p.setPen(Qt::white);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(12);
+        p.setFont(f);
+        p.drawText(i.rect(), Qt::AlignCenter, QStringLiteral("SOLD OUT"));
+        return i;
+    }();
+    return img;
+}
+
+template <class T>
+T* make(Ctl<T>& c, QWidget* parent, const QString& caption = QString())
+{
+    T* w = c.create(parent);
+    if constexpr (std::is_base_of_v<QAbstractButton, T>) {
+        if (!caption.isNull())
+            w->setText(caption);
+    } else if constexpr (std::is_base_of_v<QLabel, T> || std::is_base_of_v<QLineEdit, T>) {
+        if (!caption.isNull())
+            w->setText(caption);
+    } else if constexpr (std::is_base_of_v<QGroupBox, T>) {
+        if (!caption.isNull())
+            w->setTitle(caption);
+    }
+    return w;
+}
+
+void hiddenAtDesign(QWidget* w) { w->setVisible(false); }
+
+} // namespace
 
 OrderScreen::OrderScreen(const QString& className) : Form(className) {}
 
@@ -6,19 +56,224 @@ void OrderScreen::build()
 {
     setDesignSize(designWidth(), designHeight());
     QWidget* w = window();
-    List1.create(w);
-    List3.create(w);
-    Text1.create(w);
-    Text5.create(w);
-    txtreceipt.create(w);
-    Frame7.create(w);
-    Frame7->setVisible(false);
+    w->setWindowTitle(designCaption());
 
-    Timer1.create(w);
-    Timer1->setInterval(displayTimerInterval());
-    Timer8.create(w);
-    Timer8->setInterval(idleTimerInterval());
+    // Frames first: their controls are created inside them.
+    make(Frame2, w);
+    make(Frame4, w);
+    hiddenAtDesign(Frame4);
+    make(Frame1, w, QStringLiteral("Common Items"));
+    hiddenAtDesign(Frame1);
+    make(Frame5, w);
+    hiddenAtDesign(Frame5);
+    make(Frame6, w);
+    hiddenAtDesign(Frame6);
+    make(Frame7, w);
+    hiddenAtDesign(Frame7);
+
+    // The ticket. Only the text, amount and quantity lists are shown; none
+    // of them keeps the keyboard focus.
+    for (Ctl<ListBox>* l : {&List1, &List3, &lstqt, &lstkeepQT, &lsttaxholder, &lstdiscount}) {
+        ListBox* b = l->create(w);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    hiddenAtDesign(lstkeepQT);
+    hiddenAtDesign(lsttaxholder);
+    hiddenAtDesign(lstdiscount);
+    List1->setMouseTracking(true);
+    List1->viewport()->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
+
+    // Totals.
+    make(Label4, w, QStringLiteral("Total:"));
+    make(lbltotamountleft, w, QStringLiteral("0.00"));
+    make(lbltotholder, w, QString(""));
+    hiddenAtDesign(lbltotholder);
+    make(lbltotbeforetax, w, QStringLiteral("0.00"));
+    make(txtdicountholder, w, QStringLiteral("0"));
+
+    // Entry boxes.
+    make(txtitemname, w);
+    make(txtprice, w);
+    make(Text1, w);
+    make(txtqnt, w, QStringLiteral("1"));
+    make(txtdiscount, w, QStringLiteral("0"));
+    make(txtamounttend, w);
+    make(Text4, w);
+    hiddenAtDesign(Text4);
+    make(Text8, Frame6);
+    make(Command26, Frame6, QStringLiteral("Find/add"));
+
+    // Buttons.
+    make(btnadd, w, QStringLiteral("Add"));
+    make(btnadd2, w, QStringLiteral("Add"));
+    make(cmdnotax, w, QStringLiteral("Add/ NoTax"));
+    make(cmdcash, w, QStringLiteral("Cash"));
+    make(cmdcredit, w, QStringLiteral("Credit"));
+    make(Command115, w, QStringLiteral("Online Paid"));
+    make(Command36, w, QStringLiteral("No sale"));
+    make(Command98, w, QStringLiteral("Void"));
+    make(Command39, w, QStringLiteral("Delete Item"));
+    make(Command3, w, QStringLiteral("Clear/  Start Over"));
+    for (Ctl<CommandButton>* c : {&Command6, &Command97, &Command99}) {
+        make(*c, w, clearCaption);
+        hiddenAtDesign(*c);
+    }
+    make(Command7, w, QStringLiteral("Print to 2nd Printer"));
+    make(Command14, w, QStringLiteral("2 TO GO Receipt"));
+    make(Command15, w, QStringLiteral("1 TO GO Receipt"));
+    make(Command10, w, QStringLiteral("1 TO HERE Receipt"));
+    make(Command109, w, QStringLiteral("Print Receipt"));
+    for (Ctl<CommandButton>* c : {&Command7, &Command14, &Command15, &Command10, &Command109})
+        hiddenAtDesign(*c);
+    make(Command33, w, QStringLiteral("Lock Screen"));
+    make(Command8, w, QStringLiteral("Edit menu"));
+    make(Command94, w, QStringLiteral("About"));
+    make(Command124, w, QStringLiteral("Edit Menu/ inventory"));
+    make(Command96, w, QStringLiteral("Side/ More"));
+    make(Command123, w, QStringLiteral("<<More Catgry Mode"));
+
+    // Receipt.
+    make(txtreceipt, w);
+    make(Text5, w);
+    make(txtreporttop, w);
+    for (QWidget* c : {static_cast<QWidget*>(txtreceipt), static_cast<QWidget*>(Text5),
+                       static_cast<QWidget*>(txtreporttop)})
+        hiddenAtDesign(c);
+    make(Picture1, w);
+
+    // Check boxes.
+    make(Check1, w, QStringLiteral("Auto print Receipt"));
+    make(Check2, w, QStringLiteral("Go Back to: "));
+    make(Check4, w, QStringLiteral("Print logo on receipt"));
+    make(Check5, w, QStringLiteral("Select employee on each add"));
+    make(Check55, w, QStringLiteral("Done Show keyboard"));
+
+    // Labels.
+    make(Label43, w, QStringLiteral("Time"));
+    for (Ctl<Label>* l : {&Label33, &Label41, &Label42, &Label52}) {
+        make(*l, w, QStringLiteral("0"));
+        hiddenAtDesign(*l);
+    }
+    make(lblticketnumber2, w, QStringLiteral("0"));
+    make(lblcurcashier, w, QStringLiteral("!default"));
+    make(lblcurcashier_id, w, QStringLiteral("0000"));
+    make(lblordertype, w, QString(""));
+    make(lblordernumber, w, QString(""));
+    make(lblactivecatgory, w, QStringLiteral("0"));
+    hiddenAtDesign(lblactivecatgory);
+    make(Label2, w);
+    make(Label31, w);
+    make(Label35, w);
+    make(Label19, w);
+    make(Label21, w);
+
+    // Customer boxes: filled by the customer look-up, hidden until then.
+    for (Ctl<TextBox>* t : {&txtcustphone_left, &txtcustname_left, &txtcustinfo_left,
+                            &txtcustpoint_left, &txtjoindate_left, &txtpointperdollar_left,
+                            &txtcashvalue_left, &txtcustomertotpurchase}) {
+        make(*t, w);
+        hiddenAtDesign(*t);
+    }
+    make(lblcashearn, w);
+    hiddenAtDesign(lblcashearn);
+    make(lblactivecutomer, w);
+    hiddenAtDesign(lblactivecutomer);
+    make(cmdusemypoint, w, QStringLiteral("Use Point "));
+    hiddenAtDesign(cmdusemypoint);
+
+    // Item buttons, stock boxes and sold-out markers.
+    auto marker = [](PictureBox* p) {
+        p->setPicture(soldOutPicture());
+        p->setVisible(false);
+    };
+    for (int i = 0; i < 19; ++i) {
+        lblcat.create(i, w)->setVisible(false);
+        Label* l = lblmainmenu.create(i, w);
+        l->setAutoFillBackground(true);
+        if (i >= 17)
+            l->setText(QStringLiteral("Hats Misc"));
+        txtmainmenuQT.create(i, w);
+        marker(imgtop.create(i, w));
+    }
+    for (int j = 0; j < 30; ++j) {
+        cmdsideorder.create(j, Frame2);
+        txtsideorderQT.create(j, Frame2);
+        marker(imgside.create(j, Frame2));
+        cmdspecials.create(j, Frame1);
+        txtcmdspecialsQT.create(j, Frame1);
+        marker(imgmain.create(j, Frame1));
+        cmdcats.create(j, Frame4);
+        txtcatsQT.create(j, Frame4);
+        marker(imgcat.create(j, Frame4));
+    }
+
+    // Timers in their design state.
+    auto timer = [w](Ctl<FormTimer>& t, int interval, bool enabled) {
+        FormTimer* f = t.create(w);
+        f->setEnabled(enabled);
+        f->setInterval(interval);
+    };
+    timer(Timer1, displayTimerInterval(), true);
+    timer(Timer2, 2000, false);
+    timer(Timer3, 2000, false);
+    timer(Timer4, 2000, true);
+    timer(Timer5, 60000, false);
+    timer(Timer6, 1000, true);
+    timer(Timer7, 200, false);
+    timer(Timer8, idleTimerInterval(), true);
+
+    // Events.
+    txtprice->onKeyPress = [this](int& k) { txtprice_KeyPress(k); };
+    txtprice->onChange = [this] { txtprice_Change(); };
+    txtprice->onGotFocus = [this] { txtprice_GotFocus(); };
+    Text1->onChange = [this] { Text1_Change(); };
+    Text1->onClick = [this] { Text1_Click(); };
+    Text1->onGotFocus = [this] { Text1_GotFocus(); };
+    Text1->onKeyPress = [this](int& k) { Text1_KeyPress(k); };
+    txtitemname->onChange = [this] { txtitemname_Change(); };
+    btnadd->onClick = [this] { btnadd_Click(); };
+    btnadd2->onClick = [this] { btnadd2_Click(); };
+    lbltotamountleft->onChange = [this] { lbltotamountleft_Change(); };
+    lbltotamountleft->onClick = [this] { lbltotamountleft_Click(); };
+    txtdicountholder->onChange = [this] { txtdicountholder_Change(); };
+    List1->onClick = [this] { List1_Click(); };
+    List3->onClick = [this] { List3_Click(); };
+    lstqt->onClick = [this] { lstqt_Click(); };
+    Command33->onClick = [this] { Command33_Click(); };
+    Text8->onGotFocus = [this] { Text8_GotFocus(); };
+    Text8->onKeyPress = [this](int& k) { Text8_KeyPress(k); };
+    for (int i = 0; i < 19; ++i)
+        txtmainmenuQT(i)->onChange = [this, i] { stockbox_Change(0, i); };
+    for (int j = 0; j < 30; ++j) {
+        txtsideorderQT(j)->onChange = [this, j] { stockbox_Change(1, j); };
+        txtcmdspecialsQT(j)->onChange = [this, j] { stockbox_Change(2, j); };
+        txtcatsQT(j)->onChange = [this, j] { stockbox_Change(3, j); };
+    }
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer6->onTimer = [this] { Timer6_Timer(); };
+    Timer7->onTimer = [this] { Timer7_Timer(); };
+    Timer8->onTimer = [this] { Timer8_Timer(); };
+
     arrange();
+
+    // The window's own show: a screen shown with the lock option on locks.
+    lockCheckedOnShow_ = false;
+    w->installEventFilter(this);
+}
+
+bool OrderScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isLoaded() && watched == List1.ifLoaded()->viewport() && event->type() == QEvent::MouseMove)
+        List1_MouseMove();
+    else if (isLoaded() && watched == windowIfLoaded() && event->type() == QEvent::Show
+             && !lockCheckedOnShow_) {
+        // The resize that comes with the first show runs before the window
+        // counts as visible; the lock check it would make is made here.
+        lockCheckedOnShow_ = true;
+        lockIfAsked();
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void OrderScreen::arrange()
@@ -30,4 +285,33 @@ void OrderScreen::arrange()
         if (QWidget* c = w->findChild<QWidget*>(name))
             ctl::place(c, g.left, g.top, g.width, g.height);
     }
+}
+
+void OrderScreen::grid(std::vector<Geometry>& g, const char* button, const char* stock,
+                       const char* marker, int count, int columns, int left, int top,
+                       int width, int height, int gap)
+{
+    for (int i = 0; i < count; ++i) {
+        const int l = left + (i % columns) * (width + gap);
+        const int t = top + (i / columns) * (height + gap);
+        g.push_back({button, i, l, t, width, height});
+        if (stock)
+            g.push_back({stock, i, l + width - 480, t + height - 330, 450, 300});
+        if (marker)
+            g.push_back({marker, i, l + 100, t + 30, width - 200, 300});
+    }
+}
+
+std::vector<OrderScreen::Geometry> OrderScreen::scaled(const std::vector<Geometry>& from,
+                                                       int fromWidth, int fromHeight,
+                                                       int toWidth, int toHeight)
+{
+    std::vector<Geometry> g = from;
+    for (Geometry& c : g) {
+        c.left = int(qint64(c.left) * toWidth / fromWidth);
+        c.width = int(qint64(c.width) * toWidth / fromWidth);
+        c.top = int(qint64(c.top) * toHeight / fromHeight);
+        c.height = int(qint64(c.height) * toHeight / fromHeight);
+    }
+    return g;
 }

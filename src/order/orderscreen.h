@@ -1,32 +1,217 @@
 #pragma once
 // The order screen: one class for the four layouts. It owns every shared
 // control, public member and procedure; a layout gives only its
-// arrangement and its few differences of its own.
+// arrangement and its few differences of its own, which the shared
+// procedures ask for through the virtual members at the end.
+//
+// The ticket is six parallel lists, one row per line: List1 text, List3
+// amount, lstqt quantity, lstkeepQT menu slot (empty for a line that is not
+// a menu item), lsttaxholder tax rate, lstdiscount discount amount.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/formtimer.h"
+
+#include <QPointer>
+#include <vector>
 
 class OrderScreen : public Form {
     Q_OBJECT
 public:
     explicit OrderScreen(const QString& className);
 
-    // Ticket lines, totals and receipt boxes.
+    // ---- public procedures (other windows call them through getform)
+    // Adds the line described by the entry boxes; also "Add" (btnadd).
+    void btnadd_Click();
+    // Run the Cash / Credit buttons as a click would.
+    void ppcmdcash();
+    void ppcmdcard();
+    void SelectAllText(TextBox* box);
+    // Empties the ticket and puts the screen back in its ready state.
+    void clearmeall();
+    // Builds the screen from the shared tables; the settings editor's Save
+    // runs it again on the live screen.
+    void Form_Load() override;
+    // Appends an information line (no quantity, no slot, rate and discount
+    // "0.00") without touching the totals.
+    void addticketline(double amount, const QString& text);
+
+    // ---- public variables
+    bool scanforbar = false;
+    double taxholder = 0;
+    QString stufftowritetofile;
+    QString bussname, bussaddress, citystatezipcode, phonenumber;
+    QString thankyoumsg, thankyoumsg2, thankyoumsg3, thankyoumsg4, thankyoumsg5, thankyoumsg6,
+        thankyoumsg7, thankyoumsg8;
+    QString cusumernumeber, customername, custmerpoint;
+    QString multitaxvalue1, multitaxvalue2;
+    QString Timemustbeready, completedtime;
+
+    // ---- the ticket
     Ctl<ListBox> List1{this, "List1"};
     Ctl<ListBox> List3{this, "List3"};
+    Ctl<ListBox> lstqt{this, "lstqt"};
+    Ctl<ListBox> lstkeepQT{this, "lstkeepQT"};
+    Ctl<ListBox> lsttaxholder{this, "lsttaxholder"};
+    Ctl<ListBox> lstdiscount{this, "lstdiscount"};
+
+    // ---- totals
+    Ctl<Label> lbltotamountleft{this, "lbltotamountleft"};
+    Ctl<Label> Label4{this, "Label4"};
+    Ctl<Label> lbltotholder{this, "lbltotholder"};
+    Ctl<Label> lbltotbeforetax{this, "lbltotbeforetax"};
+    Ctl<TextBox> txtdicountholder{this, "txtdicountholder"};
+
+    // ---- entry boxes
+    Ctl<TextBox> txtitemname{this, "txtitemname"};
+    Ctl<TextBox> txtprice{this, "txtprice"};
     Ctl<TextBox> Text1{this, "Text1"};
-    Ctl<TextArea> Text5{this, "Text5"};
-    Ctl<TextArea> txtreceipt{this, "txtreceipt"};
+    Ctl<TextBox> txtqnt{this, "txtqnt"};
+    Ctl<TextBox> txtdiscount{this, "txtdiscount"};
+    Ctl<TextBox> txtamounttend{this, "txtamounttend"};
+    Ctl<TextBox> Text4{this, "Text4"};
+    Ctl<TextBox> Text8{this, "Text8"};   // find box
+
+    // ---- buttons
+    Ctl<CommandButton> btnadd{this, "btnadd"};
+    Ctl<CommandButton> btnadd2{this, "btnadd2"};
+    Ctl<CommandButton> cmdnotax{this, "cmdnotax"};
+    Ctl<CommandButton> cmdcash{this, "cmdcash"};
+    Ctl<CommandButton> cmdcredit{this, "cmdcredit"};
+    Ctl<CommandButton> Command115{this, "Command115"};   // Online Paid
+    Ctl<CommandButton> Command36{this, "Command36"};     // No sale
+    Ctl<CommandButton> Command98{this, "Command98"};     // Void
+    Ctl<CommandButton> Command39{this, "Command39"};     // Delete Item
+    Ctl<CommandButton> Command3{this, "Command3"};       // Clear/ Start Over
+    Ctl<CommandButton> Command6{this, "Command6"};       // the three clear buttons
+    Ctl<CommandButton> Command97{this, "Command97"};
+    Ctl<CommandButton> Command99{this, "Command99"};
+    Ctl<CommandButton> Command7{this, "Command7"};       // Print to 2nd Printer
+    Ctl<CommandButton> Command14{this, "Command14"};
+    Ctl<CommandButton> Command15{this, "Command15"};
+    Ctl<CommandButton> Command10{this, "Command10"};
+    Ctl<CommandButton> Command109{this, "Command109"};   // Print Receipt
+    Ctl<CommandButton> Command33{this, "Command33"};     // Lock Screen
+    Ctl<CommandButton> Command26{this, "Command26"};     // Find/add
+    Ctl<CommandButton> Command8{this, "Command8"};       // Edit menu
+    Ctl<CommandButton> Command94{this, "Command94"};     // About
+    Ctl<CommandButton> Command124{this, "Command124"};   // Edit Menu/ inventory
+    Ctl<CommandButton> Command96{this, "Command96"};     // Side/ More
+    Ctl<CommandButton> Command123{this, "Command123"};   // category mode
+
+    // ---- frames
+    Ctl<Frame> Frame1{this, "Frame1"};   // specials ("Quick Ring From ...")
+    Ctl<Frame> Frame2{this, "Frame2"};   // main buttons
+    Ctl<Frame> Frame4{this, "Frame4"};   // category page
+    Ctl<Frame> Frame5{this, "Frame5"};   // on-screen keyboard
+    Ctl<Frame> Frame6{this, "Frame6"};   // find
     // The shortcut frame; only the big and tablet layouts show it.
     Ctl<Frame> Frame7{this, "Frame7"};
 
-    Ctl<FormTimer> Timer1{this, "Timer1"};
-    Ctl<FormTimer> Timer8{this, "Timer8"};
+    // ---- receipt
+    Ctl<TextArea> txtreceipt{this, "txtreceipt"};
+    Ctl<TextArea> Text5{this, "Text5"};
+    Ctl<TextArea> txtreporttop{this, "txtreporttop"};
+    Ctl<PictureBox> Picture1{this, "Picture1"};
+
+    // ---- check boxes
+    Ctl<CheckBox> Check1{this, "Check1"};     // Auto print Receipt
+    Ctl<CheckBox> Check2{this, "Check2"};     // Go Back to: ...
+    Ctl<CheckBox> Check4{this, "Check4"};     // Print logo on receipt
+    Ctl<CheckBox> Check5{this, "Check5"};     // Select employee on each add
+    Ctl<CheckBox> Check55{this, "Check55"};   // Done Show keyboard
+
+    // ---- labels
+    Ctl<Label> Label43{this, "Label43"};      // clock
+    Ctl<Label> Label33{this, "Label33"};      // counters
+    Ctl<Label> Label41{this, "Label41"};
+    Ctl<Label> Label42{this, "Label42"};
+    Ctl<Label> Label52{this, "Label52"};
+    Ctl<Label> lblticketnumber2{this, "lblticketnumber2"};
+    Ctl<Label> lblcurcashier{this, "lblcurcashier"};
+    Ctl<Label> lblcurcashier_id{this, "lblcurcashier_id"};
+    Ctl<Label> lblordertype{this, "lblordertype"};
+    Ctl<Label> lblordernumber{this, "lblordernumber"};
+    Ctl<Label> lblactivecatgory{this, "lblactivecatgory"};
+    Ctl<Label> Label2{this, "Label2"};
+    Ctl<Label> Label31{this, "Label31"};
+    Ctl<Label> Label35{this, "Label35"};
+    Ctl<Label> Label19{this, "Label19"};
+    Ctl<Label> Label21{this, "Label21"};
+
+    // ---- customer boxes (written by the customer look-up)
+    Ctl<TextBox> txtcustphone_left{this, "txtcustphone_left"};
+    Ctl<TextBox> txtcustname_left{this, "txtcustname_left"};
+    Ctl<TextBox> txtcustinfo_left{this, "txtcustinfo_left"};
+    Ctl<TextBox> txtcustpoint_left{this, "txtcustpoint_left"};
+    Ctl<TextBox> txtjoindate_left{this, "txtjoindate_left"};
+    Ctl<TextBox> txtpointperdollar_left{this, "txtpointperdollar_left"};
+    Ctl<TextBox> txtcashvalue_left{this, "txtcashvalue_left"};
+    Ctl<TextBox> txtcustomertotpurchase{this, "txtcustomertotpurchase"};
+    Ctl<Label> lblcashearn{this, "lblcashearn"};
+    Ctl<Label> lblactivecutomer{this, "lblactivecutomer"};
+    Ctl<CommandButton> cmdusemypoint{this, "cmdusemypoint"};
+
+    // ---- item buttons with stock boxes and sold-out markers
+    CtlArray<Label> lblcat{this, "lblcat"};                    // 0..18
+    CtlArray<Label> lblmainmenu{this, "lblmainmenu"};          // 0..18, slots 0..18
+    CtlArray<TextBox> txtmainmenuQT{this, "txtmainmenuQT"};
+    CtlArray<PictureBox> imgtop{this, "imgtop"};
+    CtlArray<CommandButton> cmdsideorder{this, "cmdsideorder"};  // 0..29, slots 30..59
+    CtlArray<TextBox> txtsideorderQT{this, "txtsideorderQT"};
+    CtlArray<PictureBox> imgside{this, "imgside"};
+    CtlArray<CommandButton> cmdspecials{this, "cmdspecials"};    // 0..29, slots 90..119
+    CtlArray<TextBox> txtcmdspecialsQT{this, "txtcmdspecialsQT"};
+    CtlArray<PictureBox> imgmain{this, "imgmain"};
+    CtlArray<CommandButton> cmdcats{this, "cmdcats"};            // 0..29, the category page
+    CtlArray<TextBox> txtcatsQT{this, "txtcatsQT"};
+    CtlArray<PictureBox> imgcat{this, "imgcat"};
+
+    // ---- timers
+    Ctl<FormTimer> Timer1{this, "Timer1"};   // display mirror and default tax
+    Ctl<FormTimer> Timer2{this, "Timer2"};
+    Ctl<FormTimer> Timer3{this, "Timer3"};
+    Ctl<FormTimer> Timer4{this, "Timer4"};
+    Ctl<FormTimer> Timer5{this, "Timer5"};
+    Ctl<FormTimer> Timer6{this, "Timer6"};   // clock
+    Ctl<FormTimer> Timer7{this, "Timer7"};   // scanner-burst window
+    Ctl<FormTimer> Timer8{this, "Timer8"};   // idle lock
+
+    // ---- handlers
+    void txtprice_KeyPress(int& KeyAscii);
+    void txtprice_Change();
+    void txtprice_GotFocus();
+    void Text1_Change();
+    void Text1_Click();
+    void Text1_GotFocus();
+    void Text1_KeyPress(int& KeyAscii);
+    void txtitemname_Change();
+    void btnadd2_Click();
+    void lbltotamountleft_Change();
+    void lbltotamountleft_Click();
+    void txtdicountholder_Change();
+    void List1_Click();
+    void List3_Click();
+    void lstqt_Click();
+    void List1_MouseMove();
+    void Command33_Click();
+    void Text8_GotFocus();
+    void Text8_KeyPress(int& KeyAscii);
+    void Timer1_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+
+    // The sold-out rule of one stock box (0 top row, 1 side orders,
+    // 2 specials, 3 category page).
+    void stockbox_Change(int family, int index);
 
 protected:
     void build() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // What a layout decides.
+    // ---- what a layout decides
     struct Geometry {
         const char* name;
         int index;     // -1: not an array element
@@ -34,11 +219,40 @@ protected:
     };
     virtual int designWidth() const = 0;
     virtual int designHeight() const = 0;
+    virtual QString designCaption() const = 0;
     virtual int displayTimerInterval() const = 0;  // Timer1
     virtual int idleTimerInterval() const = 0;     // Timer8 at load
-    virtual bool hasShortcutFrame() const { return false; }
+    // Whether the load fits the controls to the screen width first.
+    virtual bool fitsToScreenWidth() const { return false; }
     virtual const std::vector<Geometry>& arrangement() const = 0;
+
+    // Adds a family of item buttons in rows of `columns`, each with its stock
+    // box in its lower right corner and its sold-out marker across its top.
+    static void grid(std::vector<Geometry>& g, const char* button, const char* stock,
+                     const char* marker, int count, int columns, int left, int top, int width,
+                     int height, int gap);
+    // An arrangement drawn for another design size, scaled to this one.
+    static std::vector<Geometry> scaled(const std::vector<Geometry>& from, int fromWidth,
+                                        int fromHeight, int toWidth, int toHeight);
 
 private:
     void arrange();
+    void widthLayoutStep();
+    void loadCashier();
+    void lockIfAsked();
+    void updateBeforeTaxTotal();
+    void restoreDefaultTaxRate();
+    void lookupscannedcode();
+    void addLineFromEntryBoxes();
+    void fixCommaDot();
+    void selectRowIn(ListBox* list, int row);
+
+    double savedtaxrate = 0;
+    qint16 misclinecount = 0;
+    bool pointsusedflag = false;
+    bool scanwindowarmed = false;
+    QPointer<QWidget> keyboardtarget;
+    QString screendate;
+    bool lockCheckedOnShow_ = false;
+    bool resizing_ = false;
 };

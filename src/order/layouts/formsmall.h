@@ -1,6 +1,7 @@
 #pragma once
 #include "order/orderscreen.h"
 
+// The small-screen order screen.
 class formsmall : public OrderScreen {
     Q_OBJECT
 public:
@@ -9,8 +10,8 @@ public:
 protected:
     int designWidth() const override { return 15360; }
     int designHeight() const override { return 11520; }
+    QString designCaption() const override { return QStringLiteral("Plinthor"); }
     int displayTimerInterval() const override { return 1; }
     int idleTimerInterval() const override { return 6000; }
-    bool hasShortcutFrame() const override { return false; }
     const std::vector<Geometry>& arrangement() const override;
 };

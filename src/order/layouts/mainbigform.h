@@ -1,6 +1,7 @@
 #pragma once
 #include "order/orderscreen.h"
 
+// The big-screen order screen, with its shortcut frame Frame7.
 class mainbigform : public OrderScreen {
     Q_OBJECT
 public:
@@ -9,8 +10,8 @@ public:
 protected:
     int designWidth() const override { return 19200; }
     int designHeight() const override { return 14400; }
+    QString designCaption() const override { return QStringLiteral("Plinthor"); }
     int displayTimerInterval() const override { return 1; }
     int idleTimerInterval() const override { return 6000; }
-    bool hasShortcutFrame() const override { return true; }
     const std::vector<Geometry>& arrangement() const override;
 };

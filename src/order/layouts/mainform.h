@@ -1,16 +1,24 @@
 #pragma once
 #include "order/orderscreen.h"
 
+// The normal order screen.
 class mainform : public OrderScreen {
     Q_OBJECT
 public:
     mainform() : OrderScreen(QStringLiteral("mainform")) {}
 
+    // The normal arrangement at its design size; the other layouts start
+    // from it.
+    static const std::vector<Geometry>& designArrangement();
+    static constexpr int designW = 15360;
+    static constexpr int designH = 11520;
+
 protected:
-    int designWidth() const override { return 15360; }
-    int designHeight() const override { return 11520; }
+    int designWidth() const override { return designW; }
+    int designHeight() const override { return designH; }
+    QString designCaption() const override { return QStringLiteral("Quorvin"); }
     int displayTimerInterval() const override { return 1000; }
     int idleTimerInterval() const override { return 60000; }
-    bool hasShortcutFrame() const override { return false; }
-    const std::vector<Geometry>& arrangement() const override;
+    bool fitsToScreenWidth() const override { return true; }
+    const std::vector<Geometry>& arrangement() const override { return designArrangement(); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "order/orderscreen.h"
 
+// The tablet order screen, with the same shortcut frame.
 class smallsimple : public OrderScreen {
     Q_OBJECT
 public:
@@ -9,8 +10,8 @@ public:
 protected:
     int designWidth() const override { return 12000; }
     int designHeight() const override { return 9000; }
+    QString designCaption() const override { return QStringLiteral("Plinthor"); }
     int displayTimerInterval() const override { return 1; }
     int idleTimerInterval() const override { return 6000; }
-    bool hasShortcutFrame() const override { return true; }
     const std::vector<Geometry>& arrangement() const override;
 };

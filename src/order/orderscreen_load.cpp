@@ -1,0 +1,339 @@
+// Loading the order screen from the shared tables, its resize and unload.
+#include "app/moduletables.h"
+#include "app/resize.h"
+#include "app/services.h"
+#include "order/orderscreen.h"
+#include "platform/clock.h"
+#include "platform/screen.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "reports/onedayreport.h"
+#include "settings/frmaddremoveitem.h"
+#include "settings/grocerryandrestaredit.h"
+#include "staff/clkinout.h"
+#include "staff/frmlogin.h"
+
+using textrules::leadingNumber;
+using textrules::toNumber;
+
+namespace {
+
+// A colour text of the tables applied to a control; a text that is no
+// number leaves the control's colour as it is.
+void applyColor(QWidget* w, const QString& colorText)
+{
+    if (!w)
+        return;
+    if (const auto v = toNumber(colorText))
+        ctl::setBackColor(w, qint64(*v));
+}
+
+void sameColorAs(QWidget* w, QWidget* model)
+{
+    if (w && model)
+        ctl::setBackColor(w, ctl::backColor(model));
+}
+
+QString entry(const QStringList& table, int i) { return table.value(i); }
+
+void setShown(QWidget* w, bool on)
+{
+    if (w)
+        w->setVisible(on);
+}
+
+} // namespace
+
+void OrderScreen::Form_Load()
+{
+    scanforbar = true;
+    if (fitsToScreenWidth() && screen::width() >= 19200)
+        widthLayoutStep();
+
+    for (CtlArray<PictureBox>* markers : {&imgcat, &imgmain, &imgtop, &imgside})
+        for (int i = 0; i < 30; ++i)
+            setShown(markers->at(i), false);
+    mod::skipreceiptonce = false;
+    for (int i = 0; i < 19; ++i) {
+        setShown(lblmainmenu(i), true);
+        setShown(txtmainmenuQT(i), true);
+    }
+    mod::todaydatafile = textfile::dataPath(QStringLiteral("mytodaydata.txt"));
+    textfile::ensureDataFolder();
+
+    form<grocerryandrestaredit>().load();
+    form<frmaddremoveitem>().load();
+    form<clkinout>().load();
+    // Taken once the editor has read the settings, so that a screen loaded
+    // before the tables were filled still returns to the default rate.
+    if (const auto rate = toNumber(entry(mod::taxsettings, 0)))
+        savedtaxrate = *rate;
+    else
+        savedtaxrate = mod::currenttaxrate;
+
+    loadCashier();
+
+    Frame1->setCaption(QStringLiteral("Quick Ring From ") + entry(mod::categoryname, 3));
+    Label35->setCaption(QStringLiteral("Options From ") + entry(mod::categoryname, 1));
+    screendate = textrules::shortDate(Clock::today());
+    if (const auto rate = toNumber(entry(mod::taxsettings, 0)))
+        mod::currenttaxrate = *rate;
+    // No item is being rung until a ring path hands one in.
+    mod::currentitemindex = -1;
+
+    Label2->setCaption(entry(mod::categoryname, 1));
+    applyColor(Label2, entry(mod::categorycolor, 1));
+    Label31->setCaption(entry(mod::categoryname, 2));
+    applyColor(Label31, entry(mod::categorycolor, 2));
+    Command96->setCaption(entry(mod::categoryname, 3));
+    applyColor(Command96, entry(mod::categorycolor, 3));
+    for (int i = 0; i < 19; ++i) {
+        lblcat(i)->setCaption(entry(mod::categoryname, i));
+        applyColor(lblcat(i), entry(mod::categorycolor, i));
+    }
+    for (int i = 0; i <= 16; ++i)
+        lblmainmenu(i)->setCaption(entry(mod::menuitemname, i));
+
+    // The top row: slots 0..18.
+    for (int i = 0; i < 19; ++i) {
+        Label* label = lblmainmenu(i);
+        TextBox* box = txtmainmenuQT(i);
+        lblcat(i)->setVisible(false);
+        box->setText(entry(mod::menuitemstock, i));
+        applyColor(label, entry(mod::menuitemcolor, i));
+        sameColorAs(box, label);
+        if (entry(mod::menuitemtrackstock, i) == QLatin1String("1")) {
+            box->setVisible(true);
+            if (entry(mod::menuitemstock, i) == QLatin1String("0")) {
+                PictureBox* m = imgtop(i);
+                m->setVisible(true);
+                sameColorAs(m, label);
+                ctl::place(m, ctl::left(label) + 100, ctl::top(label) + 800,
+                           ctl::width(label) - 200, ctl::height(m));
+            }
+        } else {
+            box->setVisible(false);
+            imgtop(i)->setVisible(false);
+        }
+        stockbox_Change(0, i);
+    }
+
+    // Side orders (slots 30..59) and specials (slots 90..119).
+    for (int j = 0; j < 30; ++j) {
+        const int s = 30 + j;
+        const bool tracked = entry(mod::menuitemtrackstock, s) == QLatin1String("1");
+        if (tracked) {
+            txtsideorderQT(j)->setText(entry(mod::menuitemstock, s));
+            txtsideorderQT(j)->setVisible(true);
+        } else {
+            txtsideorderQT(j)->setVisible(false);
+            imgside(j)->setVisible(false);
+        }
+        cmdsideorder(j)->setCaption(entry(mod::menuitemname, s));
+        applyColor(cmdsideorder(j), entry(mod::menuitemcolor, s));
+        sameColorAs(txtsideorderQT(j), cmdsideorder(j));
+        txtsideorderQT(j)->setText(entry(mod::menuitemstock, s));
+    }
+    for (int j = 0; j < 30; ++j) {
+        const int s = 90 + j;
+        if (entry(mod::menuitemtrackstock, s) == QLatin1String("1")) {
+            txtcmdspecialsQT(j)->setText(entry(mod::menuitemstock, s));
+            txtcmdspecialsQT(j)->setVisible(true);
+            if (entry(mod::menuitemstock, s) == QLatin1String("0"))
+                imgmain(j)->setVisible(true);
+        } else {
+            txtcmdspecialsQT(j)->setVisible(false);
+            imgmain(j)->setVisible(false);
+        }
+        cmdspecials(j)->setCaption(entry(mod::menuitemname, s));
+        applyColor(cmdspecials(j), entry(mod::menuitemcolor, s));
+        sameColorAs(txtcmdspecialsQT(j), cmdspecials(j));
+    }
+
+    // Header and footer texts of receipts and reports.
+    QString* business[] = {&bussname, &bussaddress, &citystatezipcode, &phonenumber,
+                           &thankyoumsg, &thankyoumsg2, &thankyoumsg3, &thankyoumsg4,
+                           &thankyoumsg5, &thankyoumsg6, &thankyoumsg7, &thankyoumsg8};
+    for (int i = 0; i < 12; ++i)
+        *business[i] = entry(mod::businessinfo, i);
+
+    mod::adminpassword = entry(mod::optiontexts, 0);
+    mod::askpasswordflag = entry(mod::optionflags, 4);
+    mod::dailyreportonlyflag = entry(mod::optionflags, 3);
+    mod::gratuitypercent = entry(mod::optiontexts, 1);
+    mod::gratuitythreshold = entry(mod::optiontexts, 2);
+    mod::noordertypeflag = entry(mod::optionflags, 9);
+    mod::kitchenprintflag = entry(mod::optionflags, 6);
+    mod::kitchenprintername = entry(mod::optiontexts, 5);
+    mod::autokitchenprintflag = entry(mod::optionflags, 7);
+    if (const auto v = toNumber(entry(mod::optionflags, 5)))
+        Check1->setChecked(int(*v) != 0);
+
+    for (CommandButton* b : {cmdcash.get(), cmdcredit.get(), Command115.get(), btnadd.get(),
+                             btnadd2.get(), cmdnotax.get()})
+        b->setEnabled(false);
+    Command98->setEnabled(true);
+    Command39->setEnabled(true);
+    for (CommandButton* b : {Command6.get(), Command97.get(), Command99.get(), Command7.get(),
+                             Command14.get(), Command15.get(), Command10.get(), Command109.get()})
+        b->setVisible(false);
+    Check2->setCaption(QStringLiteral("Go Back to: ") + entry(mod::categoryname, 1));
+
+    // A logo that cannot be read leaves the picture as it was.
+    const QString logo = entry(mod::optiontexts, 3);
+    if (!logo.isEmpty()) {
+        QImage img;
+        if (img.load(logo))
+            Picture1->setPicture(img);
+    }
+
+    txtprice->setFocus();
+    Text1->setFocus();
+
+    // Today's figures are brought up to date unseen; the run may close the day.
+    onedayreport& report = form<onedayreport>();
+    report.load();
+    report.getform = this;
+    report.dodailyreport_t();
+    report.dodailyreport_detailed_new();
+    report.unload();
+}
+
+void OrderScreen::widthLayoutStep()
+{
+    const int sw = screen::width();
+    auto setHeight = [](QWidget* w, int twipsHeight) {
+        ctl::place(w, ctl::left(w), ctl::top(w), ctl::width(w), twipsHeight);
+    };
+    setHeight(Command99, 2700);
+    setHeight(Command6, 5925);
+    setHeight(Command7, 3950);
+    setHeight(Command97, 9105);
+    auto setWidth = [](QWidget* w, int twipsWidth) {
+        if (w)
+            ctl::place(w, ctl::left(w), ctl::top(w), twipsWidth, ctl::height(w));
+    };
+    auto widen = [&](QWidget* w, int by) {
+        if (w)
+            setWidth(w, ctl::width(w) + by);
+    };
+    if (sw > 22900) {
+        Frame1->setVisible(true);
+        setWidth(Command99, 22980);
+        setWidth(Command97, 9855);
+        setWidth(Label19, sw);
+    }
+    if (mod::settingssavedflag) {
+        // A re-run after the editor's Save must not widen the controls twice.
+        mod::settingssavedflag = false;
+        return;
+    }
+    if (sw < 22900) {
+        setWidth(Frame2, sw - 15);
+        setWidth(Frame4, 6000);
+        setWidth(Command99, sw - 40);
+        setWidth(Label19, sw - 15);
+        setWidth(Label21, sw - 15);
+        setWidth(Command97, 6299);
+        for (QWidget* w : {static_cast<QWidget*>(Command8.get()), static_cast<QWidget*>(Command94.get()),
+                           static_cast<QWidget*>(Command124.get()), static_cast<QWidget*>(Command96.get())})
+            widen(w, 500);
+        widen(lblcat(18), 590);
+        for (int k = 2; k < 30; k += 3) {
+            widen(cmdcats(k), 400);
+            widen(cmdsideorder(k), 400);
+        }
+        widen(Check2, 400);
+    }
+}
+
+// The current cashier: the last non-empty line of data/curcashier.txt
+// ("ID#name#time") wins; a missing file leaves the labels as they are.
+void OrderScreen::loadCashier()
+{
+    const QString path = textfile::dataPath(QStringLiteral("curcashier.txt"));
+    if (!textfile::exists(path))
+        return;
+    for (const QString& line : textfile::readLines(path)) {
+        if (line.isEmpty())
+            continue;
+        const QStringList f = line.split(u'#');
+        if (f.size() > 1)
+            lblcurcashier->setCaption(u'!' + f[1]);
+        lblcurcashier_id->setCaption(f[0]);
+    }
+    if (lblcurcashier->Caption().isEmpty()) {
+        lblcurcashier->setCaption(QStringLiteral("!default"));
+        lblcurcashier_id->setCaption(QStringLiteral("0000"));
+    }
+}
+
+void OrderScreen::stockbox_Change(int family, int index)
+{
+    TextBox* box = nullptr;
+    QWidget* button = nullptr;
+    PictureBox* marker = nullptr;
+    switch (family) {
+    case 0: box = txtmainmenuQT(index); button = lblmainmenu(index); marker = imgtop(index); break;
+    case 1: box = txtsideorderQT(index); button = cmdsideorder(index); marker = imgside(index); break;
+    case 2: box = txtcmdspecialsQT(index); button = cmdspecials(index); marker = imgmain(index); break;
+    default: box = txtcatsQT(index); button = cmdcats(index); marker = imgcat(index); break;
+    }
+    if (!box || !marker)
+        return;
+    const QString t = box->Text();
+    const bool soldout = t == QLatin1String("0") || leadingNumber(t) < 0;
+    if (!soldout) {
+        marker->setVisible(false);
+        return;
+    }
+    marker->setVisible(true);
+    if (!button)
+        return;
+    sameColorAs(marker, button);
+    if (family == 0)
+        ctl::place(marker, ctl::left(button) + 100, ctl::top(button) + 800,
+                   ctl::width(button) - 200, 300);
+    else
+        ctl::place(marker, ctl::left(button) + 100, ctl::top(button) + 30, ctl::width(marker), 300);
+}
+
+void OrderScreen::Form_Resize()
+{
+    if (resizing_)
+        return;
+    resizing_ = true;
+    resize::resizeform(*this);
+    Move(0, 0, screen::width(), screen::height());
+    resizing_ = false;
+    if (isVisible())
+        lockIfAsked();
+    txtprice->setFocus();
+    Text1->setFocus();
+}
+
+void OrderScreen::lockIfAsked()
+{
+    if (isVisible() && mod::optionflags.value(1) == QLatin1String("1"))
+        Command33->press();
+}
+
+void OrderScreen::Form_Unload(int&)
+{
+    unloadallforms();
+}
+
+// ---------------------------------------------------------------- lock
+
+void OrderScreen::Command33_Click()
+{
+    setEnabled(false);
+    frmLogin& login = form<frmLogin>();
+    login.lockscreen = true;
+    login.show(this);
+    login.getform = this;
+    login.Label6->setCaption(QStringLiteral("Employee ID"));
+    login.window()->setFocus();
+    login.Text3->setFocus();
+    Timer8->setEnabled(false);
+}

@@ -1,0 +1,78 @@
+// The order screen's display mirror, clock, scanner window and idle lock.
+#include "app/moduletables.h"
+#include "customers/frmcustomerdisplay.h"
+#include "kitchen/frmkichendiplay.h"
+#include "order/orderscreen.h"
+#include "platform/clock.h"
+#include "platform/textrules.h"
+#include "settings/grocerryandrestaredit.h"
+
+namespace {
+
+// Rewrites a display's list only when it differs from the ticket: the
+// other layouts tick every millisecond.
+void mirrorRows(ListBox* ticket, ListBox* display)
+{
+    if (!ticket || !display)
+        return;
+    const int n = ticket->ListCount();
+    bool same = display->ListCount() == n;
+    for (int r = 0; same && r < n; ++r)
+        same = display->List(r) == ticket->List(r);
+    if (same)
+        return;
+    display->Clear();
+    for (int r = 0; r < n; ++r)
+        display->AddItem(ticket->List(r));
+}
+
+} // namespace
+
+void OrderScreen::Timer1_Timer()
+{
+    // The first reference loads each display, hidden until it is shown.
+    mirrorRows(List1, form<frmkichendiplay>().List2);
+    mirrorRows(List1, form<frmcustomerdisplay>().List2);
+    form<frmcustomerdisplay>().Label3->setCaption(lbltotamountleft->Caption());
+
+    // The default rate follows the editor; after its Save or Close this
+    // reference loads it again, which reads the settings file again.
+    if (TextBox* maintax = form<grocerryandrestaredit>().txtmaintax(0))
+        if (const auto rate = textrules::toNumber(maintax->Text()))
+            mod::currenttaxrate = *rate;
+}
+
+void OrderScreen::Timer6_Timer()
+{
+    Label43->setCaption(textrules::clockText(Clock::time()));
+}
+
+void OrderScreen::Timer7_Timer()
+{
+    Timer7->setEnabled(false);
+}
+
+void OrderScreen::Timer8_Timer()
+{
+    if (!isVisible()) {
+        Timer8->setEnabled(false);
+        return;
+    }
+    if (mod::optionflags.value(1) == QLatin1String("1") && List1->ListCount() == 0)
+        Command33->press();
+}
+
+void OrderScreen::Text8_GotFocus()
+{
+    if (!Check55->isChecked()) {
+        Frame5->setVisible(true);
+        Frame5->raise();
+    }
+    keyboardtarget = Text8.get();
+}
+
+void OrderScreen::Text8_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        Command26->press();
+}
