@@ -40,7 +40,7 @@ void unloadallforms()
     // windows or run this sweep again.
     size_t n = forms::loaded().size();
     while (n > 0) {
-        forms::loaded()[n - 1]->unload(unloadmode::AppWindows);
+        forms::loaded()[n - 1]->unload(unloadmode::FormCode);
         const size_t now = forms::loaded().size();
         if (now == n)
             return;   // that window refused to close

@@ -57,6 +57,14 @@ void FormWindow::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
 }
 
+void FormWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // Brought to the front again after another window.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_->windowIfLoaded() == this)
+        form_->Form_Activate();
+}
+
 Form::Form(const QString& className)
 {
     setObjectName(className);
@@ -114,8 +122,11 @@ void Form::show()
     load();
     if (!window_)
         return;
+    const bool wasVisible = window_->isVisible();
     window_->show();
     bringToFront(window_);
+    if (!wasVisible && window_)
+        Form_Activate();
 }
 
 void Form::show(Form* owner)
@@ -131,8 +142,11 @@ void Form::show(Form* owner)
         if (window_->windowHandle() && owner->window()->windowHandle())
             window_->windowHandle()->setTransientParent(owner->window()->windowHandle());
     }
+    const bool wasVisible = window_->isVisible();
     window_->show();
     bringToFront(window_);
+    if (!wasVisible && window_)
+        Form_Activate();
 }
 
 void Form::showModal(Form* owner)
@@ -230,6 +244,11 @@ void resetAll()
     s.loaded.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+}
+
+void missingControl(const Form* owner, const char* name)
+{
+    qFatal("%s has no control %s: its build() never created it", qPrintable(owner->name()), name);
 }
 
 void DoEvents()

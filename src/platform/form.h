@@ -34,6 +34,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     Form* form_;
@@ -116,6 +117,9 @@ private:
     std::vector<CtlBase*> ctls_;
 };
 
+// A window's build() forgot a control: a fault of the program, reported by name.
+[[noreturn]] void missingControl(const Form* owner, const char* name);
+
 // A control of a window: touching it loads the window.
 template <class T>
 class Ctl : public CtlBase {
@@ -127,6 +131,8 @@ public:
     {
         if (!owner_->isLoaded() && !owner_->isLoading())
             owner_->load();
+        if (!p_ && owner_->isLoaded())
+            missingControl(owner_, name_);
         return p_;
     }
     T* ifLoaded() const { return p_; }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -343,27 +344,22 @@ protected:
 // The system's printers through Qt PrintSupport (CUPS).
 class SystemBackend : public PaintBackend {
 public:
-    SystemBackend()
-    {
-        if (!qGuiApp)
-            return;
-        QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            // Printers but no default chosen: the first one serves, as it
-            // would be the default on a system that always has one.
-            const QStringList names = QPrinterInfo::availablePrinterNames();
-            if (!names.isEmpty())
-                info = QPrinterInfo::printerInfo(names.first());
-        }
-        if (!info.isNull())
-            open(info);
-    }
+    SystemBackend() { openDefault(); }
 
     QStringList printers() const override
     {
         return qGuiApp ? QPrinterInfo::availablePrinterNames() : QStringList();
     }
-    QString current() const override { return name_; }
+
+    QString current() const override
+    {
+        // The spooler may come up, or the first printer be installed, after
+        // the register started: until a printer is found, look again (not
+        // more than once a second, as every printing call asks).
+        if (name_.isEmpty() && (!lastLook_.isValid() || lastLook_.hasExpired(1000)))
+            const_cast<SystemBackend*>(this)->openDefault();
+        return name_;
+    }
 
     bool select(const QString& deviceName) override
     {
@@ -378,9 +374,32 @@ public:
     }
 
 private:
+    void openDefault()
+    {
+        lastLook_.start();
+        if (!qGuiApp)
+            return;
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            // Printers but no default chosen: the first one serves, as it
+            // would be the default on a system that always has one.
+            const QStringList names = QPrinterInfo::availablePrinterNames();
+            if (!names.isEmpty())
+                info = QPrinterInfo::printerInfo(names.first());
+        }
+        if (!info.isNull())
+            open(info);
+    }
+
     void open(const QPrinterInfo& info)
     {
         dev_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        // QPrinter starts on the locale's paper (A4 or Letter) whatever the
+        // printer holds; a receipt printer's queue names its roll as the
+        // default size, and Width/ScaleWidth must be the roll's.
+        const QPageSize paper = info.defaultPageSize();
+        if (paper.isValid())
+            dev_->setPageSize(paper);
         const QString app = QCoreApplication::applicationName();
         dev_->setDocName(app.isEmpty() ? QStringLiteral("Register") : app);
         name_ = info.printerName();
@@ -388,6 +407,7 @@ private:
     }
 
     QString name_;
+    QElapsedTimer lastLook_;
 };
 
 // One printer, "PDF", writing every job to a file of its own.
@@ -451,6 +471,7 @@ Printer& Printer::instance()
 void Printer::setBackend(std::unique_ptr<PrinterBackend> backend)
 {
     backend_ = std::move(backend);
+    hadPrinter_ = backend_ && !backend_->current().isEmpty();
     resetState();
 }
 
@@ -491,7 +512,17 @@ void Printer::resetState()
 
 bool Printer::hasPrinter() const
 {
-    return backend_ && !backend_->current().isEmpty();
+    const bool has = backend_ && !backend_->current().isEmpty();
+    if (has != hadPrinter_) {
+        // A printer that appears where there was none (the spooler came up
+        // after the register) starts from the starting state for its own
+        // width. (The object is never made const.)
+        Printer* self = const_cast<Printer*>(this);
+        self->hadPrinter_ = has;
+        if (has)
+            self->resetState();
+    }
+    return has;
 }
 
 QStringList Printer::Printers() const

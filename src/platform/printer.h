@@ -215,6 +215,10 @@ private:
     void breakPageIfFull(double lineHeight);
 
     std::unique_ptr<PrinterBackend> backend_;
+    // Whether the backend had a current printer when last asked: a printer
+    // that appears later (the spooler came up after the register) gets the
+    // starting state for its own width.
+    bool hadPrinter_ = false;
     PrinterFont font_;
     double x_ = 0;
     double y_ = 0;

@@ -1,10 +1,106 @@
 #include "staff/frmempclockin.h"
+#include "app/alertbigbox.h"
 #include "app/opener.h"
+#include "order/orderscreen.h"
+#include "platform/clock.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "staff/employeefile.h"
 
 void frmempclockin::build()
 {
-    setDesignSize(6000, 4000);
+    setDesignSize(7200, 5400);
     window()->setWindowTitle(QStringLiteral("Cashier"));
+    QWidget* w = window();
+    Text3.create(w);
+    ctl::place(Text3, 240, 240, 4200, 600);
+    Text3->setEchoMode(QLineEdit::Password);
+    Text3->onKeyPress = [this](int& k) {
+        if (k == 13 || k == 'p')
+            Command3->press();
+    };
+    List1.create(w);
+    List1->setVisible(false);
+    List2.create(w);
+    List2->setVisible(false);
+    lblcurcashier.create(w);
+    ctl::place(lblcurcashier, 240, 960, 4200, 420);
+    lblcurcashier_id.create(w);
+    lblcurcashier_id->setVisible(false);
+    Command3.create(w);
+    ctl::place(Command3, 240, 1560, 4200, 840);
+    Command3->setCaption(QStringLiteral("Log in/Out Cashier"));
+    Command3->onClick = [this] { Command3_Click(); };
+    Command4.create(w);
+    ctl::place(Command4, 4560, 240, 2400, 600);
+    Command4->setCaption(QStringLiteral("Clear"));
+    Command4->onClick = [this] { Text3->setText(QString()); };
+    Command7.create(w);
+    ctl::place(Command7, 4560, 4440, 2400, 720);
+    Command7->setCaption(QStringLiteral("Close"));
+    Command7->onClick = [this] {
+        QPointer<Form> target = getform;
+        if (target) {
+            target->setEnabled(true);
+            target->show();
+            opener::idleon(target);
+        }
+        unload();
+    };
+}
+
+void frmempclockin::Form_Load()
+{
+    List1->AddItem(QStringLiteral("0000"));
+    List2->AddItem(QStringLiteral("default"));
+    const QString logged = textfile::dataPath(QStringLiteral("loggedperson.txt"));
+    textfile::appendLine(logged, QString());
+    for (const QString& line : textfile::readLines(employeefile::path())) {
+        if (line.isEmpty())
+            continue;
+        const employeefile::employeerecord e = employeefile::parseEmployeeLine(line);
+        List1->AddItem(e.id);
+        List2->AddItem(e.name);
+    }
+    for (const QString& line : textfile::readLines(textfile::dataPath(QStringLiteral("curcashier.txt")))) {
+        if (line.isEmpty())
+            continue;
+        const QStringList f = line.split(QLatin1Char('#'));
+        lblcurcashier->setCaption(f.value(1));
+        lblcurcashier_id->setCaption(f.value(0));
+    }
+    if (lblcurcashier->Caption().isEmpty()) {
+        lblcurcashier->setCaption(QStringLiteral("default"));
+        lblcurcashier_id->setCaption(QStringLiteral("0000"));
+    }
+}
+
+void frmempclockin::Command3_Click()
+{
+    const QString id = Text3->Text();
+    if (id.isEmpty())
+        return;
+    int match = -1;
+    for (int i = 0; i < List1->ListCount(); ++i)
+        if (List1->List(i) == id) {
+            match = i;
+            break;
+        }
+    if (match < 0) {
+        alertbigbox::notify(QStringLiteral("Does not Exist"));
+        return;
+    }
+    const QString name = List2->List(match);
+    // The ID and name go into a "#"-separated line; keep them from splitting it.
+    auto clean = [](QString s) { return s.replace(QLatin1Char('#'), QLatin1Char('-')); };
+    textfile::replaceLines(textfile::dataPath(QStringLiteral("curcashier.txt")),
+                           {clean(id) + QLatin1Char('#') + clean(name) + QLatin1Char('#')
+                            + textrules::dateTimeSlashed(Clock::now())});
+    alertbigbox::notify(QStringLiteral("Logged Out ") + lblcurcashier->Caption());
+    form<alertbigbox>().Label2->setCaption(QStringLiteral("Logged in ") + name);
+    if (auto* screen = getformAs<OrderScreen>())
+        screen->lblcurcashier->setCaption(QStringLiteral("!") + name);
+    opener::idleinterval(getform, 60000);
 }
 
 void frmempclockin::Form_Unload(int&)

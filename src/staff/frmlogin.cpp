@@ -1,18 +1,272 @@
 #include "staff/frmlogin.h"
+#include "app/alertbigbox.h"
+#include "app/moduletables.h"
+#include "app/opener.h"
+#include "app/services.h"
+#include "order/orderscreen.h"
+#include "reports/onedayreport.h"
+#include "settings/grocerryandrestaredit.h"
+#include "staff/clkinout.h"
+#include "staff/frmempclockin.h"
 
 void frmLogin::build()
 {
-    setDesignSize(5400, 3600);
+    setDesignSize(10740, 7920);
     window()->setWindowTitle(QStringLiteral("Login"));
     QWidget* w = window();
+
     lbltrueorfalse.create(w);
     lbltrueorfalse->setVisible(false);
     Label6.create(w);
-    ctl::place(Label6, 240, 240, 2400, 400);
+    ctl::place(Label6, 240, 240, 4800, 480);
     Label6->setText(QStringLiteral("Password:"));
     Text3.create(w);
-    ctl::place(Text3, 240, 720, 4800, 500);
+    ctl::place(Text3, 240, 840, 4800, 720);
+    ctl::setFont(Text3, QStringLiteral("DejaVu Sans"), 20, true);
     Text3->setEchoMode(QLineEdit::Password);
+    Text3->onChange = [this] { Text1->setText(Text3->Text()); };
+    Text3->onKeyPress = [this](int& k) {
+        if (k == 13 && !Text3->Text().isEmpty())
+            Command3->press();
+    };
+    Command3.create(w);
+    ctl::place(Command3, 240, 1800, 4800, 840);
+    Command3->setCaption(QStringLiteral("Go"));
+    Command3->onClick = [this] { Command3_Click(); };
+    Command1.create(w);
+    ctl::place(Command1, 240, 2760, 4800, 840);
+    Command1->setCaption(QStringLiteral("Close"));
+    Command1->onClick = [this] { Command1_Click(); };
+    Label2.create(w);
+    ctl::place(Label2, 240, 3720, 4800, 1800);
+    Label2->setText(QStringLiteral("Default pssword is blank and Remember if you do not enter "
+                                   "password correctly within 3 tries  - YOUR COMPUTER WILL "
+                                   "EXPLODE."));
+
     Label1.create(w);
-    ctl::place(Label1, 240, 1320, 4800, 400);
+    ctl::place(Label1, 5400, 240, 5100, 480);
+    ctl::setForeColor(Label1, -2147483635);   // highlight
+    struct K { Ctl<CommandButton>& b; const char* d; int row; int col; };
+    K keys[] = {{Command19, "7", 0, 0}, {Command20, "8", 0, 1}, {Command57, "9", 0, 2},
+                {Command24, "4", 1, 0}, {Command17, "5", 1, 1}, {Command18, "6", 1, 2},
+                {Command46, "1", 2, 0}, {Command45, "2", 2, 1}, {Command23, "3", 2, 2},
+                {Command21, "0", 3, 0}};
+    for (K& k : keys) {
+        k.b.create(w);
+        ctl::place(k.b, 5400 + k.col * 1700, 840 + k.row * 1100, 1600, 1000);
+        const QString d = QString::fromLatin1(k.d);
+        k.b->setCaption(d);
+        k.b->onClick = [this, d] { keypad(d); };
+    }
+    Command4.create(w);
+    ctl::place(Command4, 7100, 4140, 3300, 1000);
+    Command4->setCaption(QStringLiteral("Clear"));
+    Command4->onClick = [this] { Text3->setText(QString()); };
+    Command6.create(w);
+    ctl::place(Command6, 5400, 5340, 5000, 1000);
+    Command6->setCaption(QStringLiteral("Clock-in Punch Card/ Create Employee"));
+    Command6->onClick = [this] { form<clkinout>().show(this); };
+
+    // The lock panel lies over the left column.
+    Frame1.create(w);
+    ctl::place(Frame1, 120, 120, 5100, 7600);
+    Frame1->setCaption(QStringLiteral(
+        "Locked Please Select 1 option Bellow or scan your barcode to clock-in"));
+    Frame1->setVisible(false);
+    Text1.create(Frame1);
+    ctl::place(Text1, 120, 480, 4800, 600);
+    Text1->setEchoMode(QLineEdit::Password);
+    Text1->onKeyPress = [this](int& k) {
+        if (k == 13 && !Text1->Text().isEmpty())
+            Command5->press();
+    };
+    Label7.create(Frame1);
+    ctl::place(Label7, 120, 1200, 4800, 720);
+    Label7->setText(QStringLiteral("First Clock-in before you log-in as a cashier if you are a cashier"));
+    ctl::setBackColor(Label7, -2147483635);
+    ctl::setForeColor(Label7, 0xFFFFFF);
+    Label5.create(Frame1);
+    ctl::place(Label5, 120, 2040, 4800, 720);
+    Label5->setText(QStringLiteral(
+        "Admin can create his/her own employee account to keep track of hours && what sold"));
+    Command2.create(Frame1);
+    ctl::place(Command2, 120, 2880, 4800, 2000);
+    Command2->setCaption(QStringLiteral("Log-in/ Cashier/ Server /To use register"));
+    Command2->onClick = [this] { Command2_Click(); };
+    Command5.create(Frame1);
+    ctl::place(Command5, 120, 5040, 4800, 1000);
+    Command5->setCaption(QStringLiteral("Clock-in Punch Card/ Employee"));
+    Command5->onClick = [this] { Command5_Click(); };
+
+    Timer1.create(w);
+    Timer1->setInterval(100);
+    Timer1->onTimer = [this] {
+        if (lockscreen)
+            Text1->setFocus();
+        Timer1->setEnabled(false);
+    };
+}
+
+void frmLogin::keypad(const QString& digit)
+{
+    Text3->setText(Text3->Text() + digit);
+    Text3->setFocus();
+    Text3->setCursorPosition(int(Text3->Text().size()));
+}
+
+void frmLogin::Form_Activate()
+{
+    opener::idleoff(getform);
+    Frame1->setVisible(lockscreen);
+    if (lockscreen)
+        Text1->setFocus();
+    else
+        Text3->setFocus();
+}
+
+void frmLogin::QueryUnload(int& cancel, int mode)
+{
+    // The close box never closes the dialog, and nothing but the owner's or
+    // the system's own closing takes the lock away.
+    if (mode == unloadmode::FormControlMenu || (lockscreen && mode == unloadmode::FormCode))
+        cancel = 1;
+}
+
+void frmLogin::unlockAsDefault()
+{
+    auto* screen = getformAs<OrderScreen>();
+    if (screen)
+        screen->lblcurcashier->setCaption(QStringLiteral("!default"));
+    if (getform)
+        getform->setEnabled(true);
+    lockscreen = false;
+    if (getform)
+        getform->show();
+    unload();
+}
+
+void frmLogin::Command3_Click()
+{
+    const QString typed = Text3->Text();
+
+    if (lockscreen && !mod::employeename.isEmpty() && !typed.isEmpty()) {
+        for (qsizetype i = 0; i < mod::employeename.size(); ++i) {
+            if (mod::employeeid.value(i) != typed)
+                continue;
+            QPointer<Form> target = getform;
+            if (target)
+                target->setEnabled(true);
+            lockscreen = false;
+            frmempclockin& cashier = form<frmempclockin>();
+            cashier.show();
+            cashier.getform = target;
+            cashier.Text3->setText(typed);
+            cashier.Command3->press();
+            if (target) {
+                target->show();
+                opener::idleon(target);
+                opener::idleinterval(target, 60000);
+            }
+            unload();
+            cashier.unload();
+            return;
+        }
+    }
+    if (lockscreen && mod::employeename.isEmpty()) {
+        // A register without employees: the lock opens, and the typed text
+        // is then checked as a password like any other.
+        lockscreen = false;
+        if (getform) {
+            getform->show();
+            opener::idleon(getform);
+            opener::idleinterval(getform, 60000);
+            getform->setEnabled(true);
+        }
+    }
+
+    if (typed != mod::adminpassword) {
+        Label1->setCaption(QStringLiteral("Wrong password"));
+        lockscreen = true;
+        show();
+        Label6->setCaption(QStringLiteral("Employee ID"));
+        Text3->setFocus();
+        opener::idleoff(getform);
+        if (getform)
+            getform->setEnabled(false);
+        return;
+    }
+    const QString tag = lbltrueorfalse->Caption();
+    if (tag == QLatin1String("unlockme")) {
+        unlockAsDefault();
+        return;
+    }
+    opener::idleon(getform);
+    runTag(tag);
+    unload();
+}
+
+void frmLogin::runTag(const QString& tag)
+{
+    auto* screen = getformAs<OrderScreen>();
+    if (tag == QLatin1String("vbMinimized")) {
+        if (getform)
+            getform->window()->showMinimized();
+    } else if (tag == QLatin1String("UnloadAll")) {
+        lockscreen = false;
+        if (getform)
+            getform->unload();
+        unloadallforms();
+        unload();
+    } else if (tag == QLatin1String("void")) {
+        if (screen) {
+            bool ok = false;
+            const double v = screen->Label42->Caption().trimmed().toDouble(&ok);
+            screen->Label42->setCaption(QString::number(qint64((ok ? v : 0) + 1)));
+            screen->clearmeall();
+        }
+    } else if (tag == QLatin1String("grocerryandrestaredit")) {
+        grocerryandrestaredit& ed = form<grocerryandrestaredit>();
+        ed.show(getform);
+        ed.getform = getform;
+    } else if (tag == QLatin1String("onereport")) {
+        form<onedayreport>().show();
+    }
+}
+
+void frmLogin::Command1_Click()
+{
+    if (lockscreen)
+        return;
+    QPointer<Form> target = getform;
+    unload();
+    if (target) {
+        target->show();
+        opener::idleon(target);
+    }
+}
+
+void frmLogin::Command2_Click()
+{
+    DoEvents();
+    Text3->setText(Text1->Text());
+    DoEvents();
+    lbltrueorfalse->setCaption(QStringLiteral("unlockme"));
+    Command3->press();
+}
+
+void frmLogin::Command5_Click()
+{
+    const QString id = Text1->Text();
+    for (qsizetype i = 0; i < mod::employeename.size(); ++i) {
+        if (mod::employeeid.value(i) != id)
+            continue;
+        clkinout& clock = form<clkinout>();
+        clock.show(this);
+        clock.getform = this;
+        opener::idleoff(getform);
+        clock.Text3->setText(id);
+        Text1->setText(QString());
+        return;
+    }
+    alertbigbox::notify(QStringLiteral("ID not Found!"));
 }

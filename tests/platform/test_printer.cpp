@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -146,6 +147,26 @@ TEST_F(CapturePrinterTest, StartingFontSizeFollowsThePageWidth)
     cap->setScaleWidth(4000);
     EXPECT_EQ(p.Width(), 12240);
     EXPECT_EQ(p.ScaleWidth(), 4000);
+}
+
+TEST_F(CapturePrinterTest, APrinterThatAppearsLaterGetsTheStartingFontForItsWidth)
+{
+    struct Case { int width; double size; };
+    for (const Case c : {Case{3288, 8}, Case{4535, 12}}) {
+        auto late = std::make_unique<CapturePrinter>();
+        CapturePrinter* raw = late.get();
+        raw->setNoPrinter();
+        raw->setWidth(c.width);
+        Printer::useBackend(std::move(late));
+        EXPECT_FALSE(p.hasPrinter());
+        // The spooler comes up after the register started.
+        raw->setPrinters({"Receipt"});
+        ASSERT_TRUE(p.hasPrinter()) << c.width;
+        EXPECT_EQ(p.FontSize(), c.size) << c.width;
+        EXPECT_EQ(p.FontName(), "Consolas");
+        ASSERT_TRUE(p.Print("1 Coffee"));
+        EXPECT_EQ(raw->pending().items[0].font.size, c.size) << c.width;
+    }
 }
 
 TEST_F(CapturePrinterTest, SwitchingPrinterByExactDeviceName)

@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 #include "app/moduletables.h"
 #include "app/resize.h"
+#include "order/salerecord.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
 
@@ -17,6 +18,7 @@ void RegisterTest::SetUp()
     forms::resetAll();
     resetModuleTables();
     resize::resetlayouts();
+    sales::clearkeptsalerecords();
     Clock::useVirtual(startTime());
     msgbox::useScript();
     printerCapture = Printer::useCapture();

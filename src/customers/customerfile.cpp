@@ -1,0 +1,226 @@
+#include "customers/customerfile.h"
+
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+
+#include <QStringView>
+
+namespace customerfile {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// A value of a field other than Info: no "#", no line break.
+QString plainvalue(const QString& value)
+{
+    QString s;
+    s.reserve(value.size());
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = value[i];
+        if (c == u'#') continue;
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < n && value[i + 1] == u'\n') ++i;
+            s += u' ';
+            continue;
+        }
+        s += c;
+    }
+    return s;
+}
+
+// Field i of a line (0-based), or nothing when the line has fewer fields.
+bool fieldOf(QStringView line, int i, QStringView& out)
+{
+    qsizetype start = 0;
+    for (int k = 0; k < i; ++k) {
+        const qsizetype hash = line.indexOf(u'#', start);
+        if (hash < 0) return false;
+        start = hash + 1;
+    }
+    const qsizetype end = line.indexOf(u'#', start);
+    out = line.sliced(start, (end < 0 ? line.size() : end) - start);
+    return true;
+}
+
+bool writeLines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& l : lines) {
+        if (l.isEmpty()) continue;
+        text += l;
+        text += crlf;
+    }
+    return textfile::replaceAll(path(), text);
+}
+
+} // namespace
+
+QString path()
+{
+    return textfile::dataPath(QStringLiteral("customers.txt"));
+}
+
+customerrecord parsecustomerline(const QString& line)
+{
+    const QStringList f = line.split(u'#');
+    customerrecord r;
+    r.fieldcount = int(f.size());
+    r.Phone = f.value(0);
+    r.Name = f.value(1);
+    r.TotalSales = f.value(2);
+    r.Points = f.value(3);
+    r.Info = f.value(4);
+    r.JoinDate = f.value(5);
+    r.PointsPerDollar = f.value(6);
+    r.CashValuePerPoint = f.value(7);
+    return r;
+}
+
+QString shortescapeinfo(const QString& info)
+{
+    return textrules::escapeHash(textrules::escapeNewline(info));
+}
+
+QString fullescapeinfo(const QString& info)
+{
+    QString s = shortescapeinfo(info);
+    s.replace(u',', u'.');
+    s.replace(u':', u'|');
+    return s;
+}
+
+QString showninfo(const QString& stored, bool phonesearch)
+{
+    QString s = stored;
+    s.replace(QStringLiteral("+NL+"), crlf);
+    if (phonesearch) {
+        s.replace(QStringLiteral("+!+"), crlf);
+        s.replace(u'+', u'-');
+    }
+    return s;
+}
+
+QString customerline(const customerrecord& r, bool fullescape)
+{
+    const QChar h = u'#';
+    return plainvalue(r.Phone) + h + plainvalue(r.Name) + h + plainvalue(r.TotalSales) + h
+           + plainvalue(r.Points) + h + (fullescape ? fullescapeinfo(r.Info) : shortescapeinfo(r.Info))
+           + h + plainvalue(r.JoinDate) + h + plainvalue(r.PointsPerDollar) + h
+           + plainvalue(r.CashValuePerPoint);
+}
+
+QStringList readcustomerfile(bool* ok)
+{
+    const QString p = path();
+    bool good = true;
+    QStringList lines;
+    if (!textfile::exists(p)) {
+        good = textfile::replaceAll(p, QString());
+        lines = QStringList{QString()};
+    } else {
+        const QString text = textfile::readAll(p, &good);
+        lines = text.split(crlf);
+    }
+    if (ok) *ok = good;
+    return lines;
+}
+
+qsizetype findcustomerline(const QStringList& lines, const QString& key, int fields)
+{
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QString& line = lines[i];
+        if (line.isEmpty()) continue;
+        QStringView v;
+        if ((fields & byphone) && fieldOf(line, 0, v) && v == key) return i;
+        if ((fields & byname) && fieldOf(line, 1, v) && v == key) return i;
+    }
+    return -1;
+}
+
+bool appendcustomerline(const customerrecord& r)
+{
+    const QString p = path();
+    QString line = customerline(r, true);
+    if (textfile::exists(p)) {
+        bool ok = true;
+        const QString text = textfile::readAll(p, &ok);
+        if (!ok) return false;
+        if (!text.isEmpty() && !text.endsWith(u'\n')) line.prepend(crlf);
+    }
+    return textfile::appendLine(p, line);
+}
+
+addresult addcustomer(const customerrecord& r)
+{
+    bool ok = true;
+    const QStringList lines = readcustomerfile(&ok);
+    if (!ok) return addresult::failed;
+    if (findcustomerline(lines, plainvalue(r.Phone), byphone) >= 0) return addresult::duplicate;
+    return appendcustomerline(r) ? addresult::added : addresult::failed;
+}
+
+namespace {
+
+replaceresult replaceIn(QStringList& lines, qsizetype at, const customerrecord& values)
+{
+    customerrecord r = values;
+    r.Phone = parsecustomerline(lines[at]).Phone;
+    lines[at] = customerline(r, false);
+    return writeLines(lines) ? replaceresult::replaced : replaceresult::failed;
+}
+
+} // namespace
+
+replaceresult replacecustomerline(const QString& key, const customerrecord& values)
+{
+    bool ok = true;
+    QStringList lines = readcustomerfile(&ok);
+    if (!ok) return replaceresult::failed;
+    const qsizetype at = findcustomerline(lines, key, byphone);
+    if (at < 0) return replaceresult::notfound;
+    return replaceIn(lines, at, values);
+}
+
+updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
+                                  bool pointsused)
+{
+    if (boxes.phone.isEmpty()) return updateresult::nocustomer;
+
+    const double total = textrules::leadingNumber(totalwithtax);
+    if (!pointsused) {
+        boxes.points = textrules::format00(textrules::leadingNumber(boxes.points)
+                                           + total * textrules::leadingNumber(boxes.pointsperdollar));
+        if (!boxes.nameonly)
+            boxes.totalpurchase =
+                textrules::plainNumber(textrules::leadingNumber(boxes.totalpurchase) + total);
+    }
+    boxes.name.remove(u'#');
+    boxes.points.remove(u'#');
+
+    bool ok = true;
+    QStringList lines = readcustomerfile(&ok);
+    if (!ok) return updateresult::failed;
+    const qsizetype at = findcustomerline(lines, boxes.phone, byphone);
+    if (at < 0) return updateresult::notfound;
+
+    customerrecord values;
+    values.Name = boxes.name;
+    values.Points = boxes.points;
+    values.JoinDate = boxes.joindate;
+    values.PointsPerDollar = boxes.pointsperdollar;
+    values.CashValuePerPoint = boxes.cashvalue;
+    if (boxes.nameonly) {
+        const customerrecord stored = parsecustomerline(lines[at]);
+        values.Info = stored.Info;
+        values.TotalSales = stored.TotalSales;
+    } else {
+        values.Info = boxes.info;
+        values.TotalSales = boxes.totalpurchase;
+    }
+    return replaceIn(lines, at, values) == replaceresult::replaced ? updateresult::updated
+                                                                    : updateresult::failed;
+}
+
+} // namespace customerfile

@@ -1,0 +1,107 @@
+#pragma once
+// The customer file data/customers.txt: one customer per line, eight fields
+// joined by "#", CR LF line ends; empty lines may stand anywhere and carry
+// nothing. Newer customers stand nearer the end, and every search walks
+// from the end, so the newest line of a phone or name wins.
+//
+//   Phone#Name#TotalSales#Points#Info#JoinDate#PointsPerDollar#CashValuePerPoint
+//
+// Info is the only escaped field (line breaks "+NL+", "#" "!*!", and from
+// the add and the sale's update also "," "." and ":" "|"); no other field
+// ever holds "#". The file is read whole for every operation; a rewrite
+// replaces it atomically.
+#include <QString>
+#include <QStringList>
+
+namespace customerfile {
+
+struct customerrecord {
+    QString Phone;               // phone or code: the key, never changed once written
+    QString Name;
+    QString TotalSales;          // sum of the customer's sale totals with tax
+    QString Points;              // loyalty points
+    QString Info;                // info and directions, escaped as stored
+    QString JoinDate;            // short date of the day the customer joined
+    QString PointsPerDollar;     // points earned per 1.00 of sale
+    QString CashValuePerPoint;   // cash value of one point
+    // Fields the stored line had (a parsed line); a box whose field the
+    // line lacks is left as it is.
+    int fieldcount = 8;
+};
+
+QString path();   // data/customers.txt
+
+// Splits a line on "#": missing fields are empty, fields after the eighth
+// are ignored.
+customerrecord parsecustomerline(const QString& line);
+
+// Info as the add stores it: line breaks, "#", "," and ":" escaped.
+QString fullescapeinfo(const QString& info);
+// Info as a rewrite stores it: line breaks and "#" escaped only.
+QString shortescapeinfo(const QString& info);
+// A stored Info shown in a box: "+NL+" becomes a line break; the search by
+// phone/code also turns "+!+" into a line break and every other "+" into "-".
+QString showninfo(const QString& stored, bool phonesearch);
+
+// The eight fields joined by "#": Info escaped (fully or shortly), every
+// "#" removed from the other values (a line break there becomes a blank),
+// so the line always has eight fields.
+QString customerline(const customerrecord& r, bool fullescape);
+
+// The file's lines in file order, split on CR LF (a file ending in CR LF
+// gives an empty last element). A missing file is created empty. ok is
+// false when the file could not be read or created.
+QStringList readcustomerfile(bool* ok = nullptr);
+
+// Fields a search compares with its key.
+enum searchfields { byphone = 1, byname = 2 };
+// The line nearest the end (skipping empty lines) whose compared field
+// equals the key exactly (case and blanks count), or -1. A field the line
+// does not have never matches.
+qsizetype findcustomerline(const QStringList& lines, const QString& key, int fields);
+
+// Appends the customer's line (Info fully escaped) with CR LF, creating the
+// file when missing. A last line left without its CR LF by hand is ended
+// first, so two customers never share a line. False when nothing was
+// written.
+bool appendcustomerline(const customerrecord& r);
+
+// The add: nothing is written when a line already has this Phone (cleared
+// of "#").
+enum class addresult { added, duplicate, failed };
+addresult addcustomer(const customerrecord& r);
+
+// Replaces the line of `key` (Phone, nearest the end) with the found line's
+// Phone and the seven other values (Info shortly escaped), and rewrites the
+// file: every non-empty line in file order, each followed by CR LF.
+enum class replaceresult { replaced, notfound, failed };
+replaceresult replacecustomerline(const QString& key, const customerrecord& values);
+
+// ---------------------------------------------------------------- after a sale
+
+// The order screen's customer boxes at the end of a sale.
+struct customerboxes {
+    QString phone;             // txtcustphone_left: the key; empty: no customer attached
+    QString name;              // txtcustname_left
+    QString info;              // txtcustinfo_left (already escaped by the tender)
+    QString points;            // txtcustpoint_left
+    QString totalpurchase;     // txtcustomertotpurchase
+    QString joindate;          // txtjoindate_left
+    QString pointsperdollar;   // txtpointperdollar_left
+    QString cashvalue;         // txtcashvalue_left
+    // Attached by "Add only Name/# to Receipt": the info and total-purchase
+    // boxes do not belong to this customer, so its line keeps its own.
+    bool nameonly = false;
+};
+
+enum class updateresult { nocustomer, notfound, updated, failed };
+
+// Adds the sale to the attached customer: unless the points were used on
+// this ticket, points += total x points per 1.00 (shown "0.00") and total
+// purchases += total (plain number); "#" is taken out of the name and
+// points boxes. Then the customer's line is rewritten from the boxes, info
+// or not. The boxes keep their new values whatever the file does.
+updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
+                                  bool pointsused);
+
+} // namespace customerfile

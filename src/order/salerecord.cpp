@@ -1,0 +1,403 @@
+#include "order/salerecord.h"
+
+#include "app/moduletables.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+
+#include <QDateTime>
+
+namespace sales {
+
+// ---------------------------------------------------------------- numbers
+
+namespace {
+
+// A QString over the view's characters without copying them, so the text
+// rules (which take QString) read a view without allocating.
+QString rawString(QStringView v)
+{
+    return QString::fromRawData(v.constData(), v.size());
+}
+
+} // namespace
+
+double leadingvalue(QStringView text)
+{
+    if (text.isEmpty()) return 0.0;
+    return textrules::leadingNumber(rawString(text));
+}
+
+std::optional<double> strictvalue(QStringView text)
+{
+    if (text.isEmpty()) return std::nullopt;
+    return textrules::toNumber(rawString(text));
+}
+
+// ---------------------------------------------------------------- reader
+
+namespace {
+
+// Number of ":"-pieces of text; the first N of them go into out.
+template <size_t N>
+int splitColons(QStringView text, std::array<QStringView, N>& out)
+{
+    int count = 0;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (;;) {
+        qsizetype end = start;
+        while (end < n && text[end] != u':') ++end;
+        if (size_t(count) < N) out[size_t(count)] = text.sliced(start, end - start);
+        ++count;
+        if (end >= n) break;
+        start = end + 1;
+    }
+    return count;
+}
+
+ticketelement makeElement(QStringView text)
+{
+    std::array<QStringView, 8> sub{};
+    ticketelement e;
+    e.text = text;
+    e.subfieldcount = splitColons(text, sub);
+    e.itemname = sub[0];
+    e.lineamount = sub[1];
+    e.quantity = sub[2];
+    e.stockleft = sub[3];
+    e.taxrate = sub[4];
+    e.linediscount = sub[5];
+    e.menuslot = sub[6];
+    e.runningtotal = sub[7];
+    return e;
+}
+
+// A part payment is "Kind:amount" with exactly one ":", a kind and an
+// amount that reads as a number. Item names never hold ":" (the writer
+// stores it as "|"), so the first element's name cannot pass for one.
+bool readPartPayment(QStringView piece, partpayment& out)
+{
+    const qsizetype colon = piece.indexOf(u':');
+    if (colon <= 0) return false;
+    if (piece.indexOf(u':', colon + 1) >= 0) return false;
+    const QStringView amount = piece.sliced(colon + 1);
+    if (!strictvalue(amount)) return false;
+    out.kind = piece.first(colon);
+    out.amount = amount;
+    return true;
+}
+
+} // namespace
+
+QString ticketelement::shownname() const
+{
+    QString s = itemname.toString();
+    s.replace(u'|', u':');
+    return textrules::unescapeShown(s);
+}
+
+salerecord parsesalerecord(const QString& line)
+{
+    return parsesalerecord(line, QStringView(line));
+}
+
+salerecord parsesalerecord(const QString& owner, QStringView line)
+{
+    salerecord r;
+    if (line.isEmpty()) return r;
+    r.line_ = owner;
+
+    // Fields.
+    int count = 0;
+    {
+        qsizetype start = 0;
+        const qsizetype n = line.size();
+        for (;;) {
+            qsizetype end = start;
+            while (end < n && line[end] != u',') ++end;
+            if (count < salefieldcount) r.fields_[size_t(count)] = line.sliced(start, end - start);
+            ++count;
+            if (end >= n) break;
+            start = end + 1;
+        }
+    }
+    r.fieldcount = count;
+
+    // Field 2: "#"-pieces; the last one is the payment.
+    const QStringView f2 = r.fields_[2];
+    if (count < 3) return r;
+    const qsizetype lastHash = f2.lastIndexOf(u'#');
+    QStringView body = lastHash >= 0 ? f2.first(lastHash) : QStringView();
+    QStringView paid = lastHash >= 0 ? f2.sliced(lastHash + 1) : f2;
+    const bool hasElements = lastHash >= 0;
+
+    // Part payments stand at the very start of field 2, before the first
+    // element (or before the payment when the ticket had no rows).
+    QStringView& head = hasElements ? body : paid;
+    for (;;) {
+        const qsizetype tilde = head.indexOf(u'~');
+        if (tilde < 0) break;
+        partpayment p;
+        if (!readPartPayment(head.first(tilde), p)) break;
+        r.partpayments.append(p);
+        head = head.sliced(tilde + 1);
+    }
+
+    if (hasElements) {
+        r.elements.reserve(body.count(u'#') + 1);
+        qsizetype start = 0;
+        const qsizetype n = body.size();
+        for (;;) {
+            qsizetype end = start;
+            while (end < n && body[end] != u'#') ++end;
+            const QStringView piece = body.sliced(start, end - start);
+            // A stray "##" leaves an empty piece: it is no ticket row.
+            if (!piece.isEmpty()) r.elements.append(makeElement(piece));
+            if (end >= n) break;
+            start = end + 1;
+        }
+    }
+
+    r.payment.text = paid;
+    const qsizetype c1 = paid.indexOf(u':');
+    if (c1 < 0) {
+        r.payment.kind = paid;
+    } else {
+        r.payment.kind = paid.first(c1);
+        const qsizetype c2 = paid.indexOf(u':', c1 + 1);
+        r.payment.amount = c2 < 0 ? paid.sliced(c1 + 1) : paid.sliced(c1 + 1, c2 - c1 - 1);
+    }
+    return r;
+}
+
+double salerecord::cashpaid() const
+{
+    double sum = 0;
+    for (const partpayment& p : partpayments)
+        if (p.iscash()) sum += p.value();
+    if (payment.iscash()) sum += payment.value().value_or(0.0);
+    return sum;
+}
+
+double salerecord::cardpaid() const
+{
+    double sum = 0;
+    for (const partpayment& p : partpayments)
+        if (p.iscredit()) sum += p.value();
+    if (payment.iscredit()) sum += payment.value().value_or(0.0);
+    return sum;
+}
+
+bool salerecord::isrefund() const
+{
+    return textrules::roundCents(leadingvalue(totalwithtax())) < 0;
+}
+
+// ---------------------------------------------------------------- writer
+
+QString elementtext(const QString& value)
+{
+    QString s;
+    s.reserve(value.size() + 4);
+    for (const QChar c : value) {
+        if (c == u',')
+            s += u'.';
+        else if (c == u'#')
+            s += QStringLiteral("!*!");
+        else if (c == u':')
+            s += u'|';
+        else
+            s += c;
+    }
+    return s;
+}
+
+QString stockleftofslot(const QString& menuslot)
+{
+    const auto v = textrules::toNumber(menuslot);
+    if (!v || *v < 0 || *v != double(qsizetype(*v))) return {};
+    const qsizetype slot = qsizetype(*v);
+    if (slot >= mod::menuitemstock.size()) return {};
+    return mod::menuitemstock[slot];
+}
+
+std::array<extratax, 3> extrataxesfromsettings()
+{
+    std::array<extratax, 3> t;
+    for (int k = 0; k < 3; ++k) {
+        const qsizetype nameAt = 3 + 2 * k;
+        t[size_t(k)].name = mod::taxsettings.value(nameAt);
+        t[size_t(k)].rate = mod::taxsettings.value(nameAt + 1);
+    }
+    return t;
+}
+
+double extrataxamount(const QString& rate, const QString& totalwithtax, double taxtotal)
+{
+    const double net = textrules::roundCents(textrules::leadingNumber(totalwithtax))
+                       - textrules::roundCents(taxtotal);
+    return net * textrules::toNumber(rate).value_or(0.0);
+}
+
+QString partpaymenttext(const QString& kind, double tendered)
+{
+    return elementtext(kind) + u':' + textrules::format00(tendered) + u'~';
+}
+
+QString ticketelementstext(const QList<ticketrow>& rows, const QString& totalwithtax)
+{
+    static const QString tipMark = QStringLiteral("[tip]");
+    QString out;
+    out.reserve(rows.size() * 48);
+    QString running;
+    for (const ticketrow& row : rows) {
+        const QString text = row.text.trimmed();
+        const QString amount = elementtext(row.amount);
+        running = textrules::plainNumber(textrules::leadingNumber(running)
+                                         + textrules::leadingNumber(amount));
+        if (text == rulerow) running = textrules::escapeComma(totalwithtax);
+        out += elementtext(text);
+        out += u':';
+        out += amount;
+        out += u':';
+        out += elementtext(row.quantity);
+        out += u':';
+        out += elementtext(row.stockleft);
+        out += u':';
+        out += elementtext(row.taxrate);
+        out += u':';
+        out += elementtext(row.discount);
+        out += u':';
+        out += elementtext(row.menuslot);
+        out += u':';
+        out += elementtext(running);
+        out += QStringLiteral(":#");
+        if (text.endsWith(tipMark)) running = QStringLiteral("0");
+    }
+    return out;
+}
+
+namespace {
+
+QString tailField(const QStringList& tail, int field)
+{
+    return tail.value(field - mod::recordtailfirstfield);
+}
+
+void addField(QString& out, const QString& value)
+{
+    out += u',';
+    out += textrules::escapeComma(value);
+}
+
+} // namespace
+
+QString salerecordtext(const completedsale& sale)
+{
+    QString out = sale.partpayments;
+    out += ticketelementstext(sale.rows, sale.totalwithtax);
+    out += elementtext(sale.paymentkind);
+    out += u':';
+    out += elementtext(sale.amountdue);
+    addField(out, sale.totalwithtax);                          // 3
+    addField(out, textrules::plainNumber(sale.taxtotal));      // 4
+    addField(out, sale.changedue);                             // 5
+    addField(out, tailField(sale.tail, 6));                    // 6 ticket number
+    addField(out, tailField(sale.tail, 7));                    // 7
+    addField(out, QString());                                  // 8
+    addField(out, tailField(sale.tail, 9));                    // 9
+    addField(out, QString());                                  // 10
+    addField(out, sale.customerphone);                         // 11
+    addField(out, sale.customername);                          // 12
+    addField(out, sale.customerpoints);                        // 13
+    for (int f = 14; f <= 25; ++f) addField(out, tailField(sale.tail, f));
+    for (const extratax& t : sale.extrataxes) {                // 26..31
+        addField(out, t.name);
+        addField(out, t.applies() ? textrules::plainNumber(extrataxamount(
+                                        t.rate, sale.totalwithtax, sale.taxtotal))
+                                  : QString());
+    }
+    return textrules::escapeNewline(out);
+}
+
+QString salerecordline(const completedsale& sale)
+{
+    return textrules::escapeNewline(textrules::escapeComma(sale.saledate) + u','
+                                    + textrules::escapeComma(sale.receiptnumber))
+           + u',' + salerecordtext(sale);
+}
+
+QString addonrecordline(const QString& saledate, const QString& receiptnumber,
+                        const QString& ticketelements, const QString& totalwithtax,
+                        const QString& taxtotal, const QString& changedue,
+                        const QStringList& tail)
+{
+    QString out = textrules::escapeComma(saledate);
+    addField(out, receiptnumber);
+    out += u',';
+    out += ticketelements;
+    addField(out, totalwithtax);
+    addField(out, taxtotal);
+    addField(out, changedue);
+    for (int f = 6; f <= 26; ++f) addField(out, tailField(tail, f));
+    return textrules::escapeNewline(out);
+}
+
+// ---------------------------------------------------------------- receipt number
+
+receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
+                                        const QDateTime& now)
+{
+    receiptnumberchoice c;
+    if (fileexists && !ordernumberlabel.isEmpty()) {
+        c.number = ordernumberlabel;
+        return c;
+    }
+    c.number = textrules::receiptNumber(now);
+    c.setlabel = fileexists;
+    return c;
+}
+
+// ---------------------------------------------------------------- appending
+
+const QString salenotrecordedmessage = QStringLiteral(
+    "This sale was not recorded: the sale file could not be written.\n"
+    "The sale is kept and will be written with the next sale.");
+
+namespace {
+
+struct KeptLine {
+    QString path;
+    QString line;
+};
+
+QList<KeptLine>& keptLines()
+{
+    static QList<KeptLine> kept;
+    return kept;
+}
+
+} // namespace
+
+bool appendsalerecord(const QString& path, const QString& line)
+{
+    QList<KeptLine>& kept = keptLines();
+    kept.append({path, line});
+    while (!kept.isEmpty()) {
+        if (!textfile::appendLine(kept.first().path, kept.first().line)) return false;
+        kept.removeFirst();
+    }
+    return true;
+}
+
+qsizetype keptsalerecordcount()
+{
+    return keptLines().size();
+}
+
+void clearkeptsalerecords()
+{
+    keptLines().clear();
+}
+
+} // namespace sales

@@ -1,0 +1,301 @@
+#pragma once
+// The sale record: one line of the day's sale file data/mytodaydata.txt
+// (also of the day files and the held-order files), written once per
+// completed sale and read back by every report, the sale editor, the
+// receipt list, the kitchen display and the refunds.
+//
+// A sale writes 32 comma-separated fields:
+//    0 saledate        short date "M/d/yyyy" of the day the line is written
+//    1 receiptnumber   "mmddyyyyhhmmss" (or the held order's number)
+//    2 ticketelements  part payments, ticket elements, payment element
+//    3 totalwithtax    ticket total with tax, "0.00" (negative: a refund)
+//    4 taxtotal        tax of the ticket, plain number (0.36, 1.0725, 0)
+//    5 changedue       change of the final payment, "0.00"
+//    6 ticketnumber    ticket counter + 1
+//    7                 empty (a refund line carries the cashier)
+//    8, 9, 10          empty
+//   11, 12, 13         attached customer's phone, name, points before the sale
+//   14, 15, 16         empty
+//   17..20             void, no-sale, ring and delete counters
+//   21..24             empty
+//   25                 empty (a refund line carries its date and note)
+//   26/27 28/29 30/31  the three extra taxes: name, amount (plain number)
+// Refund lines and held-order add-on lines carry only fields 0..26.
+//
+// Field 2 is, with nothing between the pieces:
+//   Kind:0.00~ ...       zero or more part payments ("Cash" or "Credit")
+//   element# ...         one ticket element per ticket row, each ending "#"
+//   Kind:amount          the final payment: what was still due when it was made
+// A ticket element has nine ":"-separated sub-fields (the ninth empty):
+//   itemname:lineamount:quantity:stockleft:taxrate:linediscount:menuslot:runningtotal:
+// Inside an element "#" is written "!*!", ":" is written "|" and "," is
+// written ".", so no text can split the record. Every CR LF (or lone CR or
+// LF) of the record becomes "+NL+", so a record is always one line.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+class QDateTime;
+
+namespace sales {
+
+constexpr int salefieldcount = 32;    // a sale's line
+constexpr int addonfieldcount = 27;   // a refund line or a held-order add-on line
+// The ticket rule row: 27 hyphens.
+inline constexpr QStringView rulerow = u"---------------------------";
+
+// ---------------------------------------------------------------- numbers
+
+// The number at the start of a text, 0 when there is none (the lenient
+// reading every money sum uses). Never fails, never allocates.
+double leadingvalue(QStringView text);
+// The whole text as a number, or nothing when it is empty or not a number
+// (the strict reading: the step that needs it is then skipped).
+std::optional<double> strictvalue(QStringView text);
+
+// ---------------------------------------------------------------- reader
+//
+// Everything the reader gives is a view into the line it parsed. The record
+// keeps that line alive, so views stay valid for as long as the record (or
+// any copy of it) lives; copy a view with toString() to keep it longer.
+// Missing fields and sub-fields read as empty views: no input is out of
+// range.
+
+// One piece of a ticket between two "#", split at ":".
+struct ticketelement {
+    QStringView text;            // the whole element as stored (part payments stripped)
+    QStringView itemname;        // 0: row text as stored ("!*!" for "#", "|" for ":")
+    QStringView lineamount;      // 1: row amount (line total), e.g. "4.50"
+    QStringView quantity;        // 2: quantity, e.g. "1"
+    QStringView stockleft;       // 3: stock left of the row's menu slot; empty when none
+    QStringView taxrate;         // 4: row tax rate, e.g. "0.08"; "0.00" or empty: untaxed
+    QStringView linediscount;    // 5: row discount, e.g. "0.00"
+    QStringView menuslot;        // 6: menu slot; empty for rows that are not menu items
+    QStringView runningtotal;    // 7: running total (sum since the last "[tip]" row;
+                                 //    the ticket total at a rule row and the row after it)
+    int subfieldcount = 0;       // ":"-pieces the element has: 9 for a sale's rows,
+                                 // 2 for a refund's reason ("Refund Soup:-4.50")
+
+    // Whether sub-field i (0..8) is present at all (a refund's reason has no
+    // tax rate sub-field, which the reports count as taxable).
+    bool has(int i) const { return i < subfieldcount; }
+    // The item name for display: "!*!" -> "#", "|" -> ":", "!.!" -> ",".
+    QString shownname() const;
+};
+
+// One part payment at the start of field 2: "Cash:5.00~".
+struct partpayment {
+    QStringView kind;            // "Cash" or "Credit"
+    QStringView amount;          // amount tendered, "0.00" form
+    bool iscash() const { return kind.startsWith(u"Cash"); }
+    bool iscredit() const { return kind.startsWith(u"Credit"); }
+    double value() const { return strictvalue(amount).value_or(0.0); }
+};
+
+// The last "#"-piece of field 2: "Cash:4.86", "Credit:7.00", "Cash:-4.86".
+struct paymentelement {
+    QStringView text;            // the whole piece (empty when field 2 ends with "#")
+    QStringView kind;            // text before the first ":"
+    QStringView amount;          // text between the first and the second ":"
+    bool iscash() const { return kind.startsWith(u"Cash"); }
+    bool iscredit() const { return kind.startsWith(u"Credit"); }
+    // Strict value of the amount; nothing when it is empty or not a number.
+    std::optional<double> value() const { return strictvalue(amount); }
+};
+
+class salerecord {
+public:
+    salerecord() = default;
+
+    // Number of ","-fields of the line: 32 for a sale, 27 for a refund or an
+    // add-on line, anything for a damaged line; 0 for an empty line.
+    int fieldcount = 0;
+    // Field i as written; empty for a field the line lacks. Fields beyond
+    // the 32nd are not kept.
+    QStringView field(int i) const
+    {
+        return i >= 0 && i < salefieldcount ? fields_[size_t(i)] : QStringView();
+    }
+
+    QStringView saledate() const { return field(0); }
+    QStringView receiptnumber() const { return field(1); }
+    QStringView ticketelements() const { return field(2); }      // field 2 as written
+    QStringView totalwithtax() const { return field(3); }
+    QStringView taxtotal() const { return field(4); }
+    QStringView changedue() const { return field(5); }
+    QStringView ticketnumber() const { return field(6); }
+    QStringView cashier() const { return field(7); }             // refund lines only
+    QStringView customerphone() const { return field(11); }
+    QStringView customername() const { return field(12); }
+    QStringView customerpoints() const { return field(13); }     // before this sale
+    QStringView voidcount() const { return field(17); }
+    QStringView nosalecount() const { return field(18); }
+    QStringView ringcount() const { return field(19); }
+    QStringView deletecount() const { return field(20); }
+    QStringView refundnote() const { return field(25); }         // refund lines only
+    QStringView extrataxname(int n) const { return field(24 + 2 * n); }   // n = 1..3
+    QStringView extrataxamount(int n) const { return field(25 + 2 * n); } // n = 1..3
+
+    // Part payments, in the order taken (empty for a sale paid at once).
+    QList<partpayment> partpayments;
+    // The ticket elements: every "#"-piece of field 2 but the last, element 0
+    // without its part payments. Info rows (rule, cashier, order type,
+    // customer block, tips...) are elements like any other.
+    QList<ticketelement> elements;
+    // The final payment: the last "#"-piece of field 2.
+    paymentelement payment;
+
+    // Money taken in cash / by card: the part payments and the final
+    // payment of that kind ("Cash..." / "Credit..."). For a sale,
+    // cashpaid() + cardpaid() equals the total with tax.
+    double cashpaid() const;
+    double cardpaid() const;
+
+    // A refund: the total with tax, to cents, is below zero.
+    bool isrefund() const;
+    // Nothing on the line (readers skip such lines).
+    bool empty() const { return fieldcount == 0; }
+
+    // The whole line the views point into.
+    const QString& line() const { return line_; }
+
+private:
+    friend salerecord parsesalerecord(const QString& owner, QStringView line);
+    QString line_;
+    std::array<QStringView, salefieldcount> fields_{};
+};
+
+// Parses one line of a sale file. Any text is accepted.
+salerecord parsesalerecord(const QString& line);
+// Parses the part `line` of `owner` (e.g. one line of a whole file's text)
+// without copying it: the record keeps `owner` alive.
+salerecord parsesalerecord(const QString& owner, QStringView line);
+
+// Calls f(const salerecord&) for each non-empty line of a sale file's text
+// (lines end in CR LF; a lone LF also ends a line), in file order.
+template <class F>
+void forEachSaleRecord(const QString& text, F&& f)
+{
+    const QStringView all(text);
+    qsizetype start = 0;
+    const qsizetype n = all.size();
+    while (start < n) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0) end = n;
+        qsizetype stop = end;
+        if (stop > start && all[stop - 1] == u'\r') --stop;
+        if (stop > start) {
+            const salerecord rec = parsesalerecord(text, all.sliced(start, stop - start));
+            f(rec);
+        }
+        start = end + 1;
+    }
+}
+
+// ---------------------------------------------------------------- writer
+
+// One row of the six ticket lists, as the screen holds it.
+struct ticketrow {
+    QString text;        // List1
+    QString amount;      // List3
+    QString quantity;    // lstqt
+    QString menuslot;    // lstkeepQT (empty: not a menu item)
+    QString taxrate;     // lsttaxholder
+    QString discount;    // lstdiscount
+    QString stockleft;   // stock of the row's slot when the record is written
+                         // (stockleftofslot(menuslot))
+};
+
+// The stock count of a menu slot (mod::menuitemstock) for a row's
+// stockleft; empty when the slot text is empty, not a number or not a slot.
+QString stockleftofslot(const QString& menuslot);
+
+// One extra tax of the settings: name and rate as the settings hold them.
+struct extratax {
+    QString name;
+    QString rate;
+    bool applies() const { return !name.isEmpty() || !rate.isEmpty(); }
+};
+// The three extra taxes of the settings (mod::taxsettings 3/4, 5/6, 7/8).
+std::array<extratax, 3> extrataxesfromsettings();
+// Amount of one extra tax: (total with tax to cents - tax to cents) x rate;
+// a rate that is empty or not a number counts as 0.
+double extrataxamount(const QString& rate, const QString& totalwithtax, double taxtotal);
+
+// Everything a completed sale writes.
+struct completedsale {
+    QString saledate;                  // field 0: textrules::shortDate(today)
+    QString receiptnumber;             // field 1: choosereceiptnumber(...).number
+    QString partpayments;              // the part payments taken ("Cash:5.00~...")
+    QList<ticketrow> rows;             // the ticket rows in list order
+    QString paymentkind;               // "Cash" or "Credit"
+    QString amountdue;                 // what was due at the final payment (lbltotamountleft)
+    QString totalwithtax;              // lbltotholder, "0.00"
+    double taxtotal = 0;               // taxholder
+    QString changedue;                 // "0.00"
+    QStringList tail;                  // mod::recordtail (fields 6..26); a sale takes
+                                       // 6, 7, 9 and 14..25 from it
+    QString customerphone;             // field 11
+    QString customername;              // field 12
+    QString customerpoints;            // field 13 (points before this sale)
+    std::array<extratax, 3> extrataxes;  // names (26, 28, 30) and rates
+};
+
+// A part payment as field 2 stores it: kind ":" tendered "0.00" "~".
+QString partpaymenttext(const QString& kind, double tendered);
+
+// The ticket elements of the rows, each followed by "#", with their running
+// totals (totalwithtax is what a rule row takes).
+QString ticketelementstext(const QList<ticketrow>& rows, const QString& totalwithtax);
+
+// Fields 2 to 31 of a sale, joined by ",", line breaks as "+NL+".
+QString salerecordtext(const completedsale& sale);
+// The whole line (fields 0 to 31), without its CR LF.
+QString salerecordline(const completedsale& sale);
+
+// A refund or held-order add-on line: fields 0..5 as given, then the 21
+// tail fields 6..26 (27 fields). Field 2 is written as given (its writer
+// escapes its own text); line breaks become "+NL+" and "," inside the
+// other fields ".".
+QString addonrecordline(const QString& saledate, const QString& receiptnumber,
+                        const QString& ticketelements, const QString& totalwithtax,
+                        const QString& taxtotal, const QString& changedue,
+                        const QStringList& tail);
+
+// Text escape of one value inside a ticket element: "," -> ".",
+// "#" -> "!*!", ":" -> "|".
+QString elementtext(const QString& value);
+
+// ---------------------------------------------------------------- receipt number
+
+// Field 1 of the next record. When the sale file exists and the order
+// number label is not empty, the label's number (a held order's receipt);
+// otherwise a new number "mmddyyyyhhmmss" from now. When the file exists
+// and the label is empty the label takes the new number (setlabel).
+struct receiptnumberchoice {
+    QString number;
+    bool setlabel = false;
+};
+receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
+                                        const QDateTime& now);
+
+// ---------------------------------------------------------------- appending
+
+// What the order screen says when a sale could not be written.
+extern const QString salenotrecordedmessage;
+
+// Appends a record line to a sale file, synced to disk. Lines that could not
+// be written before are written first, in order, each to its own file;
+// when one of them (or this line) fails, it and every later line are kept
+// for the next call and false is returned. A kept line is never lost or
+// written twice while the program runs.
+bool appendsalerecord(const QString& path, const QString& line);
+// The lines kept so far (oldest first).
+qsizetype keptsalerecordcount();
+// Drops the kept lines (a fresh start of the register's state).
+void clearkeptsalerecords();
+
+} // namespace sales

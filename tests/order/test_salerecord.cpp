@@ -1,0 +1,416 @@
+// The sale record: the line a completed sale writes, the one reader every
+// report uses, the receipt number and the lines kept when the file fails.
+#include "support/fixture.h"
+
+#include "app/moduletables.h"
+#include "order/salerecord.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <cmath>
+
+using namespace sales;
+
+namespace {
+
+class SaleRecordTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        clearkeptsalerecords();
+    }
+    void TearDown() override
+    {
+        clearkeptsalerecords();
+        RegisterTest::TearDown();
+    }
+
+    static QDateTime saleTime() { return QDateTime(QDate(2015, 11, 14), QTime(10, 30, 0)); }
+
+    // The Soup sale: one row, 5.00 tendered on 4.86, no customer, no
+    // extra taxes, counters at 0.
+    completedsale soupSale()
+    {
+        mod::menuitemstock[12] = QStringLiteral("20");
+        mod::recordtail[6 - mod::recordtailfirstfield] = QStringLiteral("1");
+        for (int f = 17; f <= 20; ++f) mod::recordtail[f - mod::recordtailfirstfield] = QStringLiteral("0");
+        completedsale s;
+        s.saledate = textrules::shortDate(saleTime().date());
+        s.receiptnumber = choosereceiptnumber(false, QString(), saleTime()).number;
+        s.rows = {{"Soup", "4.50", "1", "12", "0.08", "0.00", stockleftofslot("12")}};
+        s.paymentkind = QStringLiteral("Cash");
+        s.amountdue = QStringLiteral("4.86");
+        s.totalwithtax = QStringLiteral("4.86");
+        s.taxtotal = 4.5 * 0.08;
+        s.changedue = QStringLiteral("0.14");
+        s.tail = mod::recordtail;
+        s.extrataxes = extrataxesfromsettings();
+        return s;
+    }
+};
+
+const QString soupLine = QStringLiteral(
+    "11/14/2015,11142015103000,Soup:4.50:1:20:0.08:0.00:12:4.5:#Cash:4.86,4.86,0.36,0.14,1,,,,,,,,,,,0,0,0,0,,,,,,,,,,,");
+
+// The lines of a day file as the day close and the reports meet them: a cash
+// sale, a sale paid 5.00 cash then 7.00 card, and a refund.
+const QString cashLine = QStringLiteral(
+    "11/14/2015,11142015093005,Burger:5.00:1:10:0.07:0.00:3:5:#Fries:2.00:1::0.07:0.00:31:7:"
+    "#---------------------------:0:::0.00:0.00::7.49:#!default:0:::0.00:0.00::7.49:#Cash:7.49,"
+    "7.49,0.49,0.00,1,,,,,,,,,,,0,0,0,0,,,,,,,,,,,");
+const QString partLine = QStringLiteral(
+    "11/14/2015,11142015100510,Cash:5.00~Plate:12.00:1::0:0.00:40:12:#---------------------------:0:::0.00:0.00::12.00:"
+    "#!default:0:::0.00:0.00::12:#Credit:7.00,12.00,0,0.00,2,,,,,,,,,,,0,0,1,0,,,,,,,,,,,");
+const QString refundLine = QStringLiteral(
+    "11/14/2015,11142015101500,Refund Soup:-4.50#Cash:-4.86,-4.86,-0.36,0.00,2,!default,,,,,,,,,,0,0,1,0,,,,,"
+    "11/14/2015 note,");
+
+} // namespace
+
+// ---------------------------------------------------------------- writing
+
+TEST_F(SaleRecordTest, SoupSaleWritesTheExactLine)
+{
+    const QString line = salerecordline(soupSale());
+    EXPECT_EQ(line, soupLine);
+    EXPECT_EQ(line.count(u','), 31);
+
+    ASSERT_TRUE(appendsalerecord(dataFile("mytodaydata.txt"), line));
+    EXPECT_EQ(readData("mytodaydata.txt"), soupLine.toLatin1() + "\r\n");
+}
+
+TEST_F(SaleRecordTest, PartPaymentsStandGluedBeforeTheFirstElementAndReadBackSeparately)
+{
+    completedsale s = soupSale();
+    s.partpayments = partpaymenttext("Cash", 5) + partpaymenttext("Cash", 2.0);
+    s.rows = {{"Plate", "10.00", "1", "40", "0.05", "0.00", ""}};
+    s.paymentkind = QStringLiteral("Credit");
+    s.amountdue = QStringLiteral("3.50");
+    s.totalwithtax = QStringLiteral("10.50");
+    s.taxtotal = 0.5;
+    s.changedue = QStringLiteral("0.00");
+    const QString line = salerecordline(s);
+    const salerecord r = parsesalerecord(line);
+    EXPECT_TRUE(r.ticketelements().startsWith(u"Cash:5.00~Cash:2.00~Plate:10.00:"));
+    EXPECT_TRUE(r.ticketelements().endsWith(u"#Credit:3.50"));
+    EXPECT_EQ(r.changedue(), u"0.00");
+
+    ASSERT_EQ(r.partpayments.size(), 2);
+    EXPECT_EQ(r.partpayments[0].kind, u"Cash");
+    EXPECT_EQ(r.partpayments[1].amount, u"2.00");
+    ASSERT_EQ(r.elements.size(), 1);
+    EXPECT_EQ(r.elements[0].itemname, u"Plate");
+    EXPECT_EQ(r.payment.kind, u"Credit");
+    EXPECT_DOUBLE_EQ(r.cashpaid(), 7.0);
+    EXPECT_DOUBLE_EQ(r.cardpaid(), 3.5);
+    EXPECT_DOUBLE_EQ(r.cashpaid() + r.cardpaid(), leadingvalue(r.totalwithtax()));
+}
+
+TEST_F(SaleRecordTest, RunningTotalsFollowRulesAndTipRows)
+{
+    const QList<ticketrow> rows = {
+        {"Burger", "5.00", "1", "3", "0.07", "0.00", "10"},
+        {"  !Bob", "0.00", "", "", "0", "0.00", ""},
+        {"  Bob[tip]", "1.00", "", "", "0", "0.00", ""},
+        {"Fries", "2.00", "1", "31", "0.07", "0.00", ""},
+        {"---------------------------", "0", "", "", "0.00", "0.00", ""},
+        {"!default", "0", "", "", "0.00", "0.00", ""},
+    };
+    const QString text = ticketelementstext(rows, "8.49");
+    EXPECT_EQ(text,
+              "Burger:5.00:1:10:0.07:0.00:3:5:#"
+              "!Bob:0.00:::0:0.00::5:#"
+              "Bob[tip]:1.00:::0:0.00::6:#"
+              "Fries:2.00:1::0.07:0.00:31:2:#"
+              "---------------------------:0:::0.00:0.00::8.49:#"
+              "!default:0:::0.00:0.00::8.49:#");
+}
+
+TEST_F(SaleRecordTest, SeparatorsInTextNeverSplitTheRecord)
+{
+    completedsale s = soupSale();
+    s.rows = {{"Fish #2: large, hot", "1,50", "1", "", "0.08", "0.00", ""},
+              {"Customer info", "0", "", "", "0", "0", ""},
+              {"Ann\r\nback door", "0", "", "", "0", "0", ""}};
+    s.customername = QStringLiteral("Smith, Ann\nJr");
+    const QString line = salerecordline(s);
+
+    EXPECT_FALSE(line.contains(u'\r'));
+    EXPECT_FALSE(line.contains(u'\n'));
+    const salerecord r = parsesalerecord(line);
+    EXPECT_EQ(r.fieldcount, salefieldcount);
+    ASSERT_EQ(r.elements.size(), 3);
+    EXPECT_EQ(r.elements[0].itemname, u"Fish !*!2| large. hot");
+    EXPECT_EQ(r.elements[0].shownname(), "Fish #2: large. hot");
+    EXPECT_EQ(r.elements[0].lineamount, u"1.50");
+    EXPECT_EQ(r.elements[0].subfieldcount, 9);
+    EXPECT_EQ(r.elements[2].itemname, u"Ann+NL+back door");
+    EXPECT_EQ(r.customername(), u"Smith. Ann+NL+Jr");
+    EXPECT_EQ(r.payment.kind, u"Cash");
+}
+
+TEST_F(SaleRecordTest, ExtraTaxesAndCustomerFields)
+{
+    mod::taxsettings[3] = QStringLiteral("City, local");
+    mod::taxsettings[4] = QStringLiteral("0.05");
+    mod::taxsettings[8] = QStringLiteral("0.0125");   // third tax: a rate without a name
+    completedsale s = soupSale();
+    s.totalwithtax = QStringLiteral("10.70");
+    s.taxtotal = 0.7;
+    s.customerphone = QStringLiteral("5551234");
+    s.customername = QStringLiteral("Ann");
+    s.customerpoints = QStringLiteral("10");
+    const salerecord r = parsesalerecord(salerecordline(s));
+
+    ASSERT_EQ(r.fieldcount, salefieldcount);
+    EXPECT_EQ(r.customerphone(), u"5551234");
+    EXPECT_EQ(r.customername(), u"Ann");
+    EXPECT_EQ(r.customerpoints(), u"10");
+    EXPECT_EQ(r.extrataxname(1), u"City. local");
+    EXPECT_EQ(r.extrataxamount(1), u"0.5");
+    EXPECT_EQ(r.extrataxname(2), u"");
+    EXPECT_EQ(r.extrataxamount(2), u"");
+    EXPECT_EQ(r.extrataxname(3), u"");
+    EXPECT_EQ(r.extrataxamount(3), u"0.125");
+}
+
+TEST_F(SaleRecordTest, RefundLineOfTwentySevenFields)
+{
+    QStringList tail(mod::recordtailcount);
+    tail[0] = "2";
+    tail[1] = "!default";
+    tail[11] = "0";
+    tail[12] = "0";
+    tail[13] = "1";
+    tail[14] = "0";
+    tail[19] = "11/14/2015 note";
+    const QString line = addonrecordline("11/14/2015", "11142015101500",
+                                         "Refund Soup:-4.50#Cash:-4.86", "-4.86", "-0.36", "0.00", tail);
+    EXPECT_EQ(line, refundLine);
+}
+
+// ---------------------------------------------------------------- reading
+
+TEST_F(SaleRecordTest, ReaderGivesEveryKindOfLineItsParts)
+{
+    struct Case {
+        QString line;
+        int fields;
+        QStringList names;       // element names
+        int partpayments;
+        QString paykind;
+        double cash, card;
+        bool refund;
+    };
+    const Case cases[] = {
+        {cashLine, 32, {"Burger", "Fries", "---------------------------", "!default"}, 0, "Cash", 7.49, 0, false},
+        {partLine, 32, {"Plate", "---------------------------", "!default"}, 1, "Credit", 5.00, 7.00, false},
+        {refundLine, 27, {"Refund Soup"}, 0, "Cash", -4.86, 0, true},
+        // A ticket with no rows: part payments glued to the payment itself.
+        {"1/2/2016,1,Cash:5.00~Credit:1.00~Cash:4.00,10.00,0,0.00", 6, {}, 2, "Cash", 9.00, 1.00, false},
+        // A held order's add-on line.
+        {"0/0/0000,01022016120000,Tea:2.00:1::0.07:0.00:21::#Cash:0,0,0,0.00,,,,,,,,,,,,,,,,,,,,,", 27,
+         {"Tea"}, 0, "Cash", 0, 0, false},
+        // "Cashew chicken" is an item, only the last piece is the payment.
+        {"1/2/2016,2,Cashew chicken:8.00:1::0.07:0.00:50:8:#Cash:8.56,8.56,0.56,0.00", 6,
+         {"Cashew chicken"}, 0, "Cash", 8.56, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const salerecord r = parsesalerecord(c.line);
+        EXPECT_EQ(r.fieldcount, c.fields);
+        QStringList names;
+        for (const ticketelement& e : r.elements) names << e.itemname.toString();
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(r.partpayments.size(), c.partpayments);
+        EXPECT_EQ(r.payment.kind, c.paykind);
+        EXPECT_NEAR(r.cashpaid(), c.cash, 1e-9);
+        EXPECT_NEAR(r.cardpaid(), c.card, 1e-9);
+        EXPECT_EQ(r.isrefund(), c.refund);
+    }
+}
+
+TEST_F(SaleRecordTest, ElementSubFieldsAndMissingOnes)
+{
+    const salerecord sale = parsesalerecord(cashLine);
+    const ticketelement& burger = sale.elements[0];
+    EXPECT_EQ(burger.lineamount, u"5.00");
+    EXPECT_EQ(burger.quantity, u"1");
+    EXPECT_EQ(burger.stockleft, u"10");
+    EXPECT_EQ(burger.taxrate, u"0.07");
+    EXPECT_EQ(burger.menuslot, u"3");
+    EXPECT_EQ(burger.runningtotal, u"5");
+    EXPECT_TRUE(burger.has(4));
+    EXPECT_EQ(sale.elements[1].stockleft, u"");   // empty, but there
+    EXPECT_TRUE(sale.elements[1].has(3));
+    EXPECT_EQ(sale.elements[3].runningtotal, u"7.49");
+    EXPECT_EQ(sale.payment.amount, u"7.49");
+
+    // A refund's reason has no tax rate sub-field at all.
+    const salerecord refund = parsesalerecord(refundLine);
+    const ticketelement& reason = refund.elements[0];
+    EXPECT_EQ(reason.subfieldcount, 2);
+    EXPECT_EQ(reason.lineamount, u"-4.50");
+    EXPECT_FALSE(reason.has(4));
+    EXPECT_EQ(reason.taxrate, u"");
+    EXPECT_EQ(refund.refundnote(), u"11/14/2015 note");
+    EXPECT_EQ(refund.cashier(), u"!default");
+    EXPECT_EQ(refund.field(27), u"");
+}
+
+TEST_F(SaleRecordTest, PartPaymentsAreTakenOnlyInTheirOwnForm)
+{
+    struct Case {
+        QString field2;
+        QStringList parts;     // kind:amount of each part payment
+        QString first;         // first element's text
+    };
+    const Case cases[] = {
+        {"Cash:5.00~Credit:3.00~Tea:2.00:1#Cash:1", {"Cash:5.00", "Credit:3.00"}, "Tea:2.00:1"},
+        // A "~" in an item name of an old record is no part payment.
+        {"Fish~Chips:4.50:1#Cash:4.50", {}, "Fish~Chips:4.50:1"},
+        {"Cash:abc~Tea:1#Cash:1", {}, "Cash:abc~Tea:1"},
+        {"Cash:5.00~Fish~Chips:4.50#Cash:1", {"Cash:5.00"}, "Fish~Chips:4.50"},
+        {"~Tea:1#Cash:1", {}, "~Tea:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field2.toStdString());
+        const salerecord r = parsesalerecord("1/1/2016,1," + c.field2 + ",1.00");
+        QStringList parts;
+        for (const partpayment& p : r.partpayments) parts << p.kind.toString() + ":" + p.amount.toString();
+        EXPECT_EQ(parts, c.parts);
+        ASSERT_FALSE(r.elements.isEmpty());
+        EXPECT_EQ(r.elements[0].text, c.first);
+    }
+}
+
+TEST_F(SaleRecordTest, BadLinesNeverCrash)
+{
+    const QStringList lines = {
+        "", ",", ",,", "abc", "a,b", "a,b,#", "a,b,##Cash", "a,b,Cash:", "a,b,:", "a,b,~~~",
+        "x,y,Cash:5.00~", "x,y,Cash:5.00~#", "a,b,:::::::::::::::#::#:", "a,b,Cash:abc,xyz,,",
+        QString(80, u','), "a,b,Tea:1:2:3:4:5:6:7:8:9:10:11#Credit:1:2:3",
+    };
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const salerecord r = parsesalerecord(line);
+        EXPECT_EQ(r.empty(), line.isEmpty());
+        EXPECT_EQ(r.field(-1), u"");
+        EXPECT_EQ(r.field(31 + 10), u"");
+        for (const ticketelement& e : r.elements) EXPECT_FALSE(e.text.isEmpty());
+        EXPECT_TRUE(std::isfinite(r.cashpaid() + r.cardpaid()));
+    }
+
+    // Random text over the separators: the reader's invariants hold.
+    QRandomGenerator rng(6);
+    const QString alphabet = QStringLiteral(",,,###:::~~.0123456789-Cash Credit");
+    for (int n = 0; n < 20000; ++n) {
+        QString line;
+        const int len = int(rng.bounded(70));
+        for (int k = 0; k < len; ++k) line += alphabet[int(rng.bounded(int(alphabet.size())))];
+        const salerecord r = parsesalerecord(line);
+        ASSERT_EQ(r.fieldcount, line.isEmpty() ? 0 : int(line.count(u',')) + 1) << line.toStdString();
+        for (const ticketelement& e : r.elements) {
+            ASSERT_FALSE(e.text.contains(u'#'));
+            ASSERT_EQ(e.subfieldcount, int(e.text.count(u':')) + 1);
+        }
+        ASSERT_FALSE(r.payment.text.contains(u'#'));
+        ASSERT_TRUE(std::isfinite(r.cashpaid() + r.cardpaid()));
+    }
+}
+
+TEST_F(SaleRecordTest, WholeFileTextSkipsEmptyLinesAndKeepsOrder)
+{
+    const QString text = "\r\n" + cashLine + "\r\n\r\n" + partLine + "\n" + refundLine + "\r\n";
+    QStringList numbers;
+    QList<salerecord> kept;
+    forEachSaleRecord(text, [&](const salerecord& r) {
+        numbers << r.receiptnumber().toString();
+        kept << r;
+    });
+    EXPECT_EQ(numbers, QStringList({"11142015093005", "11142015100510", "11142015101500"}));
+    // Records kept past the walk still read their own line.
+    EXPECT_EQ(kept[1].elements[0].itemname, u"Plate");
+    EXPECT_EQ(kept[2].totalwithtax(), u"-4.86");
+}
+
+TEST_F(SaleRecordTest, ValuesAreReadAsNumbers)
+{
+    EXPECT_DOUBLE_EQ(leadingvalue(u"12.50abc"), 12.5);
+    EXPECT_DOUBLE_EQ(leadingvalue(u""), 0);
+    EXPECT_DOUBLE_EQ(leadingvalue(u"x"), 0);
+    EXPECT_EQ(strictvalue(u"12.50abc"), std::nullopt);
+    EXPECT_EQ(strictvalue(u""), std::nullopt);
+    EXPECT_EQ(strictvalue(u"-4.86"), -4.86);
+    // "0.0" is zero like "0.00", so rates and amounts never compare as text.
+    EXPECT_EQ(strictvalue(u"0.0"), 0.0);
+}
+
+// ---------------------------------------------------------------- receipt number
+
+TEST_F(SaleRecordTest, ReceiptNumberRule)
+{
+    struct Case {
+        bool exists;
+        QString label;
+        QString number;
+        bool setlabel;
+    };
+    const Case cases[] = {
+        {true, "", "11142015103000", true},
+        {true, "01022015090000", "01022015090000", false},   // a held order's number
+        {false, "01022015090000", "11142015103000", false},  // a new file never takes the label
+        {false, "", "11142015103000", false},
+    };
+    for (const Case& c : cases) {
+        const receiptnumberchoice r = choosereceiptnumber(c.exists, c.label, saleTime());
+        EXPECT_EQ(r.number, c.number);
+        EXPECT_EQ(r.setlabel, c.setlabel);
+    }
+}
+
+TEST_F(SaleRecordTest, StockLeftOfSlot)
+{
+    mod::menuitemstock[12] = QStringLiteral("20");
+    EXPECT_EQ(stockleftofslot("12"), "20");
+    for (const char* slot : {"", "abc", "-1", "12.5", "100000"}) EXPECT_EQ(stockleftofslot(slot), "") << slot;
+}
+
+// ---------------------------------------------------------------- kept lines
+
+TEST_F(SaleRecordTest, ARecordThatCannotBeWrittenIsKeptAndWrittenFirstNextTime)
+{
+    const QString file = dataFile("mytodaydata.txt");
+    ASSERT_TRUE(appendsalerecord(file, "A"));
+
+    textfile::failNextWrite();
+    EXPECT_FALSE(appendsalerecord(file, "B"));
+    EXPECT_EQ(keptsalerecordcount(), 1);
+    EXPECT_EQ(readData("mytodaydata.txt"), "A\r\n");
+
+    EXPECT_TRUE(appendsalerecord(file, "C"));
+    EXPECT_EQ(keptsalerecordcount(), 0);
+    EXPECT_EQ(readData("mytodaydata.txt"), "A\r\nB\r\nC\r\n");
+    EXPECT_FALSE(salenotrecordedmessage.isEmpty());
+}
+
+TEST_F(SaleRecordTest, KeptLinesGoToTheirOwnFilesInOrder)
+{
+    // A folder in the held order's place: its line cannot be written.
+    ASSERT_TRUE(QDir(folder()).mkpath("data/opentablefile3.txt"));
+    const QString held = dataFile("opentablefile3.txt");
+    const QString today = dataFile("mytodaydata.txt");
+
+    EXPECT_FALSE(appendsalerecord(held, "H1"));
+    EXPECT_FALSE(appendsalerecord(today, "T1"));   // waits behind the held line
+    EXPECT_EQ(keptsalerecordcount(), 2);
+    EXPECT_FALSE(dataExists("mytodaydata.txt"));
+
+    ASSERT_TRUE(QDir(folder()).rmdir("data/opentablefile3.txt"));
+    EXPECT_TRUE(appendsalerecord(today, "T2"));
+    EXPECT_EQ(readData("opentablefile3.txt"), "H1\r\n");
+    EXPECT_EQ(readData("mytodaydata.txt"), "T1\r\nT2\r\n");
+}

@@ -1,0 +1,125 @@
+// The login dialog: guarded actions behind the admin password and the lock.
+#include "app/alertbigbox.h"
+#include "app/moduletables.h"
+#include "app/services.h"
+#include "order/layouts/mainform.h"
+#include "staff/employeefile.h"
+#include "staff/frmlogin.h"
+#include "support/fixture.h"
+
+namespace {
+
+class Login : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        writeData(QStringLiteral("employee.txt"), "17#Ann#cook#1\r\n");
+        screen().show();
+        mod::adminpassword = QStringLiteral("123");
+        employeefile::loadEmployees();
+    }
+    mainform& screen() { return form<mainform>(); }
+    frmLogin& openWithTag(const QString& tag)
+    {
+        frmLogin& l = form<frmLogin>();
+        l.show(&screen());
+        l.getform = &screen();
+        l.lbltrueorfalse->setCaption(tag);
+        return l;
+    }
+    void lockScreen()
+    {
+        frmLogin& l = form<frmLogin>();
+        screen().setEnabled(false);
+        l.lockscreen = true;
+        l.show(&screen());
+        l.getform = &screen();
+        l.Label6->setCaption(QStringLiteral("Employee ID"));
+    }
+};
+
+TEST_F(Login, RightPasswordRunsTheTagAndCloses)
+{
+    screen().Label42->setCaption(QStringLiteral("4"));
+    screen().Timer8->setEnabled(false);
+    frmLogin& l = openWithTag(QStringLiteral("void"));
+    l.Text3->typeText(QStringLiteral("123"));
+    l.Text3->typeKey(13);
+    EXPECT_EQ(screen().Label42->Caption(), QStringLiteral("5"));
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(screen().Timer8->Enabled());
+}
+
+TEST_F(Login, WrongPasswordLocksAndTheActionStillWaitsForThePassword)
+{
+    screen().Label42->setCaption(QStringLiteral("0"));
+    frmLogin& l = openWithTag(QStringLiteral("void"));
+    // An ID is no password in action mode; the compare is exact.
+    for (const char* wrong : {"17", " 123"}) {
+        l.Text3->setText(QString::fromLatin1(wrong));
+        l.Command3->press();
+
+        EXPECT_EQ(l.Label1->Caption(), QStringLiteral("Wrong password"));
+        EXPECT_TRUE(l.lockscreen);
+        EXPECT_FALSE(screen().Enabled());
+        EXPECT_EQ(l.Label6->Caption(), QStringLiteral("Employee ID"));
+    }
+    EXPECT_EQ(screen().Label42->Caption(), QStringLiteral("0"));
+    l.Text3->setText(QStringLiteral("123"));
+    l.Command3->press();
+    EXPECT_EQ(screen().Label42->Caption(), QStringLiteral("1"));
+    EXPECT_TRUE(l.isLoaded()) << "the lock stays after the action";
+    EXPECT_FALSE(screen().Enabled());
+}
+
+TEST_F(Login, EmployeeIdUnlocksAndBecomesTheCashier)
+{
+    lockScreen();
+    frmLogin& l = form<frmLogin>();
+    l.Text3->setText(QStringLiteral("17"));
+    l.Command3->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_FALSE(l.lockscreen);
+    EXPECT_TRUE(screen().Enabled());
+    EXPECT_EQ(screen().lblcurcashier->Caption(), QStringLiteral("!Ann"));
+    EXPECT_TRUE(readData(QStringLiteral("curcashier.txt")).startsWith("17#Ann#"));
+}
+
+TEST_F(Login, LogInButtonWithThePasswordUnlocksAsDefault)
+{
+    lockScreen();
+    frmLogin& l = form<frmLogin>();
+    l.Text1->setText(QStringLiteral("123"));
+    l.Command2->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(screen().Enabled());
+    EXPECT_EQ(screen().lblcurcashier->Caption(), QStringLiteral("!default"));
+    EXPECT_FALSE(dataExists(QStringLiteral("curcashier.txt")));
+}
+
+TEST_F(Login, TheLockCannotBeClosedOrSweptAway)
+{
+    lockScreen();
+    frmLogin& l = form<frmLogin>();
+    l.Command1->press();
+    l.window()->close();
+    unloadallforms();
+    EXPECT_TRUE(l.isLoaded());
+    l.Text1->setText(QStringLiteral("99"));
+    l.Command5->press();
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QStringLiteral("ID not Found!"));
+}
+
+TEST_F(Login, CloseInActionModeReturnsToTheScreen)
+{
+    screen().Timer8->setEnabled(false);
+    frmLogin& l = openWithTag(QStringLiteral("void"));
+    l.window()->close();                 // the close box never closes it
+    EXPECT_TRUE(l.isLoaded());
+    l.Command1->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(screen().Timer8->Enabled());
+}
+
+} // namespace
