@@ -1,0 +1,108 @@
+#pragma once
+// The figures of a set of sale records: the money sums of the daily and
+// history reports and their two work tables (one row per line name, one per
+// user). Records are added in file order; reading the files and laying out
+// the texts are the callers' business. QtCore only.
+#include "order/salerecord.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace reports {
+
+// A running sum of number texts, each read by its leading number, whose
+// text is the plain number of the sum. Plain decimals ("12.50", "-3") are
+// added exactly, so a year of additions shows no binary noise; anything
+// else (an exponent, a hex number, a huge value) is added as a double
+// rounded to 15 significant digits at each step.
+class DecimalSum {
+public:
+    void add(QStringView text);
+    double value() const;
+    QString text() const;
+
+private:
+    void addInexact(double v);
+    qint64 units_ = 0;   // the sum is units_ / 10^scale_ while exact_
+    int scale_ = 0;
+    bool exact_ = true;
+    double approx_ = 0;
+};
+
+// One line name of the day: "Burger", "!default", "---------------------------".
+struct ItemRow {
+    QString name;          // as stored, compared exactly
+    double count = 0;      // units: a quantity above 1 rounded half to even, else 1
+    QString firstcost;     // the first line amount as written
+    DecimalSum costsum;    // leading value of every line amount
+    int lines = 0;         // elements of this name
+    QString stockend;      // stock left of the last element that had the sub-field
+
+    QString counttext() const;
+    // The first amount as written while there is one line, then the plain
+    // number of the sum ("5.00", then "25").
+    QString costtext() const { return lines <= 1 ? firstcost : costsum.text(); }
+};
+
+// One user (an element name holding "!": the cashier row, employee rows)
+// and the money credited to it: each row's running total, or the record's
+// total when the row has none.
+struct UserRow {
+    QString name;
+    QString firsttotal;    // the first credit as written
+    DecimalSum totalsum;
+    int lines = 0;
+
+    QString totaltext() const { return lines <= 1 ? firsttotal : totalsum.text(); }
+};
+
+// Whole cents, exactly.
+double centsToMoney(qint64 cents);
+
+// Adds cents, holding at the limit instead of wrapping around.
+void addCents(qint64& sum, qint64 cents);
+
+// A text read as a number and rounded to cents the way "0.00" rounds;
+// nothing when the text is empty or not a number.
+std::optional<qint64> centsOf(QStringView text);
+
+struct Aggregate {
+    // Record sums: each record's field is rounded to cents before it is
+    // added (a refund line lowers the total and the tax as well).
+    qint64 totalcents = 0;                 // field 3 of every record
+    qint64 taxcents = 0;                   // field 4
+    qint64 refundcents = 0;                // field 3 where it is below zero
+    std::array<qint64, 3> extracents{};    // fields 27, 29, 31
+
+    // Ticket sums, from strict values, rounded where shown.
+    double cash = 0;          // cash payments, part payments included
+    double card = 0;          // card ("Credit") payments, part payments included
+    double online = 0;        // card payments of tickets marked "Online-pay"
+    double onlinetax = 0;     // a marked ticket's tax, once per "Online-pay" row
+    double taxable = 0;       // line amounts of rows with a tax rate
+    double nontaxable = 0;    // line amounts of rows whose rate is empty or zero
+
+    QList<ItemRow> items;     // in order of first appearance
+    QList<UserRow> users;     // in order of first appearance
+    qsizetype records = 0;    // non-empty lines added
+
+    void add(const sales::salerecord& r);
+    // Every non-empty line of a sale file's text, in file order.
+    void addText(const QString& text);
+    static Aggregate of(const QString& text);
+
+    double total() const { return centsToMoney(totalcents); }
+    double tax() const { return centsToMoney(taxcents); }
+    double refunds() const { return centsToMoney(refundcents); }
+    double extratax(int n) const { return centsToMoney(extracents[size_t(n - 1)]); }   // n = 1..3
+    // Total less tax, exact to the cent.
+    double gross() const { return (double(totalcents) - double(taxcents)) / 100.0; }
+
+private:
+    QHash<QString, qsizetype> itemindex_;
+    QHash<QString, qsizetype> userindex_;
+};
+
+} // namespace reports

@@ -1,0 +1,394 @@
+#include "app/moduletables.h"
+#include "reports/aggregate.h"
+#include "reports/dailyreport.h"
+#include "reports/sampleday.h"
+#include "order/receipttext.h"
+#include "support/fixture.h"
+
+using dailyreport::ReportInputs;
+using reports::Aggregate;
+
+namespace {
+
+const QString R(38, u'-');
+
+QString joined(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+
+// What the window hands over with an order screen attached: the day of the
+// sample at 10:30 AM, a 30-character printer.
+ReportInputs screenInputs()
+{
+    ReportInputs in;
+    in.screenattached = true;
+    in.bussname = "Cafe";
+    in.bussaddress = "1 Main St";
+    in.citystatezipcode = "Town";
+    in.phonenumber = "555-0100";
+    in.messages[0] = "Thanks";
+    in.nosalecount = "0";
+    in.voidcount = "0";
+    in.ringcount = "2";
+    in.datetext = "11/14/2015";
+    in.timetext = "10:30 AM";
+    in.width = receipttext::linewidth(4000, true);
+    return in;
+}
+
+// A sale line of 32 fields dated 1/1/2015, with the given fields set.
+QString saleLine(const QString& receipt, const QString& elements, const QString& total,
+                 const QString& tax, std::initializer_list<std::pair<int, QString>> more = {})
+{
+    QStringList f(32);
+    f[0] = "1/1/2015";
+    f[1] = receipt;
+    f[2] = elements;
+    f[3] = total;
+    f[4] = tax;
+    f[5] = "0.00";
+    for (const auto& [i, v] : more) f[i] = v;
+    return f.join(u',') + "\r\n";
+}
+
+Aggregate sampleDay() { return Aggregate::of(QString::fromLatin1(sampleday::text())); }
+
+const QStringList footerLines = {"Thanks", "", "", "", "", "", ""};
+
+TEST(DailySummary, TheSampleDay)
+{
+    const auto t = dailyreport::summary(sampleDay(), screenInputs());
+    const QStringList top = {"Cafe", "1 Main St", "Town", "555-0100", R,
+                             "Daily Rprt:\t11/14/2015", "Time Now:\t10:30 AM", "", R,
+                             "NoSale Count:\t0", "Voids Count:\t0", "Ring Count:\t2", "", R};
+    const QStringList tail = QStringList{"Total Tax:\t0.13", "Total W/Tax:\t14.63", "", R}
+                             + footerLines;
+    EXPECT_EQ(t.txtreport1,
+              joined(top + QStringList{"Tot Refnds:\t-4.86", "Gross Sale:\t14.5"} + tail));
+    EXPECT_EQ(t.txtreport2, joined(top + QStringList{"Gross Sale:\t14.50"} + tail));
+}
+
+TEST(DailySummary, WithoutAnOrderScreenTheHeaderCountsAndFooterAreLeftOut)
+{
+    ReportInputs in = screenInputs();
+    in.screenattached = false;
+    const auto t = dailyreport::summary(sampleDay(), in);
+    EXPECT_EQ(t.txtreport2, joined({R, "Daily Rprt:\t11/14/2015", "Time Now:\t10:30 AM", "", R, R,
+                                    "Gross Sale:\t14.50", "Total Tax:\t0.13",
+                                    "Total W/Tax:\t14.63", "", R, ""}));
+}
+
+TEST(DailySummary, AnEmptyDayShowsZeros)
+{
+    const auto t = dailyreport::summary(Aggregate::of("\r\n\r\n"), screenInputs());
+    EXPECT_TRUE(t.txtreport1.contains("Tot Refnds:\t0.00\r\nGross Sale:\t0\r\n"));
+    EXPECT_TRUE(t.txtreport2.contains("Gross Sale:\t0.00\r\nTotal Tax:\t0.00\r\n"
+                                      "Total W/Tax:\t0.00\r\n"));
+}
+
+TEST(DailySummary, MessagesFourAndFiveShareALine)
+{
+    ReportInputs in = screenInputs();
+    in.messages = {"1", "2", "A", "B", "C", "6", "7", "8"};
+    const auto t = dailyreport::summary(Aggregate(), in);
+    EXPECT_TRUE(t.txtreport1.endsWith(R + "\r\n1\r\n2\r\nA\r\nBC\r\n6\r\n7\r\n8"));
+}
+
+TEST(DetailedReport, TheSampleDay)
+{
+    const auto t = dailyreport::detailed(sampleDay(), screenInputs());
+    const QStringList header = {"Cafe", "1 Main St", "Town", "555-0100"};
+    const QStringList table = {R, "Burger                 1[5.00]", "Strt Inv[11]\tEnd Inv[10]",
+                               R, "Fries                  1[2.00]",
+                               R, "!default              2[Rings]",
+                               R, "Plate                 1[12.00]",
+                               R, "Refund Soup           1[-4.50]"};
+    const QStringList online = {"", "Online-paid:\t0.00", "Onln-Py Tax:\t0.00",
+                                "Online-pay:\t0.00", "", "Tot[-]Onlne:\t14.63", R,
+                                "", "Taxable:  \t2.50", "", "Nontaxable:  \t12.00", R};
+    EXPECT_EQ(t.Text1, joined(header + QStringList{"Daily Rprt:\t11/14/2015"} + table
+                              + QStringList{"", R, "Cash Sale:\t7.63", "Card Sale:\t7.00"} + online
+                              + QStringList{"", "Tot Refnds:\t-4.86", "Gross Sale:\t14.5",
+                                            "Total Tax:\t0.13", "Total W/Tax:\t14.63", "",
+                                            "-Sales by User-", "!default\t[19.49]", ""}
+                              + footerLines));
+    EXPECT_EQ(t.Text15, joined(header + table + QStringList{"", R} + online
+                               + QStringList{"", "Gross Sale:\t14.5", "Total Tax:  \t0.13",
+                                             "Total W/tax:\t14.63", "", "-Sales by User-",
+                                             "!default\t[19.49]", ""}
+                               + footerLines));
+}
+
+TEST(DetailedReport, AnEmptyDayWithoutAnOrderScreen)
+{
+    ReportInputs in = screenInputs();
+    in.screenattached = false;
+    const auto t = dailyreport::detailed(Aggregate(), in);
+    EXPECT_EQ(t.Text1, joined({"Daily Rprt:\t11/14/2015", "", R, "Cash Sale:\t0.00",
+                               "Card Sale:\t0.00", "", "Online-paid:\t0.00", "Onln-Py Tax:\t0.00",
+                               "Online-pay:\t0.00", "", "Tot[-]Onlne:\t0.00", R, "",
+                               "Taxable:  \t0.00", "", "Nontaxable:  \t0.00", R, "",
+                               "Tot Refnds:\t0.00", "Gross Sale:\t0", "Total Tax:\t0.00",
+                               "Total W/Tax:\t0.00", "", "-Sales by User-", "", ""}));
+}
+
+TEST(DetailedReport, TipsAndGratuityAreShownWithTheirEmployee)
+{
+    // Ann's two items and her tip row, the gratuity, the cashier.
+    const QString day =
+        "11/14/2015,1,Soup:8.00:1::0.07:0.00:1:8:#!Ann:0:::0:0.00::8:#Ann[tip]:2.00:1::0:0.00::2:#"
+        "15% Gratuity:1.20:1::0:0.00::1.2:#---------------------------:0:::0.00:0.00::11.76:#"
+        "!default:0:::0.00:0.00::11.76:#Cash:11.76,11.76,0.56,0.00,1,,,,,,,,,,,0,0,0,0,,,,,,,,,,,\r\n";
+    const auto t = dailyreport::detailed(Aggregate::of(day), screenInputs());
+    EXPECT_TRUE(t.Text1.contains("Tot Refnds:\t0.00\r\nTotal Tips:\t3.20\r\n"
+                                 "Gross w/o Tip:\t8.56\r\nGross Sale:\t11.2\r\n"))
+        << t.Text1.toStdString();
+    EXPECT_TRUE(t.Text1.contains("-Sales by User-\r\n!Ann\t[8.00]\r\nTotal Tips:\t2.00\r\n"
+                                 "Tot w/tip:\t10\r\n" + R + "\r\n!default\t[11.76]\r\n\r\n"))
+        << t.Text1.toStdString();
+    EXPECT_FALSE(t.Text15.contains("Tips"));
+    EXPECT_TRUE(t.Text15.contains("-Sales by User-\r\n!Ann\t[8.00]\r\n!default\t[11.76]\r\n"));
+}
+
+TEST(DetailedReport, ExtraTaxesShowWhereTheirSumIsNotZero)
+{
+    ReportInputs in = screenInputs();
+    in.extrataxnames = {"City", "State", "County"};
+    const QString day = saleLine("1", "Tea:5.00:1::0.07:0.00:21:5:#Cash:5.45", "5.45", "0.35",
+                                 {{26, "City"}, {28, "State"}, {29, "0.104"}, {30, "County"}});
+    const Aggregate a = Aggregate::of(day);
+    const auto s = dailyreport::summary(a, in);
+    EXPECT_TRUE(s.txtreport1.contains("Gross Sale:\t5.1\r\nState\t0.10\r\nTotal Tax:\t0.35\r\n"))
+        << s.txtreport1.toStdString();
+    const auto d = dailyreport::detailed(a, in);
+    EXPECT_TRUE(d.Text1.contains("Gross Sale:\t5.1\r\nState\t0.10\r\nTotal Tax:\t0.35\r\n"));
+    EXPECT_TRUE(d.Text15.contains("Gross Sale:\t5.1\r\nState\t0.10\r\nTotal Tax:  \t0.35\r\n"));
+    EXPECT_FALSE(d.Text1.contains("City\t"));
+}
+
+// ---------------------------------------------------------------- aggregation
+
+TEST(DayAggregation, PaymentsOnlineAndTaxClasses)
+{
+    struct Case {
+        const char* name;
+        QString day;
+        double cash, card, online, onlinetax, taxable, nontaxable;
+    } cases[] = {
+        {"the sample day", QString::fromLatin1(sampleday::text()), 7.63, 7.00, 0, 0, 2.50, 12.00},
+        {"online mark does not reach the next record",
+         "1/1/2015,1,Online-pay:0:::0.00:0.00::0:#Cash:5.35,5.35,0.35,0.00\r\n"
+         "1/1/2015,2,Tea:5.00:1::0.07:0.00:21:5:#Credit:5.35,5.35,0.35,0.00\r\n",
+         5.35, 5.35, 0, 0.35, 5.00, 0},
+        {"online ticket paid by card",
+         "1/1/2015,1,Online-pay:0:::0.00:0.00::0:#Pizza:10.00:1::0.07:0.00:5:10:#Credit:10.70,"
+         "10.70,0.70,0.00\r\n",
+         0, 10.70, 10.70, 0.70, 10.00, 0},
+        {"a row whose name begins like a payment still counts",
+         "1/1/2015,1,Cashew chicken:8.00:1::0.07:0.00:50:8:#Cash:8.56,8.56,0.56,0.00\r\n",
+         8.56, 0, 0, 0, 8.00, 0},
+        {"zero rates in any spelling are untaxed",
+         "1/1/2015,1,A:1.00:1::0.0:::#B:2.00:1::0:::#C:4.00:1::0.00:::#D:8.00:1::::::#"
+         "E:16.00:1::0.07:::#Cash:31.07,31.07,1.07,0\r\n",
+         31.07, 0, 0, 0, 16.00, 15.00},
+        {"a refund's reason has no rate and is taxed",
+         QString::fromLatin1(sampleday::refund) + "\r\n", -4.86, 0, 0, 0, -4.50, 0},
+        {"several part payments of both kinds",
+         "1/1/2015,1,Cash:5.00~Credit:3.00~Cash:1.00~Tea:10.50:1::0:0.00:::#Credit:1.50,10.50,0,"
+         "0.00\r\n",
+         6.00, 4.50, 0, 0, 0, 10.50},
+        {"a damaged line adds nothing it lacks", "junk\r\n1/1/2015\r\n,,,abc,x\r\n", 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Aggregate a = Aggregate::of(c.day);
+        EXPECT_DOUBLE_EQ(a.cash, c.cash) << c.name;
+        EXPECT_DOUBLE_EQ(a.card, c.card) << c.name;
+        EXPECT_DOUBLE_EQ(a.online, c.online) << c.name;
+        EXPECT_DOUBLE_EQ(a.onlinetax, c.onlinetax) << c.name;
+        EXPECT_DOUBLE_EQ(a.taxable, c.taxable) << c.name;
+        EXPECT_DOUBLE_EQ(a.nontaxable, c.nontaxable) << c.name;
+    }
+}
+
+TEST(DayAggregation, RecordSumsAreRoundedPerRecordAndCountEveryLine)
+{
+    const QString day = saleLine("1", "Tea:1.00:1::0:0.00:::#Cash:1.0725", "1.0725", "1.0725",
+                                 {{27, "1.005"}, {31, "-0.004"}})
+                        + "1/1/2015,2,x#Cash:-2.00,-2.00,abc,0\r\n"
+                          "\r\n"
+                          "1/1/2015,3,x#Cash:1e2,1e2,,0\r\n";
+    const Aggregate a = Aggregate::of(day);
+    EXPECT_EQ(a.records, 3);
+    EXPECT_EQ(a.totalcents, 107 - 200 + 10000);
+    EXPECT_EQ(a.taxcents, 107);
+    EXPECT_EQ(a.refundcents, -200);
+    EXPECT_EQ(a.extracents, (std::array<qint64, 3>{101, 0, 0}));
+}
+
+TEST(DayAggregation, ItemAndUserRows)
+{
+    const QString day =
+        // quantity 2 and 3 of one name, the later stock wins
+        "1/1/2015,1,Wings:10.00:2:12:0.07:0.00:4:10:#!Ann:0:::0:0.00::10:#Cash:10.70,10.70,0.70,0\r\n"
+        "1/1/2015,2,Wings:15.00:3:9:0.07:0.00:4:15:#!Ann:0:::0:0.00:::#Cash:16.05,16.05,1.05,0\r\n"
+        // quantities 2.5 and 3.5 round half to even; 0.75 and junk count 1
+        "1/1/2015,3,Half:1:2.5:::#Half:1:3.5:::#Tiny:1:0.75:::#Tiny:1:abc:::#Cash:4,4,0,0\r\n"
+        // a later element without the stock sub-field keeps the recorded stock
+        "1/1/2015,4,Wings:-5.00#Cash:-5.35,-5.35,-0.35,0\r\n"
+        // names differing in case are two rows
+        "1/1/2015,5,wings:1.00:1:3:0:::#Cash:1,1,0,0\r\n";
+    const Aggregate a = Aggregate::of(day);
+    ASSERT_EQ(a.items.size(), 5);
+    const reports::ItemRow& wings = a.items[0];
+    EXPECT_EQ(wings.name, "Wings");
+    EXPECT_EQ(wings.counttext(), "6");
+    EXPECT_EQ(wings.costtext(), "20");
+    EXPECT_EQ(wings.stockend, "9");
+    EXPECT_EQ(a.items[1].name, "!Ann");
+    EXPECT_EQ(a.items[2].counttext(), "6");   // 2 + 4
+    EXPECT_EQ(a.items[3].counttext(), "2");
+    EXPECT_EQ(a.items[3].costtext(), "2");
+    EXPECT_EQ(a.items[4].name, "wings");
+    ASSERT_EQ(a.users.size(), 1);
+    // 10 from the running total, then the record total 16.05 (no running total).
+    EXPECT_EQ(a.users[0].totaltext(), "26.05");
+}
+
+TEST(DayAggregation, AFirstRowKeepsItsTextsAsWritten)
+{
+    const Aggregate a = Aggregate::of("1/1/2015,1,Soup:4.50:1:::::#!Bo:0:::::::#Cash:4.86,4.86,0.36,0\r\n");
+    EXPECT_EQ(a.items[0].costtext(), "4.50");
+    EXPECT_EQ(a.users[0].totaltext(), "4.86");   // the record's total as written
+}
+
+TEST(DayAggregation, AYearOfSumsShowsNoBinaryNoise)
+{
+    const QString line = QString::fromLatin1(sampleday::cashSale) + "\r\n";
+    QString day;
+    for (int i = 0; i < 40000; ++i) day += line;
+    const Aggregate a = Aggregate::of(day);
+    EXPECT_EQ(a.records, 40000);
+    EXPECT_EQ(a.items[0].costtext(), "200000");
+    EXPECT_EQ(a.items[0].counttext(), "40000");
+    EXPECT_EQ(a.users[0].totaltext(), "299600");
+    const auto s = dailyreport::summary(a, screenInputs());
+    EXPECT_TRUE(s.txtreport1.contains("Total W/Tax:\t299600.00\r\n"));
+    EXPECT_TRUE(s.txtreport1.contains("Gross Sale:\t280000\r\n"));
+
+    reports::DecimalSum sum;
+    for (int i = 0; i < 100000; ++i) sum.add(u"0.07");
+    EXPECT_EQ(sum.text(), "7000");
+}
+
+// ---------------------------------------------------------------- item table
+
+TEST(ItemTable, RowsAndLines)
+{
+    const QList<dailyreport::TableRow> rows = {
+        {"Burger", "1", "5.00", "10"},
+        {"Tea", "2", "6", "0"},
+        {"Cake", "1", "3", "0.00"},
+        {"Pie", "1", "3", ""},
+        {"A very long item name indeed", "12", "120.50", "x"},
+    };
+    EXPECT_EQ(dailyreport::itemTableLines(rows, 27),
+              (QStringList{R, "Burger              1[5.00]", "Strt Inv[11]\tEnd Inv[10]", R,
+                           "Tea                    2[6]", R, "Cake                   1[3]", R,
+                           "Pie                    1[3]", R,
+                           "A very long item name indeed 12[120.50]", "Strt Inv[12]\tEnd Inv[x]"}));
+    EXPECT_EQ(dailyreport::itemTableLines({rows[0]}, 65)[1],
+              "Burger" + QString(52, u' ') + "1[5.00]");
+}
+
+TEST(ItemTable, UsersShowRingsAndRulesAndOrderTypesAreLeftOut)
+{
+    const Aggregate a = Aggregate::of(
+        "1/1/2015,1,Tea:2.00:1::0:::#--------:0::::::#Walk-in:0::::::#Call-in:0::::::#"
+        "Dine-in:0::::::#!Bo:0:::::::2#Cash:2,2,0,0\r\n");
+    QStringList names;
+    for (const auto& r : dailyreport::tableRows(a)) names << r.name + "[" + r.cost + "]";
+    EXPECT_EQ(names, (QStringList{"Tea[2.00]", "Dine-in[0]", "!Bo[Rings]"}));
+}
+
+// ---------------------------------------------------------------- receipt boxes
+
+TEST(ReceiptBoxes, TheSampleDayNewestFirst)
+{
+    const QStringList boxes =
+        dailyreport::receiptBoxes(QString::fromLatin1(sampleday::text()), screenInputs());
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[1], joined({"Receipt#: 11142015100510", "Date:11/14/2015 T:10:05:10", "",
+                                "Plate                    12.00",
+                                "---------------------------  0",
+                                "!default                     0", "",
+                                "Cash                      5.00",
+                                "Credit                    7.00", "",
+                                "Total:                   12.00",
+                                "Tot Tax:                  0.00",
+                                "Change:                   0.00"}));
+    EXPECT_TRUE(boxes[2].startsWith("Receipt#: 11142015093005\r\nDate:11/14/2015 T:9:30:05\r\n"));
+    EXPECT_EQ(boxes[0], joined({"Receipt#: 11142015101500", "Date:11/14/2015 T:10:15:00", "",
+                                "Refund Soup              -4.50", "",
+                                "Cash                     -4.86", "",
+                                "Total:                   -4.86",
+                                "Tot Tax:                 -0.36",
+                                "Change:                   0.00"}));
+}
+
+TEST(ReceiptBoxes, OnlyTheFortyNewestRecords)
+{
+    QString day;
+    for (int i = 1; i <= 45; ++i)
+        day += QStringLiteral("1/1/2015,%1,Tea:1.00:1::0:::#Cash:1.00,1.00,0,0.00\r\n\r\n").arg(i);
+    const QStringList boxes = dailyreport::receiptBoxes(day, screenInputs());
+    ASSERT_EQ(boxes.size(), 40);
+    EXPECT_TRUE(boxes[0].startsWith("Receipt#: 45\r\n"));
+    EXPECT_TRUE(boxes[39].startsWith("Receipt#: 6\r\n"));
+}
+
+TEST(ReceiptBoxes, CustomerTextExtraTaxesAndOddTimes)
+{
+    ReportInputs in = screenInputs();
+    in.extrataxnames = {"City", "State", "County"};
+    // The newer sale carries the city tax: its box shows it, and so does the
+    // older one's, with the older sale's empty amount.
+    const QString day =
+        saleLine("5", "Customer info:0:::::::#555+NL+Jo Smith:0:::::::#Tea:5.00:1::0:::#Cash:5.00",
+                 "5.00", "0", {{26, "City"}})
+        + saleLine("01012015083000", "Tea:5.00:1::0:::#Cash:5.10", "5.10", "0",
+                   {{26, "City"}, {27, "0.1"}});
+    const QStringList boxes = dailyreport::receiptBoxes(day, in);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1], joined({"Receipt#: 5", "Date:1/1/2015 T:::5", "",
+                                "Customer info                0", "555",
+                                "Jo SmithTea" + QString(23, u' ') + "5.00", "",
+                                "Cash                      5.00", "",
+                                "Total:                    5.00",
+                                "City                          ",
+                                "Tot Tax:                  0.00",
+                                "Change:                   0.00"}));
+    EXPECT_TRUE(boxes[0].contains("T:8:30:00\r\n"));
+    EXPECT_TRUE(boxes[0].contains("Total:                    5.10\r\n"
+                                  "City                      0.10\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+class ReportInputsTest : public RegisterTest {};
+
+TEST_F(ReportInputsTest, TheClockTheSettingsAndThePrinterGiveTheRest)
+{
+    Clock::set(QDateTime(QDate(2015, 11, 14), QTime(10, 30)));
+    mod::taxsettings = QStringList{"0.07", "", "", "City", "0.01", "", "", "County", "0.02"};
+    printerCapture->setWidth(4000);
+    ReportInputs in = dailyreport::inputsNow();
+    EXPECT_FALSE(in.screenattached);
+    EXPECT_EQ(in.datetext, "11/14/2015");
+    EXPECT_EQ(in.timetext, "10:30 AM");
+    EXPECT_EQ(in.extrataxnames, (std::array<QString, 3>{"City", "", "County"}));
+    EXPECT_EQ(in.width, 30);
+    printerCapture->setWidth(3000);
+    EXPECT_EQ(dailyreport::inputsNow().width, 27);
+}
+
+} // namespace

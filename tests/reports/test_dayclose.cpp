@@ -1,0 +1,268 @@
+#include "reports/dayclose.h"
+#include "reports/sampleday.h"
+#include "support/fixture.h"
+
+#include <QDir>
+
+using dayclose::Outcome;
+using dayclose::Step;
+
+namespace {
+
+class DayCloseTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        Clock::set(QDateTime(QDate(2015, 11, 14), QTime(10, 30)));
+        writeData("mytodaydata.txt", sampleday::text());
+        writeData("opentablefile7.txt", "held order line\r\n");
+    }
+
+    void makeFolder(const QString& name) { ASSERT_TRUE(QDir().mkpath(dataFile(name))); }
+    void removeFolder(const QString& name) { ASSERT_TRUE(QDir(dataFile(name)).removeRecursively()); }
+
+    // The sale file, the date list and held order 7 as the setup left them.
+    void expectUntouched()
+    {
+        EXPECT_EQ(readData("mytodaydata.txt"), sampleday::text());
+        EXPECT_FALSE(dataExists("data_dates.txt"));
+        EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
+    }
+
+    // What a completed filing of the sample day leaves.
+    void expectFiledOnce()
+    {
+        EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
+        EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-14-2015\r\n"));
+        EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+        for (int slot = 0; slot < 138; ++slot)
+            EXPECT_EQ(readData(QStringLiteral("opentablefile%1.txt").arg(slot)), QByteArray("\r\n"))
+                << slot;
+    }
+};
+
+TEST_F(DayCloseTest, FilesTheDayUnderItsNewestDateAndEmptiesTheOpenFiles)
+{
+    Clock::set(QDateTime(QDate(2015, 11, 15), QTime(8, 0)));   // the clock plays no part
+    const dayclose::Result r = dayclose::fileTheDay();
+    EXPECT_EQ(r.outcome, Outcome::Done);
+    EXPECT_EQ(r.dayname, "11-14-2015");
+    EXPECT_EQ(r.daytext, QString::fromLatin1(sampleday::text()));
+    EXPECT_TRUE(r.reason.isEmpty());
+    expectFiledOnce();
+    EXPECT_FALSE(dataExists("opentablefile138.txt"));
+    // Only the listed files: no temporary file is left beside them.
+    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files).size(), 141);
+}
+
+TEST_F(DayCloseTest, AnExistingDayFileIsAppendedTo)
+{
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        // Every byte of the old file survives, whatever the code page leaves undefined.
+        {"X\x81\x9d\xe9\r\n", "X\x81\x9d\xe9\r\n" + sampleday::text() + "\r\n"},
+        // A refund line written without its line break keeps a line of its own.
+        {"X", "X\r\n" + sampleday::text() + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        writeData("mytodaydata.txt", sampleday::text());
+        writeData("11-14-2015.txt", c.before);
+        writeData("data_dates.txt", "11-13-2015\r\n");
+        EXPECT_TRUE(dayclose::fileTheDay().done());
+        EXPECT_EQ(readData("11-14-2015.txt"), c.after) << c.before.constData();
+        EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-13-2015\r\n11-14-2015\r\n"));
+    }
+}
+
+TEST_F(DayCloseTest, ASecondFilingWithoutNewSalesChangesNothing)
+{
+    ASSERT_TRUE(dayclose::fileTheDay().done());
+    writeData("opentablefile7.txt", "held again\r\n");
+    const dayclose::Result r = dayclose::fileTheDay();
+    EXPECT_EQ(r.outcome, Outcome::NothingToFile);
+    EXPECT_EQ(r.daytext, "\r\n");
+    EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-14-2015\r\n"));
+    EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held again\r\n"));
+}
+
+TEST_F(DayCloseTest, ADayWithoutASaleDateIsNeitherFiledNorEmptied)
+{
+    for (const QByteArray& text : {QByteArray("\r\n"), QByteArray("\r\n\r\n\r\n"), QByteArray(),
+                                   QByteArray("13/45/2015,1,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n"),
+                                   QByteArray(",1,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n")}) {
+        writeData("mytodaydata.txt", text);
+        const dayclose::Result r = dayclose::fileTheDay();
+        EXPECT_EQ(r.outcome, Outcome::NothingToFile) << text.constData();
+        EXPECT_EQ(readData("mytodaydata.txt"), text);
+        EXPECT_FALSE(dataExists("data_dates.txt"));
+        EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
+    }
+}
+
+TEST_F(DayCloseTest, TheNewestCalendarDateNamesTheDayFile)
+{
+    struct Case {
+        const char* text;
+        const char* date;
+    } cases[] = {
+        {"11/14/2015,a\r\n", "11-14-2015"},
+        {"1/2/2015,a\r\n", "01-02-2015"},
+        {"01/02/2015,a", "01-02-2015"},
+        {" 11/14/2015 ,a\r\n", "11-14-2015"},
+        {"11/13/2015,a\r\n11/14/2015,b\r\n", "11-14-2015"},   // records of two days: the newest
+        {"11/14/2015,a\r\n,b\r\n\r\n", "11-14-2015"},         // empty date field: the line before
+        {"11/14/2015,a\r\n../../x,1,Junk:1.00\r\n", "11-14-2015"},
+        {"11/14/2015,a\r\n0/0/0000,b\r\n", "11-14-2015"},
+        {"11/14/2015,a\r\n2/29/2015,b\r\n", "11-14-2015"},
+        {"2/29/2016,a\r\n", "02-29-2016"},
+        {"11/14/15,a\r\n", ""},
+        {"11-14-2015,a\r\n", ""},
+        {"11/14/2015/x,a\r\n", ""},
+        {"11/14/2015", "11-14-2015"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dayclose::closeDate(QString::fromLatin1(c.text)), QString::fromLatin1(c.date))
+            << c.text;
+}
+
+TEST_F(DayCloseTest, AJunkNewestLineIsFiledWithTheDayInsideTheDataFolder)
+{
+    const QByteArray text = sampleday::text()
+                            + "../../x,1,Junk:1.00:1::0:0.00:::#Cash:1.00,1.00,0,0.00,1\r\n";
+    writeData("mytodaydata.txt", text);
+    EXPECT_TRUE(dayclose::fileTheDay().done());
+    EXPECT_EQ(readData("11-14-2015.txt"), text + "\r\n");
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data"});
+    EXPECT_FALSE(QFile::exists(QDir(folder()).absoluteFilePath("../x.txt")));
+}
+
+TEST_F(DayCloseTest, AnUnwritableDayFileStopsTheFilingAndARetryFilesOnce)
+{
+    makeFolder("11-14-2015.txt");
+    const dayclose::Result r = dayclose::fileTheDay();
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_EQ(r.failedStep, Step::WriteDayFile);
+    EXPECT_TRUE(r.reason.contains("data/11-14-2015.txt")) << r.reason.toStdString();
+    expectUntouched();
+
+    removeFolder("11-14-2015.txt");
+    EXPECT_TRUE(dayclose::fileTheDay().done());
+    expectFiledOnce();
+}
+
+TEST_F(DayCloseTest, AFailedDateListPutsTheDayFileBack)
+{
+    for (const QByteArray& dayBefore : {QByteArray(), QByteArray("X\r\n")}) {
+        writeData("mytodaydata.txt", sampleday::text());
+        QFile::remove(dataFile("11-14-2015.txt"));
+        if (!dayBefore.isEmpty()) writeData("11-14-2015.txt", dayBefore);
+        makeFolder("data_dates.txt");
+
+        const dayclose::Result r = dayclose::fileTheDay();
+        EXPECT_EQ(r.outcome, Outcome::Failed);
+        EXPECT_EQ(r.failedStep, Step::ListDate);
+        EXPECT_TRUE(r.reason.contains("data/data_dates.txt")) << r.reason.toStdString();
+        EXPECT_EQ(dataExists("11-14-2015.txt"), !dayBefore.isEmpty());
+        EXPECT_EQ(readData("11-14-2015.txt"), dayBefore);
+        EXPECT_EQ(readData("mytodaydata.txt"), sampleday::text());
+        EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
+        removeFolder("data_dates.txt");
+    }
+}
+
+TEST_F(DayCloseTest, AFailedEmptyingOfTheSaleFileUndoesTheDayFileAndTheDateList)
+{
+    writeData("data_dates.txt", "11-13-2015\r\n");
+    dayclose::failStepOnce(Step::EmptySaleFile);
+    const dayclose::Result r = dayclose::fileTheDay();
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_EQ(r.failedStep, Step::EmptySaleFile);
+    EXPECT_FALSE(dataExists("11-14-2015.txt"));
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-13-2015\r\n"));
+    EXPECT_EQ(readData("mytodaydata.txt"), sampleday::text());
+    EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
+
+    EXPECT_TRUE(dayclose::fileTheDay().done());
+    EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-13-2015\r\n11-14-2015\r\n"));
+}
+
+TEST_F(DayCloseTest, AFailedHeldOrderFileIsReportedAfterTheDayIsFiled)
+{
+    makeFolder("opentablefile3.txt");
+    const dayclose::Result r = dayclose::fileTheDay();
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_EQ(r.failedStep, Step::EmptyHeldOrders);
+    EXPECT_TRUE(r.reason.contains("data/opentablefile3.txt")) << r.reason.toStdString();
+    EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
+    EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+    EXPECT_EQ(readData("opentablefile2.txt"), QByteArray("\r\n"));
+    // Stopped there: the later slots are as they were.
+    EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
+}
+
+TEST_F(DayCloseTest, AnUnreadableSaleFileFilesNothing)
+{
+    QFile::remove(dataFile("mytodaydata.txt"));
+    makeFolder("mytodaydata.txt");
+    const dayclose::Result r = dayclose::settle();
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_EQ(r.failedStep, Step::ReadSaleFile);
+    EXPECT_FALSE(dataExists("data_dates.txt"));
+    EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
+}
+
+TEST_F(DayCloseTest, SettleCreatesAMissingSaleFileAndWritesNothingElse)
+{
+    QFile::remove(dataFile("mytodaydata.txt"));
+    const dayclose::Result r = dayclose::settle();
+    EXPECT_EQ(r.outcome, Outcome::SaleFileCreated);
+    EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+    EXPECT_FALSE(dataExists("data_dates.txt"));
+    EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
+    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files).size(), 2);
+
+    writeData("mytodaydata.txt", sampleday::text());
+    EXPECT_TRUE(dayclose::settle().done());
+    expectFiledOnce();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CloseCheck, ByModeNewestRecordAndClockLabel)
+{
+    using dayclose::CloseCheck;
+    const QString day = QString::fromLatin1(sampleday::text());   // newest record 11/14/2015
+    struct Case {
+        const char* mode;
+        QString daytext;
+        const char* today;
+        bool attached;
+        const char* clock;
+        CloseCheck expected;
+    } cases[] = {
+        {"0", day, "11/15/2015", true, "8 00 AM", CloseCheck::FileAtDateChange},
+        {"", day, "11/15/2015", false, "", CloseCheck::FileAtDateChange},
+        {"0", day, "11/14/2015", true, "8 00 AM", CloseCheck::ReloadOnly},
+        {"", day + "\r\n\r\n", "11/14/2015", false, "", CloseCheck::ReloadOnly},
+        {"0", "\r\n\r\n", "11/15/2015", true, "", CloseCheck::Nothing},
+        {"0", day + ",x\r\n", "11/14/2015", true, "", CloseCheck::FileAtDateChange},
+        {"manual", day, "11/15/2015", true, "8 00 AM", CloseCheck::Nothing},
+        {"manual", day, "11/15/2015", false, "", CloseCheck::Nothing},
+        {"5 00 PM", day, "11/14/2015", true, "5 00 PM", CloseCheck::FileAtClockTime},
+        {"5 00 PM", day, "11/14/2015", true, "5 01 PM", CloseCheck::Nothing},
+        {"5 00 PM", day, "11/15/2015", false, "5 00 PM", CloseCheck::Nothing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dayclose::closeCheck(c.mode, c.daytext, c.today, c.attached, c.clock), c.expected)
+            << c.mode << " / " << c.today << " / " << c.attached;
+}
+
+} // namespace
