@@ -38,3 +38,46 @@ std::optional<double> discountFraction(const QString& discountBox)
 }
 
 } // namespace entryrules
+
+namespace entryrules {
+
+bool soldout(const QString& stockText)
+{
+    return stockText == QLatin1String("0") || textrules::leadingNumber(stockText) < 0;
+}
+
+double itemtaxrate(const QString& taxField, double rateInForce)
+{
+    if (taxField == QLatin1String("0"))
+        return 0;
+    if (taxField.isEmpty())
+        return rateInForce;
+    const std::optional<double> rate = textrules::toNumber(taxField);
+    return rate && std::isfinite(*rate) ? *rate : rateInForce;
+}
+
+Requantity requantity(const QString& amount, const QString& quantity,
+                      const QString& discountAmount, int step)
+{
+    using textrules::format00;
+    using textrules::leadingNumber;
+    using textrules::plainNumber;
+    const double q = leadingNumber(quantity);
+    const double net = leadingNumber(amount);
+    const double off = leadingNumber(discountAmount);
+    // A quantity that is no number counts as one, so nothing divides by zero.
+    const double per = q > 0 ? q : 1;
+    Requantity r;
+    r.quantity = plainNumber(q + step);
+    if (off == 0) {
+        r.price = format00(net / per);
+        r.discount = QStringLiteral("0");
+        return r;
+    }
+    const double gross = net + off;
+    r.price = format00(gross / per);
+    r.discount = gross > 0 ? plainNumber(std::nearbyint(off / gross * 100)) : QStringLiteral("0");
+    return r;
+}
+
+} // namespace entryrules

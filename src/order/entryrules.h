@@ -22,4 +22,25 @@ bool priceKeyPasses(const QString& priceBox, int keyAscii);
 // Nothing when the box does not hold a number.
 std::optional<double> discountFraction(const QString& discountBox);
 
+// Whether a stock box marks its item sold out: its text is exactly "0" or
+// starts with a number below zero. "0.0", " 0", "00", "" and words do not.
+bool soldout(const QString& stockText);
+
+// The tax rate a line of an item is rung at, from the item's tax field:
+// "0" no tax, a number its own rate, and an empty field (or one that is no
+// number) the rate already in force.
+double itemtaxrate(const QString& taxField, double rateInForce);
+
+// The entry boxes that ring a ticket line again at one more or one less.
+struct Requantity {
+    QString price;      // unit price before the discount, "0.00" form
+    QString discount;   // the line's whole percent, "0" without a discount
+    QString quantity;   // the new quantity
+};
+// From the line's amount (discount already taken off), quantity and
+// discount amount: a line of 2 at 18.00 with 2.00 off comes back as
+// 10.00 at 10 %, so the same percent applies to the new quantity.
+Requantity requantity(const QString& amount, const QString& quantity,
+                      const QString& discountAmount, int step);
+
 } // namespace entryrules

@@ -3,6 +3,7 @@
 #include "order/orderscreen.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <type_traits>
@@ -103,6 +104,11 @@ void OrderScreen::build()
     hiddenAtDesign(Text4);
     make(Text8, Frame6);
     make(Command26, Frame6, QStringLiteral("Find/add"));
+    make(Command30, Frame6, QStringLiteral("Done"));
+    make(Label12, Frame6, QStringLiteral("Enter barcode/Emp ID or item name"));
+    make(Label13, w, QStringLiteral(" Name/Barcode"));
+    make(Label5, w, QStringLiteral("Quntity"));
+    make(Label14, w, QStringLiteral("B/Tax:"));
 
     // Buttons.
     make(btnadd, w, QStringLiteral("Add"));
@@ -132,6 +138,54 @@ void OrderScreen::build()
     make(Command124, w, QStringLiteral("Edit Menu/ inventory"));
     make(Command96, w, QStringLiteral("Side/ More"));
     make(Command123, w, QStringLiteral("<<More Catgry Mode"));
+    make(Command110, w, QStringLiteral("-"));
+    make(Command111, w, QStringLiteral("+"));
+    make(Command106, w, QStringLiteral("Add2"));
+    make(Command105, w, QStringLiteral("Add3"));
+    make(Command104, w, QStringLiteral("Srvc"));
+    make(Command108, w, QStringLiteral("Misc"));
+    make(Command114, w, QStringLiteral("Special"));
+    make(Command9, w, QStringLiteral("Misc Item"));
+    make(Command77, w, QStringLiteral("Misc Item"));
+    make(Command12, w, QStringLiteral("Clear"));
+    make(Command25, w, QStringLiteral("Find/barcode"));
+    make(Command100, w,
+         QStringLiteral("Click here if you can't see everythig or 800/600 res/Small screen/or big menu"));
+    hiddenAtDesign(Command100);
+
+    // The price keypad. Touch keys: the entry box keeps the focus.
+    const std::pair<Ctl<CommandButton>*, const char*> keypadKeys[] = {
+        {&Command46, "1"}, {&Command45, "2"}, {&Command23, "3"}, {&Command24, "4"},
+        {&Command17, "5"}, {&Command18, "6"}, {&Command19, "7"}, {&Command20, "8"},
+        {&Command57, "9"}, {&Command21, "0"}, {&Command22, "00"}, {&Command2, "0.00"}};
+    for (const auto& [key, caption] : keypadKeys) {
+        CommandButton* b = make(*key, w, QString::fromLatin1(caption));
+        b->setFocusPolicy(Qt::NoFocus);
+        // "0.00" types three zeros: five and "0.00" is 50.00.
+        const QString digits = QLatin1String(caption) == QLatin1String("0.00")
+                                   ? QStringLiteral("000") : QString::fromLatin1(caption);
+        b->onClick = [this, digits] { keypad(digits); };
+    }
+
+    // The on-screen keyboard: letters A..O, Q..Z and a small p, then Done,
+    // CAP, the digits, Backspace and Search (there is no key 39).
+    auto keyCaption = [](int i) -> QString {
+        if (i <= 14)
+            return QString(QChar('A' + i));
+        if (i <= 24)
+            return QString(QChar('Q' + (i - 15)));
+        static const char* rest[] = {"p", "Done", "CAP", "5", "3", "7", "6", "4", "2", "1",
+                                     "9", "0", "8", "<<"};
+        return QString::fromLatin1(rest[i - 25]);
+    };
+    for (int i = 0; i <= 40; ++i) {
+        if (i == 39)
+            continue;
+        CommandButton* k = cmdkeyletter.create(i, Frame5);
+        k->setCaption(i == 40 ? QStringLiteral("Search") : keyCaption(i));
+        k->setFocusPolicy(Qt::NoFocus);
+        k->onClick = [this, i] { cmdkeyletter_Click(i); };
+    }
 
     // Receipt.
     make(txtreceipt, w);
@@ -243,13 +297,82 @@ void OrderScreen::build()
     Command33->onClick = [this] { Command33_Click(); };
     Text8->onGotFocus = [this] { Text8_GotFocus(); };
     Text8->onKeyPress = [this](int& k) { Text8_KeyPress(k); };
-    for (int i = 0; i < 19; ++i)
+    txtitemname->onKeyPress = [this](int& k) { txtitemname_KeyPress(k); };
+    txtitemname->onGotFocus = [this] { txtitemname_GotFocus(); };
+    txtdiscount->onGotFocus = [this] { txtdiscount_GotFocus(); };
+    txtdiscount->onClick = [this] { txtdiscount_Click(); };
+    txtdiscount->onLostFocus = [this] { txtdiscount_LostFocus(); };
+    txtqnt->onGotFocus = [this] { txtqnt_GotFocus(); };
+    txtqnt->onClick = [this] { txtqnt_Click(); };
+
+    // Item buttons, stock boxes and markers.
+    auto focusPrice = [this] { focusbox(txtprice); };
+    auto idleOnMove = [this](QWidget* c) {
+        c->setMouseTracking(true);
+        c->setProperty("idleOnMove", true);
+        c->installEventFilter(this);
+    };
+    for (int i = 0; i < 19; ++i) {
         txtmainmenuQT(i)->onChange = [this, i] { stockbox_Change(0, i); };
+        txtmainmenuQT(i)->onClick = focusPrice;
+        lblmainmenu(i)->onClick = [this, i] { lblmainmenu_Click(i); };
+        lblmainmenu(i)->onMouseDown = [this, i](int, int, int, int) { lblmainmenu_MouseDown(i); };
+        lblmainmenu(i)->onMouseUp = [this, i](int, int, int, int) { lblmainmenu_MouseUp(i); };
+        idleOnMove(lblmainmenu(i));
+        lblcat(i)->onClick = [this, i] { lblcat_Click(i); };
+    }
     for (int j = 0; j < 30; ++j) {
         txtsideorderQT(j)->onChange = [this, j] { stockbox_Change(1, j); };
         txtcmdspecialsQT(j)->onChange = [this, j] { stockbox_Change(2, j); };
         txtcatsQT(j)->onChange = [this, j] { stockbox_Change(3, j); };
+        for (CtlArray<TextBox>* boxes : {&txtsideorderQT, &txtcmdspecialsQT, &txtcatsQT})
+            boxes->at(j)->onClick = focusPrice;
+        cmdsideorder(j)->onClick = [this, j] { cmdsideorder_Click(j); };
+        cmdspecials(j)->onClick = [this, j] { cmdspecials_Click(j); };
+        cmdcats(j)->onClick = [this, j] { cmdcats_Click(j); };
+        imgmain(j)->onClick = [this, j] { imgmain_Click(j); };
+        idleOnMove(cmdsideorder(j));
+        idleOnMove(cmdspecials(j));
     }
+    idleOnMove(Label19);
+    Command96->onClick = [this] { Command96_Click(); };
+    Command123->onClick = [this] { Command123_Click(); };
+
+    // Ticket edits, tax buttons and preset names.
+    Command39->onClick = [this] { Command39_Click(); };
+    Command110->onClick = [this] { Command110_Click(); };
+    Command111->onClick = [this] { Command111_Click(); };
+    Command3->onClick = [this] { Command3_Click(); };
+    cmdnotax->onClick = [this] { cmdnotax_Click(); };
+    Command106->onClick = [this] { Command106_Click(); };
+    Command105->onClick = [this] { Command105_Click(); };
+    Command104->onClick = [this] { Command104_Click(); };
+    Command108->onClick = [this] { Command108_Click(); };
+    Command114->onClick = [this] { Command114_Click(); };
+    Command9->onClick = [this] { Command9_Click(); };
+    Command77->onClick = [this] { Command77_Click(); };
+    Command12->onClick = [this] { Command12_Click(); };
+    Command25->onClick = [this] { Command25_Click(); };
+    Command26->onClick = [this] { Command26_Click(); };
+    Command30->onClick = [this] { Command30_Click(); };
+
+    // Labels: the pressed colour, and what a touch on them does.
+    for (Label* l : {Label12.get(), Label13.get(), Label14.get(), Label5.get(), Label2.get(),
+                     Label31.get()}) {
+        l->onMouseDown = [this, l](int, int, int, int) { pressLabel(l); };
+        l->onMouseUp = [this, l](int, int, int, int) { releaseLabel(l); };
+    }
+    // The quick-ring labels have no price of their own: a touch only ends
+    // their press.
+    for (Label* l : {Label12.get(), Label14.get(), Label5.get()})
+        l->onClick = [this, l] { releaseLabel(l); };
+    Label14->onDblClick = [this] { releaseLabel(Label14); };
+    Label2->onClick = [this] { Label2_Click(); };
+    Label31->onClick = [this] { Label31_Click(); };
+    Label19->onClick = focusPrice;
+    Label4->onClick = focusPrice;
+    Label43->onClick = focusPrice;
+    Label21->onClick = [this] { Label21_Click(); };
     Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer6->onTimer = [this] { Timer6_Timer(); };
     Timer7->onTimer = [this] { Timer7_Timer(); };
@@ -266,6 +389,9 @@ bool OrderScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (isLoaded() && watched == List1.ifLoaded()->viewport() && event->type() == QEvent::MouseMove)
         List1_MouseMove();
+    else if (isLoaded() && event->type() == QEvent::MouseMove
+             && watched->property("idleOnMove").toBool())
+        Timer8->setInterval(60000);
     else if (isLoaded() && watched == windowIfLoaded() && event->type() == QEvent::Show
              && !lockCheckedOnShow_) {
         // The resize that comes with the first show runs before the window
@@ -278,11 +404,15 @@ bool OrderScreen::eventFilter(QObject* watched, QEvent* event)
 
 void OrderScreen::arrange()
 {
-    QWidget* w = window();
+    // One pass over the controls by name, not a search per entry.
+    QHash<QString, QWidget*> byName;
+    for (QWidget* c : window()->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !byName.contains(c->objectName()))
+            byName.insert(c->objectName(), c);
     for (const Geometry& g : arrangement()) {
         const QString name = g.index < 0 ? QString::fromLatin1(g.name)
                                          : QStringLiteral("%1(%2)").arg(QLatin1String(g.name)).arg(g.index);
-        if (QWidget* c = w->findChild<QWidget*>(name))
+        if (QWidget* c = byName.value(name))
             ctl::place(c, g.left, g.top, g.width, g.height);
     }
 }

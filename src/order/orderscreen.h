@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <vector>
 
+class frmaddremoveitem;
+
 class OrderScreen : public Form {
     Q_OBJECT
 public:
@@ -97,6 +99,34 @@ public:
     Ctl<CommandButton> Command124{this, "Command124"};   // Edit Menu/ inventory
     Ctl<CommandButton> Command96{this, "Command96"};     // Side/ More
     Ctl<CommandButton> Command123{this, "Command123"};   // category mode
+    Ctl<CommandButton> Command110{this, "Command110"};   // -
+    Ctl<CommandButton> Command111{this, "Command111"};   // +
+    Ctl<CommandButton> Command106{this, "Command106"};   // Add2 (tax of slot 279)
+    Ctl<CommandButton> Command105{this, "Command105"};   // Add3 (tax of slot 281)
+    Ctl<CommandButton> Command104{this, "Command104"};   // Srvc
+    Ctl<CommandButton> Command108{this, "Command108"};   // Misc
+    Ctl<CommandButton> Command114{this, "Command114"};   // Special
+    Ctl<CommandButton> Command9{this, "Command9"};       // Misc Item
+    Ctl<CommandButton> Command77{this, "Command77"};     // Misc Item
+    Ctl<CommandButton> Command12{this, "Command12"};     // Clear
+    Ctl<CommandButton> Command25{this, "Command25"};     // Find/barcode
+    Ctl<CommandButton> Command30{this, "Command30"};     // Done (find frame)
+    Ctl<CommandButton> Command100{this, "Command100"};   // screen mode, hidden at design
+    // The price keypad.
+    Ctl<CommandButton> Command46{this, "Command46"};     // 1
+    Ctl<CommandButton> Command45{this, "Command45"};     // 2
+    Ctl<CommandButton> Command23{this, "Command23"};     // 3
+    Ctl<CommandButton> Command24{this, "Command24"};     // 4
+    Ctl<CommandButton> Command17{this, "Command17"};     // 5
+    Ctl<CommandButton> Command18{this, "Command18"};     // 6
+    Ctl<CommandButton> Command19{this, "Command19"};     // 7
+    Ctl<CommandButton> Command20{this, "Command20"};     // 8
+    Ctl<CommandButton> Command57{this, "Command57"};     // 9
+    Ctl<CommandButton> Command21{this, "Command21"};     // 0
+    Ctl<CommandButton> Command22{this, "Command22"};     // 00
+    Ctl<CommandButton> Command2{this, "Command2"};       // 0.00
+    // The on-screen keyboard in Frame5: 0..38 and 40 (there is no 39).
+    CtlArray<CommandButton> cmdkeyletter{this, "cmdkeyletter"};
 
     // ---- frames
     Ctl<Frame> Frame1{this, "Frame1"};   // specials ("Quick Ring From ...")
@@ -137,6 +167,10 @@ public:
     Ctl<Label> Label35{this, "Label35"};
     Ctl<Label> Label19{this, "Label19"};
     Ctl<Label> Label21{this, "Label21"};
+    Ctl<Label> Label5{this, "Label5"};     // Quntity
+    Ctl<Label> Label12{this, "Label12"};   // find frame heading
+    Ctl<Label> Label13{this, "Label13"};   //  Name/Barcode
+    Ctl<Label> Label14{this, "Label14"};   // B/Tax:
 
     // ---- customer boxes (written by the customer look-up)
     Ctl<TextBox> txtcustphone_left{this, "txtcustphone_left"};
@@ -196,6 +230,51 @@ public:
     void Command33_Click();
     void Text8_GotFocus();
     void Text8_KeyPress(int& KeyAscii);
+    void txtitemname_KeyPress(int& KeyAscii);
+    void txtitemname_GotFocus();
+    void txtdiscount_GotFocus();
+    void txtdiscount_Click();
+    void txtdiscount_LostFocus();
+    void txtqnt_GotFocus();
+    void txtqnt_Click();
+
+    // Item buttons and category pages.
+    void cmdcats_Click(int Index);
+    void cmdsideorder_Click(int Index);
+    void cmdspecials_Click(int Index);
+    void lblmainmenu_Click(int Index);
+    void lblmainmenu_MouseDown(int Index);
+    void lblmainmenu_MouseUp(int Index);
+    void lblcat_Click(int Index);
+    void Command96_Click();
+    void Command123_Click();
+    void imgmain_Click(int Index);
+
+    // Ticket editing.
+    void Command39_Click();   // Delete Item
+    void Command110_Click();  // -
+    void Command111_Click();  // +
+    void Command3_Click();    // Clear/  Start Over
+
+    // Per-line tax and quick names.
+    void cmdnotax_Click();
+    void Command106_Click();
+    void Command105_Click();
+    void Command104_Click();
+    void Command108_Click();
+    void Label2_Click();
+    void Label31_Click();
+    void Label21_Click();
+
+    // Keypad, keyboard and find frame.
+    void cmdkeyletter_Click(int Index);
+    void Command25_Click();
+    void Command26_Click();
+    void Command30_Click();
+    void Command114_Click();
+    void Command9_Click();
+    void Command77_Click();
+    void Command12_Click();
     void Timer1_Timer();
     void Timer6_Timer();
     void Timer7_Timer();
@@ -243,6 +322,26 @@ private:
     void updateBeforeTaxTotal();
     void restoreDefaultTaxRate();
     void lookupscannedcode();
+    // Rings one menu slot as an item button does; the buttons also take the
+    // item's own discount.
+    void ringslot(int slot, bool itemdiscount);
+    // Puts a slot's own tax rate in force for the next line, keeping the
+    // rate it replaces in savedtaxrate.
+    void applyitemtax(int slot);
+    void addTaxedBy(int slot);
+    void changequantity(int step);
+    // The punch clock for an employee's ID, ready to clock in or out.
+    void openpunchclock(const QString& id);
+    // The extra-item editor for a code or name that nothing holds.
+    frmaddremoveitem& openitemeditor();
+    void keypad(const QString& digits);
+    void showkeyboard(TextBox* box);
+    // Moves the focus and runs the box's own focus handling, also while
+    // the window is not the active one.
+    void focusbox(TextBox* box);
+    void pressLabel(QWidget* label);
+    void releaseLabel(QWidget* label);
+    void setLetterCase(bool upper);
     void addLineFromEntryBoxes();
     void fixCommaDot();
     void selectRowIn(ListBox* list, int row);

@@ -13,7 +13,6 @@
 #include "staff/clkinout.h"
 #include "staff/frmlogin.h"
 
-using textrules::leadingNumber;
 using textrules::toNumber;
 
 namespace {
@@ -266,36 +265,6 @@ void OrderScreen::loadCashier()
         lblcurcashier->setCaption(QStringLiteral("!default"));
         lblcurcashier_id->setCaption(QStringLiteral("0000"));
     }
-}
-
-void OrderScreen::stockbox_Change(int family, int index)
-{
-    TextBox* box = nullptr;
-    QWidget* button = nullptr;
-    PictureBox* marker = nullptr;
-    switch (family) {
-    case 0: box = txtmainmenuQT(index); button = lblmainmenu(index); marker = imgtop(index); break;
-    case 1: box = txtsideorderQT(index); button = cmdsideorder(index); marker = imgside(index); break;
-    case 2: box = txtcmdspecialsQT(index); button = cmdspecials(index); marker = imgmain(index); break;
-    default: box = txtcatsQT(index); button = cmdcats(index); marker = imgcat(index); break;
-    }
-    if (!box || !marker)
-        return;
-    const QString t = box->Text();
-    const bool soldout = t == QLatin1String("0") || leadingNumber(t) < 0;
-    if (!soldout) {
-        marker->setVisible(false);
-        return;
-    }
-    marker->setVisible(true);
-    if (!button)
-        return;
-    sameColorAs(marker, button);
-    if (family == 0)
-        ctl::place(marker, ctl::left(button) + 100, ctl::top(button) + 800,
-                   ctl::width(button) - 200, 300);
-    else
-        ctl::place(marker, ctl::left(button) + 100, ctl::top(button) + 30, ctl::width(marker), 300);
 }
 
 void OrderScreen::Form_Resize()

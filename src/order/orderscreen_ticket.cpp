@@ -104,8 +104,9 @@ void OrderScreen::btnadd_Click()
     Text1->setFocus();
     Text1_GotFocus();
     if (txtprice->Text().isEmpty()) {
-        scanforbar = false;
-        // The item's own rate a ring path set must not stay for the next line.
+        // Nothing is rung: the next fast Enter may be a scanner's again, and
+        // the item's own rate a ring path set must not stay for the next line.
+        scanforbar = true;
         restoreDefaultTaxRate();
         mod::currentitemindex = -1;
         return;
@@ -189,10 +190,6 @@ void OrderScreen::txtprice_KeyPress(int& KeyAscii)
     scanforbar = true;
     scanwindowarmed = false;
 }
-
-// Scanned codes are looked up by the entry look-up, which the screen does
-// not carry yet: a code that arrives in a scanner burst is left in the box.
-void OrderScreen::lookupscannedcode() {}
 
 void OrderScreen::addLineFromEntryBoxes()
 {

@@ -8,6 +8,12 @@ class frmaddremoveitem : public Form {
     Q_OBJECT
 public:
     frmaddremoveitem() : Form(QStringLiteral("frmaddremoveitem")) {}
+    // The boxes an order screen fills in for a code or name it did not find.
+    CtlArray<TextBox> txtname{this, "txtname"};
+    CtlArray<TextBox> txtprice{this, "txtprice"};
+    CtlArray<TextBox> txtbarcode{this, "txtbarcode"};
+    Ctl<CommandButton> Command4{this, "Command4"};   // Add / Add and Ring
+    Ctl<CommandButton> Command7{this, "Command7"};   // Update
     void Form_Load() override;
 
 protected:

@@ -72,6 +72,43 @@ protected:
                       Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &e);
     }
+
+    // The left mouse button going down or up over a control, and both.
+    static void mouseButton(QWidget* w, bool down)
+    {
+        QMouseEvent e(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, QPointF(3, 3),
+                      w->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    static void click(QWidget* w)
+    {
+        mouseButton(w, true);
+        mouseButton(w, false);
+    }
+
+    // A box taking or losing the focus as the window system reports it.
+    static void focusIn(QWidget* w)
+    {
+        QFocusEvent e(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    static void focusOut(QWidget* w)
+    {
+        QFocusEvent e(QEvent::FocusOut, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+    // Puts an item into a menu slot of the tables (before the screen loads
+    // inside writeSettings, or into the live tables).
+    static void item(int slot, const QString& name, const QString& price,
+                     const QString& tax = QString(), const QString& barcode = QString())
+    {
+        mod::menuitemname[slot] = name;
+        mod::menuitemprice[slot] = price;
+        mod::menuitemtax[slot] = tax;
+        mod::menuitembarcode[slot] = barcode;
+    }
 };
 
 // The four layouts, each with the idle interval it starts with.

@@ -1,8 +1,37 @@
 #include "order/layouts/mainform.h"
 
+#include <cstring>
+
 // 15360 x 11520 twips: the shortcut row across the top; the ticket, its
 // totals, the entry boxes and the tender buttons on the left; the item
 // buttons on the right with the shortcut buttons and the specials below.
+// The on-screen keyboard inside Frame5: the letters as on a typewriter,
+// the digits as a telephone pad to their right.
+void mainform::keyboard(std::vector<Geometry>& g)
+{
+    auto key = [&g](int index, int left, int top, int width = 735, int height = 855) {
+        g.push_back({"cmdkeyletter", index, left, top, width, height});
+    };
+    // Letter index: A..O are 0..14, P is 25, Q..Z are 15..24.
+    auto letter = [](char c) { return c < 'P' ? c - 'A' : c == 'P' ? 25 : c - 'A' - 1; };
+    const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+    const int starts[] = {120, 480, 840};
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; rows[r][i]; ++i)
+            key(letter(rows[r][i]), starts[r] + i * 6720 / 9, 120 + r * 960);
+    key(27, 6360, 2040, 1215);   // CAP
+    // Digit index by caption: "5","3","7","6","4","2","1","9","0","8" are 28..37.
+    const char* digits = "5376421908";
+    auto digit = [digits](char c) { return 28 + int(std::strchr(digits, c) - digits); };
+    const char* pad = "123456789";
+    for (int i = 0; i < 9; ++i)
+        key(digit(pad[i]), 7680 + (i % 3) * 960, 120 + (i / 3) * 840, 855, 795);
+    key(digit('0'), 7680, 2640, 855, 795);
+    key(40, 8640, 2640, 1815, 795);   // Search
+    key(38, 3720, 3000, 1815);        // <<
+    key(26, 5640, 3000, 1935);        // Done
+}
+
 const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
 {
     static const std::vector<Geometry> g = [] {
@@ -16,26 +45,33 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
             g.push_back({"imgtop", i, l + 100, 860, 590, 300});
         }
 
-        // Ticket and totals.
+        // Ticket, the quantity keys under it, and the totals.
         for (const char* list : {"List1", "lstkeepQT", "lsttaxholder", "lstdiscount"})
-            g.push_back({list, -1, 60, 1260, 3600, 5040});
-        g.push_back({"List3", -1, 3660, 1260, 1200, 5040});
-        g.push_back({"lstqt", -1, 4860, 1260, 700, 5040});
-        g.push_back({"Label4", -1, 60, 6360, 1400, 600});
-        g.push_back({"lbltotamountleft", -1, 1460, 6360, 2500, 600});
-        g.push_back({"lbltotholder", -1, 3980, 6360, 1580, 290});
-        g.push_back({"lbltotbeforetax", -1, 3980, 6360, 1580, 290});
-        g.push_back({"txtdicountholder", -1, 3980, 6670, 1580, 290});
+            g.push_back({list, -1, 60, 1260, 3600, 4200});
+        g.push_back({"List3", -1, 3660, 1260, 1200, 4200});
+        g.push_back({"lstqt", -1, 4860, 1260, 700, 4200});
+        g.push_back({"Command110", -1, 60, 5500, 900, 480});
+        g.push_back({"Command111", -1, 980, 5500, 900, 480});
+        g.push_back({"Command77", -1, 1900, 5500, 1400, 480});
+        g.push_back({"Command100", -1, 3320, 5500, 2240, 480});
+        g.push_back({"Label4", -1, 60, 6020, 1400, 560});
+        g.push_back({"lbltotamountleft", -1, 1460, 6020, 2500, 560});
+        g.push_back({"Label14", -1, 3980, 6020, 700, 270});
+        g.push_back({"lbltotholder", -1, 4680, 6020, 880, 270});
+        g.push_back({"lbltotbeforetax", -1, 4680, 6020, 880, 270});
+        g.push_back({"txtdicountholder", -1, 3980, 6310, 1580, 270});
 
         // Entry boxes.
-        g.push_back({"txtitemname", -1, 60, 7020, 3000, 420});
-        g.push_back({"txtqnt", -1, 3080, 7020, 1200, 420});
-        g.push_back({"txtdiscount", -1, 4300, 7020, 1260, 420});
-        g.push_back({"txtprice", -1, 60, 7500, 1700, 500});
-        g.push_back({"Text1", -1, 1780, 7500, 2200, 500});
-        g.push_back({"btnadd", -1, 4000, 7500, 1560, 500});
-        g.push_back({"txtamounttend", -1, 60, 8060, 1700, 420});
-        g.push_back({"Text4", -1, 1780, 8060, 1700, 420});
+        g.push_back({"Label13", -1, 60, 6620, 3000, 300});
+        g.push_back({"Label5", -1, 3080, 6620, 1200, 300});
+        g.push_back({"txtitemname", -1, 60, 6940, 3000, 420});
+        g.push_back({"txtqnt", -1, 3080, 6940, 1200, 420});
+        g.push_back({"txtdiscount", -1, 4300, 6940, 1260, 420});
+        g.push_back({"txtprice", -1, 60, 7400, 1700, 500});
+        g.push_back({"Text1", -1, 1780, 7400, 2200, 500});
+        g.push_back({"btnadd", -1, 4000, 7400, 1560, 500});
+        g.push_back({"txtamounttend", -1, 60, 7960, 1700, 420});
+        g.push_back({"Text4", -1, 1780, 7960, 1700, 420});
 
         // Tender and ticket buttons.
         g.push_back({"cmdcash", -1, 60, 8540, 1800, 760});
@@ -67,25 +103,39 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Frame4", -1, 5640, 1260, 9660, 5100});
         grid(g, "cmdcats", "txtcatsQT", "imgcat", 30, 6, 60, 200, 1540, 940, 35);
 
-        // Shortcut buttons under the grid.
+        // Shortcut buttons under the grid, then the tax and name buttons.
         const char* row[] = {"Label2", "Label31", "Command96", "Command123",
                              "Command8", "Command94", "Command124"};
         for (int i = 0; i < 7; ++i)
-            g.push_back({row[i], -1, 5640 + i * 1385, 6420, 1340, 560});
-        g.push_back({"Label35", -1, 5640, 7040, 4800, 300});
-        g.push_back({"Check2", -1, 10500, 7040, 4800, 300});
-        g.push_back({"Label19", -1, 5640, 7380, 9660, 300});
-        g.push_back({"Label21", -1, 5640, 7700, 9660, 280});
+            g.push_back({row[i], -1, 5640 + i * 1385, 6420, 1340, 520});
+        const char* quick[] = {"Command106", "Command105", "Command104", "Command108",
+                               "Command114", "Command9", "Command12", "Command25"};
+        for (int i = 0; i < 8; ++i)
+            g.push_back({quick[i], -1, 5640 + i * 1207, 6980, 1170, 480});
+        g.push_back({"Label35", -1, 5640, 7500, 4800, 260});
+        g.push_back({"Check2", -1, 10500, 7500, 4800, 260});
+        g.push_back({"Label19", -1, 5640, 7780, 9660, 110});
+        g.push_back({"Label21", -1, 5640, 7900, 9660, 110});
 
-        // Specials (shown on wide screens).
-        g.push_back({"Frame1", -1, 5640, 8040, 9660, 2900});
-        grid(g, "cmdspecials", "txtcmdspecialsQT", "imgmain", 30, 10, 60, 200, 920, 860, 35);
+        // The price keypad: 1 2 3 / 4 5 6 / 7 8 9 / 0 00 0.00.
+        const char* keypad[] = {"Command46", "Command45", "Command23", "Command24",
+                                "Command17", "Command18", "Command19", "Command20",
+                                "Command57", "Command21", "Command22", "Command2"};
+        for (int i = 0; i < 12; ++i)
+            g.push_back({keypad[i], -1, 5640 + (i % 3) * 930, 8040 + (i / 3) * 730, 900, 700});
 
-        // Find frame and keyboard, over the specials.
-        g.push_back({"Frame6", -1, 5640, 8040, 9660, 1000});
-        g.push_back({"Text8", -1, 120, 300, 6000, 500});
-        g.push_back({"Command26", -1, 6240, 300, 3300, 500});
-        g.push_back({"Frame5", -1, 5640, 8040, 9660, 2900});
+        // Specials beside the keypad.
+        g.push_back({"Frame1", -1, 8460, 8040, 6840, 2900});
+        grid(g, "cmdspecials", "txtcmdspecialsQT", "imgmain", 30, 6, 60, 200, 1080, 500, 35);
+
+        // Find frame over the grid's foot, the keyboard over the keys.
+        g.push_back({"Frame6", -1, 5640, 5800, 9660, 1200});
+        g.push_back({"Label12", -1, 120, 240, 6000, 300});
+        g.push_back({"Text8", -1, 120, 560, 5000, 500});
+        g.push_back({"Command26", -1, 5200, 560, 2100, 500});
+        g.push_back({"Command30", -1, 7400, 560, 2100, 500});
+        g.push_back({"Frame5", -1, 4800, 7000, 10500, 4000});
+        keyboard(g);
 
         // Receipt, its buttons and the clear buttons, over the item buttons.
         g.push_back({"txtreporttop", -1, 5640, 1260, 4800, 1400});

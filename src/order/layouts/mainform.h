@@ -21,4 +21,7 @@ protected:
     int idleTimerInterval() const override { return 60000; }
     bool fitsToScreenWidth() const override { return true; }
     const std::vector<Geometry>& arrangement() const override { return designArrangement(); }
+
+private:
+    static void keyboard(std::vector<Geometry>& g);
 };

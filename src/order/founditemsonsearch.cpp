@@ -1,0 +1,103 @@
+#include "order/founditemsonsearch.h"
+#include "app/moduletables.h"
+#include "app/opener.h"
+#include "order/entryrules.h"
+#include "order/orderscreen.h"
+#include "platform/textrules.h"
+
+void founditemsonsearch::build()
+{
+    setDesignSize(7560, 5700);
+    QWidget* w = window();
+    w->setWindowTitle(QStringLiteral("Form1"));
+
+    Label1.create(w)->setText(QStringLiteral("Multiple Items Found:"));
+    ctl::place(Label1, 120, 120, 2300, 300);
+    Label2.create(w)->setText(QStringLiteral("Location is shown after the price:"));
+    ctl::place(Label2, 2520, 120, 4900, 300);
+
+    // A 3 x 3 grid filled row by row; under each button its price and,
+    // further right, its location.
+    const int lefts[] = {120, 2640, 5280};
+    const int tops[] = {480, 1800, 3120};
+    for (int k = 0; k < rowcount; ++k) {
+        const int left = lefts[k % 3];
+        const int top = tops[k / 3];
+        const int width = k % 3 == 2 ? 2175 : 2295;
+        CommandButton* b = itemsfound.create(k, w);
+        ctl::place(b, left, top, width, 1095);
+        b->onClick = [this, k] { itemsfound_Click(k); };
+        Label* price = lblsideorderprice.create(k, w);
+        price->setText(QStringLiteral("price"));
+        ctl::place(price, left, top + 1080, 1300, 240);
+        ctl::place(lbllocation.create(k, w), left + 1320, top + 1080, width - 1320, 240);
+        Label* slot = itmearraylocation.create(k, w);
+        slot->setVisible(false);
+    }
+
+    Label3.create(w)->setText(QStringLiteral("Added"));
+    ctl::place(Label3, 120, 5040, 3000, 400);
+    ctl::setFont(Label3, Label3->font().family(), 14, true);
+    Label3->setVisible(false);
+
+    Command2.create(w)->setText(QStringLiteral("Done"));
+    ctl::place(Command2, 5280, 4920, 2175, 735);
+    Command2->onClick = [this] { Command2_Click(); };
+
+    Timer1.create(w);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer1->setInterval(1000);
+}
+
+void founditemsonsearch::listhits(const std::vector<int>& hitslots)
+{
+    for (int k = 0; k < rowcount; ++k) {
+        const bool hit = k < int(hitslots.size());
+        const int s = hit ? hitslots[size_t(k)] : -1;
+        itemsfound(k)->setCaption(hit ? mod::menuitemname.value(s) : QString());
+        lblsideorderprice(k)->setCaption(hit ? mod::menuitemprice.value(s) : QString());
+        lbllocation(k)->setCaption(hit ? mod::menuitemlocation.value(s) : QString());
+        itmearraylocation(k)->setCaption(hit ? QString::number(s) : QString());
+    }
+}
+
+void founditemsonsearch::itemsfound_Click(int Index)
+{
+    Label* slotLabel = itmearraylocation(Index);
+    if (!slotLabel)
+        return;
+    // A blank row rings nothing.
+    const auto slot = textrules::toNumber(slotLabel->Caption());
+    if (!slot || *slot < 0 || *slot >= double(mod::itemslotcount()))
+        return;
+    const int s = int(*slot);
+    OrderScreen* g = getformAs<OrderScreen>();
+    if (!g)
+        return;
+
+    opener::idleinterval(g, 60000);
+    g->scanforbar = false;
+    mod::currenttaxrate = entryrules::itemtaxrate(mod::menuitemtax.value(s), mod::currenttaxrate);
+    g->txtitemname->setText(mod::menuitemname.value(s));
+    g->txtprice->setText(mod::menuitemprice.value(s));
+    const QString discount = mod::menuitemdiscount.value(s);
+    if (!discount.isEmpty())
+        g->txtdiscount->setText(discount);
+    mod::currentitemindex = s;
+    g->scanforbar = false;
+    g->btnadd_Click();
+
+    // "Added" for a full second after each touch.
+    Label3->setVisible(true);
+    Timer1->setEnabled(false);
+    Timer1->setEnabled(true);
+    g->txtdiscount->setText(QStringLiteral("0"));
+}
+
+void founditemsonsearch::Command2_Click() { unload(); }
+
+void founditemsonsearch::Timer1_Timer()
+{
+    Label3->setVisible(false);
+    Timer1->setEnabled(false);
+}

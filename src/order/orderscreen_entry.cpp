@@ -1,0 +1,434 @@
+// Ringing items by touch: the item buttons, the category pages and their
+// stock boxes, the per-line tax buttons and the pressed colour of the
+// screen's labels; and the ticket edits: delete, one more or one less, and
+// clearing the screen for a new order.
+#include "app/moduletables.h"
+#include "app/services.h"
+#include "order/entryrules.h"
+#include "order/orderscreen.h"
+#include "platform/colors.h"
+#include "platform/msgbox.h"
+#include "platform/textrules.h"
+
+using textrules::format00;
+using textrules::leadingNumber;
+using textrules::plainNumber;
+using textrules::toNumber;
+
+namespace {
+const QString zero00 = QStringLiteral("0.00");
+const QString goBackTo = QStringLiteral("Go Back to: ");
+const QString moreCategories = QStringLiteral("<<More Catgry Mode");
+const QString lessCategories = QStringLiteral("Less Category Mode");
+}
+
+// ---------------------------------------------------------------- ringing a slot
+
+void OrderScreen::applyitemtax(int slot)
+{
+    savedtaxrate = mod::currenttaxrate;
+    mod::currenttaxrate = entryrules::itemtaxrate(mod::menuitemtax.value(slot), mod::currenttaxrate);
+}
+
+void OrderScreen::ringslot(int slot, bool itemdiscount)
+{
+    scanforbar = false;
+    applyitemtax(slot);
+    txtitemname->setText(mod::menuitemname.value(slot));
+    txtprice->setText(mod::menuitemprice.value(slot));
+    const QString discount = mod::menuitemdiscount.value(slot);
+    if (itemdiscount && !discount.isEmpty())
+        txtdiscount->setText(discount);
+    mod::currentitemindex = slot;
+    // Emptying the price box on the way counts as a fresh entry; the Enter
+    // that the add sends must still not be taken for a scanner's.
+    scanforbar = false;
+    btnadd_Click();
+}
+
+void OrderScreen::cmdcats_Click(int Index)
+{
+    // The page start is trusted only when it is one a category can have.
+    int start = 0;
+    if (const auto p = toNumber(lblactivecatgory->Caption())) {
+        const double v = *p;
+        if (v >= 0 && v <= 540 && v == double(int(v)) && int(v) % 30 == 0)
+            start = int(v);
+    }
+    ringslot(start + Index, true);
+    txtdiscount->setText(QStringLiteral("0"));
+    if (Check2->isChecked())
+        Frame4->setVisible(false);
+}
+
+void OrderScreen::cmdsideorder_Click(int Index)
+{
+    ringslot(30 + Index, true);
+    txtdiscount->setText(QStringLiteral("0"));
+}
+
+void OrderScreen::cmdspecials_Click(int Index)
+{
+    ringslot(90 + Index, true);
+    txtdiscount->setText(QStringLiteral("0"));
+}
+
+void OrderScreen::lblmainmenu_Click(int Index)
+{
+    Timer8->setInterval(60000);
+    ringslot(Index, true);
+    if (Label* l = lblmainmenu(Index))
+        releaseLabel(l);
+    txtdiscount->setText(QStringLiteral("0"));
+}
+
+void OrderScreen::lblmainmenu_MouseDown(int Index)
+{
+    if (Label* l = lblmainmenu(Index))
+        pressLabel(l);
+}
+
+void OrderScreen::lblmainmenu_MouseUp(int Index)
+{
+    if (Label* l = lblmainmenu(Index))
+        releaseLabel(l);
+}
+
+void OrderScreen::imgmain_Click(int Index)
+{
+    if (CommandButton* b = cmdspecials(Index))
+        b->press();
+}
+
+// ---------------------------------------------------------------- pressed colour
+
+void OrderScreen::pressLabel(QWidget* label)
+{
+    mod::savedbackcolor = QString::number(ctl::backColor(label));
+    ctl::setBackColor(label, colors::PressedGreen);
+}
+
+void OrderScreen::releaseLabel(QWidget* label)
+{
+    // Nothing was kept before the first press: the label keeps its colour.
+    if (const auto c = toNumber(mod::savedbackcolor))
+        ctl::setBackColor(label, qint64(*c));
+}
+
+// ---------------------------------------------------------------- category pages
+
+void OrderScreen::lblcat_Click(int Index)
+{
+    if (Index < 0 || Index >= mod::categorycount)
+        return;
+    focusbox(txtprice);
+    Frame4->setVisible(true);
+    Frame4->raise();
+    for (int i = 0; i < mod::categorycount; ++i)
+        lblcat(i)->setFrameShape(QFrame::NoFrame);
+    lblcat(Index)->setFrameShape(QFrame::Box);
+
+    const int start = mod::slotspercategory * Index;
+    lblactivecatgory->setCaption(QString::number(start));
+    Check2->setCaption(goBackTo + mod::categoryname.value(1));
+    Label35->setCaption(QStringLiteral("Menu from: ") + lblcat(Index)->Caption());
+
+    for (int j = 0; j < mod::slotspercategory; ++j) {
+        const int s = start + j;
+        txtcatsQT(j)->setText(mod::menuitemstock.value(s));
+        // The marker takes the colour the button has before the new item's.
+        stockbox_Change(3, j);
+        cmdcats(j)->setCaption(mod::menuitemname.value(s));
+        // A colour that is no number counts as none.
+        const auto color = toNumber(mod::menuitemcolor.value(s));
+        const qint64 c = color ? qint64(*color) : colors::ButtonFace;
+        ctl::setBackColor(cmdcats(j), c);
+        ctl::setBackColor(txtcatsQT(j), c);
+    }
+}
+
+void OrderScreen::Command96_Click() { lblcat_Click(3); }
+
+void OrderScreen::Label2_Click()
+{
+    lblcat_Click(1);
+    releaseLabel(Label2);
+}
+
+void OrderScreen::Label31_Click()
+{
+    lblcat_Click(2);
+    releaseLabel(Label31);
+    focusbox(txtprice);
+}
+
+void OrderScreen::Command123_Click()
+{
+    focusbox(txtprice);
+    if (Command123->Caption() == moreCategories) {
+        for (int i = 0; i < mod::categorycount; ++i) {
+            lblcat(i)->setVisible(true);
+            lblcat(i)->raise();
+            lblmainmenu(i)->setVisible(false);
+            txtmainmenuQT(i)->setVisible(false);
+            imgtop(i)->setVisible(false);
+        }
+        Command96->setVisible(false);
+        Check2->setCaption(goBackTo + mod::categoryname.value(1));
+        Command123->setCaption(lessCategories);
+        return;
+    }
+    // Back to the shortcut row as the load leaves it: stock boxes for the
+    // items that track stock, markers by the same rule as everywhere else.
+    for (int i = 0; i < mod::categorycount; ++i) {
+        lblcat(i)->setVisible(false);
+        lblmainmenu(i)->setVisible(true);
+        txtmainmenuQT(i)->setVisible(mod::menuitemtrackstock.value(i) == QLatin1String("1"));
+        stockbox_Change(0, i);
+    }
+    Command96->setVisible(true);
+    Command123->setCaption(moreCategories);
+    Frame4->setVisible(false);
+    Check2->setCaption(goBackTo + mod::categoryname.value(1));
+    Label35->setCaption(QStringLiteral("Options From ") + mod::categoryname.value(1));
+}
+
+// ---------------------------------------------------------------- tax of a line
+
+void OrderScreen::cmdnotax_Click()
+{
+    if (txtprice->Text().isEmpty()) {
+        msgbox::MsgBox(QStringLiteral("Add some value in price box"));
+        return;
+    }
+    const double kept = mod::currenttaxrate;
+    mod::currenttaxrate = 0;
+    int enter = 13;
+    txtprice_KeyPress(enter);
+    lbltotholder->setCaption(lbltotamountleft->Caption());
+    mod::currenttaxrate = kept;
+    focusbox(txtprice);
+    updateBeforeTaxTotal();
+}
+
+// "Add2" and "Add3" ring the typed price at the tax of a fixed menu slot.
+void OrderScreen::addTaxedBy(int slot)
+{
+    scanforbar = false;
+    const double kept = mod::currenttaxrate;
+    mod::currenttaxrate = entryrules::itemtaxrate(mod::menuitemtax.value(slot), mod::currenttaxrate);
+    btnadd_Click();
+    Command100->setVisible(true);
+    focusbox(txtprice);
+    focusbox(Text1);
+    mod::currenttaxrate = kept;
+}
+
+void OrderScreen::Command106_Click() { addTaxedBy(279); }
+void OrderScreen::Command105_Click() { addTaxedBy(281); }
+
+void OrderScreen::Command104_Click()
+{
+    txtitemname->setText(QStringLiteral("Service"));
+    focusbox(txtprice);
+}
+
+void OrderScreen::Command108_Click()
+{
+    txtitemname->setText(QStringLiteral("Misc Item..."));
+    focusbox(txtprice);
+}
+
+void OrderScreen::Label21_Click()
+{
+    focusbox(txtprice);
+    Frame5->setVisible(false);
+    Frame6->setVisible(false);
+}
+
+// ---------------------------------------------------------------- ticket edits
+
+void OrderScreen::Command39_Click()
+{
+    focusbox(txtprice);
+    const int r = List1->ListIndex();
+    if (r < 0 || r >= List1->ListCount()) {
+        msgbox::MsgBox(QStringLiteral("Select item from list to delete"));
+        return;
+    }
+    const QString amount = List3->List(r);
+    const double tax = leadingNumber(amount) * leadingNumber(lsttaxholder->List(r));
+
+    txtdicountholder->setText(
+        plainNumber(leadingNumber(txtdicountholder->Text()) - leadingNumber(lstdiscount->List(r))));
+    // A total that is no number stays as it was.
+    for (Label* total : {lbltotholder.get(), lbltotamountleft.get()}) {
+        const auto t = toNumber(total->Caption());
+        const auto a = toNumber(amount);
+        if (t && a)
+            total->setCaption(plainNumber(*t - *a - tax));
+    }
+    for (ListBox* l : {lstkeepQT.get(), List1.get(), List3.get(), lstqt.get(), lsttaxholder.get(),
+                       lstdiscount.get()})
+        l->RemoveItem(r);
+    taxholder -= tax;
+    // Part payments already taken stay with the ticket (and its receipt)
+    // until the sale completes or the ticket is cleared.
+
+    if (List3->ListCount() > 0)
+        List3->setListIndex(r > 0 ? r - 1 : 0);
+    if (List1->ListIndex() < 0)
+        focusbox(txtprice);
+    updateBeforeTaxTotal();
+    if (List3->ListCount() == 0) {
+        const QString parts = stufftowritetofile;
+        const QString receipt = txtreceipt->Text();
+        clearmeall();
+        stufftowritetofile = parts;
+        txtreceipt->setText(receipt);
+    }
+}
+
+void OrderScreen::Command110_Click() { changequantity(-1); }
+void OrderScreen::Command111_Click() { changequantity(+1); }
+
+// Takes the selected line off and rings it again at one more or one less,
+// then puts it back in its row, selected.
+void OrderScreen::changequantity(int step)
+{
+    scanforbar = false;
+    focusbox(txtprice);
+    const int r = List1->ListIndex();
+    const QString q = r >= 0 ? lstqt->List(r) : QString();
+    if (step < 0 && (r < 0 || q.isEmpty() || leadingNumber(q) <= 1)) {
+        msgbox::MsgBox(QStringLiteral("Select item from the list with QT>1 to increase/decrease value"));
+        return;
+    }
+    if (step > 0 && (r < 0 || q.isEmpty())) {
+        msgbox::MsgBox(QStringLiteral("Select item from the list with price to increase/decrease value"));
+        return;
+    }
+    // A ticket that can no longer be edited must not get the line twice.
+    if (!ctl::enabled(Command39))
+        return;
+
+    const QString name = List1->List(r);
+    const QString slot = lstkeepQT->List(r);
+    const entryrules::Requantity line =
+        entryrules::requantity(List3->List(r), q, lstdiscount->List(r), step);
+    mod::currenttaxrate = leadingNumber(lsttaxholder->List(r));
+
+    const int before = List1->ListCount();
+    Command39->press();
+    if (List1->ListCount() != before - 1)
+        return;
+
+    txtdiscount->setText(line.discount);
+    txtitemname->setText(name);
+    txtprice->setText(line.price);
+    txtqnt->setText(line.quantity);
+    mod::currentitemindex = slot.isEmpty() ? -1 : leadingNumber(slot);
+
+    const int selected = List1->ListIndex();
+    const int rows = List1->ListCount();
+    scanforbar = false;
+    btnadd_Click();
+    // The line's percent was for this line only.
+    txtdiscount->setText(QStringLiteral("0"));
+    if (List1->ListCount() != rows + 1)
+        return;
+
+    // Where the add put it: at the end with no row selected, before the
+    // first row for more than one, otherwise after the selected row.
+    const int landed = selected < 0 ? rows
+                     : (selected == 0 && leadingNumber(line.quantity) > 1) ? 0
+                     : selected + 1;
+    if (landed != r)
+        for (ListBox* l : {List1.get(), List3.get(), lstqt.get(), lstkeepQT.get(),
+                           lsttaxholder.get(), lstdiscount.get()})
+            movelistitem(l, landed, r);
+    List3->setListIndex(r);
+}
+
+void OrderScreen::Command3_Click()
+{
+    pointsusedflag = false;
+    stufftowritetofile.clear();
+    lblordernumber->setCaption(QString());
+    for (TextBox* b : {txtcustphone_left.get(), txtcustname_left.get(), txtcustinfo_left.get(),
+                       txtcustpoint_left.get(), txtpointperdollar_left.get(), txtjoindate_left.get(),
+                       txtcashvalue_left.get()})
+        b->setText(QString());
+    lblactivecutomer->setVisible(false);
+    lblactivecutomer->setCaption(QString());
+    lblcashearn->setVisible(false);
+    lblcashearn->setCaption(QString());
+    // The points button keeps its caption for the next customer.
+    cmdusemypoint->setVisible(false);
+    txtdicountholder->setText(QStringLiteral("0"));
+    Frame2->setEnabled(true);
+    for (CommandButton* b : {Command6.get(), Command97.get(), Command99.get()})
+        b->setVisible(false);
+    Command98->setEnabled(true);
+    for (CommandButton* b : {Command7.get(), Command14.get(), Command15.get(), Command10.get(),
+                             Command109.get()})
+        b->setVisible(false);
+    Command39->setEnabled(true);
+    txtreceipt->setVisible(false);
+    Text5->setVisible(false);
+    txtreporttop->setVisible(false);
+    txtreceipt->setText(QString());
+    for (CommandButton* b : {cmdcash.get(), cmdcredit.get(), Command115.get(), btnadd.get(),
+                             btnadd2.get(), cmdnotax.get()})
+        b->setEnabled(false);
+    txtitemname->setText(QString());
+    Text1->setText(QString());
+    txtdiscount->setText(QStringLiteral("0"));
+    txtqnt->setText(QStringLiteral("0"));
+    for (ListBox* l : {List1.get(), lstqt.get(), lstkeepQT.get(), List3.get(), lsttaxholder.get(),
+                       lstdiscount.get()})
+        l->Clear();
+    taxholder = 0;
+    lbltotamountleft->setCaption(zero00);
+    lbltotbeforetax->setCaption(zero00);
+    txtdicountholder->setText(QString());
+    txtprice->setText(QString());
+    txtamounttend->setText(QString());
+    Text1->setText(QString());
+    Text4->setText(QString());
+    Label4->setCaption(QStringLiteral("Total:"));
+    focusbox(txtprice);
+    SelectAllText(txtprice);
+    misclinecount = 0;
+}
+
+// ---------------------------------------------------------------- stock boxes
+
+void OrderScreen::stockbox_Change(int family, int index)
+{
+    TextBox* box = nullptr;
+    QWidget* button = nullptr;
+    PictureBox* marker = nullptr;
+    switch (family) {
+    case 0: box = txtmainmenuQT(index); button = lblmainmenu(index); marker = imgtop(index); break;
+    case 1: box = txtsideorderQT(index); button = cmdsideorder(index); marker = imgside(index); break;
+    case 2: box = txtcmdspecialsQT(index); button = cmdspecials(index); marker = imgmain(index); break;
+    default: box = txtcatsQT(index); button = cmdcats(index); marker = imgcat(index); break;
+    }
+    if (!box || !marker)
+        return;
+    if (!entryrules::soldout(box->Text())) {
+        marker->setVisible(false);
+        return;
+    }
+    marker->setVisible(true);
+    if (!button)
+        return;
+    ctl::setBackColor(marker, ctl::backColor(button));
+    if (family == 0)
+        ctl::place(marker, ctl::left(button) + 100, ctl::top(button) + 800,
+                   ctl::width(button) - 200, 300);
+    else
+        ctl::place(marker, ctl::left(button) + 100, ctl::top(button) + 30, ctl::width(marker), 300);
+    marker->raise();
+}
