@@ -5,9 +5,10 @@
 namespace opener {
 FormTimer* idletimer(Form* getform)
 {
-    if (!getform)
+    // An opener that is not loaded has no running idle timer to switch.
+    if (!getform || !getform->isLoaded())
         return nullptr;
-    return getform->window()->findChild<FormTimer*>(QStringLiteral("Timer8"));
+    return getform->windowIfLoaded()->findChild<FormTimer*>(QStringLiteral("Timer8"));
 }
 
 void idleon(Form* getform)

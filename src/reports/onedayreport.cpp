@@ -1,24 +1,510 @@
 #include "reports/onedayreport.h"
+
+#include "app/alertbigbox.h"
+#include "app/moduletables.h"
+#include "app/opener.h"
 #include "app/resize.h"
+#include "order/orderscreen.h"
+#include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "reports/aggregate.h"
+#include "reports/frmeditsales.h"
+#include "reports/stocknote.h"
+#include "settings/frmaddremoveitem.h"
+#include "settings/grocerryandrestaredit.h"
+#include "staff/clkinout.h"
+#include "staff/frmlogin.h"
+#include "vendors/form4big.h"
+
+#include <QMouseEvent>
+
+void ReportBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    TextArea::mouseDoubleClickEvent(e);
+    if (onDblClick)
+        onDblClick();
+}
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+const QString reprintmark = QStringLiteral("******RE-PRINT******");
+const QString salefile = QStringLiteral("mytodaydata.txt");
+
+// Every document of this window sets its own font: the size follows the
+// page width, the face is the receipt face.
+void applyfontrule()
+{
+    Printer& p = printer();
+    p.setFontSize(p.Width() <= 3291 ? 8 : 12);
+    p.setFontName(printerfonts::Receipt);
+}
+
+// The reports align their values with TABs; on paper a TAB moves to the
+// next stop of 8 characters.
+QString expandtabs(const QString& text)
+{
+    if (!text.contains(u'\t'))
+        return text;
+    QString out;
+    out.reserve(text.size() + 64);
+    qsizetype column = 0;
+    for (const QChar c : text) {
+        if (c == u'\t') {
+            const qsizetype blanks = 8 - column % 8;
+            out += QString(blanks, u' ');
+            column += blanks;
+        } else {
+            out += c;
+            column = (c == u'\n' || c == u'\r') ? 0 : column + 1;
+        }
+    }
+    return out;
+}
+
+// One document: the font rule, the text, the end. Without a printer every
+// step does nothing.
+void printdocument(const QString& text)
+{
+    applyfontrule();
+    printer().Print(expandtabs(text));
+    printer().EndDoc();
+}
+
+// The box shows plain line breaks; files and printouts take CR LF.
+QString withcrlf(QString text)
+{
+    return text.replace(u'\n', crlf);
+}
+
+QString captionof(Ctl<Label>& label)
+{
+    const Label* l = label.ifLoaded();
+    return l ? l->Caption() : QString();
+}
+
+// Pauses the order screen's day-close check for a minute (Timer5 turns it
+// on again). An order screen that is not loaded has no timers to switch.
+void pausecheck(OrderScreen* screen)
+{
+    if (!screen)
+        return;
+    if (FormTimer* t = screen->Timer4.ifLoaded())
+        t->setEnabled(false);
+    if (FormTimer* t = screen->Timer5.ifLoaded())
+        t->setEnabled(true);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- window
 
 void onedayreport::build()
 {
     setDesignSize(15360, 11520);
-    window()->setWindowTitle(QStringLiteral("Daily Report"));
-    Label3.create(window());
+    QWidget* w = window();
+    w->setWindowTitle(QString());
+    const QString mono = printerfonts::Receipt;
+
+    // Left column: the summary and the note.
+    Label6.create(w);
+    ctl::place(Label6, 120, 60, 4800, 360);
+    Label6->setText(QStringLiteral("One Day Report"));
+    txtreport1.create(w);
+    ctl::place(txtreport1, 120, 420, 4800, 4800);
+    ctl::setFont(txtreport1, mono, 8.25);
+    txtreport2.create(w);
+    ctl::place(txtreport2, 120, 420, 4800, 4800);
+    ctl::setFont(txtreport2, mono, 8.25);
+    txtreport2->setVisible(false);
+    Command1.create(w);
+    ctl::place(Command1, 120, 5280, 4800, 540);
+    Command1->setCaption(QStringLiteral("Print Report"));
+    Label9.create(w);
+    ctl::place(Label9, 120, 5940, 4800, 300);
+    Label9->setText(QStringLiteral("Out of Sock/Messages"));
+    Text16.create(w);
+    ctl::place(Text16, 120, 6300, 4800, 4140);
+    ctl::setFont(Text16, QStringLiteral("Arial"), 9, true);
+    Command2.create(w);
+    ctl::place(Command2, 120, 10500, 2340, 600);
+    Command2->setCaption(QStringLiteral("Save"));
+    Command12.create(w);
+    ctl::place(Command12, 2580, 10500, 2340, 600);
+    Command12->setCaption(QStringLiteral("View bigger"));
+
+    // Middle column: the detailed report and the way out.
+    Label4.create(w);
+    ctl::place(Label4, 5040, 60, 4800, 360);
+    Label4->setText(QStringLiteral("Report"));
+    Text1.create(w);
+    ctl::place(Text1, 5040, 420, 4800, 8820);
+    ctl::setFont(Text1, mono, 8.25);
+    Text15.create(w);
+    ctl::place(Text15, 5040, 420, 4800, 8820);
+    ctl::setFont(Text15, mono, 8.25);
+    Text15->setVisible(false);
+    Command4.create(w);
+    ctl::place(Command4, 5040, 9360, 2340, 600);
+    Command4->setCaption(QStringLiteral("Print Report"));
+    Command20.create(w);
+    ctl::place(Command20, 7500, 9360, 2340, 600);
+    Command20->setCaption(QStringLiteral("Edit Sales"));
+    Command6.create(w);
+    ctl::place(Command6, 5040, 10080, 2340, 600);
+    Command6->setCaption(QStringLiteral("Settle/Start New"));
+    Command19.create(w);
+    ctl::place(Command19, 7500, 10080, 2340, 600);
+    Command19->setCaption(QStringLiteral("Close"));
+
+    // Right half: five stacked pages of eight receipt boxes, two columns of
+    // four; each box's Print button lies over its top right corner.
+    Label5.create(w);
+    ctl::place(Label5, 9960, 60, 3000, 360);
+    Label5->setText(QStringLiteral("The Last 40 Transactions"));
+    Command13.create(w);
+    ctl::place(Command13, 13020, 0, 1440, 420);
+    Command13->setCaption(QStringLiteral(">>Next>>"));
+    Label12.create(w);
+    ctl::place(Label12, 14580, 60, 600, 360);
+    Label12->setText(QStringLiteral("0"));
+    constexpr int boxw = 2580, boxh = 2520, printw = 720, printh = 300;
+    for (int p = 0; p < pagecount; ++p) {
+        Frame* page = Frame1.create(p, w);
+        ctl::place(page, 9960, 480, 5280, 10560);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                const int i = boxesperpage * p + 2 * r + c;
+                const int left = 60 + c * (boxw + 60), top = 200 + r * (boxh + 60);
+                TextArea* box = txtreport.create(i, page);
+                ctl::place(box, left, top, boxw, boxh);
+                if (p == 0)
+                    ctl::setFont(box, mono, 8.25);
+                CommandButton* print = cmdprint.create(i, page);
+                ctl::place(print, left + boxw - printw, top, printw, printh);
+                print->setCaption(QStringLiteral("Print"));
+                print->onClick = [this, i] { cmdprint_Click(i); };
+            }
+        }
+    }
+    Frame1(0)->raise();
+
+    Label3.create(w);
+    ctl::place(Label3, 120, 11700, 4800, 300);
     Label3->setVisible(false);
+
+    // Events.
+    Command1->onClick = [this] { Command1_Click(); };
+    Command2->onClick = [this] { Command2_Click(); };
+    Command4->onClick = [this] { Command4_Click(); };
+    Command6->onClick = [this] { Command6_Click(); };
+    Command12->onClick = [this] { Command12_Click(); };
+    Command13->onClick = [this] { Command13_Click(); };
+    Command19->onClick = [this] { Command19_Click(); };
+    Command20->onClick = [this] { Command20_Click(); };
+    Label12->onChange = [this] { Label12_Change(); };
+    txtreport1->onDblClick = [this] { txtreport1_DblClick(); };
+    Text1->onDblClick = [this] { Text1_DblClick(); };
+    Text15->onDblClick = [this] { Text15_DblClick(); };
+    Text1->onChange = [this] { Text1_Change(); };
+    txtreport2->onChange = [this] { txtreport2_Change(); };
 }
 
 void onedayreport::Form_Load()
 {
     resize::resizeform(*this);
     Move(0, 0, screen::width(), screen::height());
+    resize::resizeform(*this);
+    txtreport2->setText(QString());
     dodailyreport_t();
     dodailyreport_detailed_new();
 }
 
-// The day's summary and detailed reports come with the day close; until
-// then the window only keeps its place in the start sequence.
-void onedayreport::dodailyreport_t() {}
-void onedayreport::dodailyreport_detailed_new() {}
+void onedayreport::Form_Resize()
+{
+    resize::resizeform(*this);
+}
+
+void onedayreport::Form_Unload(int&)
+{
+    // Only an order screen that is on screen comes back to the front; the
+    // unseen load and unload of a starting screen show nothing.
+    opener::backtoopener(getform);
+}
+
+void onedayreport::fail(const QString& description)
+{
+    Label3->setCaption(description);
+}
+
+// ---------------------------------------------------------------- reports
+
+dailyreport::ReportInputs onedayreport::inputs() const
+{
+    dailyreport::ReportInputs in = dailyreport::inputsNow();
+    auto* s = getformAs<OrderScreen>();
+    if (!s)
+        return in;
+    in.screenattached = true;
+    in.bussname = s->bussname;
+    in.bussaddress = s->bussaddress;
+    in.citystatezipcode = s->citystatezipcode;
+    in.phonenumber = s->phonenumber;
+    in.messages = {s->thankyoumsg,  s->thankyoumsg2, s->thankyoumsg3, s->thankyoumsg4,
+                   s->thankyoumsg5, s->thankyoumsg6, s->thankyoumsg7, s->thankyoumsg8};
+    in.nosalecount = captionof(s->Label41);
+    in.voidcount = captionof(s->Label42);
+    in.ringcount = captionof(s->Label33);
+    return in;
+}
+
+void onedayreport::loadstocknote()
+{
+    const stocknote::Loaded note = stocknote::load();
+    if (!note.ok) {
+        fail(note.error);
+        return;
+    }
+    if (note.found)
+        Text16->setText(note.text);
+}
+
+void onedayreport::reload()
+{
+    form<grocerryandrestaredit>().unload();
+    form<frmaddremoveitem>().unload();
+    form<clkinout>().unload();
+    form<grocerryandrestaredit>().load();
+    form<frmaddremoveitem>().load();
+    form<clkinout>().load();
+}
+
+void onedayreport::closeday(dayclose::CloseCheck check)
+{
+    using dayclose::CloseCheck;
+    switch (check) {
+    case CloseCheck::Nothing:
+        return;
+    case CloseCheck::ReloadOnly:
+        break;
+    case CloseCheck::FileAtDateChange:
+        pausecheck(getformAs<OrderScreen>());
+        [[fallthrough]];
+    case CloseCheck::FileAtClockTime: {
+        const dayclose::Result r = dayclose::fileTheDay();
+        if (r.failed())
+            fail(r.reason);
+        break;
+    }
+    }
+    reload();
+}
+
+void onedayreport::dodailyreport_t()
+{
+    load();
+    txtreport1->setText(QString());
+    loadstocknote();
+    txtreport2->setText(QString());
+
+    const QString path = textfile::dataPath(salefile);
+    if (!textfile::exists(path)) {
+        textfile::ensureDataFolder();
+        if (!textfile::replaceAll(path, crlf))
+            fail(QStringLiteral("data/mytodaydata.txt could not be created."));
+        return;
+    }
+    bool ok = false;
+    const QString text = textfile::readAll(path, &ok);
+    if (!ok) {
+        fail(QStringLiteral("data/mytodaydata.txt could not be read."));
+        return;
+    }
+    daytext = text;
+
+    // The close check looks at the newest record; the report still shows
+    // the day as read, also when that day has just been filed.
+    auto* screen = getformAs<OrderScreen>();
+    closeday(dayclose::closeCheck(mod::dayclosetime, text, textrules::shortDate(Clock::today()),
+                                  screen != nullptr, screen ? captionof(screen->Label43) : QString()));
+
+    const dailyreport::ReportInputs in = inputs();
+    const reports::Aggregate day = reports::Aggregate::of(text);
+    const QStringList boxes = dailyreport::receiptBoxes(text, in, boxcount);
+    for (qsizetype k = 0; k < boxes.size(); ++k)
+        if (TextArea* box = txtreport(int(k)))
+            box->setText(boxes[k]);
+    const dailyreport::SummaryTexts t = dailyreport::summary(day, in);
+    txtreport2->setText(t.txtreport2);
+    txtreport1->setText(t.txtreport1);
+}
+
+void onedayreport::dodailyreport_detailed_new()
+{
+    load();
+    const dailyreport::DetailedTexts t =
+        dailyreport::detailed(reports::Aggregate::of(daytext), inputs());
+    Text1->setText(t.Text1);
+    Text15->setText(t.Text15);
+}
+
+dayclose::Result onedayreport::settle_t()
+{
+    auto* screen = getformAs<OrderScreen>();
+    if (!screen) {
+        dayclose::Result r;
+        r.outcome = dayclose::Outcome::Failed;
+        r.reason = QStringLiteral("Day not closed: no order screen is attached.");
+        if (Label* status = Label3.ifLoaded())
+            status->setCaption(r.reason);
+        return r;
+    }
+    pausecheck(screen);
+    const dayclose::Result r = dayclose::settle();
+    const bool read = r.outcome != dayclose::Outcome::SaleFileCreated
+                      && r.failedStep != dayclose::Step::ReadSaleFile
+                      && r.failedStep != dayclose::Step::CreateSaleFile;
+    if (read)
+        daytext = r.daytext;
+    if (r.outcome == dayclose::Outcome::SaleFileCreated)
+        return r;
+    if (r.failed()) {
+        // Written only where it is seen: this procedure never loads the window.
+        if (Label* status = Label3.ifLoaded())
+            status->setCaption(r.reason);
+        return r;
+    }
+    unload();
+    return r;
+}
+
+// ---------------------------------------------------------------- handlers
+
+void onedayreport::cmdprint_Click(int Index)
+{
+    TextArea* box = txtreport(Index);
+    if (!box)
+        return;
+    if (auto* s = getformAs<OrderScreen>())
+        box->setText(s->bussname + crlf + s->bussaddress + crlf + s->citystatezipcode + crlf
+                     + box->Text());
+    applyfontrule();
+    box->setText(box->Text() + crlf + reprintmark);
+    printer().Print(expandtabs(box->Text()));
+    printer().EndDoc();
+    unload();
+}
+
+void onedayreport::Command1_Click()
+{
+    setBackColor(0x0000FF);   // red
+    printdocument(txtreport2->Text());
+}
+
+void onedayreport::Command4_Click()
+{
+    if (ctl::visible(Text1))
+        printdocument(Text1->Text());
+    if (ctl::visible(Text15))
+        printdocument(Text15->Text());
+}
+
+void onedayreport::Command13_Click()
+{
+    Label12->setCaption(textrules::plainNumber(textrules::leadingNumber(Label12->Caption()) + 1));
+}
+
+void onedayreport::Label12_Change()
+{
+    if (textrules::toNumber(Label12->Caption()) == 5.0)
+        Label12->setCaption(QStringLiteral("0"));
+    const auto page = textrules::toNumber(Label12->Caption());
+    if (!page || *page < 0 || *page >= pagecount || *page != double(int(*page)))
+        return;
+    if (Frame* f = Frame1(int(*page)))
+        f->raise();
+}
+
+void onedayreport::Command2_Click()
+{
+    if (!stocknote::save(withcrlf(Text16->Text()))) {
+        msgbox::MsgBox(QStringLiteral("The note was not saved."), int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
+    }
+    alertbigbox::notify(QStringLiteral("Saved"));
+}
+
+void onedayreport::Command12_Click()
+{
+    QPointer<Form> screen = getform;
+    unload();
+    // Handed the order screen, the vendors window returns to it on closing.
+    Form4big& big = form<Form4big>();
+    big.getform = screen;
+    big.show();
+    big.Command15->press();
+}
+
+void onedayreport::Command20_Click()
+{
+    if (mod::askpasswordflag == QLatin1String("1")) {
+        frmLogin& login = form<frmLogin>();
+        login.show(this);
+        login.lbltrueorfalse->setCaption(QStringLiteral("editsale"));
+        return;
+    }
+    form<frmeditsales>().show(this);
+}
+
+void onedayreport::Command6_Click()
+{
+    // Closing the day always asks for the admin password.
+    frmLogin& login = form<frmLogin>();
+    login.show(this);
+    login.lbltrueorfalse->setCaption(QStringLiteral("settle"));
+}
+
+void onedayreport::Command19_Click()
+{
+    QPointer<Form> screen = getform;
+    unload();
+    if (screen) {
+        screen->show();
+        opener::idleon(screen);
+    }
+}
+
+void onedayreport::txtreport1_DblClick()
+{
+    txtreport1->setVisible(false);
+}
+
+void onedayreport::Text1_DblClick()
+{
+    Text15->setVisible(true);
+    Text1->setVisible(false);
+}
+
+void onedayreport::Text15_DblClick()
+{
+    Text15->setVisible(false);
+    Text1->setVisible(true);
+}
+
+void onedayreport::Text1_Change()
+{
+    const QString t = Text1->Text();
+    if (t.contains(QLatin1String("!.!")))
+        Text1->setText(QString(t).replace(QLatin1String("!.!"), QLatin1String(",")));
+}
+
+void onedayreport::txtreport2_Change()
+{
+    const QString t = txtreport2->Text();
+    if (t.contains(QLatin1String("!.!")))
+        txtreport2->setText(QString(t).replace(QLatin1String("!.!"), QLatin1String(",")));
+}

@@ -4,6 +4,8 @@
 #include "app/opener.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
+#include "reports/frmeditsales.h"
+#include "reports/frmsettle.h"
 #include "reports/onedayreport.h"
 #include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
@@ -211,6 +213,10 @@ void frmLogin::runTag(const QString& tag)
     if (tag == QLatin1String("vbMinimized")) {
         if (getform)
             getform->window()->showMinimized();
+    } else if (tag == QLatin1String("settle")) {
+        frmsettle& warning = form<frmsettle>();
+        warning.show();
+        warning.getform = getform;
     } else if (tag == QLatin1String("UnloadAll")) {
         lockscreen = false;
         if (getform)
@@ -230,6 +236,10 @@ void frmLogin::runTag(const QString& tag)
         ed.getform = getform;
     } else if (tag == QLatin1String("onereport")) {
         form<onedayreport>().show();
+    } else if (tag == QLatin1String("editsale")) {
+        frmeditsales& editor = form<frmeditsales>();
+        editor.show();
+        editor.getform = getform;
     }
 }
 

@@ -1,0 +1,98 @@
+#include "reports/editsales.h"
+
+#include "order/salerecord.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+
+namespace editsales {
+
+const QString cashmark = QStringLiteral("[$$$$$Cash$$$$$]");
+const QString creditmark = QStringLiteral("[++++Credit++++]");
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+}
+
+QString markof(const QString& line)
+{
+    if (line.contains(QLatin1String("Cash"))) return cashmark;
+    if (line.contains(QLatin1String("Credit"))) return creditmark;
+    return {};
+}
+
+QStringList entries(const QString& filetext)
+{
+    const QStringList lines = filetext.split(crlf);
+    QStringList out;
+    for (qsizetype i = lines.size(); i-- > 0;) {
+        const QString mark = markof(lines[i]);
+        if (!mark.isEmpty()) out += mark + lines[i];
+    }
+    return out;
+}
+
+QDate dateofentry(const QString& entry)
+{
+    QString t = entry.trimmed();
+    t.replace(u'-', u'/');
+    return textrules::parseShortDate(t);
+}
+
+QString dayentry(const QString& dateline)
+{
+    const QDate d = dateofentry(dateline);
+    return d.isValid() ? textrules::dateDashed(d) : QString();
+}
+
+double Totals::total() const { return textrules::roundCents(cash) + textrules::roundCents(card); }
+
+Totals totals(const QString& filetext, const QString& today, const QDate& picked)
+{
+    Totals t;
+    sales::forEachSaleRecord(filetext, [&](const sales::salerecord& r) {
+        const QString date = r.saledate().trimmed().toString();
+        const bool counts = date == today
+                            || (picked.isValid() && textrules::parseShortDate(date) == picked);
+        if (!counts) return;
+        t.cash += r.cashpaid();
+        t.card += r.cardpaid();
+    });
+    return t;
+}
+
+QString totalsline(const Totals& t)
+{
+    using textrules::format00;
+    const QString bar = QStringLiteral(" | ");
+    return QStringLiteral("Cash Sale:") + bar + format00(t.cash) + bar + QStringLiteral("Card Sale:")
+           + bar + format00(t.card) + bar + QStringLiteral("Total: ") + bar + format00(t.total());
+}
+
+Deleted deleteline(const QString& path, const QString& line)
+{
+    if (!textfile::exists(path)) return Deleted::NoSuchLine;
+    bool ok = false;
+    const QString text = textfile::readAll(path, &ok);
+    if (!ok) return Deleted::Failed;
+    QStringList lines = text.split(crlf);
+    qsizetype found = -1;
+    for (qsizetype i = lines.size(); i-- > 0;) {
+        if (lines[i] == line) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) return Deleted::NoSuchLine;
+    lines.removeAt(found);
+    QString out;
+    out.reserve(text.size() + 2);
+    for (const QString& l : lines) {
+        if (l.isEmpty()) continue;
+        out += l;
+        out += crlf;
+    }
+    out += crlf;
+    return textfile::replaceAll(path, out) ? Deleted::Yes : Deleted::Failed;
+}
+
+} // namespace editsales

@@ -1,0 +1,50 @@
+#pragma once
+// The sale editor's rules: which lines of a sale file it lists and how it
+// marks them, the cash and card totals of a day, the days it offers, and
+// deleting one recorded line from a sale file. QtCore only.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace editsales {
+
+// The payment marks in front of a listed line; each is 16 characters.
+extern const QString cashmark;     // "[$$$$$Cash$$$$$]"
+extern const QString creditmark;   // "[++++Credit++++]"
+constexpr int marklength = 16;
+
+// The mark of a line: the cash mark when it holds "Cash" anywhere, else the
+// credit mark when it holds "Credit"; empty (not listed) otherwise.
+QString markof(const QString& line);
+
+// The list entries of a sale file's text, newest (last) line first: the
+// mark followed directly by the line as stored.
+QStringList entries(const QString& filetext);
+
+// A day offered in the day list: a line of data_dates.txt that reads as a
+// month-day-year calendar date, as "mm-dd-yyyy"; empty for anything else,
+// so that no entry can name a file outside the data folder.
+QString dayentry(const QString& dateline);
+// The date of a day-list entry (invalid for "Today" or anything else).
+QDate dateofentry(const QString& entry);
+
+// The cash and card money of the lines that count for a day: lines dated
+// today (their sale date as the records write it) and, when `picked` is a
+// valid date, lines of that date. A part payment counts by its own kind.
+struct Totals {
+    double cash = 0;
+    double card = 0;
+    double total() const;
+};
+Totals totals(const QString& filetext, const QString& today, const QDate& picked);
+// "Cash Sale: | 12.50 | Card Sale: | 7.00 | Total:  | 19.50"
+QString totalsline(const Totals& t);
+
+// Removes from the file, as it is now, the line equal to `line` nearest its
+// end, and writes the other non-empty lines back in their order, each with
+// CR LF, then one more CR LF (atomically). Lines appended since the day was
+// listed stay; nothing is written when no line matches.
+enum class Deleted { Yes, NoSuchLine, Failed };
+Deleted deleteline(const QString& path, const QString& line);
+
+} // namespace editsales

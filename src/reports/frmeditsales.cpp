@@ -1,0 +1,125 @@
+#include "reports/frmeditsales.h"
+
+#include "app/resize.h"
+#include "platform/clock.h"
+#include "platform/screen.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "reports/editsales.h"
+
+namespace {
+
+// The file's text; a missing file is created empty, as the day list and the
+// history reports expect every listed file to be there.
+QString readOrCreate(const QString& path)
+{
+    if (!textfile::exists(path)) {
+        textfile::ensureDataFolder();
+        textfile::replaceAll(path, QString());
+        return {};
+    }
+    return textfile::readAll(path);
+}
+
+} // namespace
+
+void frmeditsales::build()
+{
+    setDesignSize(12000, 9000);
+    QWidget* w = window();
+    w->setWindowTitle(QStringLiteral("Edit Sales"));
+
+    Label1.create(w);
+    ctl::place(Label1, 240, 120, 3000, 360);
+    Label1->setText(QStringLiteral("Pick a Date"));
+    List1.create(w);
+    ctl::place(List1, 240, 480, 3000, 7800);
+    List1->AddItem(QStringLiteral("Today"));
+    List1->onClick = [this] { List1_Click(); };
+
+    Label2.create(w);
+    ctl::place(Label2, 3480, 120, 8280, 360);
+    Label2->setText(QStringLiteral("Transactions"));
+    List2.create(w);
+    ctl::place(List2, 3480, 480, 8280, 6600);
+    Text1.create(w);
+    ctl::place(Text1, 3480, 7200, 8280, 480);
+
+    Command16.create(w);
+    ctl::place(Command16, 3480, 7920, 2400, 720);
+    Command16->setCaption(QStringLiteral("Delete"));
+    Command16->onClick = [this] { Command16_Click(); };
+    Command25.create(w);
+    ctl::place(Command25, 9360, 7920, 2400, 720);
+    Command25->setCaption(QStringLiteral("Close"));
+    Command25->onClick = [this] { unload(); };
+}
+
+void frmeditsales::Form_Load()
+{
+    editfilepath.clear();
+    editlines.clear();
+    deletedmark.clear();
+    resize::resizeform(*this);
+    Move(0, 0, screen::width(), screen::height());
+    resize::resizeform(*this);
+
+    List1->setListIndex(0);
+
+    // Only lines that read as dates are offered, so every path the list
+    // leads to is a day file inside the data folder.
+    const QString dates = readOrCreate(textfile::dataPath(QStringLiteral("data_dates.txt")));
+    for (const QString& line : dates.split(QStringLiteral("\r\n"))) {
+        const QString entry = editsales::dayentry(line);
+        if (!entry.isEmpty())
+            List1->AddItem(entry);
+    }
+}
+
+void frmeditsales::Form_Resize()
+{
+    resize::resizeform(*this);
+}
+
+void frmeditsales::List1_Click()
+{
+    List2->Clear();
+    const int picked = List1->ListIndex();
+    const QString entry = picked > 0 ? List1->List(picked) : QString();
+    const QDate day = editsales::dateofentry(entry);
+    editfilepath = textfile::dataPath(day.isValid() ? textrules::dateDashed(day) + QStringLiteral(".txt")
+                                                    : QStringLiteral("mytodaydata.txt"));
+
+    const QString text = readOrCreate(editfilepath);
+    editlines = text.split(QStringLiteral("\r\n"));
+    for (const QString& e : editsales::entries(text))
+        List2->AddItem(e);
+
+    Text1->setText(QString());
+    Text1->setText(editsales::totalsline(
+        editsales::totals(text, textrules::shortDate(Clock::today()), day)));
+
+    // After a Delete the lowest sale with the same mark is ready for the next.
+    List2->setListIndex(-1);
+    if (deletedmark.isEmpty())
+        return;
+    for (int i = List2->ListCount(); i-- > 0;) {
+        if (List2->List(i).left(editsales::marklength) == deletedmark) {
+            List2->setListIndex(i);
+            break;
+        }
+    }
+}
+
+void frmeditsales::Command16_Click()
+{
+    const int selected = List2->ListIndex();
+    if (selected >= 0) {
+        const QString entry = List2->List(selected);
+        deletedmark = entry.left(editsales::marklength);
+        // The file is read again here: sales recorded while the list was
+        // shown stay, and a file the day close emptied stays empty.
+        editsales::deleteline(editfilepath, entry.mid(editsales::marklength));
+    }
+    List1_Click();
+}

@@ -1,0 +1,40 @@
+#include "reports/reportbuttons.h"
+
+#include "app/moduletables.h"
+#include "order/orderscreen.h"
+#include "reports/frmeditsales.h"
+#include "reports/onedayreport.h"
+#include "staff/frmlogin.h"
+
+namespace reportbuttons {
+
+void Command1_Click(OrderScreen& screen)
+{
+    screen.Timer8->setEnabled(false);
+    screen.txtprice->setFocus();
+    if (mod::dailyreportonlyflag != QLatin1String("1") && mod::askpasswordflag == QLatin1String("1")) {
+        frmLogin& login = form<frmLogin>();
+        login.getform = &screen;
+        login.show(&screen);
+        login.Text3->setFocus();
+        login.lbltrueorfalse->setCaption(QStringLiteral("onereport"));
+        return;
+    }
+    onedayreport& report = form<onedayreport>();
+    report.getform = &screen;
+    report.show(&screen);
+}
+
+void Command118_Click(OrderScreen& screen)
+{
+    if (mod::askpasswordflag != QLatin1String("1")) {
+        form<frmeditsales>().show(&screen);
+        return;
+    }
+    frmLogin& login = form<frmLogin>();
+    login.show(&screen);
+    login.getform = &screen;
+    login.lbltrueorfalse->setCaption(QStringLiteral("editsale"));
+}
+
+} // namespace reportbuttons

@@ -1,0 +1,118 @@
+// The order screens close the day by themselves: at the set minute of the
+// clock or at the first change of date, every layout alike.
+#include "order/layouts/formsmall.h"
+#include "order/layouts/mainbigform.h"
+#include "order/layouts/smallsimple.h"
+#include "platform/textrules.h"
+#include "reports/closeschedule.h"
+#include "reports/reportwindowfixture.h"
+
+namespace {
+
+const QByteArray burger =
+    "11/14/2015,11142015093005,Burger:5.00:1::0.07:0.00:3:5:#Cash:5.35,5.35,0.35,0.00,1,,,,,,,,,,,"
+    "0,0,0,0,,,,,,,,,,,";
+
+template <class T>
+class CloseSchedule : public ReportWindowTest {
+protected:
+    // A fresh register at `start` with the close mode, the sale file and a
+    // screen of this layout whose two timers run the schedule.
+    T& start(const QString& mode, const QDateTime& at, const QByteArray& salefile)
+    {
+        forms::resetAll();
+        resetModuleTables();
+        resize::resetlayouts();
+        QDir(dataFile(QString())).removeRecursively();
+        QDir().mkpath(dataFile(QString()));
+        writeSettings(mode);
+        writeData("mytodaydata.txt", salefile);
+        Clock::set(at);
+        T& s = form<T>();
+        s.load();
+        // The display mirror plays no part here; some layouts tick it every millisecond.
+        s.Timer1->setEnabled(false);
+        screendate = textrules::shortDate(Clock::today());
+        s.Timer4->onTimer = [&s, this] { closeschedule::Timer4_Timer(s, screendate); };
+        s.Timer5->onTimer = [&s] { closeschedule::Timer5_Timer(s); };
+        s.Label33->setCaption("3");
+        s.Label41->setCaption("1");
+        return s;
+    }
+
+    void advanceTo(const QDateTime& t) { Clock::advance(Clock::now().msecsTo(t)); }
+
+    static QStringList counters(OrderScreen& s)
+    {
+        return {s.Label33->Caption(), s.Label42->Caption(), s.Label41->Caption(), s.Label52->Caption()};
+    }
+
+    QString screendate;
+};
+
+using Layouts = ::testing::Types<mainform, formsmall, mainbigform, smallsimple>;
+TYPED_TEST_SUITE(CloseSchedule, Layouts);
+
+const QDateTime beforeTwo(QDate(2015, 11, 15), QTime(1, 59));
+const QDateTime afterTwo(QDate(2015, 11, 15), QTime(2, 0, 3));
+const QDateTime beforeMidnight(QDate(2015, 11, 14), QTime(23, 59));
+const QDateTime afterMidnight(QDate(2015, 11, 15), QTime(0, 0, 3));
+
+TYPED_TEST(CloseSchedule, AtTheSetMinuteTheDayIsFiledOnce)
+{
+    OrderScreen& s = this->start("2 00 AM", beforeTwo, burger + "\r\n");
+    this->advanceTo(afterTwo);
+    EXPECT_EQ(this->counters(s), QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(this->readData("11-14-2015.txt"), burger + "\r\n\r\n");
+    EXPECT_EQ(this->readData("data_dates.txt"), QByteArray("11-14-2015\r\n"));
+    EXPECT_EQ(this->readData("mytodaydata.txt"), QByteArray("\r\n"));
+    EXPECT_FALSE(s.Timer4->Enabled());
+    EXPECT_TRUE(s.Timer5->Enabled());
+    EXPECT_FALSE(form<onedayreport>().isLoaded());
+
+    this->advanceTo(QDateTime(QDate(2015, 11, 15), QTime(2, 1, 30)));
+    EXPECT_EQ(this->readData("data_dates.txt"), QByteArray("11-14-2015\r\n"));
+    EXPECT_TRUE(s.Timer4->Enabled());
+    EXPECT_FALSE(s.Timer5->Enabled());
+}
+
+TYPED_TEST(CloseSchedule, AtTheFirstChangeOfDateTheDayIsFiled)
+{
+    for (const QByteArray& salefile : {burger + "\r\n", QByteArray("\r\n")}) {
+        SCOPED_TRACE(salefile.size());
+        OrderScreen& s = this->start("0", beforeMidnight, salefile);
+        this->advanceTo(afterMidnight);
+        EXPECT_EQ(this->counters(s), QStringList({"0", "0", "0", "0"}))
+            << "reset also when there is nothing to file";
+        EXPECT_EQ(this->screendate, "11/15/2015");
+        EXPECT_FALSE(form<onedayreport>().isLoaded());
+        const bool sales = salefile.size() > 2;
+        EXPECT_EQ(this->readData("11-14-2015.txt"), sales ? burger + "\r\n\r\n" : QByteArray());
+        EXPECT_EQ(this->readData("mytodaydata.txt"), QByteArray("\r\n"));
+        EXPECT_EQ(s.Timer4->Enabled(), !sales);
+        EXPECT_EQ(s.Timer5->Enabled(), sales);
+    }
+}
+
+TYPED_TEST(CloseSchedule, NoCloseByHandOnlyOrAtATimeTheClockNeverShows)
+{
+    struct Case {
+        const char* mode;
+        QDateTime from, to;
+    } cases[] = {
+        {"manual", beforeTwo, afterTwo},
+        {"02 00 AM", beforeTwo, afterTwo},
+        {"manual", beforeMidnight, afterMidnight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OrderScreen& s = this->start(c.mode, c.from, burger + "\r\n");
+        this->advanceTo(c.to);
+        EXPECT_EQ(this->counters(s), QStringList({"3", "0", "1", "0"}));
+        EXPECT_EQ(this->readData("mytodaydata.txt"), burger + "\r\n");
+        EXPECT_FALSE(this->dataExists("data_dates.txt"));
+        EXPECT_TRUE(s.Timer4->Enabled());
+    }
+}
+
+} // namespace
