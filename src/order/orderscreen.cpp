@@ -119,6 +119,7 @@ void OrderScreen::build()
     make(Command115, w, QStringLiteral("Online Paid"));
     make(Command36, w, QStringLiteral("No sale"));
     make(Command98, w, QStringLiteral("Void"));
+    make(Command13, w, QStringLiteral("Reset Counter"));
     make(Command39, w, QStringLiteral("Delete Item"));
     make(Command3, w, QStringLiteral("Clear/  Start Over"));
     for (Ctl<CommandButton>* c : {&Command6, &Command97, &Command99}) {
@@ -199,17 +200,20 @@ void OrderScreen::build()
     // Check boxes.
     make(Check1, w, QStringLiteral("Auto print Receipt"));
     make(Check2, w, QStringLiteral("Go Back to: "));
+    make(Check3, w, QStringLiteral("Don't print user/dfalt"));
     make(Check4, w, QStringLiteral("Print logo on receipt"));
     make(Check5, w, QStringLiteral("Select employee on each add"));
     make(Check55, w, QStringLiteral("Done Show keyboard"));
 
     // Labels.
     make(Label43, w, QStringLiteral("Time"));
-    for (Ctl<Label>* l : {&Label33, &Label41, &Label42, &Label52}) {
+    for (Ctl<Label>* l : {&Label33, &Label41, &Label42, &Label52})
         make(*l, w, QStringLiteral("0"));
-        hiddenAtDesign(*l);
-    }
-    make(lblticketnumber2, w, QStringLiteral("0"));
+    make(Label48, w, QStringLiteral("Ring"));
+    make(Label49, w, QStringLiteral("Void"));
+    make(Label50, w, QStringLiteral("N/Sale"));
+    make(Label51, w, QStringLiteral("Del"));
+    make(lblticketnumber2, w, QStringLiteral("1"));
     make(lblcurcashier, w, QStringLiteral("!default"));
     make(lblcurcashier_id, w, QStringLiteral("0000"));
     make(lblordertype, w, QString(""));
@@ -355,6 +359,16 @@ void OrderScreen::build()
     Command25->onClick = [this] { Command25_Click(); };
     Command26->onClick = [this] { Command26_Click(); };
     Command30->onClick = [this] { Command30_Click(); };
+
+    // Payment, counters and the paid-state switch.
+    txtamounttend->onKeyPress = [this](int& k) { txtamounttend_KeyPress(k); };
+    txtamounttend->onChange = [this] { txtamounttend_Change(); };
+    txtamounttend->onGotFocus = [this] { txtamounttend_GotFocus(); };
+    Command36->onClick = [this] { Command36_Click(); };
+    Command98->onClick = [this] { Command98_Click(); };
+    Command13->onClick = [this] { Command13_Click(); };
+    Label33->onChange = [this] { Label33_Change(); };
+    Label4->onChange = [this] { Label4_Change(); };
 
     // Labels: the pressed colour, and what a touch on them does.
     for (Label* l : {Label12.get(), Label13.get(), Label14.get(), Label5.get(), Label2.get(),

@@ -82,6 +82,7 @@ public:
     Ctl<CommandButton> Command115{this, "Command115"};   // Online Paid
     Ctl<CommandButton> Command36{this, "Command36"};     // No sale
     Ctl<CommandButton> Command98{this, "Command98"};     // Void
+    Ctl<CommandButton> Command13{this, "Command13"};     // Reset Counter
     Ctl<CommandButton> Command39{this, "Command39"};     // Delete Item
     Ctl<CommandButton> Command3{this, "Command3"};       // Clear/ Start Over
     Ctl<CommandButton> Command6{this, "Command6"};       // the three clear buttons
@@ -146,16 +147,23 @@ public:
     // ---- check boxes
     Ctl<CheckBox> Check1{this, "Check1"};     // Auto print Receipt
     Ctl<CheckBox> Check2{this, "Check2"};     // Go Back to: ...
+    Ctl<CheckBox> Check3{this, "Check3"};     // Don't print user/dfalt
     Ctl<CheckBox> Check4{this, "Check4"};     // Print logo on receipt
     Ctl<CheckBox> Check5{this, "Check5"};     // Select employee on each add
     Ctl<CheckBox> Check55{this, "Check55"};   // Done Show keyboard
 
     // ---- labels
     Ctl<Label> Label43{this, "Label43"};      // clock
-    Ctl<Label> Label33{this, "Label33"};      // counters
+    // The counters, whole numbers as text, never saved: tickets, no-sales,
+    // voids and deletes; each under its small title.
+    Ctl<Label> Label33{this, "Label33"};
     Ctl<Label> Label41{this, "Label41"};
     Ctl<Label> Label42{this, "Label42"};
     Ctl<Label> Label52{this, "Label52"};
+    Ctl<Label> Label48{this, "Label48"};      // Ring
+    Ctl<Label> Label49{this, "Label49"};      // Void
+    Ctl<Label> Label50{this, "Label50"};      // N/Sale
+    Ctl<Label> Label51{this, "Label51"};      // Del
     Ctl<Label> lblticketnumber2{this, "lblticketnumber2"};
     Ctl<Label> lblcurcashier{this, "lblcurcashier"};
     Ctl<Label> lblcurcashier_id{this, "lblcurcashier_id"};
@@ -282,6 +290,17 @@ public:
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
+    // Taking a payment: the amount-tendered box, the counters and their
+    // buttons, the paid-state switch.
+    void txtamounttend_KeyPress(int& KeyAscii);
+    void txtamounttend_Change();
+    void txtamounttend_GotFocus();
+    void Command36_Click();   // No sale
+    void Command98_Click();   // Void
+    void Command13_Click();   // Reset Counter
+    void Label33_Change();
+    void Label4_Change();
+
     // The sold-out rule of one stock box (0 top row, 1 side orders,
     // 2 specials, 3 category page).
     void stockbox_Change(int family, int index);
@@ -346,9 +365,29 @@ private:
     void fixCommaDot();
     void selectRowIn(ListBox* list, int row);
 
+    // The payment the Enter key of the amount box takes.
+    void takepayment();
+    void takepartpayment(const QString& kind, double tendered, double due);
+    void completesale(const QString& kind, double tendered, double due);
+    // Adds the sale to the attached customer's points and purchases and
+    // rewrites the customer's line.
+    void updatecustomertotals();
+    // Puts back what was due when the change was only shown (key 139).
+    void endchangepreview();
+    void leavepaidstate();
+
     double savedtaxrate = 0;
     qint16 misclinecount = 0;
     bool pointsusedflag = false;
+    // The receipt number of the last completed sale ("mmddyyyyhhmmss", or
+    // the held order's number), printed as the receipt's barcode.
+    QString receiptbarcode;
+    // A sale was completed and the ticket not cleared since: the texts of
+    // that sale still stand in stufftowritetofile and txtreceipt.
+    bool salecompleted = false;
+    // What was due while the amount box shows the change only; empty when
+    // it shows none.
+    QString previewdue;
     bool scanwindowarmed = false;
     QPointer<QWidget> keyboardtarget;
     QString screendate;

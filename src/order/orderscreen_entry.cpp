@@ -250,6 +250,7 @@ void OrderScreen::Label21_Click()
 
 void OrderScreen::Command39_Click()
 {
+    endchangepreview();
     focusbox(txtprice);
     const int r = List1->ListIndex();
     if (r < 0 || r >= List1->ListCount()) {
@@ -353,11 +354,15 @@ void OrderScreen::changequantity(int step)
 void OrderScreen::Command3_Click()
 {
     pointsusedflag = false;
+    salecompleted = false;
+    previewdue.clear();
     stufftowritetofile.clear();
     lblordernumber->setCaption(QString());
+    // The purchase total goes with the other boxes, so that a customer
+    // attached by name only never meets an earlier customer's total.
     for (TextBox* b : {txtcustphone_left.get(), txtcustname_left.get(), txtcustinfo_left.get(),
                        txtcustpoint_left.get(), txtpointperdollar_left.get(), txtjoindate_left.get(),
-                       txtcashvalue_left.get()})
+                       txtcashvalue_left.get(), txtcustomertotpurchase.get()})
         b->setText(QString());
     lblactivecutomer->setVisible(false);
     lblactivecutomer->setCaption(QString());
@@ -378,6 +383,9 @@ void OrderScreen::Command3_Click()
     Text5->setVisible(false);
     txtreporttop->setVisible(false);
     txtreceipt->setText(QString());
+    // Back from a paid ticket first: the switch enables the Add buttons,
+    // which then wait for a price like every other button here.
+    Label4->setCaption(QStringLiteral("Total:"));
     for (CommandButton* b : {cmdcash.get(), cmdcredit.get(), Command115.get(), btnadd.get(),
                              btnadd2.get(), cmdnotax.get()})
         b->setEnabled(false);

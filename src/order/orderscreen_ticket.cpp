@@ -50,6 +50,8 @@ void OrderScreen::addticketline(double amount, const QString& text)
 
 void OrderScreen::clearmeall()
 {
+    salecompleted = false;
+    previewdue.clear();
     stufftowritetofile.clear();
     txtdicountholder->setText(QStringLiteral("0"));
     Frame2->setEnabled(true);
@@ -68,6 +70,9 @@ void OrderScreen::clearmeall()
     Text5->setVisible(false);
     txtreporttop->setVisible(false);
     txtreceipt->setText(QString());
+    // Back from a paid ticket first: the switch enables the Add buttons,
+    // which then wait for a price like every other button here.
+    Label4->setCaption(totalCaption);
     cmdcash->setEnabled(false);
     Command115->setEnabled(false);
     cmdcredit->setEnabled(false);
@@ -193,6 +198,8 @@ void OrderScreen::txtprice_KeyPress(int& KeyAscii)
 
 void OrderScreen::addLineFromEntryBoxes()
 {
+    endchangepreview();
+    leavepaidstate();
     txtprice->setText(Text1->Text());
 
     // Name: unnamed lines are numbered per ticket.

@@ -83,4 +83,15 @@ void loadExtraItems()
     }
 }
 
+bool rewriteItemsFile()
+{
+    QString text;
+    for (qsizetype slot = mod::firstextraslot; slot < mod::itemslotcount(); ++slot) {
+        text += formatItemLine(itemAt(slot));
+        text += QStringLiteral("\r\n");
+    }
+    text += QStringLiteral("\r\n");
+    return textfile::replaceAll(path(), text);
+}
+
 } // namespace extraitems

@@ -40,4 +40,10 @@ QString path();   // data/itemsdata.txt
 // tables, running it again changes nothing.
 void loadExtraItems();
 
+// Rewrites data/itemsdata.txt from the item tables: one line per slot from
+// 599 up, in slot order, each followed by CR LF, and one more CR LF at the
+// end. Atomic; false (and the old file untouched) when it could not be
+// written.
+bool rewriteItemsFile();
+
 } // namespace extraitems

@@ -155,4 +155,9 @@ bool saveSettingsFile()
     return textfile::replaceAll(path(), buildSettingsText());
 }
 
+bool saveTablesOnly()
+{
+    return textfile::replaceAll(path(), buildSettingsText());
+}
+
 } // namespace settingsfile

@@ -42,6 +42,13 @@ void loadSettingsFile();
 // (the old file is then untouched).
 bool saveSettingsFile();
 
+// Writes data/allsetting2.txt from the tables exactly as they stand, like
+// the save but without its tax rule, atomically. For callers in the middle
+// of other work (the tender after a stock count-down): no window is
+// unloaded or reloaded and no flag is set. False when the file was not
+// written (the old file is then untouched).
+bool saveTablesOnly();
+
 // Keeps a value typed into a settings or item field from breaking the
 // file: "^" and "~" become "-", and each line break (CR LF, CR or LF)
 // becomes one space. Every editor passes typed text through it before it

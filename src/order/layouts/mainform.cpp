@@ -1,6 +1,7 @@
 #include "order/layouts/mainform.h"
 
 #include <cstring>
+#include <utility>
 
 // 15360 x 11520 twips: the shortcut row across the top; the ticket, its
 // totals, the entry boxes and the tender buttons on the left; the item
@@ -112,8 +113,9 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
                                "Command114", "Command9", "Command12", "Command25"};
         for (int i = 0; i < 8; ++i)
             g.push_back({quick[i], -1, 5640 + i * 1207, 6980, 1170, 480});
-        g.push_back({"Label35", -1, 5640, 7500, 4800, 260});
-        g.push_back({"Check2", -1, 10500, 7500, 4800, 260});
+        g.push_back({"Label35", -1, 5640, 7500, 3200, 260});
+        g.push_back({"Check3", -1, 8880, 7500, 2780, 260});
+        g.push_back({"Check2", -1, 11700, 7500, 3600, 260});
         g.push_back({"Label19", -1, 5640, 7780, 9660, 110});
         g.push_back({"Label21", -1, 5640, 7900, 9660, 110});
 
@@ -151,9 +153,20 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Command10", -1, 13400, 8320, 1900, 700});
         g.push_back({"Picture1", -1, 13400, 9100, 1900, 1800});
 
-        // Counters (not shown) and the attached customer.
-        for (const char* c : {"Label33", "Label41", "Label42", "Label52", "lblactivecatgory"})
-            g.push_back({c, -1, 60, 10600, 600, 300});
+        // The counters, each after its title, and their reset; the page
+        // start of the category mode is not shown.
+        g.push_back({"lblactivecatgory", -1, 60, 10600, 600, 300});
+        const std::pair<const char*, int> counters[] = {
+            {"Label48", 480}, {"Label33", 420}, {"Label49", 480}, {"Label42", 420},
+            {"Label50", 680}, {"Label41", 420}, {"Label51", 420}, {"Label52", 420}};
+        int x = 8480;
+        for (const auto& [name, w] : counters) {
+            g.push_back({name, -1, x, 10540, w, 360});
+            x += w + 20;
+        }
+        g.push_back({"Command13", -1, 12160, 9990, 1220, 500});
+
+        // The attached customer.
         const char* customer[] = {"txtcustphone_left", "txtcustname_left", "txtcustinfo_left",
                                   "txtcustpoint_left", "txtjoindate_left", "txtpointperdollar_left",
                                   "txtcashvalue_left", "txtcustomertotpurchase"};

@@ -1,0 +1,194 @@
+#include "adjust/frmtipgiven2.h"
+
+#include "app/moduletables.h"
+#include "order/orderscreen.h"
+#include "order/tenderrules.h"
+#include "platform/textrules.h"
+#include "tables/frmaddopenbig.h"
+
+namespace {
+constexpr qint64 rgb(int r, int g, int b) { return qint64(r) | qint64(g) << 8 | qint64(b) << 16; }
+const QString arial = QStringLiteral("Arial");
+}
+
+void frmtipgiven2::build()
+{
+    setDesignSize(6135, 6570);
+    QWidget* w = window();
+    w->setWindowTitle(QStringLiteral("Add Tip Amount if given - if not leave blank"));
+
+    Label1.create(w);
+    ctl::place(Label1, 120, 360, 1695, 495);
+    ctl::setFont(Label1, arial, 21.75, true);
+    Label1->setText(QStringLiteral("Tip:"));
+
+    Label2.create(w);
+    ctl::place(Label2, 1560, 120, 4575, 735);
+    ctl::setBackColor(Label2, rgb(255, 224, 192));
+    Label2->setText(QStringLiteral(
+        "LEAVE BLANK IF TIP IS NOT GIVEN YET: If there is more than one employee on this order "
+        "the tip will be splitted evenly based on total the cost sevice or product."));
+
+    Text8.create(w);
+    ctl::place(Text8, 120, 840, 6015, 735);
+    ctl::setFont(Text8, arial, 26.25, true);
+    Text8->onChange = [this] { Text8_Change(); };
+    Text8->onClick = [this] { Text8_Click(); };
+    Text8->onGotFocus = [this] { Text8_GotFocus(); };
+
+    // Inside the area of the big display, in front of it.
+    txtprice.create(w);
+    ctl::place(txtprice, 360, 1200, 975, 375);
+    txtprice->onChange = [this] { txtprice_Change(); };
+    txtprice->onKeyPress = [this](int& k) { txtprice_KeyPress(k); };
+    txtprice->raise();
+
+    Frame6.create(w);
+    ctl::place(Frame6, 120, 1800, 6015, 4695);
+    const int columns[] = {120, 1320, 2520};
+    const int widths[] = {1050, 1050, 1170};
+    const int rows[] = {0, 1200, 2400};
+    const int digits[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const int d = digits[r][c];
+            CommandButton* b = cmdkeyletter.create(d, Frame6);
+            ctl::place(b, columns[c], rows[r], widths[c], 1095);
+            b->setCaption(QString::number(d));
+        }
+    }
+    CommandButton* zero = cmdkeyletter.create(0, Frame6);
+    ctl::place(zero, 120, 3600, 2250, 1095);
+    zero->setCaption(QStringLiteral("0"));
+    CommandButton* back = cmdkeyletter.create(10, Frame6);
+    ctl::place(back, 2520, 3600, 3375, 1095);
+    back->setCaption(QStringLiteral("<<"));
+    ctl::setBackColor(back, rgb(255, 192, 128));
+    for (int i : cmdkeyletter.indexes()) {
+        CommandButton* b = cmdkeyletter(i);
+        ctl::setFont(b, arial, i == 10 ? 8.25 : 27.75, true);
+        b->onClick = [this, i] { cmdkeyletter_Click(i); };
+    }
+
+    cmdkeyletter_loan.create(Frame6);
+    ctl::place(cmdkeyletter_loan, 3840, 0, 2055, 3495);
+    cmdkeyletter_loan->setCaption(QStringLiteral("Enter"));
+    ctl::setFont(cmdkeyletter_loan, arial, 11.25, true);
+    ctl::setBackColor(cmdkeyletter_loan, rgb(255, 192, 128));
+    cmdkeyletter_loan->onClick = [this] { cmdkeyletter_loan_Click(); };
+}
+
+// A digit replaces the selection of the typed digits, or goes in at the
+// caret; "<<" removes only what is selected.
+void frmtipgiven2::cmdkeyletter_Click(int Index)
+{
+    CommandButton* key = cmdkeyletter(Index);
+    if (!key)
+        return;
+    if (key->Caption() != QLatin1String("<<")) {
+        txtprice->insert(key->Caption());
+        return;
+    }
+    if (txtprice->hasSelectedText())
+        txtprice->insert(QString());
+    if (Text8->hasSelectedText())
+        Text8->insert(QString());
+}
+
+void frmtipgiven2::txtprice_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 8)
+        return;
+    if (!textrules::toNumber(txtprice->Text() + QChar(KeyAscii)))
+        KeyAscii = 0;
+}
+
+void frmtipgiven2::txtprice_Change()
+{
+    const QString digits = txtprice->Text();
+    if (digits.isEmpty() || digits == QLatin1String("0")) {
+        // A leading zero is never kept.
+        txtprice->setText(QString());
+        Text8->setText(QString());
+        return;
+    }
+    Text8->setText(tender::tipdisplay(digits));
+}
+
+void frmtipgiven2::Text8_Change()
+{
+    const QString t = Text8->Text();
+    if (t.contains(QLatin1String("..")))
+        Text8->setText(QString(t).replace(QLatin1String(".."), QLatin1String(".")));
+}
+
+void frmtipgiven2::Text8_Click() { Text8_Change(); }
+
+void frmtipgiven2::Text8_GotFocus() { txtprice->setFocus(); }
+
+void frmtipgiven2::cmdkeyletter_loan_Click()
+{
+    const QString tip = Text8->Text();
+    ListBox* text = textlist();
+    ListBox* amounts = amountlist();
+    if (text && amounts) {
+        QList<tender::tiprow> rows;
+        const int n = std::min(text->ListCount(), amounts->ListCount());
+        for (int i = 0; i < n; ++i)
+            rows.append({text->List(i), amounts->List(i)});
+        const tender::tipsplit split = tender::splittip(rows, guardtotal(), tip);
+        for (const tender::tipshare& s : split.shares)
+            amounts->setList(s.row, s.amount);
+        if (split.totalchange != 0)
+            addtototals(split.totalchange);
+    }
+    mod::tipsettled = true;
+    // The whole tender runs inside this press; nothing of this window is
+    // touched after it but its unload.
+    pressopener();
+    unload();
+}
+
+ListBox* frmtipgiven2::textlist()
+{
+    OrderScreen* s = getformAs<OrderScreen>();
+    return s ? s->List1.get() : nullptr;
+}
+
+ListBox* frmtipgiven2::amountlist()
+{
+    OrderScreen* s = getformAs<OrderScreen>();
+    return s ? s->List3.get() : nullptr;
+}
+
+QString frmtipgiven2::guardtotal()
+{
+    OrderScreen* s = getformAs<OrderScreen>();
+    return s ? s->lbltotholder->Caption() : QString();
+}
+
+void frmtipgiven2::addtototals(double change)
+{
+    OrderScreen* s = getformAs<OrderScreen>();
+    if (!s)
+        return;
+    for (Label* l : {s->lbltotholder.get(), s->lbltotamountleft.get()})
+        l->setCaption(textrules::plainNumber(textrules::leadingNumber(l->Caption()) + change));
+}
+
+void frmtipgiven2::pressopener()
+{
+    OrderScreen* s = getformAs<OrderScreen>();
+    if (!s)
+        return;
+    const std::optional<tender::kind> kind = tender::kindfromtippaymode(mod::tippaymode);
+    if (kind == tender::kind::cash)
+        s->cmdcash->press();
+    else if (kind == tender::kind::credit)
+        s->cmdcredit->press();
+}
+
+void frmtipgiven::pressopener()
+{
+    form<frmaddopenbig>().Command6->press();
+}

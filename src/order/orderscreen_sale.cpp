@@ -1,0 +1,401 @@
+// Taking a payment in the amount-tendered box: a part payment leaves the
+// ticket open with the rest due; a payment that covers what is due
+// completes the sale (receipt text, customer points, the sale record).
+// Also the counters with "No sale", "Void" and "Reset Counter", and the
+// switch between building a ticket and showing a paid one.
+#include "app/alertbigbox.h"
+#include "app/moduletables.h"
+#include "app/services.h"
+#include "customers/customerfile.h"
+#include "order/entryrules.h"
+#include "order/orderscreen.h"
+#include "order/receipttext.h"
+#include "order/salerecord.h"
+#include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "staff/frmlogin.h"
+
+using textrules::escapeComma;
+using textrules::format00;
+using textrules::leadingNumber;
+using textrules::plainNumber;
+using textrules::roundCents;
+
+namespace {
+
+const QString cashKind = QStringLiteral("Cash");
+const QString creditKind = QStringLiteral("Credit");
+const QString changeCaption = QStringLiteral("Change");
+const QString totalCaption = QStringLiteral("Total:");
+
+QString& tail(int field) { return mod::recordtail[field - mod::recordtailfirstfield]; }
+
+// A counter caption plus one; a caption that is no number counts as 0.
+QString raised(const QString& caption) { return plainNumber(leadingNumber(caption) + 1); }
+
+} // namespace
+
+// ---------------------------------------------------------------- the amount box
+
+void OrderScreen::txtamounttend_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != 139)
+        endchangepreview();
+
+    switch (KeyAscii) {
+    case 13:
+        takepayment();
+        break;
+    case 27:
+        Command3_Click();
+        break;
+    case 'p':
+        Command3_Click();
+        // The key clears the ticket; it is no character of the new one.
+        KeyAscii = 0;
+        break;
+    case 139: {
+        // Shows the change for the amount typed, recording nothing; the
+        // amount due comes back with the next key or line. The key is a
+        // command, not a character of the amount.
+        KeyAscii = 0;
+        if (salecompleted || !previewdue.isEmpty())
+            break;
+        const double amount = roundCents(leadingNumber(Text4->Text()));
+        const QString due = lbltotamountleft->Caption();
+        if (amount < roundCents(leadingNumber(due)))
+            break;
+        previewdue = due;
+        Label4->setCaption(changeCaption);
+        lbltotamountleft->setCaption(format00(amount - leadingNumber(due)));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void OrderScreen::endchangepreview()
+{
+    if (previewdue.isEmpty())
+        return;
+    const QString due = previewdue;
+    previewdue.clear();
+    Label4->setCaption(totalCaption);
+    lbltotamountleft->setCaption(due);
+}
+
+// A line rung on a paid screen without a clear begins the next ticket: the
+// last sale's change, tax and texts are none of its own.
+void OrderScreen::leavepaidstate()
+{
+    if (!salecompleted)
+        return;
+    salecompleted = false;
+    stufftowritetofile.clear();
+    txtreceipt->setText(QString());
+    taxholder = 0;
+    lbltotamountleft->setCaption(QStringLiteral("0.00"));
+}
+
+// The digits typed carry two implied decimals: "5" is 0.05, "500" is 5.00.
+void OrderScreen::txtamounttend_Change()
+{
+    if (txtamounttend->Text() == QLatin1String("0"))
+        txtamounttend->setText(QString());
+    Text4->setText(entryrules::impliedDecimals(txtamounttend->Text()));
+}
+
+void OrderScreen::txtamounttend_GotFocus() { keyboardtarget = txtamounttend.get(); }
+
+// ---------------------------------------------------------------- taking a payment
+
+void OrderScreen::takepayment()
+{
+    txtamounttend->setText(Text4->Text());
+
+    // The tender buttons leave their message in their caption: "+" paid
+    // exactly what is due, "-" a part payment.
+    QString kind = cashKind;
+    bool exact = false;
+    if (cmdcash->Caption() == QLatin1String("Cash+")) {
+        txtamounttend->setText(lbltotamountleft->Caption());
+        kind = cashKind;
+        exact = true;
+        cmdcash->setCaption(cashKind);
+    }
+    if (cmdcash->Caption() == QLatin1String("Cash-")) {
+        kind = cashKind;
+        cmdcash->setCaption(cashKind);
+    }
+    if (cmdcredit->Caption() == QLatin1String("Credit+")) {
+        txtamounttend->setText(lbltotamountleft->Caption());
+        kind = creditKind;
+        exact = true;
+        cmdcredit->setCaption(creditKind);
+    }
+    if (cmdcredit->Caption() == QLatin1String("Credit-")) {
+        kind = creditKind;
+        cmdcredit->setCaption(creditKind);
+    }
+
+    // A paid ticket is not paid twice (ringing a line begins the next
+    // one); and with nothing rung and nothing taken there is no sale.
+    if (salecompleted || (List1->ListCount() == 0 && stufftowritetofile.isEmpty())) {
+        txtamounttend->setText(QString());
+        return;
+    }
+
+    double tendered = leadingNumber(txtamounttend->Text());
+    const double due = leadingNumber(lbltotamountleft->Caption());
+    // Money handed over is never less than nothing.
+    if (!exact && tendered < 0)
+        tendered = 0;
+
+    if (roundCents(tendered) < roundCents(due))
+        takepartpayment(kind, tendered, due);
+    else
+        completesale(kind, tendered, due);
+}
+
+void OrderScreen::takepartpayment(const QString& kind, double tendered, double due)
+{
+    tendered = roundCents(tendered);
+    // Enter on an empty amount takes nothing: no payment of 0.00 is noted.
+    if (tendered > 0) {
+        lbltotamountleft->setCaption(format00(due - tendered));
+        QString body = txtreceipt->Text();
+        receipttext::appendbodylines(
+            body, {receipttext::partpaymentline(kind, tendered, receipttext::linewidth())});
+        txtreceipt->setText(body);
+        stufftowritetofile += sales::partpaymenttext(kind, tendered);
+    }
+    txtprice->setText(QString());
+    Text1->setText(QString());
+    txtitemname->setText(QString());
+    txtamounttend->setText(QString());
+    txtdiscount->setText(QStringLiteral("0"));
+    txtqnt->setText(QStringLiteral("1"));
+}
+
+void OrderScreen::completesale(const QString& kind, double tendered, double due)
+{
+    // One moment for the whole sale: the record's date and number, the
+    // receipt header and the barcode.
+    const QDateTime now = Clock::now();
+
+    // The ticket rows, with "," as "." in the lists themselves.
+    QList<sales::ticketrow> rows;
+    QList<receipttext::receiptrow> shown;
+    const int count = List1->ListCount();
+    for (int r = 0; r < count; ++r) {
+        for (ListBox* l : {List1.get(), List3.get(), lstdiscount.get(), lsttaxholder.get()})
+            if (l->List(r).contains(u','))
+                l->setList(r, escapeComma(l->List(r)));
+        sales::ticketrow row;
+        row.text = List1->List(r);
+        row.amount = List3->List(r);
+        row.quantity = lstqt->List(r);
+        row.menuslot = lstkeepQT->List(r);
+        row.taxrate = lsttaxholder->List(r);
+        row.discount = lstdiscount->List(r);
+        row.stockleft = sales::stockleftofslot(row.menuslot);
+        rows.append(row);
+        shown.append({row.text, row.amount, row.quantity});
+    }
+
+    lbltotholder->setCaption(escapeComma(lbltotholder->Caption()));
+    const QString amountdue = lbltotamountleft->Caption();
+
+    Label4->setCaption(changeCaption);
+    lbltotamountleft->setCaption(format00(tendered - due));
+    const QString change = lbltotamountleft->Caption();
+
+    tail(17) = Label42->Caption();
+    tail(18) = Label41->Caption();
+    tail(19) = Label33->Caption();
+    tail(20) = Label52->Caption();
+
+    // The record keeps the points from before this sale.
+    cusumernumeber = txtcustphone_left->Text();
+    customername = txtcustname_left->Text();
+    custmerpoint = txtcustpoint_left->Text();
+    updatecustomertotals();
+
+    // The receipt body below the part payments.
+    for (int k = 0; k < 3; ++k)
+        if (3 + 2 * k < mod::taxsettings.size())
+            mod::taxsettings[3 + 2 * k] = escapeComma(mod::taxsettings[3 + 2 * k]);
+    const std::array<sales::extratax, 3> extras = sales::extrataxesfromsettings();
+    receipttext::receiptsale receipt;
+    receipt.rows = shown;
+    receipt.hideusers = Check3->isChecked();
+    receipt.paymentkind = kind;
+    receipt.tendered = tendered;
+    receipt.discounts = txtdicountholder->Text();
+    for (int k = 0; k < 3; ++k) {
+        const sales::extratax& t = extras[size_t(k)];
+        receipt.extrataxes[size_t(k)] = {t.name, t.rate,
+                                         sales::extrataxamount(t.rate, lbltotholder->Caption(), taxholder)};
+    }
+    receipt.taxtotal = taxholder;
+    receipt.totalwithtax = lbltotholder->Caption();
+    receipt.change = change;
+    receipt.customerattached = !txtcustphone_left->Text().isEmpty();
+    receipt.customerpoints = txtcustpoint_left->Text();
+    receipt.cashvalueperpoint = txtcashvalue_left->Text();
+    receipt.messages = {thankyoumsg,  thankyoumsg2, thankyoumsg3, thankyoumsg4,
+                        thankyoumsg5, thankyoumsg6, thankyoumsg7, thankyoumsg8};
+
+    tail(6) = raised(Label33->Caption());
+
+    // The receipt number is decided once, by the file the line goes to.
+    const QString path = mod::todaydatafile.isEmpty()
+                             ? textfile::dataPath(QStringLiteral("mytodaydata.txt"))
+                             : mod::todaydatafile;
+    const sales::receiptnumberchoice number =
+        sales::choosereceiptnumber(textfile::exists(path), lblordernumber->Caption(), now);
+    if (number.setlabel)
+        lblordernumber->setCaption(number.number);
+
+    sales::completedsale sale;
+    sale.saledate = textrules::shortDate(now.date());
+    sale.receiptnumber = number.number;
+    sale.partpayments = stufftowritetofile;
+    sale.rows = rows;
+    sale.paymentkind = kind;
+    sale.amountdue = amountdue;
+    sale.totalwithtax = lbltotholder->Caption();
+    sale.taxtotal = taxholder;
+    sale.changedue = change;
+    sale.tail = mod::recordtail;
+    sale.customerphone = cusumernumeber;
+    sale.customername = customername;
+    sale.customerpoints = custmerpoint;
+    sale.extrataxes = extras;
+    stufftowritetofile = sales::salerecordtext(sale);
+    const QString line = sales::salerecordline(sale);
+
+    for (int f : {22, 23, 24, 25, 7, 9, 14, 15, 16})
+        tail(f).clear();
+    multitaxvalue1.clear();
+    multitaxvalue2.clear();
+    Timemustbeready.clear();
+    completedtime.clear();
+    cusumernumeber.clear();
+    customername.clear();
+    custmerpoint.clear();
+    lbltotbeforetax->setCaption(QStringLiteral("0.00"));
+
+    for (ListBox* l : {List1.get(), lstqt.get(), lstkeepQT.get(), List3.get(), lsttaxholder.get(),
+                       lstdiscount.get()})
+        l->Clear();
+
+    txtreceipt->setVisible(true);
+    Text5->setVisible(true);
+    txtreporttop->setVisible(true);
+    txtdicountholder->setText(QStringLiteral("0"));
+
+    receiptbarcode = number.number;
+
+    QString body = txtreceipt->Text();
+    receipttext::appendbodylines(body, receipttext::salebodylines(receipt, receipttext::linewidth()));
+    txtreceipt->setText(body);
+    txtreporttop->setText(receipttext::headerlines(bussname, bussaddress, citystatezipcode,
+                                                   phonenumber, now, number.number)
+                              .join(QStringLiteral("\r\n")));
+
+    for (CommandButton* b : {Command7.get(), Command14.get(), Command15.get(), Command10.get(),
+                             Command109.get()})
+        b->setVisible(true);
+    Command109->raise();
+    Command7->raise();
+    Command39->setEnabled(false);
+    salecompleted = true;
+
+    // Written last. A line that cannot be written is kept and goes to the
+    // file before the next sale's; the cashier must know it is not there.
+    if (!sales::appendsalerecord(path, line))
+        msgbox::MsgBox(sales::salenotrecordedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+
+    txtprice->setText(QString());
+    Text1->setText(QString());
+    txtitemname->setText(QString());
+    txtamounttend->setText(QString());
+    txtdiscount->setText(QStringLiteral("0"));
+    txtqnt->setText(QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------- the customer
+
+void OrderScreen::updatecustomertotals()
+{
+    if (!cusumernumeber.isEmpty()) {
+        customerfile::customerboxes b;
+        b.phone = txtcustphone_left->Text();
+        b.name = txtcustname_left->Text();
+        b.info = txtcustinfo_left->Text();
+        b.points = txtcustpoint_left->Text();
+        b.totalpurchase = txtcustomertotpurchase->Text();
+        b.joindate = txtjoindate_left->Text();
+        b.pointsperdollar = txtpointperdollar_left->Text();
+        b.cashvalue = txtcashvalue_left->Text();
+        // "Add to Order" shows the points button; "Add only Name/# to
+        // Receipt" fills neither the info nor the purchase total.
+        b.nameonly = !ctl::visible(cmdusemypoint);
+        const customerfile::updateresult r =
+            customerfile::updatecustomertotals(b, lbltotholder->Caption(), pointsusedflag);
+        txtcustname_left->setText(b.name);
+        txtcustpoint_left->setText(b.points);
+        txtcustomertotpurchase->setText(b.totalpurchase);
+        if (r == customerfile::updateresult::updated)
+            alertbigbox::notify(QStringLiteral("Updated"));
+    }
+    pointsusedflag = false;
+}
+
+// ---------------------------------------------------------------- counters
+
+void OrderScreen::Command36_Click()
+{
+    Command3_Click();
+    Label41->setCaption(raised(Label41->Caption()));
+    focusbox(txtprice);
+    opencashdrawer();
+}
+
+void OrderScreen::Command98_Click()
+{
+    focusbox(txtprice);
+    if (mod::optionflags.value(2) == QLatin1String("1")) {
+        frmLogin& login = form<frmLogin>();
+        login.getform = this;
+        login.show(this);
+        login.lbltrueorfalse->setCaption(QStringLiteral("void"));
+        return;
+    }
+    lblordertype->setCaption(QString());
+    Label42->setCaption(raised(Label42->Caption()));
+    Command3_Click();
+    focusbox(txtprice);
+}
+
+void OrderScreen::Command13_Click() { Label33->setCaption(QStringLiteral("0")); }
+
+void OrderScreen::Label33_Change() { lblticketnumber2->setCaption(Label33->Caption()); }
+
+// "Change" shows a paid ticket: it cannot be tendered or added to again.
+void OrderScreen::Label4_Change()
+{
+    const QString c = Label4->Caption();
+    if (c == changeCaption) {
+        for (CommandButton* b : {cmdcash.get(), cmdcredit.get(), btnadd.get(), Command115.get(),
+                                 btnadd2.get()})
+            b->setEnabled(false);
+    } else if (c == totalCaption) {
+        btnadd->setEnabled(true);
+        btnadd2->setEnabled(true);
+    }
+}

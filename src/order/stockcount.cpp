@@ -1,0 +1,82 @@
+#include "order/stockcount.h"
+
+#include "app/alertbigbox.h"
+#include "app/moduletables.h"
+#include "platform/msgbox.h"
+#include "platform/textrules.h"
+#include "settings/extraitems.h"
+#include "settings/settingsfile.h"
+
+using textrules::leadingNumber;
+using textrules::toNumber;
+
+namespace stockcount {
+
+const QString countsnotsavedmessage = QStringLiteral(
+    "The new stock counts could not be saved to the settings file. The sale goes on.");
+
+namespace {
+
+// The slot a row names, or -1: a whole number inside the table.
+int slotof(const QString& menuslot, qsizetype tablesize)
+{
+    const auto v = toNumber(menuslot);
+    if (!v || *v < 0 || *v >= double(tablesize) || *v != double(qsizetype(*v))) return -1;
+    return int(*v);
+}
+
+} // namespace
+
+QList<stockchange> countdown(const QList<sales::ticketrow>& rows, const QStringList& stock)
+{
+    QList<stockchange> changes;
+    for (const sales::ticketrow& row : rows) {
+        const int slot = slotof(row.menuslot, stock.size());
+        if (slot < 0 || row.quantity.isEmpty()) continue;
+        const auto amount = toNumber(row.amount);
+        if (amount && *amount == 0) continue;
+
+        stockchange* change = nullptr;
+        for (stockchange& c : changes)
+            if (c.slot == slot) change = &c;
+        const QString current = change ? change->after : stock[slot];
+        if (current.isEmpty()) continue;
+        const QString after =
+            textrules::plainNumber(leadingNumber(current) - leadingNumber(row.quantity));
+        if (change)
+            change->after = after;
+        else
+            changes.append({slot, current, after});
+    }
+    return changes;
+}
+
+void applycountdown(const QList<stockchange>& changes)
+{
+    for (const stockchange& c : changes)
+        if (c.slot >= 0 && c.slot < mod::menuitemstock.size())
+            mod::menuitemstock[c.slot] = c.after;
+}
+
+bool touchesextraitems(const QList<stockchange>& changes)
+{
+    for (const stockchange& c : changes)
+        if (c.slot >= mod::firstextraslot) return true;
+    return false;
+}
+
+bool savecounts(const QList<stockchange>& changes)
+{
+    if (changes.isEmpty()) return true;
+    const bool settings = settingsfile::saveTablesOnly();
+    if (settings)
+        alertbigbox::notify(QStringLiteral("Saved"));
+    else
+        msgbox::MsgBox(countsnotsavedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    // The settings file stops at slot 591: counts of extra items live only
+    // in their own file.
+    const bool items = !touchesextraitems(changes) || extraitems::rewriteItemsFile();
+    return settings && items;
+}
+
+} // namespace stockcount

@@ -1,0 +1,51 @@
+#pragma once
+// The stock count-down of a paid ticket and the save that keeps the new
+// counts. The rule is a pure function over the ticket rows and the stock
+// table; applying and saving are separate steps, so the tender decides
+// when each happens.
+#include "order/salerecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace stockcount {
+
+// One count written by the count-down.
+struct stockchange {
+    int slot = 0;
+    QString before;   // the stock text before this ticket
+    QString after;    // the new stock text (plain number; may be below 0)
+};
+
+// Counts every ticket row off its menu slot's stock, in row order: new
+// stock = the number of the stock text less the number of the quantity.
+// A row is skipped when its slot is empty, not a whole number or outside
+// the table, when its quantity or its slot's stock is empty, or when its
+// amount is the number 0 ("0" as well as "0.00"). Rows without a slot (the
+// tender's own lines, employee lines) are skipped that way. Whether the
+// item's stock is tracked plays no part. Several rows of one slot count
+// down one after the other; the result holds each slot once, in the order
+// the slots were first counted.
+QList<stockchange> countdown(const QList<sales::ticketrow>& rows, const QStringList& stock);
+
+// Writes the new counts into mod::menuitemstock.
+void applycountdown(const QList<stockchange>& changes);
+
+// Whether a change lies among the extra items (slot 599 up), which the
+// settings file does not carry.
+bool touchesextraitems(const QList<stockchange>& changes);
+
+// The save after a count-down that changed something: the settings file
+// is rewritten from the tables (without unloading the settings editor or
+// reloading any window, so the sale in progress stays as it is), "Saved"
+// shows on success and a message on failure, and the sale goes on either
+// way; when extra items were counted, data/itemsdata.txt is rewritten too,
+// without a notice. Nothing happens for an empty list. True when every
+// file was written.
+bool savecounts(const QList<stockchange>& changes);
+
+// The message shown when the settings file could not take the new counts.
+extern const QString countsnotsavedmessage;
+
+} // namespace stockcount

@@ -1,0 +1,163 @@
+#include "order/tenderrules.h"
+
+#include "order/salerecord.h"
+#include "platform/textrules.h"
+
+using textrules::format00;
+using textrules::leadingNumber;
+using textrules::roundCents;
+
+namespace tender {
+
+namespace {
+
+const QString rule = sales::rulerow.toString();
+
+bool isempty0(const QString& flag) { return flag.isEmpty() || flag == QLatin1String("0"); }
+
+double cents(const QString& text) { return roundCents(leadingNumber(text)); }
+
+} // namespace
+
+QString kindname(kind k)
+{
+    return k == kind::cash ? QStringLiteral("Cash") : QStringLiteral("Credit");
+}
+
+QString tippaymode(kind k)
+{
+    return k == kind::cash ? QStringLiteral("cashitis") : QStringLiteral("carditis");
+}
+
+std::optional<kind> kindfromtippaymode(const QString& mode)
+{
+    if (mode == QLatin1String("cashitis")) return kind::cash;
+    if (mode == QLatin1String("carditis")) return kind::credit;
+    return std::nullopt;
+}
+
+std::optional<kind> kindfromname(const QString& name)
+{
+    if (name == QLatin1String("Cash")) return kind::cash;
+    if (name == QLatin1String("Credit")) return kind::credit;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- questions
+
+bool asksfortip(bool selectemployee, bool tipsettled, const QList<tiprow>& rows)
+{
+    if (!selectemployee || tipsettled) return false;
+    for (const tiprow& r : rows)
+        if (r.text.contains(QLatin1String("[tip]")) && r.amount == QLatin1String("0.00"))
+            return true;
+    return false;
+}
+
+bool asksordertype(const QString& noordertypeflag, const QString& ordertype)
+{
+    return isempty0(noordertypeflag)
+        && (ordertype.isEmpty() || ordertype == QLatin1String("Call-in"));
+}
+
+bool isfullpayment(const QString& tendered, const QString& amountdue)
+{
+    return tendered.isEmpty() || cents(tendered) >= cents(amountdue);
+}
+
+QString tendercaption(kind k, const QString& tendered, const QString& amountdue)
+{
+    const QString name = kindname(k);
+    if (tendered.isEmpty()) return name + u'+';
+    const double t = cents(tendered);
+    const double s = cents(amountdue);
+    if (t < s) return name + u'-';
+    if (t == s || k == kind::credit) return name + u'+';
+    return name;
+}
+
+// ---------------------------------------------------------------- closing lines
+
+std::optional<gratuity> gratuityfor(const QString& percent, const QString& threshold,
+                                    const QString& totalwithtax)
+{
+    const double total = leadingNumber(totalwithtax);
+    const double amount = roundCents(total * leadingNumber(percent) / 100.0);
+    if (amount == 0 || !(roundCents(leadingNumber(threshold)) < roundCents(total)))
+        return std::nullopt;
+    return gratuity{amount, percent + QStringLiteral("% Gratuity")};
+}
+
+QList<infoline> gratuitylines(const QString& cashier, const gratuity& g)
+{
+    return {{0, rule}, {0, cashier}, {g.amount, g.text}, {0, rule}};
+}
+
+QList<infoline> infolines(const QString& cashier, const QString& ordertype,
+                          const QString& noordertypeflag)
+{
+    QList<infoline> lines{{0, rule}, {0, cashier}};
+    if (isempty0(noordertypeflag)) lines.append({0, ordertype});
+    return lines;
+}
+
+QString escapecustomerinfo(const QString& info)
+{
+    QString s = textrules::escapeNewline(info);
+    s.replace(u',', u'.');
+    s.replace(QLatin1String("#"), QLatin1String("!*!"));
+    s.replace(u':', u'|');
+    return s;
+}
+
+QList<infoline> customerblock(const QString& phone, const QString& name, const QString& info,
+                              const QString& points)
+{
+    return {{0, rule},
+            {0, QStringLiteral("Customer info")},
+            {0, phone},
+            {0, name},
+            {0, info},
+            {0, QStringLiteral("Points: ") + points},
+            {0, rule}};
+}
+
+// ---------------------------------------------------------------- tip split
+
+bool isemployeeline(const QString& text) { return text.startsWith(QLatin1String("  !")); }
+
+tipsplit splittip(const QList<tiprow>& rows, const QString& guardtotal, const QString& tip)
+{
+    double base = 0;
+    if (guardtotal != QLatin1String("0.00"))
+        for (const tiprow& r : rows)
+            if (!r.amount.startsWith(u'-')) base += leadingNumber(r.amount);
+    const double amount = leadingNumber(tip);
+
+    tipsplit split;
+    double block = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const tiprow& r = rows[i];
+        if (r.text.startsWith(u'-')) continue;
+        block += leadingNumber(r.amount);
+        if (!isemployeeline(r.text)) continue;
+        if (i + 1 >= rows.size()) break;   // no tip line to take the share
+        const QString share = format00(base == 0 ? 0.0 : amount / base * block);
+        split.shares.append({int(i + 1), share});
+        split.totalchange += leadingNumber(share) - leadingNumber(rows[i + 1].amount);
+        block = 0;
+        ++i;   // the tip line belongs to no block
+    }
+    return split;
+}
+
+QString tipdisplay(const QString& digits)
+{
+    const qsizetype n = digits.size();
+    if (n == 0 || digits == QLatin1String("0")) return {};
+    if (n == 1) return QStringLiteral("0.0") + digits;
+    if (n == 2) return QStringLiteral("0.") + digits;
+    return digits.left(n - 2) + u'.' + digits.right(2);
+}
+
+} // namespace tender

@@ -1,0 +1,362 @@
+// Receipt, copies and kitchen copy: the printing rules and what reaches the
+// printer.
+#include "order/receiptprint.h"
+#include "platform/msgbox.h"
+#include "support/fixture.h"
+
+#include <QImage>
+
+namespace {
+
+using namespace receiptprint;
+
+// ---------------------------------------------------------------- rules
+
+TEST(ReceiptRules, FontSizeByPageWidth)
+{
+    const struct { int width; int size; } cases[] = {
+        {2880, 8}, {3291, 8}, {3292, 12}, {4000, 12}, {11999, 12}, {12000, 12}, {12240, 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fontsize(c.width), c.size) << c.width;
+}
+
+TEST(ReceiptRules, CentringRoundsTheRoomThenHalvesIt)
+{
+    const struct { double scale, text; int x; } cases[] = {
+        {3800, 1000.6, 1399},   // round(2799.4) = 2799, halved 1399
+        {3800, 1000.4, 1400},   // round(2799.6) = 2800
+        {4000, 1001, 1499},     // 2999 halved, remainder dropped
+        {3800, 3800, 0},
+        {3800, 5000, 0},        // wider than the page: from the left margin
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(centredx(c.scale, c.text), c.x) << c.scale << " " << c.text;
+}
+
+TEST(ReceiptRules, ItalicMarks)
+{
+    const struct { const char* piece; bool italic; } cases[] = {
+        {"   no onions", true},         // three blanks in front
+        {"  !Ann", false},              // two are not enough
+        {"Fries --no salt", true},      // " --" anywhere
+        {"Tea ++lemon", true},          // " ++" anywhere
+        {"Fries--no salt", false},
+        {"    4.5 [X] 2             9.00", true},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isitalic(QString::fromLatin1(c.piece)), c.italic) << c.piece;
+}
+
+TEST(ReceiptRules, WithoutCheck3EveryLineHoldingExclamationIsLeftOut)
+{
+    EXPECT_FALSE(printsbodyline("!default", false));
+    EXPECT_FALSE(printsbodyline("Wow! Burger        5.00", false)) << "items too";
+    EXPECT_TRUE(printsbodyline("Fries", false));
+    EXPECT_TRUE(printsbodyline("!default", true));
+}
+
+TEST(ReceiptRules, LogoIsOneInchHighInItsProportionsAndCentred)
+{
+    const auto r = logorect(11520, 2880, 720);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, QRectF(2880, 0, 5760, 1440));
+    EXPECT_EQ(logorect(3800, 2880, 720)->left(), -980) << "wider than the page: the rule stands";
+    EXPECT_EQ(logorect(4001, 1440, 1440)->left(), 1281) << "1280.5 to the nearest twip";
+    EXPECT_FALSE(logorect(11520, 2880, 0));
+    EXPECT_FALSE(logorect(11520, 0, 720));
+    EXPECT_EQ(logogap(12), QString("\r\n").repeated(4));
+    EXPECT_EQ(logogap(8), QString("\r\n").repeated(6));
+}
+
+TEST(ReceiptRules, BoxDecoding)
+{
+    const struct { const char* stored; const char* body; const char* header; } cases[] = {
+        {"Soup+NL+Bread", "Soup\r\nBread", "Soup+NL+Bread"},
+        {"1,50", "1.50", "1,50"},                       // the body never holds a comma
+        {"Main St!.! Town", "Main St. Town", "Main St, Town"},
+        {"Table !*!4", "Table #4", "Table #4"},
+        {"a!,!b", "a.b", "a!,!b"},                      // settles: "!,!" -> "!.!" -> "."
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodebody(QString::fromLatin1(c.stored)), QString::fromLatin1(c.body)) << c.stored;
+        EXPECT_EQ(decodeheader(QString::fromLatin1(c.stored)), QString::fromLatin1(c.header))
+            << c.stored;
+    }
+}
+
+TEST(ReceiptRules, KitchenPartIsTheBodyAboveItsFirstTotal)
+{
+    EXPECT_EQ(kitchenlines("\r\nFries\r\nTot Tax:  0.00\r\nTotal:  9.00\r\nChange: 0.00"),
+              QStringList({"", "Fries", "Tot Tax:  0.00", ""}));
+    EXPECT_EQ(kitchenlines("\nSoup\ntotal: 1"), QStringList({"", "Soup", "total: 1"}))
+        << "case counts; the box's own line breaks split too";
+    EXPECT_EQ(kitchenlines("Grand Total: Combo\r\nTotal: 3"), QStringList({"Grand "}))
+        << "a name holding Total: cuts the line";
+    EXPECT_TRUE(kitchenlines("Total: 3").isEmpty());
+    EXPECT_TRUE(kitchencopyon("1"));
+    EXPECT_FALSE(kitchencopyon("0"));
+    EXPECT_FALSE(kitchencopyon(""));
+}
+
+// ---------------------------------------------------------------- printing
+
+const QStringList header = {"Cafe", "1 Main St", "Town", "555-0100", "11/14/2015/10:30 AM",
+                            "Receipt # 11142015103000", "", ""};
+const QStringList body = {"",
+                          "Fries",
+                          "    4.5 [X] 2             9.00",
+                          "---------------------------",
+                          "!default",
+                          "",
+                          "Cash                      9.00",
+                          "Tot Tax:                  0.00",
+                          "Total:                    9.00",
+                          "Change:                   0.00",
+                          "",
+                          "Thanks"};
+
+class ReceiptPrint : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        printerCapture->setPrinters({"Receipt", "Kitchen", "Bar"});
+        printerCapture->setWidth(4000);
+        printerCapture->setScaleWidth(3800);
+    }
+
+    static receipt sale()
+    {
+        receipt r;
+        r.header = header.join("\r\n");
+        r.body = body.join("\r\n");
+        r.receiptbarcode = "11142015103000";
+        r.ticketcounter = "1";
+        return r;
+    }
+
+    static QList<PrintItem> texts(const PrintJob& job)
+    {
+        QList<PrintItem> out;
+        for (const PrintItem& i : job.items)
+            if (i.kind == PrintItem::Text || i.kind == PrintItem::Barcode)
+                out << i;
+        return out;
+    }
+};
+
+TEST_F(ReceiptPrint, ReceiptWithBarcodePrintsTwoDocuments)
+{
+    printerCapture->setTextWidth([](const QString& line, const PrinterFont& f) {
+        return line == "Cafe" ? 1000.6 : double(line.size()) * f.size * 12;
+    });
+    receipt r = sale();
+    r.printbarcode = true;
+    printreceipt(r);
+
+    const QList<PrintJob>& jobs = printerCapture->jobs();
+    ASSERT_EQ(jobs.size(), 2);
+    EXPECT_EQ(jobs[0].deviceName, "Receipt");
+    QStringList expected = header;
+    for (const QString& piece : body)
+        if (piece != "!default")
+            expected << piece;
+    expected << "*11142015103000*";
+    EXPECT_EQ(jobs[0].lines(), expected);
+
+    const QList<PrintItem> items = texts(jobs[0]);
+    EXPECT_EQ(items[0].x, 1399);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(items[i].font.name, "Consolas");
+        EXPECT_EQ(items[i].font.size, 12);
+        EXPECT_EQ(items[i].font.bold, i == 0) << "only the business name is bold";
+    }
+    EXPECT_EQ(items[1].x, (3800 - 9 * 144) / 2);
+    for (int i = 8; i < items.size() - 1; ++i) {
+        EXPECT_EQ(items[i].x, 0);
+        EXPECT_EQ(items[i].font.italic, items[i].text.startsWith("    ")) << items[i].text.toStdString();
+    }
+    EXPECT_EQ(items.last().kind, PrintItem::Barcode);
+    EXPECT_EQ(items.last().code, "11142015103000");
+
+    ASSERT_EQ(jobs[1].lines(), QStringList({"Ticket# 1"}));
+    const PrintItem ticket = texts(jobs[1]).first();
+    EXPECT_TRUE(ticket.font.bold);
+    EXPECT_EQ(ticket.font.name, "Consolas");
+    EXPECT_EQ(ticket.x, (3800 - 9 * 144) / 2);
+}
+
+TEST_F(ReceiptPrint, ReceiptWithoutBarcodeIsOneDocumentAndCheck3KeepsTheCashierLine)
+{
+    receipt r = sale();
+    r.check3 = true;
+    printreceipt(r);
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const QStringList lines = printerCapture->jobs()[0].lines();
+    EXPECT_TRUE(lines.contains("!default"));
+    EXPECT_EQ(lines.last(), "Ticket# 1");
+    EXPECT_TRUE(texts(printerCapture->jobs()[0]).last().font.bold);
+}
+
+TEST_F(ReceiptPrint, SmallPagePrintsAtEightPoints)
+{
+    printerCapture->setWidth(3291);
+    printerCapture->setScaleWidth(3100);
+    printreceipt(sale());
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    for (const PrintItem& i : texts(printerCapture->jobs()[0]))
+        EXPECT_EQ(i.font.size, 8) << i.text.toStdString();
+}
+
+TEST_F(ReceiptPrint, LogoAboveTheHeader)
+{
+    const struct { int width, scale; double left; double headertop; } pages[] = {
+        {12240, 11520, 2880, 5 * CapturePrinter::lineHeightFor(12)},   // four CR LF pairs
+        {3000, 3000, -1380, 7 * CapturePrinter::lineHeightFor(8)},     // six at 8 points
+    };
+    for (const auto& page : pages) {
+        printerCapture->clearJobs();
+        printerCapture->setWidth(page.width);
+        printerCapture->setScaleWidth(page.scale);
+        receipt r = sale();
+        r.printlogo = true;
+        r.picture = QImage(192, 48, QImage::Format_RGB32);
+        r.picture.fill(Qt::black);
+        r.picturewidth = 2880;
+        r.pictureheight = 720;
+        printreceipt(r);
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        const PrintItem& logo = printerCapture->jobs()[0].items.first();
+        ASSERT_EQ(logo.kind, PrintItem::Picture);
+        EXPECT_EQ(QRectF(logo.x, logo.y, logo.width, logo.height),
+                  QRectF(page.left, 0, 5760, 1440));
+        const QList<PrintItem> items = texts(printerCapture->jobs()[0]);
+        const auto name = std::find_if(items.begin(), items.end(),
+                                       [](const PrintItem& i) { return i.text == "Cafe"; });
+        ASSERT_NE(name, items.end());
+        EXPECT_EQ(name->y, page.headertop) << page.width;
+    }
+}
+
+TEST_F(ReceiptPrint, NoPictureMeansNoLogoAndNoGap)
+{
+    receipt missing = sale();
+    missing.printlogo = true;
+    missing.picturewidth = 2880;
+    missing.pictureheight = 720;   // a size, but no picture loaded
+    receipt flat = sale();
+    flat.printlogo = true;
+    flat.picture = QImage(10, 10, QImage::Format_RGB32);
+    flat.picturewidth = 2880;      // no height
+    for (const receipt& r : {missing, flat}) {
+        printerCapture->clearJobs();
+        printreceipt(r);
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        const PrintItem& first = printerCapture->jobs()[0].items.first();
+        EXPECT_EQ(first.kind, PrintItem::Text);
+        EXPECT_EQ(first.text, "Cafe");
+        EXPECT_EQ(first.y, 0);
+    }
+}
+
+TEST_F(ReceiptPrint, CopiesPrintTheWholeBodyAndTheirMark)
+{
+    const QString h = header.join("\r\n");
+    const QString b = body.join("\r\n");
+    printerCapture->setWidth(12240);
+    printerCapture->setScaleWidth(11520);
+    printcopy(copykind::tohere, h, b, "1");
+    printcopy(copykind::togo, h, b, "1");
+    printcopy(copykind::togosecond, h, b, "1");
+    const QList<PrintJob>& jobs = printerCapture->jobs();
+    ASSERT_EQ(jobs.size(), 3);
+    EXPECT_EQ(jobs[0].lines(), header + body + QStringList{"**TO HERE**"});
+    EXPECT_EQ(jobs[1].lines(), header + body + QStringList{"**TO GO**"});
+    EXPECT_EQ(jobs[2].lines(), header + body + QStringList({"**TO GO**", "Order number 1"}));
+    for (int j = 0; j < 3; ++j) {
+        const QList<PrintItem> items = texts(jobs[j]);
+        EXPECT_EQ(items.first().font.size, j == 0 ? 8 : 12) << "TO HERE is 8 points on any page";
+        EXPECT_EQ(items.first().x, std::lround(11520 - 4 * items.first().font.size * 12) / 2);
+        EXPECT_FALSE(items.first().font.bold);
+    }
+}
+
+TEST_F(ReceiptPrint, CopiesLeaveBoldAndItalicAsTheyAre)
+{
+    printer().setFontBold(true);
+    printer().setFontItalic(true);
+    printcopy(copykind::togo, "Cafe", "\r\nFries", "1");
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    for (const PrintItem& i : texts(printerCapture->jobs()[0])) {
+        EXPECT_TRUE(i.font.bold);
+        EXPECT_TRUE(i.font.italic);
+    }
+}
+
+TEST_F(ReceiptPrint, KitchenCopyGoesToTheKitchenPrinterAndBack)
+{
+    kitchenticket k{"1", "Kitchen", body.join("\r\n"), "11142015103000", "1"};
+    EXPECT_TRUE(printkitchencopy(k));
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const PrintJob& job = printerCapture->jobs()[0];
+    EXPECT_EQ(job.deviceName, "Kitchen");
+    EXPECT_EQ(job.lines(), QStringList({"Order # 11142015103000", "Ticket # 1", "", "Fries",
+                                        "    4.5 [X] 2             9.00",
+                                        "---------------------------", "!default", "",
+                                        "Cash                      9.00",
+                                        "Tot Tax:                  0.00", "", ""}));
+    for (const PrintItem& i : texts(job)) {
+        EXPECT_EQ(i.font.name, "Consolas");
+        EXPECT_EQ(i.font.size, 12);
+    }
+    EXPECT_EQ(printer().DeviceName(), "Receipt");
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ReceiptPrint, KitchenPrinterNameMustMatchExactly)
+{
+    for (const char* name : {"kitchen", "Kitchen ", ""}) {
+        printerCapture->clearJobs();
+        kitchenticket k{"1", name, "\r\nFries\r\nTotal: 9.00", "", "2"};
+        printkitchencopy(k);
+        ASSERT_EQ(printerCapture->jobs().size(), 1) << name;
+        EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt") << name;
+        EXPECT_EQ(printerCapture->jobs()[0].lines().first(), "Order # ");
+    }
+}
+
+TEST_F(ReceiptPrint, KitchenCopyOffShowsTheMessageOnly)
+{
+    for (const char* flag : {"0", ""}) {
+        msgbox::clearShown();
+        kitchenticket k{flag, "Kitchen", body.join("\r\n"), "1", "1"};
+        EXPECT_FALSE(printkitchencopy(k));
+        EXPECT_EQ(messages(), QStringList({"To print to kichen please go to edit menu and check "
+                                           "print to kichen box and select kichen printer set "
+                                           "and save"}));
+        EXPECT_TRUE(printerCapture->jobs().isEmpty());
+        EXPECT_EQ(printer().DeviceName(), "Receipt");
+    }
+}
+
+TEST_F(ReceiptPrint, NoPrinterPrintsNothing)
+{
+    printerCapture->setNoPrinter();
+    receipt r = sale();
+    r.printbarcode = true;
+    r.printlogo = true;
+    r.picture = QImage(192, 48, QImage::Format_RGB32);
+    r.picturewidth = 2880;
+    r.pictureheight = 720;
+    printreceipt(r);
+    printcopy(copykind::togosecond, r.header, r.body, "1");
+    EXPECT_TRUE(printkitchencopy({"1", "Kitchen", r.body, "1", "1"}));
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_TRUE(printerCapture->pending().items.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// Writing the settings and extra-item files from the tables in the middle
+// of other work (the tender's stock save).
+#include "app/moduletables.h"
+#include "platform/textfile.h"
+#include "settings/extraitems.h"
+#include "settings/grocerryandrestaredit.h"
+#include "settings/settingsfile.h"
+#include "support/fixture.h"
+
+namespace {
+
+class TablesSave : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        resetModuleTables();
+        settingsfile::parseSettingsText(settingsfile::defaultsettingstext());
+    }
+};
+
+TEST_F(TablesSave, SettingsAsTheTablesStandWithoutTheTaxRule)
+{
+    mod::taxsettings[0] = "0.07";
+    mod::taxsettings[4] = "0.05";   // the editor's save would make the main tax 0.06
+    mod::taxsettings[6] = "0.01";
+    mod::menuitemstock[35] = "8";
+    ASSERT_TRUE(settingsfile::saveTablesOnly());
+    EXPECT_EQ(readData("allsetting2.txt"), textfile::toAnsi(settingsfile::buildSettingsText()));
+    EXPECT_EQ(mod::taxsettings[0], "0.07");
+    EXPECT_TRUE(readData("allsetting2.txt").endsWith("\r\n\r\n"));
+    EXPECT_FALSE(mod::settingssavedflag);
+    EXPECT_FALSE(formExists<grocerryandrestaredit>());
+}
+
+TEST_F(TablesSave, FailedWritesLeaveTheOldFiles)
+{
+    writeData("allsetting2.txt", "old settings\r\n");
+    writeData("itemsdata.txt", "old items\r\n");
+    extraitems::appendItem({});
+    textfile::failNextWrite();
+    EXPECT_FALSE(settingsfile::saveTablesOnly());
+    textfile::failNextWrite();
+    EXPECT_FALSE(extraitems::rewriteItemsFile());
+    EXPECT_EQ(readData("allsetting2.txt"), "old settings\r\n");
+    EXPECT_EQ(readData("itemsdata.txt"), "old items\r\n");
+}
+
+TEST_F(TablesSave, ItemsFileRoundTrip)
+{
+    writeData("itemsdata.txt", "\r\nCola~1.50~0~~20~1~111~Drinks~~~\r\nChips~2~~~5\r\n");
+    extraitems::loadExtraItems();
+    ASSERT_EQ(mod::itemslotcount(), mod::firstextraslot + 2);
+    mod::menuitemstock[mod::firstextraslot] = "18";
+    ASSERT_TRUE(extraitems::rewriteItemsFile());
+    EXPECT_EQ(readData("itemsdata.txt"),
+              "Cola~1.50~0~~18~1~111~Drinks~~~\r\nChips~2~~~5~~~~~~\r\n\r\n");
+
+    const QList<QStringList> before = {mod::menuitemname, mod::menuitemstock};
+    settingsfile::parseSettingsText(settingsfile::defaultsettingstext());
+    extraitems::loadExtraItems();
+    EXPECT_EQ((QList<QStringList>{mod::menuitemname, mod::menuitemstock}), before);
+}
+
+} // namespace
