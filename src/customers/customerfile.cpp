@@ -14,20 +14,7 @@ const QString crlf = QStringLiteral("\r\n");
 // A value of a field other than Info: no "#", no line break.
 QString plainvalue(const QString& value)
 {
-    QString s;
-    s.reserve(value.size());
-    const qsizetype n = value.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = value[i];
-        if (c == u'#') continue;
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < n && value[i + 1] == u'\n') ++i;
-            s += u' ';
-            continue;
-        }
-        s += c;
-    }
-    return s;
+    return textrules::fieldsafe(value, u"#", {}, u" ");
 }
 
 // Field i of a line (0-based), or nothing when the line has fewer fields.

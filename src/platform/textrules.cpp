@@ -374,23 +374,36 @@ QString escapeHash(const QString& s)
     return r;
 }
 
-QString escapeNewline(const QString& s)
+QString fieldsafe(const QString& text, QStringView separators, QStringView separatorwith,
+                  QStringView linebreak)
 {
+    const qsizetype n = text.size();
+    qsizetype first = 0;
+    while (first < n && text[first] != u'\r' && text[first] != u'\n' && !separators.contains(text[first]))
+        ++first;
+    if (first == n)
+        return text;
     QString r;
-    r.reserve(s.size());
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = s[i];
-        if (c == u'\r') {
-            if (i + 1 < n && s[i + 1] == u'\n') ++i;
-            r += QStringLiteral("+NL+");
-        } else if (c == u'\n') {
-            r += QStringLiteral("+NL+");
+    r.reserve(n + 8);
+    r.append(QStringView(text).left(first));
+    for (qsizetype i = first; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            r += linebreak;
+        } else if (separators.contains(c)) {
+            r += separatorwith;
         } else {
             r += c;
         }
     }
     return r;
+}
+
+QString escapeNewline(const QString& s)
+{
+    return fieldsafe(s, {}, {}, u"+NL+");
 }
 
 QString unescapeShown(const QString& s)

@@ -51,6 +51,11 @@ QDate parseShortDate(const QString& text);
 QString escapeComma(const QString& s);     // "," -> "."
 QString escapeHash(const QString& s);      // "#" -> "!*!"
 QString escapeNewline(const QString& s);   // CR LF, lone CR, lone LF -> "+NL+"
+// Keeps a stored value on one line and off its file's separators: each
+// line break (CR LF, CR or LF) becomes `linebreak`, and each character of
+// `separators` becomes `separatorwith` (or goes, when that is empty).
+QString fieldsafe(const QString& text, QStringView separators, QStringView separatorwith,
+                  QStringView linebreak);
 QString unescapeShown(const QString& s);   // "!.!" -> ",", "!*!" -> "#"
 
 } // namespace textrules

@@ -51,12 +51,6 @@ void fillslot(qsizetype slot, QStringView line)
         if (slot < tables[k]->size()) (*tables[k])[slot] = item.field[k];
 }
 
-bool hasbreaker(const QString& text)
-{
-    for (QChar c : text)
-        if (c == u'^' || c == u'~' || c == u'\r' || c == u'\n') return true;
-    return false;
-}
 
 } // namespace
 
@@ -64,23 +58,7 @@ QString path() { return textfile::dataPath(QStringLiteral("allsetting2.txt")); }
 
 QString cleanField(const QString& text)
 {
-    if (!hasbreaker(text)) return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'^' || c == u'~') {
-            out += u'-';
-        } else if (c == u'\r') {
-            out += u' ';
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;   // CR LF is one break
-        } else if (c == u'\n') {
-            out += u' ';
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return textrules::fieldsafe(text, u"^~", u"-", u" ");
 }
 
 void parseSettingsText(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "app/moduletables.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 
 namespace employeefile {
 
@@ -9,26 +10,7 @@ namespace {
 
 QString cleanEmployeeField(const QString& text)
 {
-    bool clean = true;
-    for (QChar c : text)
-        if (c == u'#' || c == u'\r' || c == u'\n') clean = false;
-    if (clean) return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'#') {
-            out += u'-';
-        } else if (c == u'\r') {
-            out += u' ';
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        } else if (c == u'\n') {
-            out += u' ';
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return textrules::fieldsafe(text, u"#", u"-", u" ");
 }
 
 } // namespace
