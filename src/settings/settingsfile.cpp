@@ -51,7 +51,6 @@ void fillslot(qsizetype slot, QStringView line)
         if (slot < tables[k]->size()) (*tables[k])[slot] = item.field[k];
 }
 
-
 } // namespace
 
 QString path() { return textfile::dataPath(QStringLiteral("allsetting2.txt")); }

@@ -41,7 +41,7 @@ TEST(Colors, ToWinIsTheInverse)
     EXPECT_EQ(colors::toWin(QColor(0, 128, 0)), colors::PressedGreen);
     for (qint64 v : {0LL, 1LL, 255LL, 256LL, 65535LL, 65536LL, 8421504LL, 16777215LL})
         EXPECT_EQ(colors::toWin(colors::fromWin(v)), v) << v;
-    EXPECT_EQ(colors::toWin(QColor::fromHsv(120, 255, 255)), 0xFF00);   // any spec
+    EXPECT_EQ(colors::toWin(QColor::fromHsv(120, 255, 255)), 0xFF00);   // any colour form
 }
 
 TEST(Colors, SystemColours)
