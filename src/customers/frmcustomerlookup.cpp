@@ -48,6 +48,7 @@ void frmcustomerlookup::Command1_Click()
     OrderScreen* s = getformAs<OrderScreen>();
     if (!s || txtcustphone_left->Text().isEmpty() || txtcustname_left->Text().isEmpty())
         return;
+    s->customernameonly = false;
     s->txtcustomertotpurchase->setText(Text7->Text());
     s->txtcustphone_left->setText(txtcustphone_left->Text());
     s->txtcustname_left->setText(txtcustname_left->Text());
@@ -71,6 +72,7 @@ void frmcustomerlookup::Command5_Click()
     OrderScreen* s = getformAs<OrderScreen>();
     if (!s || txtcustphone_left->Text().isEmpty() || txtcustname_left->Text().isEmpty())
         return;
+    s->customernameonly = true;
     s->txtcustphone_left->setText(txtcustphone_left->Text());
     s->txtcustname_left->setText(txtcustname_left->Text());
     s->txtcustpoint_left->setText(txtcustpoint_left->Text());

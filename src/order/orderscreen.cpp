@@ -1,6 +1,7 @@
 // The order screen's controls in their design state, and the wiring of
 // their events to the shared handlers.
 #include "order/orderscreen.h"
+#include "reports/closeschedule.h"
 
 #include <QEvent>
 #include <QHash>
@@ -153,6 +154,13 @@ void OrderScreen::build()
     make(Command100, w,
          QStringLiteral("Click here if you can't see everythig or 800/600 res/Small screen/or big menu"));
     hiddenAtDesign(Command100);
+    make(Command1, w, QStringLiteral("Report"));
+    make(Command118, w, QStringLiteral("Edit Sales [admin]"));
+    make(Command103, w, QStringLiteral("+Open/ Call-in / Online Order"));
+    make(Command107, w, QStringLiteral("Tip"));
+    make(Command4, w, QStringLiteral("10.00"));
+    make(Command112, w, QStringLiteral("20.00"));
+    make(Command113, w, QStringLiteral("50.00"));
 
     // The price keypad. Touch keys: the entry box keeps the focus.
     const std::pair<Ctl<CommandButton>*, const char*> keypadKeys[] = {
@@ -204,6 +212,7 @@ void OrderScreen::build()
     make(Check4, w, QStringLiteral("Print logo on receipt"));
     make(Check5, w, QStringLiteral("Select employee on each add"));
     make(Check55, w, QStringLiteral("Done Show keyboard"));
+    make(checkprinkbarccode, w, QStringLiteral("Print barcode"));
 
     // Labels.
     make(Label43, w, QStringLiteral("Time"));
@@ -370,6 +379,34 @@ void OrderScreen::build()
     Label33->onChange = [this] { Label33_Change(); };
     Label4->onChange = [this] { Label4_Change(); };
 
+    // The tender and what feeds it.
+    cmdcash->onClick = [this] { cmdcash_Click(); };
+    cmdcredit->onClick = [this] { cmdcredit_Click(); };
+    Command115->onClick = [this] { Command115_Click(); };
+    cmdusemypoint->onClick = [this] { cmdusemypoint_Click(); };
+    Command107->onClick = [this] { Command107_Click(); };
+    Command4->onClick = [this] { Command4_Click(); };
+    Command112->onClick = [this] { Command112_Click(); };
+    Command113->onClick = [this] { Command113_Click(); };
+    Text4->onChange = [this] { Text4_Change(); };
+    Text4->onClick = [this] { Text4_Click(); };
+    Text4->onGotFocus = [this] { Text4_GotFocus(); };
+
+    // Receipts, copies and the kitchen copy.
+    Command109->onClick = [this] { Command109_Click(); };
+    Command10->onClick = [this] { Command10_Click(); };
+    Command15->onClick = [this] { Command15_Click(); };
+    Command14->onClick = [this] { Command14_Click(); };
+    Command7->onClick = [this] { Command7_Click(); };
+    Check3->onClick = [this] { Check3_Click(); };
+    checkprinkbarccode->onClick = [this] { checkprinkbarccode_Click(); };
+    txtreceipt->onChange = [this] { txtreceipt_Change(); };
+    txtreporttop->onChange = [this] { txtreporttop_Change(); };
+
+    // The daily report, the sale editor and the day-close schedule.
+    Command1->onClick = [this] { Command1_Click(); };
+    Command118->onClick = [this] { Command118_Click(); };
+
     // Labels: the pressed colour, and what a touch on them does.
     for (Label* l : {Label12.get(), Label13.get(), Label14.get(), Label5.get(), Label2.get(),
                      Label31.get()}) {
@@ -391,6 +428,9 @@ void OrderScreen::build()
     Timer6->onTimer = [this] { Timer6_Timer(); };
     Timer7->onTimer = [this] { Timer7_Timer(); };
     Timer8->onTimer = [this] { Timer8_Timer(); };
+    Timer3->onTimer = [this] { Timer3_Timer(); };
+    Timer4->onTimer = [this] { closeschedule::Timer4_Timer(*this, screendate); };
+    Timer5->onTimer = [this] { closeschedule::Timer5_Timer(*this); };
 
     arrange();
 

@@ -7,6 +7,7 @@
 // The ticket is six parallel lists, one row per line: List1 text, List3
 // amount, lstqt quantity, lstkeepQT menu slot (empty for a line that is not
 // a menu item), lsttaxholder tax rate, lstdiscount discount amount.
+#include "order/tenderrules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/formtimer.h"
@@ -47,6 +48,10 @@ public:
     QString cusumernumeber, customername, custmerpoint;
     QString multitaxvalue1, multitaxvalue2;
     QString Timemustbeready, completedtime;
+    // The attached customer came by "Add only Name/# to Receipt": the info
+    // and purchase-total boxes are not this customer's, so the customer's
+    // line keeps its own.
+    bool customernameonly = false;
 
     // ---- the ticket
     Ctl<ListBox> List1{this, "List1"};
@@ -113,6 +118,14 @@ public:
     Ctl<CommandButton> Command25{this, "Command25"};     // Find/barcode
     Ctl<CommandButton> Command30{this, "Command30"};     // Done (find frame)
     Ctl<CommandButton> Command100{this, "Command100"};   // screen mode, hidden at design
+    Ctl<CommandButton> Command1{this, "Command1"};       // Report
+    Ctl<CommandButton> Command118{this, "Command118"};   // Edit Sales [admin]
+    Ctl<CommandButton> Command103{this, "Command103"};   // +Open/ Call-in / Online Order
+    Ctl<CommandButton> Command107{this, "Command107"};   // Tip
+    // Quick amounts for the keypad box: 10.00, 20.00, 50.00.
+    Ctl<CommandButton> Command4{this, "Command4"};
+    Ctl<CommandButton> Command112{this, "Command112"};
+    Ctl<CommandButton> Command113{this, "Command113"};
     // The price keypad.
     Ctl<CommandButton> Command46{this, "Command46"};     // 1
     Ctl<CommandButton> Command45{this, "Command45"};     // 2
@@ -151,6 +164,7 @@ public:
     Ctl<CheckBox> Check4{this, "Check4"};     // Print logo on receipt
     Ctl<CheckBox> Check5{this, "Check5"};     // Select employee on each add
     Ctl<CheckBox> Check55{this, "Check55"};   // Done Show keyboard
+    Ctl<CheckBox> checkprinkbarccode{this, "checkprinkbarccode"};   // Print barcode
 
     // ---- labels
     Ctl<Label> Label43{this, "Label43"};      // clock
@@ -301,6 +315,37 @@ public:
     void Label33_Change();
     void Label4_Change();
 
+    // The tender: "Cash" and "Credit" are one procedure in two kinds, and
+    // the buttons that feed it.
+    void cmdcash_Click();
+    void cmdcredit_Click();
+    void Command115_Click();      // Online Paid
+    void cmdusemypoint_Click();   // Use Point
+    void Command107_Click();      // Tip
+    void Command4_Click();        // 10.00
+    void Command112_Click();      // 20.00
+    void Command113_Click();      // 50.00
+    void Text4_Change();
+    void Text4_Click();
+    void Text4_GotFocus();
+
+    // Receipts: the receipt, its copies, the kitchen copy, and the two
+    // boxes that show what they print.
+    void Command109_Click();      // Print Receipt
+    void Command10_Click();       // 1 TO HERE Receipt
+    void Command15_Click();       // 1 TO GO Receipt
+    void Command14_Click();       // 2 TO GO Receipt
+    void Timer3_Timer();          // the second TO GO copy
+    void Command7_Click();        // Print to 2nd Printer
+    void Check3_Click();
+    void checkprinkbarccode_Click();
+    void txtreceipt_Change();
+    void txtreporttop_Change();
+
+    // The daily report and the sale editor.
+    void Command1_Click();
+    void Command118_Click();
+
     // The sold-out rule of one stock box (0 top row, 1 side orders,
     // 2 specials, 3 category page).
     void stockbox_Change(int family, int index);
@@ -375,6 +420,20 @@ private:
     // Puts back what was due when the change was only shown (key 139).
     void endchangepreview();
     void leavepaidstate();
+
+    // The tender's steps.
+    void runtender(tender::kind k);
+    CommandButton* tenderbutton(tender::kind k);
+    // Appends the closing lines of a full payment: entry boxes, gratuity,
+    // the stock count-down and its save, the info lines, the customer.
+    void closeticket();
+    void refreshstockboxes();
+    void enterpaidstate();
+    void quickamount(const QString& amount);
+    // The focus back on the price box, the receipt boxes and their print
+    // buttons shown; Print Receipt and the kitchen copy in front unless
+    // asked otherwise.
+    void showreceiptdisplay(bool tofront);
 
     double savedtaxrate = 0;
     qint16 misclinecount = 0;

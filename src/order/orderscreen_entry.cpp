@@ -364,6 +364,7 @@ void OrderScreen::Command3_Click()
                        txtcustpoint_left.get(), txtpointperdollar_left.get(), txtjoindate_left.get(),
                        txtcashvalue_left.get(), txtcustomertotpurchase.get()})
         b->setText(QString());
+    customernameonly = false;
     lblactivecutomer->setVisible(false);
     lblactivecutomer->setCaption(QString());
     lblcashearn->setVisible(false);

@@ -342,9 +342,9 @@ void OrderScreen::updatecustomertotals()
         b.joindate = txtjoindate_left->Text();
         b.pointsperdollar = txtpointperdollar_left->Text();
         b.cashvalue = txtcashvalue_left->Text();
-        // "Add to Order" shows the points button; "Add only Name/# to
-        // Receipt" fills neither the info nor the purchase total.
-        b.nameonly = !ctl::visible(cmdusemypoint);
+        // "Add only Name/# to Receipt" fills neither the info nor the
+        // purchase total.
+        b.nameonly = customernameonly;
         const customerfile::updateresult r =
             customerfile::updatecustomertotals(b, lbltotholder->Caption(), pointsusedflag);
         txtcustname_left->setText(b.name);
@@ -377,6 +377,7 @@ void OrderScreen::Command98_Click()
         return;
     }
     lblordertype->setCaption(QString());
+    Command103->setEnabled(true);
     Label42->setCaption(raised(Label42->Caption()));
     Command3_Click();
     focusbox(txtprice);

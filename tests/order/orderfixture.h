@@ -7,11 +7,13 @@
 #include "order/layouts/mainbigform.h"
 #include "order/layouts/mainform.h"
 #include "order/layouts/smallsimple.h"
+#include "order/salerecord.h"
 #include "settings/settingsfile.h"
 #include "support/fixture.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <functional>
 
 class OrderTest : public RegisterTest {
 protected:
@@ -131,3 +133,101 @@ protected:
 };
 
 using Layouts = ::testing::Types<mainform, formsmall, mainbigform, smallsimple>;
+
+// A register ready to take payment at 11/14/2015 10:30:00 AM: printer
+// "Receipt" 4000 twips wide; business "Cafe", "1 Main St", "Town",
+// "555-0100", message "Thanks"; no extra taxes; no order-type question
+// (flag 9 "1"); no automatic receipt or kitchen copy; cashier "!default";
+// slot 35 "Fries" at 4.50, no tax, 10 in stock and tracked; an empty sale
+// file.
+class TenderTest : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        Clock::set(saleTime());
+        printerCapture->setPrinters({QStringLiteral("Receipt")});
+        printerCapture->setWidth(4000);
+        writeData(QStringLiteral("mytodaydata.txt"), "\r\n");
+        settings();
+    }
+
+    static QDateTime saleTime() { return QDateTime(QDate(2015, 11, 14), QTime(10, 30, 0)); }
+
+    // The fixture's settings, then the test's own change of the tables;
+    // before the screen loads.
+    void settings(const std::function<void()>& edit = {})
+    {
+        writeSettings([&](QStringList& tax) {
+            for (int k = 3; k <= 8; ++k)
+                tax[k].clear();
+            const QStringList business = {"Cafe", "1 Main St", "Town", "555-0100", "Thanks",
+                                          "", "", "", "", "", "", ""};
+            for (int i = 0; i < business.size(); ++i)
+                mod::businessinfo[i] = business[i];
+            mod::optionflags[5] = "0";   // Auto print receipt
+            mod::optionflags[7] = "0";   // Auto print to kitchen
+            mod::optionflags[9] = "1";   // no order-type question
+            item(35, "Fries", "4.50", "0");
+            mod::menuitemstock[35] = "10";
+            mod::menuitemtrackstock[35] = "1";
+            if (edit)
+                edit();
+        });
+    }
+
+    // Ticket rows as the ring paths leave them: text, amount, quantity,
+    // slot, tax rate, discount; the totals follow.
+    struct line {
+        QString text, amount, quantity, slot, rate = "0", discount = "0.00";
+    };
+    static void ticket(OrderScreen& s, const QList<line>& lines, const QString& total)
+    {
+        for (const line& l : lines) {
+            s.List1->AddItem(l.text);
+            s.List3->AddItem(l.amount);
+            s.lstqt->AddItem(l.quantity);
+            s.lstkeepQT->AddItem(l.slot);
+            s.lsttaxholder->AddItem(l.rate);
+            s.lstdiscount->AddItem(l.discount);
+        }
+        s.lbltotholder->setCaption(total);
+        s.lbltotamountleft->setCaption(total);
+    }
+    // Fries, two on one line.
+    static void fries(OrderScreen& s) { ticket(s, {{"Fries", "9.00", "2", "35"}}, "9.00"); }
+
+    // The amount tendered, typed as digits in the amount box.
+    static void tendered(OrderScreen& s, const QString& digits) { s.txtamounttend->typeText(digits); }
+
+    // The non-empty lines of a data file.
+    QStringList lines(const QString& file) const
+    {
+        QStringList out;
+        for (const QString& l : QString::fromLatin1(readData(file)).split(QStringLiteral("\r\n")))
+            if (!l.isEmpty())
+                out << l;
+        return out;
+    }
+    QStringList saleLines() const { return lines(QStringLiteral("mytodaydata.txt")); }
+    // Field 2 of the last sale record.
+    QString lastElements() const
+    {
+        return sales::parsesalerecord(saleLines().value(saleLines().size() - 1))
+            .ticketelements().toString();
+    }
+
+    int pulses() const { return int(rawCapture->jobs().size()); }
+};
+
+template <class T>
+class EveryTender : public TenderTest {
+protected:
+    T& screen()
+    {
+        T& s = form<T>();
+        if (!s.isVisible())
+            s.show();
+        return s;
+    }
+};

@@ -3,8 +3,6 @@
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
 #include "order/layouts/smallsimple.h"
-#include "platform/textrules.h"
-#include "reports/closeschedule.h"
 #include "reports/reportwindowfixture.h"
 
 namespace {
@@ -17,7 +15,7 @@ template <class T>
 class CloseSchedule : public ReportWindowTest {
 protected:
     // A fresh register at `start` with the close mode, the sale file and a
-    // screen of this layout whose two timers run the schedule.
+    // screen of this layout, loaded then.
     T& start(const QString& mode, const QDateTime& at, const QByteArray& salefile)
     {
         forms::resetAll();
@@ -32,9 +30,6 @@ protected:
         s.load();
         // The display mirror plays no part here; some layouts tick it every millisecond.
         s.Timer1->setEnabled(false);
-        screendate = textrules::shortDate(Clock::today());
-        s.Timer4->onTimer = [&s, this] { closeschedule::Timer4_Timer(s, screendate); };
-        s.Timer5->onTimer = [&s] { closeschedule::Timer5_Timer(s); };
         s.Label33->setCaption("3");
         s.Label41->setCaption("1");
         return s;
@@ -46,8 +41,6 @@ protected:
     {
         return {s.Label33->Caption(), s.Label42->Caption(), s.Label41->Caption(), s.Label52->Caption()};
     }
-
-    QString screendate;
 };
 
 using Layouts = ::testing::Types<mainform, formsmall, mainbigform, smallsimple>;
@@ -84,13 +77,19 @@ TYPED_TEST(CloseSchedule, AtTheFirstChangeOfDateTheDayIsFiled)
         this->advanceTo(afterMidnight);
         EXPECT_EQ(this->counters(s), QStringList({"0", "0", "0", "0"}))
             << "reset also when there is nothing to file";
-        EXPECT_EQ(this->screendate, "11/15/2015");
         EXPECT_FALSE(form<onedayreport>().isLoaded());
         const bool sales = salefile.size() > 2;
         EXPECT_EQ(this->readData("11-14-2015.txt"), sales ? burger + "\r\n\r\n" : QByteArray());
         EXPECT_EQ(this->readData("mytodaydata.txt"), QByteArray("\r\n"));
         EXPECT_EQ(s.Timer4->Enabled(), !sales);
         EXPECT_EQ(s.Timer5->Enabled(), sales);
+
+        // The screen works in the new day now: the checks that follow close
+        // nothing more.
+        s.Label33->setCaption("2");
+        this->advanceTo(afterMidnight.addSecs(90));
+        EXPECT_TRUE(s.Timer4->Enabled());
+        EXPECT_EQ(s.Label33->Caption(), "2");
     }
 }
 

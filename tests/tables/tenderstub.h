@@ -1,7 +1,8 @@
 #pragma once
-// The order screen with its tender buttons taken over by the test: each
-// press is recorded (with what the screen and the module values held at
-// that moment) and may run a step of the test's own.
+// The order screen with its tender buttons watched by the test: each press
+// is recorded (with what the screen and the module values held at that
+// moment). The real tender may run after it, or a step of the test's own
+// may take its place where the test is about the dialog's side only.
 #include "app/moduletables.h"
 #include "order/orderfixture.h"
 
@@ -14,7 +15,7 @@ struct TenderPress {
     QString todaydatafile;
 };
 
-class TenderStub : public OrderTest {
+class TenderStub : public TenderTest {
 protected:
     mainform& screen()
     {
@@ -32,14 +33,33 @@ protected:
             const QString name = b->objectName();
             b->setEnabled(true);
             b->onClick = [this, name, step] {
-                mainform& sc = form<mainform>();
-                presses.push_back({name, sc.lblordertype->Caption(), mod::skipreceiptonce,
-                                   mod::todaydatafile});
+                record(name);
                 if (step)
                     step(name);
             };
         }
     }
 
+    // Records each press, then the real tender runs.
+    void watchTender()
+    {
+        mainform& s = screen();
+        for (CommandButton* b : {s.cmdcash.get(), s.cmdcredit.get()}) {
+            const QString name = b->objectName();
+            const Handler tender = b->onClick;
+            b->onClick = [this, name, tender] {
+                record(name);
+                tender();
+            };
+        }
+    }
+
     std::vector<TenderPress> presses;
+
+private:
+    void record(const QString& button)
+    {
+        presses.push_back({button, form<mainform>().lblordertype->Caption(), mod::skipreceiptonce,
+                           mod::todaydatafile});
+    }
 };

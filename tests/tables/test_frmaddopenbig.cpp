@@ -20,26 +20,28 @@ protected:
 
     void ticket()
     {
-        ring(screen(), "9.00", "Fries");
+        fries(screen());
         ASSERT_EQ(screen().List1->ListCount(), 1);
     }
 
+    using TenderTest::ticket;
     static QString dayfile() { return textfile::dataPath("mytodaydata.txt"); }
     const QByteArray record = "11/14/2015,11142015103000,Fries:9.00:1::0:0.00:::#Cash:9.00";
 };
 
 TEST_F(Picker, FirstHoldRunsTheCashTenderIntoTheSlotFile)
 {
+    // The whole cash tender runs into the slot's file: the order-type
+    // question is in use but "openorder" answers it; nothing is printed
+    // although receipt and kitchen copy print by themselves.
+    settings([] {
+        mod::optionflags[9] = "";
+        mod::optionflags[5] = "1";
+        mod::optionflags[7] = "1";
+    });
     ticket();
     const QByteArray day = readData("mytodaydata.txt");
-    stubTender([](const QString&) {
-        // What the tender does for a full payment: the record goes to
-        // todaydatafile, the flag is consumed, the type emptied.
-        textfile::appendLine(mod::todaydatafile,
-                             "11/14/2015,11142015103000,Fries:9.00:1::0:0.00:::#Cash:9.00");
-        mod::skipreceiptonce = false;
-        form<mainform>().lblordertype->setCaption(QString());
-    });
+    watchTender();
     open("7").Command5->press();
 
     ASSERT_EQ(presses.size(), 1u);
@@ -48,8 +50,16 @@ TEST_F(Picker, FirstHoldRunsTheCashTenderIntoTheSlotFile)
     EXPECT_TRUE(presses[0].skipreceiptonce);
     EXPECT_EQ(presses[0].todaydatafile, textfile::dataPath("opentablefile7.txt"));
 
-    EXPECT_EQ(readData("opentablefile7.txt"), record + "\r\n");
+    const QStringList held = lines("opentablefile7.txt");
+    ASSERT_EQ(held.size(), 1);
+    const sales::salerecord r = sales::parsesalerecord(held[0]);
+    EXPECT_EQ(r.receiptnumber(), u"11142015103000");
+    EXPECT_TRUE(r.ticketelements().endsWith(
+        u"#!default:0:::0.00:0.00::9:#openorder:0:::0.00:0.00::9:#Cash:9.00"))
+        << held[0].toStdString();
     EXPECT_EQ(readData("mytodaydata.txt"), day);
+    EXPECT_EQ(pulses(), 1);
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
     EXPECT_FALSE(mod::skipreceiptonce);
     EXPECT_EQ(mod::todaydatafile, dayfile());
     EXPECT_EQ(screen().List1->ListCount(), 0) << "Clear/  Start Over";
@@ -59,27 +69,27 @@ TEST_F(Picker, HoldThatTheTenderDidNotFinishKeepsTheTicket)
 {
     // Employees on the ticket: the tender opens its tip dialog and stops
     // without writing anything, the flag still set.
-    ticket();
-    stubTender([](const QString&) {
-        frmtipgiven2& tip = form<frmtipgiven2>();
-        tip.show(&form<mainform>());
-        tip.getform = &form<mainform>();
-    });
+    mainform& s = screen();
+    s.Check5->setChecked(true);
+    ticket(s, {{"Fries", "9.00", "2", "35"}, {"  !Ann", "0.00", "", ""}, {"  Ann[tip]", "0.00", "", ""}},
+           "9.00");
+    watchTender();
     open("7").Command5->press();
 
+    EXPECT_EQ(presses.size(), 1u);
     EXPECT_FALSE(mod::skipreceiptonce) << "the next sale must print";
     EXPECT_EQ(mod::todaydatafile, dayfile());
     EXPECT_EQ(screen().lblordertype->Caption(), "");
     EXPECT_FALSE(form<frmtipgiven2>().isLoaded());
     EXPECT_FALSE(frmaddopenbig::holdsorder(7));
-    EXPECT_EQ(screen().List1->ListCount(), 1) << "nothing holds the lines but the screen";
+    EXPECT_EQ(screen().List1->ListCount(), 3) << "nothing holds the lines but the screen";
 }
 
 TEST_F(Picker, AddOnlyHoldsInAFreeValidSlot)
 {
     writeData("opentablefile3.txt", record + "\r\n");
     ticket();
-    stubTender();
+    watchTender();
     for (const char* slot : {"3", "", "138", "-1", "2.5", "abc"})
         open(QString::fromLatin1(slot)).Command5->press();
     EXPECT_TRUE(presses.empty());

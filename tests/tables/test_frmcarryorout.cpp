@@ -58,12 +58,20 @@ TEST_F(Chooser, EachButtonSetsTheTypeAndPressesTheTenderOfLabel1Again)
 
 TEST_F(Chooser, LastTenderButtonPressedWins)
 {
-    stubTender();
-    open("Cash");
-    frmcarryorout& c = open("Credit");   // Credit pressed while the chooser was open
+    // Cash asks, then Credit asks again while the chooser is open.
+    settings([] { mod::optionflags[9] = "0"; });
+    fries(screen());
+    watchTender();
+    screen().cmdcash->press();
+    screen().cmdcredit->press();
+    frmcarryorout& c = form<frmcarryorout>();
+    ASSERT_TRUE(c.isVisible());
     c.Command2->press();
-    ASSERT_EQ(presses.size(), 1u);
-    EXPECT_EQ(presses[0].button, "cmdcredit");
+    ASSERT_EQ(presses.size(), 3u);
+    EXPECT_EQ(presses[2].button, "cmdcredit");
+    EXPECT_EQ(presses[2].ordertype, "Dine-in");
+    EXPECT_TRUE(lastElements().endsWith("#Credit:9.00")) << lastElements().toStdString();
+    EXPECT_FALSE(c.isLoaded());
 }
 
 TEST_F(Chooser, SafeWhenTheNestedTenderClosesOrReopensIt)

@@ -73,6 +73,10 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"btnadd", -1, 4000, 7400, 1560, 500});
         g.push_back({"txtamounttend", -1, 60, 7960, 1700, 420});
         g.push_back({"Text4", -1, 1780, 7960, 1700, 420});
+        // Quick amounts for the keypad box.
+        g.push_back({"Command4", -1, 3500, 7960, 670, 420});
+        g.push_back({"Command112", -1, 4190, 7960, 670, 420});
+        g.push_back({"Command113", -1, 4880, 7960, 680, 420});
 
         // Tender and ticket buttons.
         g.push_back({"cmdcash", -1, 60, 8540, 1800, 760});
@@ -95,8 +99,9 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Check5", -1, 2780, 11000, 2780, 360});
         g.push_back({"lblordertype", -1, 5640, 11000, 2400, 360});
         g.push_back({"lblordernumber", -1, 8060, 11000, 1200, 360});
-        g.push_back({"Check4", -1, 9280, 11000, 2700, 360});
-        g.push_back({"Check55", -1, 12000, 11000, 3300, 360});
+        g.push_back({"Check4", -1, 9280, 11000, 2100, 360});
+        g.push_back({"checkprinkbarccode", -1, 11400, 11000, 1900, 360});
+        g.push_back({"Check55", -1, 13320, 11000, 1980, 360});
 
         // Item buttons: the side-order grid and, over it, the category page.
         g.push_back({"Frame2", -1, 5640, 1260, 9660, 5100});
@@ -104,15 +109,17 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Frame4", -1, 5640, 1260, 9660, 5100});
         grid(g, "cmdcats", "txtcatsQT", "imgcat", 30, 6, 60, 200, 1540, 940, 35);
 
-        // Shortcut buttons under the grid, then the tax and name buttons.
-        const char* row[] = {"Label2", "Label31", "Command96", "Command123",
-                             "Command8", "Command94", "Command124"};
-        for (int i = 0; i < 7; ++i)
-            g.push_back({row[i], -1, 5640 + i * 1385, 6420, 1340, 520});
+        // Shortcut buttons under the grid, then the tax and name buttons,
+        // the tip line and the held orders.
+        const char* row[] = {"Label2",   "Label31",   "Command96",  "Command123", "Command8",
+                             "Command94", "Command124", "Command1", "Command118"};
+        for (int i = 0; i < 9; ++i)
+            g.push_back({row[i], -1, 5640 + i * 1073, 6420, 1040, 520});
         const char* quick[] = {"Command106", "Command105", "Command104", "Command108",
-                               "Command114", "Command9", "Command12", "Command25"};
-        for (int i = 0; i < 8; ++i)
-            g.push_back({quick[i], -1, 5640 + i * 1207, 6980, 1170, 480});
+                               "Command114", "Command9",   "Command12",  "Command25",
+                               "Command107", "Command103"};
+        for (int i = 0; i < 10; ++i)
+            g.push_back({quick[i], -1, 5640 + i * 966, 6980, 940, 480});
         g.push_back({"Label35", -1, 5640, 7500, 3200, 260});
         g.push_back({"Check3", -1, 8880, 7500, 2780, 260});
         g.push_back({"Check2", -1, 11700, 7500, 3600, 260});

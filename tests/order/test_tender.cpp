@@ -1,0 +1,282 @@
+// Cash and Credit on each of the four order screens: the completed sale
+// with its closing lines, stock count-down and save; the two dialogs that
+// press the tender again; part payments and what the amount tendered,
+// the quick amounts and "Online Paid" make of a payment.
+#include "adjust/frmtipgiven2.h"
+#include "app/alertbigbox.h"
+#include "orderfixture.h"
+#include "reports/frmeditsales.h"
+#include "reports/onedayreport.h"
+#include "settings/extraitems.h"
+#include "staff/frmlogin.h"
+#include "tables/frmcarryorout.h"
+
+namespace {
+
+template <class T>
+class Tender : public EveryTender<T> {
+protected:
+    // The stock of a slot as the settings file holds it.
+    QString fileStock(int slot) const
+    {
+        const QStringList l =
+            QString::fromLatin1(this->readData("allsetting2.txt")).split(QStringLiteral("\r\n"));
+        return extraitems::parseItemLine(l.value(7 + slot)).field[extraitems::fStock];
+    }
+
+    static bool saved()
+    {
+        return formExists<alertbigbox>() && form<alertbigbox>().isLoaded()
+            && form<alertbigbox>().Label1->Caption() == "Saved";
+    }
+};
+TYPED_TEST_SUITE(Tender, Layouts);
+
+TYPED_TEST(Tender, CashWithNothingTypedCompletesTheSale)
+{
+    OrderScreen& s = this->screen();
+    this->fries(s);
+    s.cmdcash->press();
+
+    EXPECT_EQ(this->saleLines(),
+              QStringList{"11/14/2015,11142015103000,Fries:9.00:2:8:0:0.00:35:9:"
+                          "#---------------------------:0:::0.00:0.00::9.00:"
+                          "#!default:0:::0.00:0.00::9:#Cash:9.00,9.00,0,0.00,1,,,,,,,,,,,0,0,0,0,,,,,,,,,,,"});
+    EXPECT_EQ(s.txtsideorderQT(5)->Text(), "8");
+    EXPECT_EQ(mod::menuitemstock[35], "8");
+    EXPECT_EQ(this->fileStock(35), "8");
+    EXPECT_TRUE(this->saved());
+
+    // The drawer opens when the tender starts and again at its end (no
+    // automatic receipt); nothing is printed.
+    ASSERT_EQ(this->pulses(), 2);
+    for (const auto& job : this->rawCapture->jobs()) {
+        EXPECT_EQ(job.jobName, "OPENCASH");
+        EXPECT_EQ(job.bytes, QByteArray("\x1b\x70\x00\x19\x1e", 5));
+    }
+    EXPECT_TRUE(this->printerCapture->jobs().isEmpty());
+
+    // The paid state.
+    EXPECT_EQ(s.cmdcash->Caption(), "Cash");
+    EXPECT_EQ(s.Label4->Caption(), "Change");
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+    EXPECT_EQ(s.Label33->Caption(), "1");
+    EXPECT_EQ(s.lblticketnumber2->Caption(), "1");
+    for (QWidget* w : {static_cast<QWidget*>(s.Command6.get()), static_cast<QWidget*>(s.Command97.get()),
+                       static_cast<QWidget*>(s.Command99.get()), static_cast<QWidget*>(s.Command109.get()),
+                       static_cast<QWidget*>(s.Command7.get()), static_cast<QWidget*>(s.Command14.get())})
+        EXPECT_TRUE(ctl::visible(w)) << w->objectName().toStdString();
+    for (QWidget* w : {static_cast<QWidget*>(s.Command98.get()), static_cast<QWidget*>(s.Command39.get()),
+                       static_cast<QWidget*>(s.Frame2.get()), static_cast<QWidget*>(s.cmdcash.get())})
+        EXPECT_FALSE(ctl::enabled(w)) << w->objectName().toStdString();
+    EXPECT_TRUE(ctl::enabled(s.Command103));
+}
+
+TYPED_TEST(Tender, StockCountsReachTheirFile)
+{
+    // An extra item (slot 599 up) lives in the items file, which is
+    // rewritten; a ticket without a counted line saves nothing.
+    this->writeData("itemsdata.txt", "Tea~1.50~0~~5~1~~~~~\r\n");
+    OrderScreen& s = this->screen();
+    ASSERT_EQ(mod::menuitemname.value(599), "Tea");
+    this->ticket(s, {{"Tea", "1.50", "1", "599"}}, "1.50");
+    s.cmdcash->press();
+    EXPECT_EQ(mod::menuitemstock[599], "4");
+    EXPECT_EQ(extraitems::parseItemLine(this->lines("itemsdata.txt").value(0)).field[extraitems::fStock],
+              "4");
+    EXPECT_TRUE(this->saved());
+
+    form<alertbigbox>().unload();
+    s.Command3->press();
+    const QByteArray settings = this->readData("allsetting2.txt");
+    this->ticket(s, {{"Plate", "12.00", "1", "40"}, {"Misc 1", "3.00", "1", ""}}, "15.00");
+    s.cmdcash->press();
+    EXPECT_EQ(this->saleLines().size(), 2);
+    EXPECT_EQ(this->readData("allsetting2.txt"), settings);
+    EXPECT_FALSE(this->saved());
+}
+
+TYPED_TEST(Tender, OrderTypeChooserAsksAndItsChoiceCompletes)
+{
+    this->settings([] { mod::optionflags[9] = "0"; });
+    OrderScreen& s = this->screen();
+    this->fries(s);
+
+    s.cmdcash->press();
+    frmcarryorout& chooser = form<frmcarryorout>();
+    ASSERT_TRUE(chooser.isVisible());
+    EXPECT_TRUE(chooser.getform == &s);
+    EXPECT_EQ(chooser.Label1->Caption(), "Cash");
+    EXPECT_EQ(this->pulses(), 1);
+    EXPECT_EQ(s.List1->ListCount(), 1) << "nothing appended yet";
+    EXPECT_EQ(mod::menuitemstock[35], "10");
+    EXPECT_TRUE(this->saleLines().isEmpty());
+
+    // The last tender button pressed is the one the chooser presses.
+    s.cmdcredit->press();
+    EXPECT_EQ(chooser.Label1->Caption(), "Credit");
+    chooser.Command2->press();
+
+    EXPECT_TRUE(this->lastElements().endsWith("#Dine-in:0:::0.00:0.00::9:#Credit:9.00"))
+        << this->lastElements().toStdString();
+    EXPECT_EQ(mod::menuitemstock[35], "8");
+    EXPECT_EQ(this->pulses(), 4) << "two asks, the payment and its end";
+    EXPECT_FALSE(chooser.isLoaded());
+    EXPECT_EQ(s.lblordertype->Caption(), "");
+
+    // A call-in order is asked again; the choice replaces "Call-in".
+    s.Command3->press();
+    this->fries(s);
+    s.lblordertype->setCaption("Call-in");
+    s.cmdcash->press();
+    ASSERT_TRUE(chooser.isVisible());
+    chooser.Command3->press();
+    EXPECT_EQ(this->saleLines().size(), 2);
+    EXPECT_TRUE(this->lastElements().contains("#Delivery:0:")) << this->lastElements().toStdString();
+}
+
+TYPED_TEST(Tender, TipDialogSplitsTheTipBeforeThePayment)
+{
+    OrderScreen& s = this->screen();
+    s.Check5->setChecked(true);
+    this->ticket(s,
+                 {{"Pasta", "20.00", "1", "", "0.07"},
+                  {"  !Ann", "0.00", "", "", "0"},
+                  {"  Ann[tip]", "0.00", "", "", "0"},
+                  {"Steak", "30.00", "1", "", "0.07"},
+                  {"  !Bob", "0.00", "", "", "0"},
+                  {"  Bob[tip]", "0.00", "", "", "0"}},
+                 "53.50");
+
+    s.cmdcash->press();
+    frmtipgiven2& tip = form<frmtipgiven2>();
+    ASSERT_TRUE(tip.isVisible());
+    EXPECT_TRUE(tip.getform == &s);
+    EXPECT_EQ(mod::tippaymode, "cashitis");
+    EXPECT_EQ(this->pulses(), 0);
+    EXPECT_TRUE(this->saleLines().isEmpty());
+
+    for (int digit : {1, 0, 0, 0})
+        tip.cmdkeyletter(digit)->press();
+    tip.cmdkeyletter_loan->press();
+
+    EXPECT_FALSE(tip.isLoaded());
+    EXPECT_EQ(s.lbltotholder->Caption(), "63.5");
+    const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));
+    EXPECT_EQ(r.totalwithtax(), u"63.5");
+    const QString elements = r.ticketelements().toString();
+    EXPECT_TRUE(elements.contains("Ann[tip]:4.00:")) << elements.toStdString();
+    EXPECT_TRUE(elements.contains("Bob[tip]:6.00:")) << elements.toStdString();
+    EXPECT_TRUE(elements.endsWith("#Cash:63.50")) << elements.toStdString();
+    EXPECT_FALSE(mod::tipsettled) << "the next ticket is asked again";
+}
+
+TYPED_TEST(Tender, PartPaymentLeavesTheTicketOpenUntilTheRestIsPaid)
+{
+    OrderScreen& s = this->screen();
+    this->ticket(s, {{"Plate", "12.00", "1", "40"}}, "12.00");
+
+    this->tendered(s, "500");
+    s.cmdcredit->press();
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "7.00");
+    EXPECT_EQ(s.Label4->Caption(), "Total:");
+    EXPECT_EQ(s.txtqnt->Text(), "1");
+    EXPECT_EQ(s.cmdcredit->Caption(), "Credit");
+    EXPECT_EQ(s.List1->ListCount(), 1) << "no closing line";
+    EXPECT_TRUE(this->saleLines().isEmpty());
+    EXPECT_EQ(s.Label33->Caption(), "0");
+
+    s.cmdcash->press();
+    EXPECT_EQ(this->lastElements(),
+              "Credit:5.00~Plate:12.00:1::0:0.00:40:12:#---------------------------:0:::0.00:0.00::12.00:"
+              "#!default:0:::0.00:0.00::12:#Cash:7.00");
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+    EXPECT_EQ(this->pulses(), 3);
+}
+
+TYPED_TEST(Tender, WhatIsTenderedDecidesChangeAndPayment)
+{
+    enum feed { typed, quick, clicked, online };
+    const struct {
+        const char* button;
+        feed how;
+        const char* change;
+        const char* payment;
+    } cases[] = {
+        {"cmdcash", typed, "4.50", "#Cash:15.50"},      // 20.00 typed: change
+        {"cmdcredit", typed, "0.00", "#Credit:15.50"},  // a card is never given change
+        {"cmdcash", quick, "34.50", "#Cash:15.50"},     // "50.00" in the keypad box
+        {"cmdcash", clicked, "0.00", "#Cash:15.50"},    // the amount box clicked empty
+        {"Command115", online, "0.00", "#Credit:15.50"},
+    };
+    OrderScreen& s = this->screen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        s.Command3->press();
+        this->ticket(s, {{"Platter", "15.50", "1", ""}}, "15.50");
+        switch (c.how) {
+        case typed: this->tendered(s, "2000"); break;
+        case quick: s.Command113->press(); break;
+        case clicked:
+            this->tendered(s, "2000");
+            s.Text4->onClick();
+            EXPECT_EQ(s.Text4->Text(), "");
+            break;
+        case online: break;
+        }
+        s.window()->findChild<CommandButton*>(QString::fromLatin1(c.button))->press();
+        EXPECT_EQ(s.Label4->Caption(), "Change");
+        EXPECT_EQ(s.lbltotamountleft->Caption(), QString::fromLatin1(c.change));
+        EXPECT_TRUE(this->lastElements().endsWith(QString::fromLatin1(c.payment)))
+            << this->lastElements().toStdString();
+        EXPECT_EQ(this->lastElements().contains("#Online-pay:0:"), c.how == online);
+        EXPECT_EQ(s.Text4->Text(), "");
+        EXPECT_EQ(s.Text1->Text(), "");
+    }
+}
+
+TYPED_TEST(Tender, ShortcutButtonsFeedTheEntryBoxes)
+{
+    OrderScreen& s = this->screen();
+    const std::pair<CommandButton*, const char*> quick[] = {
+        {s.Command4, "10.00"}, {s.Command112, "20.00"}, {s.Command113, "50.00"}};
+    for (const auto& [button, amount] : quick) {
+        EXPECT_EQ(button->Caption(), amount);
+        button->press();
+        EXPECT_EQ(s.Text1->Text(), amount);
+        EXPECT_EQ(s.txtprice->Text(), amount);
+        EXPECT_TRUE(s.btnadd2->isEnabled());
+    }
+    EXPECT_EQ(s.Command107->Caption(), "Tip");
+    s.Command107->press();
+    EXPECT_EQ(s.txtitemname->Text(), "Tips");
+
+    // The amount box shows an amount written back with its decimals once.
+    s.Text4->setText("5..00");
+    EXPECT_EQ(s.Text4->Text(), "5.00");
+}
+
+TYPED_TEST(Tender, ReportAndSaleEditorButtons)
+{
+    OrderScreen& s = this->screen();
+    EXPECT_EQ(s.Command1->Caption(), "Report");
+    EXPECT_EQ(s.Command118->Caption(), "Edit Sales [admin]");
+
+    mod::askpasswordflag = "0";
+    s.Command1->press();
+    EXPECT_TRUE(form<onedayreport>().isVisible());
+    EXPECT_TRUE(form<onedayreport>().getform == &s);
+    EXPECT_FALSE(s.Timer8->Enabled());
+    form<onedayreport>().unload();
+    s.Command118->press();
+    EXPECT_TRUE(form<frmeditsales>().isVisible());
+    form<frmeditsales>().unload();
+
+    mod::askpasswordflag = "1";
+    s.Command118->press();
+    EXPECT_TRUE(form<frmLogin>().isVisible());
+    EXPECT_EQ(form<frmLogin>().lbltrueorfalse->Caption(), "editsale");
+    EXPECT_TRUE(form<frmLogin>().getform == &s);
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+// What a completed sale prints: the kitchen copy and the receipt after the
+// tender, the TO GO and TO HERE copies, the logo, and what the receipt
+// boxes show of stored marks.
+#include "orderfixture.h"
+#include "platform/msgbox.h"
+
+#include <QImage>
+
+namespace {
+
+class TenderPrint : public TenderTest {
+protected:
+    void SetUp() override
+    {
+        TenderTest::SetUp();
+        printerCapture->setPrinters({"Receipt", "Kitchen", "Bar"});
+        printerCapture->setWidth(4000);
+        printerCapture->setScaleWidth(3800);
+    }
+
+    mainform& screen()
+    {
+        mainform& s = form<mainform>();
+        if (!s.isVisible())
+            s.show();
+        return s;
+    }
+
+    // A paid Fries ticket, nothing printed yet.
+    mainform& paid()
+    {
+        mainform& s = screen();
+        fries(s);
+        s.cmdcash->press();
+        printerCapture->clearJobs();
+        rawCapture->clearJobs();
+        return s;
+    }
+
+    static QList<PrintItem> texts(const PrintJob& job)
+    {
+        QList<PrintItem> out;
+        for (const PrintItem& i : job.items)
+            if (i.kind == PrintItem::Text || i.kind == PrintItem::Barcode)
+                out << i;
+        return out;
+    }
+
+    static const QStringList& header()
+    {
+        static const QStringList h = {"Cafe", "1 Main St", "Town", "555-0100", "11/14/2015/10:30 AM",
+                                      "Receipt # 11142015103000", "", ""};
+        return h;
+    }
+    static const QStringList& body()
+    {
+        static const QStringList b = {"",
+                                      "Fries",
+                                      "    4.5 [X] 2             9.00",
+                                      "---------------------------",
+                                      "!default",
+                                      "",
+                                      "Cash                      9.00",
+                                      "Tot Tax:                  0.00",
+                                      "Total:                    9.00",
+                                      "Change:                   0.00",
+                                      "",
+                                      "Thanks"};
+        return b;
+    }
+};
+
+TEST_F(TenderPrint, SaleWithAutomaticPrintingGivesKitchenCopyThenReceipt)
+{
+    settings([] {
+        mod::optionflags[5] = "1";   // Auto print receipt
+        mod::optionflags[6] = "1";   // Print to kitchen
+        mod::optionflags[7] = "1";   // Auto print to kitchen
+        mod::optiontexts[5] = "Kitchen";
+    });
+    printerCapture->setTextWidth([](const QString& line, const PrinterFont& f) {
+        return line == "Cafe" ? 1000.6 : double(line.size()) * f.size * 12;
+    });
+    mainform& s = screen();
+    ASSERT_TRUE(s.Check1->isChecked());
+    s.checkprinkbarccode->setChecked(true);
+    fries(s);
+    s.cmdcash->press();
+
+    const QList<PrintJob>& jobs = printerCapture->jobs();
+    ASSERT_EQ(jobs.size(), 3);
+    EXPECT_EQ(jobs[0].deviceName, "Kitchen");
+    EXPECT_EQ(jobs[0].lines(),
+              QStringList({"Order # 11142015103000", "Ticket # 1", "", "Fries",
+                           "    4.5 [X] 2             9.00", "---------------------------",
+                           "!default", "", "Cash                      9.00",
+                           "Tot Tax:                  0.00", "", ""}));
+
+    EXPECT_EQ(jobs[1].deviceName, "Receipt");
+    QStringList expected = header();
+    for (const QString& piece : body())
+        if (piece != "!default")
+            expected << piece;
+    expected << "*11142015103000*";
+    EXPECT_EQ(jobs[1].lines(), expected);
+    const QList<PrintItem> items = texts(jobs[1]);
+    EXPECT_EQ(items[0].x, 1399);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(items[i].font.name, "Consolas");
+        EXPECT_EQ(items[i].font.size, 12);
+        EXPECT_EQ(items[i].font.bold, i == 0) << "only the business name is bold";
+    }
+    const auto quantity = std::find_if(items.begin(), items.end(), [](const PrintItem& i) {
+        return i.text.startsWith("    4.5 [X] 2");
+    });
+    ASSERT_NE(quantity, items.end());
+    EXPECT_TRUE(quantity->font.italic);
+    EXPECT_EQ(items.last().kind, PrintItem::Barcode);
+
+    EXPECT_EQ(jobs[2].lines(), QStringList{"Ticket# 1"});
+    EXPECT_TRUE(texts(jobs[2]).first().font.bold);
+
+    EXPECT_EQ(printer().DeviceName(), "Receipt");
+    EXPECT_EQ(pulses(), 2) << "the tender's and the receipt's";
+}
+
+TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
+{
+    settings([] {
+        mod::optionflags[6] = "1";
+        mod::optiontexts[5] = "kitchen";
+    });
+    mainform& s = paid();
+    s.Command7->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt") << "no printer of that exact name";
+    EXPECT_TRUE(messages().isEmpty());
+
+    mod::kitchenprintflag = "0";
+    s.Command7->press();
+    EXPECT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(messages(), QStringList{"To print to kichen please go to edit menu and check print to "
+                                      "kichen box and select kichen printer set and save"});
+}
+
+TEST_F(TenderPrint, WithoutAPrinterTheSaleIsRecordedAndNothingPrints)
+{
+    settings([] {
+        mod::optionflags[5] = "1";
+        mod::optionflags[7] = "1";
+    });
+    mainform& s = screen();
+    printerCapture->setNoPrinter();
+    fries(s);
+    s.cmdcash->press();
+    EXPECT_EQ(saleLines().size(), 1);
+    EXPECT_EQ(s.Label4->Caption(), "Change");
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_EQ(pulses(), 0);
+
+    s.Command14->press();
+    advance(2000);
+    EXPECT_FALSE(s.Timer3->Enabled());
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+}
+
+TEST_F(TenderPrint, TwoToGoPrintsASecondCopyTwoSecondsLater)
+{
+    mainform& s = paid();
+    s.Command14->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].lines(), header() + body() + QStringList{"**TO GO**"});
+    EXPECT_FALSE(ctl::visible(s.Command109));
+    EXPECT_TRUE(ctl::visible(s.Command15));
+
+    // The second copy prints what the boxes and the counter hold then.
+    s.Label33->setCaption("7");
+    advance(1999);
+    EXPECT_EQ(printerCapture->jobs().size(), 1);
+    advance(1);
+    ASSERT_EQ(printerCapture->jobs().size(), 2);
+    EXPECT_EQ(printerCapture->jobs()[1].lines(),
+              header() + body() + QStringList({"**TO GO**", "Order number 7"}));
+    EXPECT_FALSE(s.Timer3->Enabled());
+    advance(4000);
+    EXPECT_EQ(printerCapture->jobs().size(), 2);
+    EXPECT_EQ(pulses(), 0) << "copies open no drawer";
+}
+
+TEST_F(TenderPrint, FontSizeOfReceiptAndCopiesByPageWidth)
+{
+    mainform& s = paid();
+    const struct { int width; int receipt; } pages[] = {{3291, 8}, {3292, 12}, {12000, 12}, {12240, 12}};
+    for (const auto& page : pages) {
+        printerCapture->clearJobs();
+        printerCapture->setWidth(page.width);
+        printerCapture->setScaleWidth(page.width);
+        s.Command109->press();
+        s.Command15->press();
+        s.Command10->press();
+        const QList<PrintJob>& jobs = printerCapture->jobs();
+        ASSERT_EQ(jobs.size(), 3) << page.width;
+        EXPECT_EQ(texts(jobs[0]).first().font.size, page.receipt) << page.width;
+        EXPECT_EQ(texts(jobs[1]).first().font.size, page.receipt) << page.width;
+        EXPECT_EQ(texts(jobs[2]).first().font.size, 8) << "TO HERE on any page";
+        EXPECT_EQ(jobs[2].lines().last(), "**TO HERE**");
+    }
+    EXPECT_EQ(pulses(), 4) << "Print Receipt opens the drawer";
+}
+
+TEST_F(TenderPrint, LogoFromTheLoadedPicture)
+{
+    QImage logo(192, 48, QImage::Format_RGB32);   // 2880 x 720 twips
+    logo.fill(Qt::black);
+    const QString path = folder() + "/logo.png";
+    ASSERT_TRUE(logo.save(path));
+    settings([path] { mod::optiontexts[3] = path; });
+    mainform& s = paid();
+
+    s.Command109->press();   // Check4 not ticked
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].items.first().text, "Cafe");
+
+    printerCapture->clearJobs();
+    s.Check4->setChecked(true);
+    s.Command109->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const QList<PrintItem>& items = printerCapture->jobs()[0].items;
+    ASSERT_EQ(items.first().kind, PrintItem::Picture);
+    EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
+              QRectF(-980, 0, 5760, 1440));
+    const QList<PrintItem> t = texts(printerCapture->jobs()[0]);
+    const auto name = std::find_if(t.begin(), t.end(), [](const PrintItem& i) { return i.text == "Cafe"; });
+    ASSERT_NE(name, t.end());
+    EXPECT_EQ(name->y, 5 * CapturePrinter::lineHeightFor(12)) << "four CR LF pairs below it";
+
+    // A picture that could not be loaded draws no logo.
+    printerCapture->clearJobs();
+    s.Picture1->setPicture(QImage());
+    s.Command109->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].items.first().text, "Cafe");
+}
+
+TEST_F(TenderPrint, BoxesShowStoredMarksAsText)
+{
+    mainform& s = screen();
+    s.txtreceipt->setText("Soup+NL+1,50 !.! Table !*!4");
+    EXPECT_EQ(s.txtreceipt->Text(), "Soup\n1.50 . Table #4");
+    s.txtreporttop->setText("Main St!.! Town !*!2");
+    EXPECT_EQ(s.txtreporttop->Text(), "Main St, Town #2");
+}
+
+} // namespace
