@@ -403,6 +403,8 @@ private:
     // Moves the focus and runs the box's own focus handling, also while
     // the window is not the active one.
     void focusbox(TextBox* box);
+    void emptyticket();
+    void showreceiptbuttons();
     void pressLabel(QWidget* label);
     void releaseLabel(QWidget* label);
     void setLetterCase(bool upper);

@@ -383,32 +383,9 @@ void OrderScreen::Command3_Click()
     txtreceipt->setVisible(false);
     Text5->setVisible(false);
     txtreporttop->setVisible(false);
-    txtreceipt->setText(QString());
-    // Back from a paid ticket first: the switch enables the Add buttons,
-    // which then wait for a price like every other button here.
-    Label4->setCaption(QStringLiteral("Total:"));
-    for (CommandButton* b : {cmdcash.get(), cmdcredit.get(), Command115.get(), btnadd.get(),
-                             btnadd2.get(), cmdnotax.get()})
-        b->setEnabled(false);
-    txtitemname->setText(QString());
-    Text1->setText(QString());
-    txtdiscount->setText(QStringLiteral("0"));
-    txtqnt->setText(QStringLiteral("0"));
-    for (ListBox* l : {List1.get(), lstqt.get(), lstkeepQT.get(), List3.get(), lsttaxholder.get(),
-                       lstdiscount.get()})
-        l->Clear();
-    taxholder = 0;
-    lbltotamountleft->setCaption(zero00);
+    emptyticket();
     lbltotbeforetax->setCaption(zero00);
     txtdicountholder->setText(QString());
-    txtprice->setText(QString());
-    txtamounttend->setText(QString());
-    Text1->setText(QString());
-    Text4->setText(QString());
-    Label4->setCaption(QStringLiteral("Total:"));
-    focusbox(txtprice);
-    SelectAllText(txtprice);
-    misclinecount = 0;
 }
 
 // ---------------------------------------------------------------- stock boxes

@@ -307,13 +307,11 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
                                                    phonenumber, now, number.number)
                               .join(QStringLiteral("\r\n")));
 
-    for (CommandButton* b : {Command7.get(), Command14.get(), Command15.get(), Command10.get(),
-                             Command109.get()})
-        b->setVisible(true);
-    Command109->raise();
-    Command7->raise();
-    Command39->setEnabled(false);
+    showreceiptbuttons();
     salecompleted = true;
+    // A settled tip belongs to this sale, however it was completed; the
+    // next ticket is asked again.
+    mod::tipsettled = false;
 
     // Written last. A line that cannot be written is kept and goes to the
     // file before the next sale's; the cashier must know it is not there.

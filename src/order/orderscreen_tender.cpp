@@ -187,7 +187,9 @@ void OrderScreen::refreshstockboxes()
     }
 }
 
-void OrderScreen::enterpaidstate()
+// The receipt's print buttons come up over the ticket, and the ticket can
+// no longer be cleared from under the receipt.
+void OrderScreen::showreceiptbuttons()
 {
     for (CommandButton* b : {Command7.get(), Command14.get(), Command15.get(), Command10.get(),
                              Command109.get()})
@@ -195,6 +197,11 @@ void OrderScreen::enterpaidstate()
     Command109->raise();
     Command7->raise();
     Command39->setEnabled(false);
+}
+
+void OrderScreen::enterpaidstate()
+{
+    showreceiptbuttons();
     Frame2->setEnabled(false);
     for (CommandButton* b : {Command6.get(), Command97.get(), Command99.get()})
         b->setVisible(true);

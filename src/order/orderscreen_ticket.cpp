@@ -69,16 +69,20 @@ void OrderScreen::clearmeall()
     txtreceipt->setVisible(false);
     Text5->setVisible(false);
     txtreporttop->setVisible(false);
+    emptyticket();
+}
+
+// What every way back to an empty ticket does: the receipt boxes, the six
+// lists, the totals and the entry boxes start over.
+void OrderScreen::emptyticket()
+{
     txtreceipt->setText(QString());
     // Back from a paid ticket first: the switch enables the Add buttons,
     // which then wait for a price like every other button here.
     Label4->setCaption(totalCaption);
-    cmdcash->setEnabled(false);
-    Command115->setEnabled(false);
-    cmdcredit->setEnabled(false);
-    btnadd->setEnabled(false);
-    btnadd2->setEnabled(false);
-    cmdnotax->setEnabled(false);
+    for (CommandButton* b : {cmdcash.get(), cmdcredit.get(), Command115.get(), btnadd.get(),
+                             btnadd2.get(), cmdnotax.get()})
+        b->setEnabled(false);
     txtitemname->setText(QString());
     Text1->setText(QString());
     txtdiscount->setText(QStringLiteral("0"));
@@ -93,7 +97,7 @@ void OrderScreen::clearmeall()
     Text1->setText(QString());
     Text4->setText(QString());
     Label4->setCaption(totalCaption);
-    txtprice->setFocus();
+    focusbox(txtprice);
     SelectAllText(txtprice);
     // A new ticket numbers its unnamed lines from 1 again, whether or not
     // the screen could take the focus just now.

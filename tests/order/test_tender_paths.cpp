@@ -148,6 +148,7 @@ TEST_F(TenderPaths, DialogsChainAndADisabledButtonDoesNothing)
     s.txtamounttend->typeText("2140");
     s.txtamounttend->typeKey(13);
     ASSERT_EQ(s.Label4->Caption(), "Change");
+    EXPECT_FALSE(mod::tipsettled) << "the settled tip belonged to the sale just recorded";
     const int before = pulses();
     chooser.Command2->press();
     EXPECT_FALSE(chooser.isLoaded());
