@@ -629,6 +629,9 @@ void ComboBox::setListIndex(int index)
 
 void ComboBox::setText(const QString& t)
 {
+    // Like every Change: only a text that really changes runs the handler,
+    // so a handler that sets the text it already has cannot run forever.
+    const QString before = currentText();
     settingFromCode_ = true;
     const int i = findText(t);
     if (i >= 0)
@@ -636,7 +639,7 @@ void ComboBox::setText(const QString& t)
     if (isEditable())
         setEditText(t);
     settingFromCode_ = false;
-    if (onChange)
+    if (currentText() != before && onChange)
         onChange();
 }
 

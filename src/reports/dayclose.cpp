@@ -34,6 +34,16 @@ bool writeData(Step step, const QString& name, const QString& text)
     return textfile::replaceAll(textfile::dataPath(name), text);
 }
 
+// A file that already holds exactly one empty line. Such a held-order file
+// is left as it is: writing it again would change nothing, yet every
+// atomic write syncs the disk twice, and most of the 138 slots are empty.
+bool holdsOneEmptyLine(const QString& name)
+{
+    bool ok = false;
+    const QString text = textfile::readAll(textfile::dataPath(name), &ok);
+    return ok && text == emptyLine;
+}
+
 // A file's content before the filing touched it, to put it back.
 struct Saved {
     QString name;
@@ -201,6 +211,7 @@ Result fileTheDay()
 
     // The day is filed; the held orders leave the disk with it.
     for (int slot = 0; slot < heldorderslots; ++slot) {
+        if (holdsOneEmptyLine(heldOrderName(slot))) continue;
         if (!writeData(Step::EmptyHeldOrders, heldOrderName(slot), emptyLine))
             return failure(r, Step::EmptyHeldOrders,
                            QStringLiteral("Day filed under ") + r.dayname

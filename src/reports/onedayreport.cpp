@@ -5,6 +5,7 @@
 #include "app/opener.h"
 #include "app/resize.h"
 #include "order/orderscreen.h"
+#include "order/receiptprint.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -36,11 +37,11 @@ const QString reprintmark = QStringLiteral("******RE-PRINT******");
 const QString salefile = QStringLiteral("mytodaydata.txt");
 
 // Every document of this window sets its own font: the size follows the
-// page width, the face is the receipt face.
+// page width as the receipt's does, the face is the receipt face.
 void applyfontrule()
 {
     Printer& p = printer();
-    p.setFontSize(p.Width() <= 3291 ? 8 : 12);
+    p.setFontSize(receiptprint::fontsize(p.Width()));
     p.setFontName(printerfonts::Receipt);
 }
 

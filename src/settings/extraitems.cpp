@@ -26,9 +26,9 @@ menuitemrecord parseItemLine(QStringView line)
 {
     menuitemrecord item;
     int k = 0;
-    for (QStringView piece : line.tokenize(u'~')) {
+    for (QStringView part : line.tokenize(u'~')) {
         if (k == itemfieldcount) break;
-        item.field[k++] = piece.toString();
+        item.field[k++] = part.toString();
     }
     return item;
 }

@@ -20,7 +20,7 @@ struct menuitemrecord {
 };
 
 // Splits a line on "~"; fields missing from a short line are empty and
-// pieces beyond the eleventh are ignored.
+// fields beyond the eleventh are ignored.
 menuitemrecord parseItemLine(QStringView line);
 // Joins the fields with "~". Each field is passed through
 // settingsfile::cleanField, so no value can split or break the line.

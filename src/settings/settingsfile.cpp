@@ -25,16 +25,16 @@ QStringList* settingstable(int line)
     return nullptr;
 }
 
-// Entry j of the table takes piece j of the line; entries without a piece
-// keep their value, pieces without an entry are ignored. An empty line has
-// no pieces at all (the line after the last one of a short file).
+// Entry j of the table takes field j of the line; entries without a field
+// keep their value, fields without an entry are ignored. An empty line has
+// no fields at all (the line after the last one of a short file).
 void fillsettings(QStringList& table, QStringView line)
 {
     if (line.isEmpty()) return;
     qsizetype j = 0;
-    for (QStringView piece : line.tokenize(u'^')) {
+    for (QStringView field : line.tokenize(u'^')) {
         if (j >= table.size()) break;
-        table[j++] = piece.toString();
+        table[j++] = field.toString();
     }
 }
 

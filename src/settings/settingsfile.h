@@ -17,8 +17,8 @@ QString path();   // data/allsetting2.txt
 const QString& defaultsettingstext();
 
 // Fills the tables from the file's text. The item tables are recreated
-// with the 599 empty menu slots first; a settings entry whose piece is
-// missing keeps its value, an item field whose piece is missing stays
+// with the 599 empty menu slots first; a settings entry whose field is
+// missing keeps its value, an item field missing from its line stays
 // empty. Every value is stored exactly as read.
 void parseSettingsText(const QString& text);
 

@@ -6,27 +6,23 @@
 
 namespace employeefile {
 
-namespace {
+QString path() { return textfile::dataPath(QStringLiteral("employee.txt")); }
 
-QString cleanEmployeeField(const QString& text)
+QString cleanField(const QString& text)
 {
     return textrules::fieldsafe(text, u"#", u"-", u" ");
 }
-
-} // namespace
-
-QString path() { return textfile::dataPath(QStringLiteral("employee.txt")); }
 
 employeerecord parseEmployeeLine(QStringView line)
 {
     employeerecord e;
     int k = 0;
-    for (QStringView piece : line.tokenize(u'#')) {
+    for (QStringView field : line.tokenize(u'#')) {
         switch (k++) {
-        case 0: e.id = piece.toString(); break;
-        case 1: e.name = piece.toString(); break;
-        case 2: e.about = piece.toString(); break;
-        case 3: e.status = piece.toString(); break;
+        case 0: e.id = field.toString(); break;
+        case 1: e.name = field.toString(); break;
+        case 2: e.about = field.toString(); break;
+        case 3: e.status = field.toString(); break;
         }
         if (k == 4) break;
     }
@@ -35,8 +31,8 @@ employeerecord parseEmployeeLine(QStringView line)
 
 QString employeeLine(const employeerecord& e)
 {
-    return cleanEmployeeField(e.id) + u'#' + cleanEmployeeField(e.name) + u'#' +
-           cleanEmployeeField(e.about) + u'#' + cleanEmployeeField(e.status);
+    return cleanField(e.id) + u'#' + cleanField(e.name) + u'#' +
+           cleanField(e.about) + u'#' + cleanField(e.status);
 }
 
 void loadEmployeeText(const QString& text)

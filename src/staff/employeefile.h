@@ -20,8 +20,11 @@ QString path();   // data/employee.txt
 // Splits a line on "#". Fields beyond the fourth are ignored; missing ones
 // are empty, and a missing Status counts as clocked out ("0").
 employeerecord parseEmployeeLine(QStringView line);
-// ID#Name#About#Status. A "#" in a field becomes "-" and a line break one
-// space, so no value can split the line or the file.
+// A value of a "#"-separated staff line (the employee file, the current
+// cashier): each "#" becomes "-" and each line break one space, so no value
+// can split the line or the file.
+QString cleanField(const QString& text);
+// ID#Name#About#Status, each field passed through cleanField.
 QString employeeLine(const employeerecord& e);
 
 // Replaces the four tables from the text of an employee file: empty lines

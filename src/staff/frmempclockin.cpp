@@ -3,6 +3,7 @@
 #include "app/opener.h"
 #include "order/orderscreen.h"
 #include "platform/clock.h"
+#include "platform/msgbox.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "staff/employeefile.h"
@@ -91,11 +92,16 @@ void frmempclockin::Command3_Click()
         return;
     }
     const QString name = List2->List(match);
-    // The ID and name go into a "#"-separated line; keep them from splitting it.
-    auto clean = [](QString s) { return s.replace(QLatin1Char('#'), QLatin1Char('-')); };
-    textfile::replaceLines(textfile::dataPath(QStringLiteral("curcashier.txt")),
-                           {clean(id) + QLatin1Char('#') + clean(name) + QLatin1Char('#')
-                            + textrules::dateTimeSlashed(Clock::now())});
+    const QString line = employeefile::cleanField(id) + QLatin1Char('#')
+                         + employeefile::cleanField(name) + QLatin1Char('#')
+                         + textrules::dateTimeSlashed(Clock::now());
+    // The register goes on with this cashier, but a file that was not
+    // written must not pass for a log-in that a restart will remember.
+    if (!textfile::replaceLines(textfile::dataPath(QStringLiteral("curcashier.txt")), {line}))
+        msgbox::MsgBox(QStringLiteral("The cashier could not be saved: data/curcashier.txt could "
+                                      "not be written. After a restart the previous cashier is "
+                                      "current again."),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
     alertbigbox::notify(QStringLiteral("Logged Out ") + lblcurcashier->Caption());
     form<alertbigbox>().Label2->setCaption(QStringLiteral("Logged in ") + name);
     if (auto* screen = getformAs<OrderScreen>())

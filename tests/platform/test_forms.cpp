@@ -12,6 +12,7 @@ public:
     Ctl<Label> lbltotal{this, "lbltotal"};
     Ctl<CommandButton> cmdcash{this, "cmdcash"};
     Ctl<ListBox> List1{this, "List1"};
+    Ctl<ComboBox> comboboxtime{this, "comboboxtime"};
     CtlArray<CommandButton> btnsideorder{this, "btnsideorder"};
     Ctl<FormTimer> Timer1{this, "Timer1"};
 
@@ -43,6 +44,13 @@ protected:
         cmdcash->onClick = [this] { ++clicks; };
         List1.create(window());
         List1->onClick = [this] { ++listClicks; };
+        comboboxtime.create(window());
+        comboboxtime->AddItem(QStringLiteral("2 00 AM"));
+        // A handler that tidies the text it was given sets the box again.
+        comboboxtime->onChange = [this] {
+            ++changes;
+            comboboxtime->setText(comboboxtime->Text().trimmed());
+        };
         for (int i = 0; i < 3; ++i)
             btnsideorder.create(i, window());
         Timer1.create(window());
@@ -118,6 +126,13 @@ TEST_F(Forms, ChangeRunsOnlyWhenTheValueChanges)
     f.lbltotal->setCaption(QStringLiteral("1.00"));
     f.lbltotal->setCaption(QStringLiteral("1.00"));
     EXPECT_EQ(f.changes, 2);
+
+    // The tidying handler runs for " 2 00 AM " and for the tidied text, and
+    // stops there.
+    f.comboboxtime->setText(QStringLiteral(" 2 00 AM "));
+    EXPECT_EQ(f.comboboxtime->Text(), QStringLiteral("2 00 AM"));
+    f.comboboxtime->setText(QStringLiteral("2 00 AM"));
+    EXPECT_EQ(f.changes, 4);
 }
 
 TEST_F(Forms, KeyPressSeesTheKeyFirstAndMayReplaceOrDropIt)

@@ -75,7 +75,7 @@ TEST_F(CapturePrinterTest, PrintNoNewlineStaysOnTheLine)
     EXPECT_EQ(p.CurrentX(), 0);
     EXPECT_EQ(p.CurrentY(), CapturePrinter::lineHeightFor(10));
 
-    // A break inside the text moves down; the position ends after the last piece.
+    // A break inside the text moves down; the position ends after the last part.
     ASSERT_TRUE(p.PrintNoNewline("x\r\nyy"));
     EXPECT_EQ(p.CurrentX(), p.TextWidth("yy"));
     EXPECT_EQ(p.CurrentY(), 2 * CapturePrinter::lineHeightFor(10));

@@ -3,6 +3,8 @@
 #include "support/fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 using dayclose::Outcome;
 using dayclose::Step;
@@ -190,6 +192,27 @@ TEST_F(DayCloseTest, AFailedEmptyingOfTheSaleFileUndoesTheDayFileAndTheDateList)
     EXPECT_TRUE(dayclose::fileTheDay().done());
     EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
     EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-13-2015\r\n11-14-2015\r\n"));
+}
+
+TEST_F(DayCloseTest, HeldOrderFilesThatAreAlreadyEmptyAreLeftAsTheyAre)
+{
+    // After the first close most slots hold one empty line; the next close
+    // must not write them all again (two disk syncs each, on the window thread).
+    const QDateTime old(QDate(2015, 1, 2), QTime(3, 4), Qt::UTC);
+    for (int slot = 0; slot < 138; ++slot) {
+        const QString name = QStringLiteral("opentablefile%1.txt").arg(slot);
+        if (slot != 7)
+            writeData(name, "\r\n");
+        QFile f(dataFile(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    EXPECT_TRUE(dayclose::fileTheDay().done());
+    expectFiledOnce();
+    for (int slot : {0, 6, 8, 137})
+        EXPECT_EQ(QFileInfo(dataFile(QStringLiteral("opentablefile%1.txt").arg(slot))).lastModified(),
+                  old) << slot;
+    EXPECT_NE(QFileInfo(dataFile("opentablefile7.txt")).lastModified(), old);
 }
 
 TEST_F(DayCloseTest, AFailedHeldOrderFileIsReportedAfterTheDayIsFiled)

@@ -212,7 +212,7 @@ TEST_F(SettingsFileTest, FileValuesLandInTheirTablesExactlyAsRead)
     for (int k = 0; k < 11; ++k) EXPECT_EQ(tea.field[k], want[k]) << "field " << k;
 }
 
-TEST_F(SettingsFileTest, ShortPiecesKeepSettingsAndEmptyItemFields)
+TEST_F(SettingsFileTest, ShortLinesKeepSettingsAndEmptyItemFields)
 {
     // A first load fills every flag, the second file's line 5 stops early.
     settingsfile::parseSettingsText("^^^^^\r\n255^65280^\r\n^\r\n^\r\n^\r\n1^1^1^1^1^1^1^1^1^1^1^1^1^1^\r\n");
@@ -220,13 +220,13 @@ TEST_F(SettingsFileTest, ShortPiecesKeepSettingsAndEmptyItemFields)
         "A^B^\r\n\r\n\r\n\r\n\r\n^1^x\r\n\r\nName~1.5~~~3~1~9~Key~5~Loc~0~extra~more\r\nOnly~2");
 
     EXPECT_EQ(mod::categoryname[0], "A");
-    EXPECT_EQ(mod::categorycolor[0], "255");   // an empty line has no pieces
+    EXPECT_EQ(mod::categorycolor[0], "255");   // an empty line has no fields
     EXPECT_EQ(mod::optionflags[0], "");
     EXPECT_EQ(mod::optionflags[1], "1");
     EXPECT_EQ(mod::optionflags[2], "x");     // not a number, stored as read
-    EXPECT_EQ(mod::optionflags[3], "1");     // no piece: as before
+    EXPECT_EQ(mod::optionflags[3], "1");     // no field: as before
     EXPECT_EQ(mod::optionflags[13], "1");
-    EXPECT_EQ(mod::menuitemcolor[0], "0");   // pieces after the eleventh ignored
+    EXPECT_EQ(mod::menuitemcolor[0], "0");   // fields after the eleventh ignored
     EXPECT_EQ(mod::menuitemname[1], "Only");
     EXPECT_EQ(mod::menuitemprice[1], "2");
     EXPECT_EQ(mod::menuitemtax[1], "");
