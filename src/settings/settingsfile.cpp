@@ -108,12 +108,21 @@ bool applyExtraTaxRule()
     return true;
 }
 
+namespace {
+// An existing settings file that could not be read: the tables then hold an
+// empty menu, and writing them back would wipe the real one.
+bool unreadable = false;
+}
+
 void loadSettingsFile()
 {
     const QString file = path();
     QString text;
+    unreadable = false;
     if (textfile::exists(file)) {
-        text = textfile::readAll(file);
+        bool ok = false;
+        text = textfile::readAll(file, &ok);
+        unreadable = !ok;
     } else {
         text = defaultsettingstext();
         textfile::replaceAll(file, text + crlf);
@@ -129,11 +138,13 @@ void loadSettingsFile()
 bool saveSettingsFile()
 {
     applyExtraTaxRule();
-    return textfile::replaceAll(path(), buildSettingsText());
+    return saveTablesOnly();
 }
 
 bool saveTablesOnly()
 {
+    if (unreadable)
+        return false;
     return textfile::replaceAll(path(), buildSettingsText());
 }
 

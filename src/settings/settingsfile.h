@@ -41,6 +41,8 @@ void loadSettingsFile();
 // atomically with buildSettingsText(). False when the file was not written
 // (the old file is then untouched).
 bool saveSettingsFile();
+// Both saves refuse (false, nothing written) after a load that found the
+// file but could not read it, so an empty menu never replaces the real one.
 
 // Writes data/allsetting2.txt from the tables exactly as they stand, like
 // the save but without its tax rule, atomically. For callers in the middle

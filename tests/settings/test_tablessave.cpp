@@ -63,3 +63,23 @@ TEST_F(TablesSave, ItemsFileRoundTrip)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TablesSave, AFileThatCouldNotBeReadIsNeverOverwritten)
+{
+    // A folder in the file's place exists but cannot be read.
+    QDir(folder()).mkpath(QStringLiteral("data/allsetting2.txt"));
+    settingsfile::loadSettingsFile();
+    EXPECT_TRUE(mod::menuitemname.value(0).isEmpty());
+    QDir(folder()).rmdir(QStringLiteral("data/allsetting2.txt"));
+
+    EXPECT_FALSE(settingsfile::saveSettingsFile());
+    EXPECT_FALSE(settingsfile::saveTablesOnly());
+    EXPECT_FALSE(dataExists(QStringLiteral("allsetting2.txt")));
+
+    settingsfile::loadSettingsFile();   // readable again (created afresh)
+    EXPECT_TRUE(settingsfile::saveSettingsFile());
+}
+
+} // namespace
