@@ -1,7 +1,6 @@
 #include "order/founditemsonsearch.h"
 #include "app/moduletables.h"
 #include "app/opener.h"
-#include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "platform/textrules.h"
 
@@ -76,16 +75,7 @@ void founditemsonsearch::itemsfound_Click(int Index)
         return;
 
     opener::idleinterval(g, 60000);
-    g->scanforbar = false;
-    mod::currenttaxrate = entryrules::itemtaxrate(mod::menuitemtax.value(s), mod::currenttaxrate);
-    g->txtitemname->setText(mod::menuitemname.value(s));
-    g->txtprice->setText(mod::menuitemprice.value(s));
-    const QString discount = mod::menuitemdiscount.value(s);
-    if (!discount.isEmpty())
-        g->txtdiscount->setText(discount);
-    mod::currentitemindex = s;
-    g->scanforbar = false;
-    g->btnadd_Click();
+    g->ringslot(s, true);
 
     // "Added" for a full second after each touch.
     Label3->setVisible(true);

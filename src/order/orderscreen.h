@@ -37,6 +37,9 @@ public:
     // Appends an information line (no quantity, no slot, rate and discount
     // "0.00") without touching the totals.
     void addticketline(double amount, const QString& text);
+    // Rings one menu slot as an item button does; the buttons and the
+    // search-hit list also take the item's own discount.
+    void ringslot(int slot, bool itemdiscount);
 
     // ---- public variables
     bool scanforbar = false;
@@ -386,9 +389,6 @@ private:
     void updateBeforeTaxTotal();
     void restoreDefaultTaxRate();
     void lookupscannedcode();
-    // Rings one menu slot as an item button does; the buttons also take the
-    // item's own discount.
-    void ringslot(int slot, bool itemdiscount);
     // Puts a slot's own tax rate in force for the next line, keeping the
     // rate it replaces in savedtaxrate.
     void applyitemtax(int slot);

@@ -69,13 +69,13 @@ int centredx(double scalewidth, double textwidth)
     return int(std::lround(room) / 2);
 }
 
-bool isitalic(const QString& piece)
+bool isitalic(const QString& line)
 {
-    return piece.contains(QLatin1String(" --")) || piece.contains(QLatin1String(" ++"))
-        || piece.startsWith(QLatin1String("   "));
+    return line.contains(QLatin1String(" --")) || line.contains(QLatin1String(" ++"))
+        || line.startsWith(QLatin1String("   "));
 }
 
-bool printsbodyline(const QString& piece, bool check3) { return check3 || !piece.contains(u'!'); }
+bool printsbodyline(const QString& line, bool check3) { return check3 || !line.contains(u'!'); }
 
 std::optional<QRectF> logorect(double scalewidth, double picturewidth, double pictureheight)
 {
@@ -143,12 +143,12 @@ void printreceipt(const receipt& r)
     if (r.printlogo) printlogo(p, r, size);
 
     printheader(p, r.header, true);
-    for (const QString& piece : boxlines(r.body)) {
-        if (!printsbodyline(piece, r.check3)) continue;
+    for (const QString& line : boxlines(r.body)) {
+        if (!printsbodyline(line, r.check3)) continue;
         p.setFontBold(false);
-        p.setFontItalic(isitalic(piece));
+        p.setFontItalic(isitalic(line));
         p.setFontSize(size);
-        p.Print(piece);
+        p.Print(line);
     }
 
     if (r.printbarcode) {
@@ -200,7 +200,7 @@ bool printkitchencopy(const kitchenticket& k)
     p.setFontSize(fontsize(p.Width()));
     p.Print(QStringLiteral("Order # ") + k.ordernumber + QStringLiteral("\r\nTicket # ")
             + k.ticketcounter);
-    for (const QString& piece : kitchenlines(k.body)) p.Print(piece);
+    for (const QString& line : kitchenlines(k.body)) p.Print(line);
     p.Print();
     p.EndDoc();
 

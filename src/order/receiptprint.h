@@ -28,13 +28,13 @@ int centredx(double scalewidth, double textwidth);
 
 // A body line prints italic when it holds " --" or " ++" anywhere or
 // begins with three blanks.
-bool isitalic(const QString& piece);
+bool isitalic(const QString& line);
 
 // Whether Print Receipt prints a body line. Without "Don't print
 // user/dfalt" (Check3) every line holding "!" is left out: the cashier and
 // employee lines, and with them any item or message holding a "!"; the
 // box and the copies still show them.
-bool printsbodyline(const QString& piece, bool check3);
+bool printsbodyline(const QString& line, bool check3);
 
 // Where the logo goes: one inch (1440 twips) high, its width in the
 // picture's proportions, centred on the inner width, at the top. Nothing
@@ -52,12 +52,12 @@ QString decodebody(const QString& text);
 QString decodeheader(const QString& text);
 
 // A box's text cut at every line break (CR LF; the box itself shows CR or
-// LF alone): the pieces between them, empty ones included, so a text ending
-// in a line break ends with an empty piece. An empty text has no pieces.
+// LF alone): the parts between them, empty ones included, so a text ending
+// in a line break ends with an empty part. An empty text has no parts.
 QStringList boxlines(const QString& text);
 
 // The part of the body the kitchen copy prints: the text before the first
-// "Total:" (exactly, case counts), or the whole body, as pieces.
+// "Total:" (exactly, case counts), or the whole body, as lines.
 QStringList kitchenlines(const QString& body);
 
 // The kitchen copy is off while the option is "0" or empty.

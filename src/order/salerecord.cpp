@@ -37,7 +37,7 @@ std::optional<double> strictvalue(QStringView text)
 
 namespace {
 
-// Number of ":"-pieces of text; the first N of them go into out.
+// Number of ":"-parts of text; the first N of them go into out.
 template <size_t N>
 int splitColons(QStringView text, std::array<QStringView, N>& out)
 {
@@ -75,14 +75,14 @@ ticketelement makeElement(QStringView text)
 // A part payment is "Kind:amount" with exactly one ":", a kind and an
 // amount that reads as a number. Item names never hold ":" (the writer
 // stores it as "|"), so the first element's name cannot pass for one.
-bool readPartPayment(QStringView piece, partpayment& out)
+bool readPartPayment(QStringView part, partpayment& out)
 {
-    const qsizetype colon = piece.indexOf(u':');
+    const qsizetype colon = part.indexOf(u':');
     if (colon <= 0) return false;
-    if (piece.indexOf(u':', colon + 1) >= 0) return false;
-    const QStringView amount = piece.sliced(colon + 1);
+    if (part.indexOf(u':', colon + 1) >= 0) return false;
+    const QStringView amount = part.sliced(colon + 1);
     if (!strictvalue(amount)) return false;
-    out.kind = piece.first(colon);
+    out.kind = part.first(colon);
     out.amount = amount;
     return true;
 }
@@ -123,7 +123,7 @@ salerecord parsesalerecord(const QString& owner, QStringView line)
     }
     r.fieldcount = count;
 
-    // Field 2: "#"-pieces; the last one is the payment.
+    // Field 2: "#"-parts; the last one is the payment.
     const QStringView f2 = r.fields_[2];
     if (count < 3) return r;
     const qsizetype lastHash = f2.lastIndexOf(u'#');
@@ -150,9 +150,9 @@ salerecord parsesalerecord(const QString& owner, QStringView line)
         for (;;) {
             qsizetype end = start;
             while (end < n && body[end] != u'#') ++end;
-            const QStringView piece = body.sliced(start, end - start);
-            // A stray "##" leaves an empty piece: it is no ticket row.
-            if (!piece.isEmpty()) r.elements.append(makeElement(piece));
+            const QStringView part = body.sliced(start, end - start);
+            // A stray "##" leaves an empty part: it is no ticket row.
+            if (!part.isEmpty()) r.elements.append(makeElement(part));
             if (end >= n) break;
             start = end + 1;
         }

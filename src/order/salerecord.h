@@ -22,7 +22,7 @@
 //   26/27 28/29 30/31  the three extra taxes: name, amount (plain number)
 // Refund lines and held-order add-on lines carry only fields 0..26.
 //
-// Field 2 is, with nothing between the pieces:
+// Field 2 is, with nothing between the parts:
 //   Kind:0.00~ ...       zero or more part payments ("Cash" or "Credit")
 //   element# ...         one ticket element per ticket row, each ending "#"
 //   Kind:amount          the final payment: what was still due when it was made
@@ -64,7 +64,7 @@ std::optional<double> strictvalue(QStringView text);
 // Missing fields and sub-fields read as empty views: no input is out of
 // range.
 
-// One piece of a ticket between two "#", split at ":".
+// One part of a ticket between two "#", split at ":".
 struct ticketelement {
     QStringView text;            // the whole element as stored (part payments stripped)
     QStringView itemname;        // 0: row text as stored ("!*!" for "#", "|" for ":")
@@ -76,7 +76,7 @@ struct ticketelement {
     QStringView menuslot;        // 6: menu slot; empty for rows that are not menu items
     QStringView runningtotal;    // 7: running total (sum since the last "[tip]" row;
                                  //    the ticket total at a rule row and the row after it)
-    int subfieldcount = 0;       // ":"-pieces the element has: 9 for a sale's rows,
+    int subfieldcount = 0;       // ":"-parts the element has: 9 for a sale's rows,
                                  // 2 for a refund's reason ("Refund Soup:-4.50")
 
     // Whether sub-field i (0..8) is present at all (a refund's reason has no
@@ -95,9 +95,9 @@ struct partpayment {
     double value() const { return strictvalue(amount).value_or(0.0); }
 };
 
-// The last "#"-piece of field 2: "Cash:4.86", "Credit:7.00", "Cash:-4.86".
+// The last "#"-part of field 2: "Cash:4.86", "Credit:7.00", "Cash:-4.86".
 struct paymentelement {
-    QStringView text;            // the whole piece (empty when field 2 ends with "#")
+    QStringView text;            // the whole part (empty when field 2 ends with "#")
     QStringView kind;            // text before the first ":"
     QStringView amount;          // text between the first and the second ":"
     bool iscash() const { return kind.startsWith(u"Cash"); }
@@ -141,11 +141,11 @@ public:
 
     // Part payments, in the order taken (empty for a sale paid at once).
     QList<partpayment> partpayments;
-    // The ticket elements: every "#"-piece of field 2 but the last, element 0
+    // The ticket elements: every "#"-part of field 2 but the last, element 0
     // without its part payments. Info rows (rule, cashier, order type,
     // customer block, tips...) are elements like any other.
     QList<ticketelement> elements;
-    // The final payment: the last "#"-piece of field 2.
+    // The final payment: the last "#"-part of field 2.
     paymentelement payment;
 
     // Money taken in cash / by card: the part payments and the final

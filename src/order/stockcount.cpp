@@ -13,7 +13,7 @@ using textrules::toNumber;
 namespace stockcount {
 
 const QString countsnotsavedmessage = QStringLiteral(
-    "The new stock counts could not be saved to the settings file. The sale goes on.");
+    "The new stock counts could not be saved. The sale goes on.");
 
 namespace {
 
@@ -69,13 +69,13 @@ bool savecounts(const QList<stockchange>& changes)
 {
     if (changes.isEmpty()) return true;
     const bool settings = settingsfile::saveTablesOnly();
-    if (settings)
+    // The settings file stops at slot 591: counts of extra items live only
+    // in their own file. "Saved" only when every file took its counts.
+    const bool items = !touchesextraitems(changes) || extraitems::rewriteItemsFile();
+    if (settings && items)
         alertbigbox::notify(QStringLiteral("Saved"));
     else
         msgbox::MsgBox(countsnotsavedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
-    // The settings file stops at slot 591: counts of extra items live only
-    // in their own file.
-    const bool items = !touchesextraitems(changes) || extraitems::rewriteItemsFile();
     return settings && items;
 }
 

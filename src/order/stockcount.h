@@ -38,14 +38,14 @@ bool touchesextraitems(const QList<stockchange>& changes);
 
 // The save after a count-down that changed something: the settings file
 // is rewritten from the tables (without unloading the settings editor or
-// reloading any window, so the sale in progress stays as it is), "Saved"
-// shows on success and a message on failure, and the sale goes on either
-// way; when extra items were counted, data/itemsdata.txt is rewritten too,
-// without a notice. Nothing happens for an empty list. True when every
-// file was written.
+// reloading any window, so the sale in progress stays as it is); when
+// extra items were counted, data/itemsdata.txt is rewritten too. "Saved"
+// shows when every file was written and a message when one was not, and
+// the sale goes on either way. Nothing happens for an empty list. True
+// when every file was written.
 bool savecounts(const QList<stockchange>& changes);
 
-// The message shown when the settings file could not take the new counts.
+// The message shown when a file could not take the new counts.
 extern const QString countsnotsavedmessage;
 
 } // namespace stockcount

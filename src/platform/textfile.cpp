@@ -192,10 +192,16 @@ bool appendLine(const QString& path, const QString& line)
         created = fd >= 0;
     }
     if (fd < 0) return false;
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
     // One write() so the line lands whole; a short write (only on a full
     // disk) continues and then fails on its own.
     bool ok = writeAllFd(fd, bytes.constData(), bytes.size());
     ok = ok && ::fdatasync(fd) == 0;
+    // A failed append takes its part line back out: the caller keeps the
+    // line and writes it again later, and it must not stand there twice.
+    if (!ok && sized && ::ftruncate(fd, before.st_size) == 0)
+        ::fdatasync(fd);
     ok = (::close(fd) == 0) && ok;
     if (ok && created) syncFolderOf(target);
     return ok;

@@ -5,6 +5,7 @@
 #include "app/opener.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"
+#include "platform/msgbox.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
@@ -76,6 +77,10 @@ void frmaddopenbig::build()
     ctl::setBackColor(Command6, rgb(255, 128, 0));
     Command6->onClick = [this] { Command6_Click(); };
 }
+
+const QString frmaddopenbig::notemptiedmessage = QStringLiteral(
+    "The held order is on the screen, but its table file could not be emptied and still "
+    "holds it. Do not ring this table back again.");
 
 QString frmaddopenbig::slotfile(int slot)
 {
@@ -164,8 +169,10 @@ void frmaddopenbig::Command6_Click()
         textrules::plainNumber(leadingNumber(screen->txtdicountholder->Text()) + discounts));
 
     // Emptied once the lines are on the screen, so a failure before never
-    // loses the held order.
-    textfile::replaceAll(slotfile(slot), QStringLiteral("\r\n"));
+    // loses the held order. A file that keeps the order would let it be
+    // rung back and paid twice: the cashier is told.
+    if (!textfile::replaceAll(slotfile(slot), QStringLiteral("\r\n")))
+        msgbox::MsgBox(notemptiedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
     hide();
     screen->show();
 }

@@ -27,6 +27,8 @@ public:
     static QString slotfile(int slot);
     // Whether the slot's file holds a held order (a line that is not empty).
     static bool holdsorder(int slot);
+    // What "Ready To Pay" says when the slot's file could not be emptied.
+    static const QString notemptiedmessage;
 
 protected:
     void build() override;

@@ -36,7 +36,7 @@ TEST(ReceiptRules, CentringRoundsTheRoomThenHalvesIt)
 
 TEST(ReceiptRules, ItalicMarks)
 {
-    const struct { const char* piece; bool italic; } cases[] = {
+    const struct { const char* line; bool italic; } cases[] = {
         {"   no onions", true},         // three blanks in front
         {"  !Ann", false},              // two are not enough
         {"Fries --no salt", true},      // " --" anywhere
@@ -46,7 +46,7 @@ TEST(ReceiptRules, ItalicMarks)
         {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isitalic(QString::fromLatin1(c.piece)), c.italic) << c.piece;
+        EXPECT_EQ(isitalic(QString::fromLatin1(c.line)), c.italic) << c.line;
 }
 
 TEST(ReceiptRules, WithoutCheck3EveryLineHoldingExclamationIsLeftOut)
@@ -161,9 +161,9 @@ TEST_F(ReceiptPrint, ReceiptWithBarcodePrintsTwoDocuments)
     ASSERT_EQ(jobs.size(), 2);
     EXPECT_EQ(jobs[0].deviceName, "Receipt");
     QStringList expected = header;
-    for (const QString& piece : body)
-        if (piece != "!default")
-            expected << piece;
+    for (const QString& line : body)
+        if (line != "!default")
+            expected << line;
     expected << "*11142015103000*";
     EXPECT_EQ(jobs[0].lines(), expected);
 

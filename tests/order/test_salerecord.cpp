@@ -214,7 +214,7 @@ TEST_F(SaleRecordTest, ReaderGivesEveryKindOfLineItsParts)
         // A held order's add-on line.
         {"0/0/0000,01022016120000,Tea:2.00:1::0.07:0.00:21::#Cash:0,0,0,0.00,,,,,,,,,,,,,,,,,,,,,", 27,
          {"Tea"}, 0, "Cash", 0, 0, false},
-        // "Cashew chicken" is an item, only the last piece is the payment.
+        // "Cashew chicken" is an item, only the last part is the payment.
         {"1/2/2016,2,Cashew chicken:8.00:1::0.07:0.00:50:8:#Cash:8.56,8.56,0.56,0.00", 6,
          {"Cashew chicken"}, 0, "Cash", 8.56, 0, false},
     };

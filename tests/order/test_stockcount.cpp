@@ -7,6 +7,9 @@
 #include "settings/settingsfile.h"
 #include "support/fixture.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 using stockcount::stockchange;
@@ -135,6 +138,21 @@ TEST_F(StockSave, FailedSaveSaysSoAndTheSaleGoesOn)
     EXPECT_FALSE(saidsaved());
     EXPECT_EQ(messages(), QStringList({stockcount::countsnotsavedmessage}));
     EXPECT_EQ(mod::menuitemstock[35], "8") << "the count stays in the tables";
+}
+
+// The settings file takes the counts but the items file cannot (a folder
+// stands in its place): no "Saved", the message instead.
+TEST_F(StockSave, FailedItemsFileIsNotReportedAsSaved)
+{
+    ASSERT_TRUE(QFile::remove(dataFile("itemsdata.txt")));
+    ASSERT_TRUE(QDir().mkpath(dataFile("itemsdata.txt")));
+    const auto changes =
+        stockcount::countdown({row("9.00", "2", "35"), row("3.00", "2", "599")}, mod::menuitemstock);
+    stockcount::applycountdown(changes);
+    EXPECT_FALSE(stockcount::savecounts(changes));
+    EXPECT_EQ(itemline(35).split('~').value(4), "8") << "the settings file took its count";
+    EXPECT_FALSE(saidsaved());
+    EXPECT_EQ(messages(), QStringList({stockcount::countsnotsavedmessage}));
 }
 
 TEST_F(StockSave, NothingCountedNothingSaved)

@@ -98,9 +98,9 @@ TEST_F(TenderPrint, SaleWithAutomaticPrintingGivesKitchenCopyThenReceipt)
 
     EXPECT_EQ(jobs[1].deviceName, "Receipt");
     QStringList expected = header();
-    for (const QString& piece : body())
-        if (piece != "!default")
-            expected << piece;
+    for (const QString& line : body())
+        if (line != "!default")
+            expected << line;
     expected << "*11142015103000*";
     EXPECT_EQ(jobs[1].lines(), expected);
     const QList<PrintItem> items = texts(jobs[1]);

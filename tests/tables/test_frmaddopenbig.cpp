@@ -125,6 +125,18 @@ TEST_F(Picker, ReadyToPayRingsTheHeldLinesBack)
     EXPECT_FALSE(p.isVisible());
 }
 
+TEST_F(Picker, ReadyToPayThatCannotEmptyTheSlotSaysSo)
+{
+    const QByteArray held = "11/14/2015,1,Tea:1.50:1::0:0.00:40:1.5:#Cash:1.50\r\n";
+    writeData("opentablefile5.txt", held);
+    frmaddopenbig& p = open("5");
+    textfile::failNextWrite();
+    p.Command6->press();
+    EXPECT_EQ(rows(screen().List1), QStringList({"Tea"}));
+    EXPECT_EQ(readData("opentablefile5.txt"), held);
+    EXPECT_EQ(messages(), QStringList({frmaddopenbig::notemptiedmessage}));
+}
+
 TEST_F(Picker, ReadyToPayOrderTypeByMode)
 {
     const struct { const char* mode; const char* type; } cases[] = {
