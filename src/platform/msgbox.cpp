@@ -1,6 +1,7 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace msgbox {
@@ -61,6 +62,13 @@ int MsgBox(const QString& text, int style, const QString& title)
         all |= b.b;
     box.setStandardButtons(all);
     box.setDefaultButton(set.front().b);
+    // Named like every other window and control, so the box and its
+    // buttons can be found by name from outside.
+    box.setObjectName(QStringLiteral("MsgBox"));
+    static const char* const names[] = {"", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+    for (const B& b : set)
+        if (QAbstractButton* button = box.button(b.b))
+            button->setObjectName(QString::fromLatin1(names[b.r]));
     const int r = box.exec();
     for (const B& b : set)
         if (b.b == r)
