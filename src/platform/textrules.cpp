@@ -406,10 +406,17 @@ QString escapeNewline(const QString& s)
     return fieldsafe(s, {}, {}, u"+NL+");
 }
 
+QString showcommas(const QString& s)
+{
+    if (!s.contains(QLatin1String("!.!")))
+        return s;
+    QString r = s;
+    return r.replace(QLatin1String("!.!"), QLatin1String(","));
+}
+
 QString unescapeShown(const QString& s)
 {
-    QString r = s;
-    r.replace(QStringLiteral("!.!"), QStringLiteral(","));
+    QString r = showcommas(s);
     r.replace(QStringLiteral("!*!"), QStringLiteral("#"));
     return r;
 }

@@ -57,5 +57,6 @@ QString escapeNewline(const QString& s);   // CR LF, lone CR, lone LF -> "+NL+"
 QString fieldsafe(const QString& text, QStringView separators, QStringView separatorwith,
                   QStringView linebreak);
 QString unescapeShown(const QString& s);   // "!.!" -> ",", "!*!" -> "#"
+QString showcommas(const QString& s);      // "!.!" -> "," only
 
 } // namespace textrules

@@ -498,14 +498,10 @@ void onedayreport::Text15_DblClick()
 
 void onedayreport::Text1_Change()
 {
-    const QString t = Text1->Text();
-    if (t.contains(QLatin1String("!.!")))
-        Text1->setText(QString(t).replace(QLatin1String("!.!"), QLatin1String(",")));
+    Text1->setText(textrules::showcommas(Text1->Text()));
 }
 
 void onedayreport::txtreport2_Change()
 {
-    const QString t = txtreport2->Text();
-    if (t.contains(QLatin1String("!.!")))
-        txtreport2->setText(QString(t).replace(QLatin1String("!.!"), QLatin1String(",")));
+    txtreport2->setText(textrules::showcommas(txtreport2->Text()));
 }

@@ -123,8 +123,7 @@ void grocerryandrestaredit::showTables()
     for (int j = 0; j < 12; ++j)
         txtmaintax(j)->setText(mod::taxsettings.value(j));
     for (int j = 0; j < 12; ++j)
-        txtbusinfo(j)->setText(QString(mod::businessinfo.value(j)).replace(QLatin1String("!.!"),
-                                                                          QLatin1String(",")));
+        txtbusinfo(j)->setText(textrules::showcommas(mod::businessinfo.value(j)));
     for (int j = 0; j < 6; ++j)
         Text2(j)->setText(mod::optiontexts.value(j));
     for (int j = 0; j < 14; ++j) {

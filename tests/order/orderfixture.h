@@ -120,8 +120,9 @@ template <> struct Layout<formsmall> { static constexpr int firstIdleMs = 6000; 
 template <> struct Layout<mainbigform> { static constexpr int firstIdleMs = 6000; };
 template <> struct Layout<smallsimple> { static constexpr int firstIdleMs = 6000; };
 
-template <class T>
-class EveryScreen : public OrderTest {
+// A fixture over one layout T: screen() is that layout, shown.
+template <class T, class Base>
+class ShownScreen : public Base {
 protected:
     T& screen()
     {
@@ -131,6 +132,9 @@ protected:
         return s;
     }
 };
+
+template <class T>
+class EveryScreen : public ShownScreen<T, OrderTest> {};
 
 using Layouts = ::testing::Types<mainform, formsmall, mainbigform, smallsimple>;
 
@@ -221,13 +225,4 @@ protected:
 };
 
 template <class T>
-class EveryTender : public TenderTest {
-protected:
-    T& screen()
-    {
-        T& s = form<T>();
-        if (!s.isVisible())
-            s.show();
-        return s;
-    }
-};
+class EveryTender : public ShownScreen<T, TenderTest> {};
