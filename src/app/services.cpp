@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <vector>
 
 void opencashdrawer()
 {
@@ -37,13 +38,21 @@ void movelistitem(ListBox* list, int from, int to)
 void unloadallforms()
 {
     // Counted again after every unload: an unload may itself unload other
-    // windows or run this sweep again.
-    size_t n = forms::loaded().size();
-    while (n > 0) {
-        forms::loaded()[n - 1]->unload(unloadmode::FormCode);
-        const size_t now = forms::loaded().size();
-        if (now == n)
+    // windows or run this sweep again. A window whose own unload runs this
+    // sweep is on its way out already: it is passed over, not taken for a
+    // refusal, so the windows loaded before it go too.
+    std::vector<Form*> passed;
+    for (;;) {
+        const std::vector<Form*>& loaded = forms::loaded();
+        Form* last = nullptr;
+        for (auto it = loaded.rbegin(); it != loaded.rend() && !last; ++it)
+            if (std::find(passed.begin(), passed.end(), *it) == passed.end())
+                last = *it;
+        if (!last)
+            return;
+        if (!last->unload(unloadmode::FormCode))
             return;   // that window refused to close
-        n = now;
+        if (last->isLoaded())
+            passed.push_back(last);
     }
 }

@@ -137,6 +137,8 @@ void OrderScreen::build()
     make(Command33, w, QStringLiteral("Lock Screen"));
     make(Command8, w, QStringLiteral("Edit menu"));
     make(Command94, w, QStringLiteral("About"));
+    make(Command27, w, QStringLiteral("X"));
+    make(Command28, w, QStringLiteral("--"));
     make(Command124, w, QStringLiteral("Edit Menu/ inventory"));
     make(Command96, w, QStringLiteral("Side/ More"));
     make(Command123, w, QStringLiteral("<<More Catgry Mode"));
@@ -234,6 +236,7 @@ void OrderScreen::build()
     make(Label35, w);
     make(Label19, w);
     make(Label21, w);
+    make(Label45, w);
 
     // Customer boxes: filled by the customer look-up, hidden until then.
     for (Ctl<TextBox>* t : {&txtcustphone_left, &txtcustname_left, &txtcustinfo_left,
@@ -406,6 +409,15 @@ void OrderScreen::build()
     // The daily report, the sale editor and the day-close schedule.
     Command1->onClick = [this] { Command1_Click(); };
     Command118->onClick = [this] { Command118_Click(); };
+
+    // The next ticket after a sale, About, minimise and exit.
+    Command6->onClick = [this] { Command6_Click(); };
+    Command97->onClick = [this] { Command97_Click(); };
+    Command99->onClick = [this] { Command99_Click(); };
+    Command94->onClick = [this] { Command94_Click(); };
+    Command27->onClick = [this] { Command27_Click(); };
+    Command28->onClick = [this] { Command28_Click(); };
+    Label45->onDblClick = [this] { Label45_DblClick(); };
 
     // Labels: the pressed colour, and what a touch on them does.
     for (Label* l : {Label12.get(), Label13.get(), Label14.get(), Label5.get(), Label2.get(),

@@ -105,6 +105,8 @@ public:
     Ctl<CommandButton> Command26{this, "Command26"};     // Find/add
     Ctl<CommandButton> Command8{this, "Command8"};       // Edit menu
     Ctl<CommandButton> Command94{this, "Command94"};     // About
+    Ctl<CommandButton> Command27{this, "Command27"};     // X: ends the program
+    Ctl<CommandButton> Command28{this, "Command28"};     // --: minimises the screen
     Ctl<CommandButton> Command124{this, "Command124"};   // Edit Menu/ inventory
     Ctl<CommandButton> Command96{this, "Command96"};     // Side/ More
     Ctl<CommandButton> Command123{this, "Command123"};   // category mode
@@ -196,6 +198,7 @@ public:
     Ctl<Label> Label12{this, "Label12"};   // find frame heading
     Ctl<Label> Label13{this, "Label13"};   //  Name/Barcode
     Ctl<Label> Label14{this, "Label14"};   // B/Tax:
+    Ctl<Label> Label45{this, "Label45"};   // no caption: "X" when "X" is hidden
 
     // ---- customer boxes (written by the customer look-up)
     Ctl<TextBox> txtcustphone_left{this, "txtcustphone_left"};
@@ -349,6 +352,18 @@ public:
     void Command1_Click();
     void Command118_Click();
 
+    // The next ticket, the About window, and the end of the program.
+    void Command6_Click();
+    void Command97_Click();
+    void Command99_Click();
+    void Command94_Click();   // About
+    void Command27_Click();   // X
+    void Command28_Click();   // --
+    void Label45_DblClick();
+    // Refuses while sales kept in memory cannot be written and the cashier
+    // does not want to close anyway.
+    void QueryUnload(int& cancel, int mode) override;
+
     // The sold-out rule of one stock box (0 top row, 1 side orders,
     // 2 specials, 3 category page).
     void stockbox_Change(int family, int index);
@@ -436,6 +451,12 @@ private:
     // buttons shown; Print Receipt and the kitchen copy in front unless
     // asked otherwise.
     void showreceiptdisplay(bool tofront);
+
+    // Whether the register may close with the sales it could not write;
+    // asked once per close, whatever windows the close goes through.
+    bool maycloseregister();
+    enum class closeanswer { notasked, close, stay };
+    closeanswer closeanswer_ = closeanswer::notasked;
 
     double savedtaxrate = 0;
     qint16 misclinecount = 0;

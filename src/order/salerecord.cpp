@@ -364,6 +364,13 @@ const QString salenotrecordedmessage = QStringLiteral(
     "This sale was not recorded: the sale file could not be written.\n"
     "The sale is kept and will be written with the next sale.");
 
+QString unwrittensalesquestion(qsizetype count)
+{
+    return (count == 1 ? QStringLiteral("1 sale is") : QString::number(count) + QStringLiteral(" sales are"))
+         + QStringLiteral(" not written: the sale file still cannot be written.\n"
+                          "Closing the register now loses them. Close anyway?");
+}
+
 namespace {
 
 struct KeptLine {
@@ -381,8 +388,13 @@ QList<KeptLine>& keptLines()
 
 bool appendsalerecord(const QString& path, const QString& line)
 {
+    keptLines().append({path, line});
+    return writekeptsalerecords();
+}
+
+bool writekeptsalerecords()
+{
     QList<KeptLine>& kept = keptLines();
-    kept.append({path, line});
     while (!kept.isEmpty()) {
         if (!textfile::appendLine(kept.first().path, kept.first().line)) return false;
         kept.removeFirst();

@@ -286,6 +286,8 @@ receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernum
 
 // What the order screen says when a sale could not be written.
 extern const QString salenotrecordedmessage;
+// What it asks at closing when kept sales still cannot be written.
+QString unwrittensalesquestion(qsizetype count);
 
 // Appends a record line to a sale file, synced to disk. Lines that could not
 // be written before are written first, in order, each to its own file;
@@ -293,6 +295,8 @@ extern const QString salenotrecordedmessage;
 // for the next call and false is returned. A kept line is never lost or
 // written twice while the program runs.
 bool appendsalerecord(const QString& path, const QString& line);
+// Writes the lines kept so far, in order; true when none is left.
+bool writekeptsalerecords();
 // The lines kept so far (oldest first).
 qsizetype keptsalerecordcount();
 // Drops the kept lines (a fresh start of the register's state).

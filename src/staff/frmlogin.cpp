@@ -10,6 +10,7 @@
 #include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
 #include "staff/frmempclockin.h"
+#include "tables/frmaddopenbig.h"
 
 void frmLogin::build()
 {
@@ -219,9 +220,12 @@ void frmLogin::runTag(const QString& tag)
         warning.getform = getform;
     } else if (tag == QLatin1String("UnloadAll")) {
         lockscreen = false;
+        if (formExists<frmaddopenbig>())
+            form<frmaddopenbig>().unload();
+        // The screen goes only after the sweep has finished with the others.
+        unloadallforms();
         if (getform)
             getform->unload();
-        unloadallforms();
         unload();
     } else if (tag == QLatin1String("void")) {
         if (screen) {

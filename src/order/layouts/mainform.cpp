@@ -172,6 +172,11 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
             x += w + 20;
         }
         g.push_back({"Command13", -1, 12160, 9990, 1220, 500});
+        // Minimise and exit after the counters; the unmarked corner under
+        // them ends the program too when "X" is hidden.
+        g.push_back({"Command28", -1, 12420, 10540, 460, 420});
+        g.push_back({"Command27", -1, 12900, 10540, 460, 420});
+        g.push_back({"Label45", -1, 14760, 11380, 600, 140});
 
         // The attached customer.
         const char* customer[] = {"txtcustphone_left", "txtcustname_left", "txtcustinfo_left",

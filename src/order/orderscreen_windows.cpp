@@ -1,0 +1,109 @@
+// The buttons that start the next ticket after a sale, open the About
+// window, minimise the screen and end the program, and what the screen
+// checks before it lets the program end.
+#include "app/form3.h"
+#include "app/moduletables.h"
+#include "app/services.h"
+#include "order/orderscreen.h"
+#include "order/salerecord.h"
+#include "platform/msgbox.h"
+#include "staff/frmlogin.h"
+
+#include <QTimer>
+
+// ---------------------------------------------------------------- the next ticket
+
+void OrderScreen::Command6_Click()
+{
+    Command3_Click();
+    Timer8->setInterval(60000);
+}
+
+void OrderScreen::Command97_Click()
+{
+    Timer8->setInterval(60000);
+    Command3_Click();
+    focusbox(txtprice);
+}
+
+void OrderScreen::Command99_Click()
+{
+    Timer8->setInterval(60000);
+    Command3_Click();
+    focusbox(txtprice);
+}
+
+// ---------------------------------------------------------------- About
+
+void OrderScreen::Command94_Click()
+{
+    focusbox(txtprice);
+    Form3& about = form<Form3>();
+    about.show(this);
+    Timer8->setEnabled(false);
+    about.getform = this;
+}
+
+// ---------------------------------------------------------------- minimise and exit
+
+void OrderScreen::Command28_Click()
+{
+    focusbox(txtprice);
+    if (mod::optionflags.value(0) == QLatin1String("1")) {
+        frmLogin& login = form<frmLogin>();
+        login.show();
+        login.lbltrueorfalse->setCaption(QStringLiteral("vbMinimized"));
+        login.getform = this;
+        return;
+    }
+    window()->showMinimized();
+}
+
+void OrderScreen::Command27_Click()
+{
+    focusbox(txtprice);
+    if (mod::optionflags.value(12) == QLatin1String("1")) {
+        frmLogin& login = form<frmLogin>();
+        login.show();
+        login.lbltrueorfalse->setCaption(QStringLiteral("UnloadAll"));
+        login.getform = this;
+        return;
+    }
+    // Asked before any window goes, so that "No" leaves everything as it was.
+    if (!maycloseregister())
+        return;
+    unloadallforms();
+    unload();
+}
+
+void OrderScreen::Label45_DblClick()
+{
+    if (!ctl::visible(Command27))
+        Command27_Click();
+}
+
+void OrderScreen::QueryUnload(int& cancel, int)
+{
+    if (!maycloseregister())
+        cancel = 1;
+}
+
+bool OrderScreen::maycloseregister()
+{
+    if (closeanswer_ == closeanswer::notasked) {
+        // Sales kept because the disk was full get their last chance here:
+        // after the program ends nothing holds them.
+        closeanswer_ = closeanswer::close;
+        if (!sales::writekeptsalerecords()) {
+            const int answer =
+                msgbox::MsgBox(sales::unwrittensalesquestion(sales::keptsalerecordcount()),
+                               int(msgbox::YesNo) | int(msgbox::Exclamation));
+            if (answer != msgbox::Yes)
+                closeanswer_ = closeanswer::stay;
+        }
+        // One answer for the whole close: "X", the sweep and the screen's own
+        // unload all come through here within the same event.
+        QTimer::singleShot(0, this, [this] { closeanswer_ = closeanswer::notasked; });
+    }
+    return closeanswer_ == closeanswer::close;
+}

@@ -1,0 +1,207 @@
+// Leaving the order screen: About and back, minimising, and every way of
+// ending the program, which unloads every window; sales the disk would not
+// take get a last chance and a question first.
+#include "app/form3.h"
+#include "app/frmsplash.h"
+#include "order/salerecord.h"
+#include "orderfixture.h"
+#include "platform/textfile.h"
+#include "staff/frmlogin.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class Exit : public TenderTest {
+protected:
+    // Started as the program starts: the start-options window with the
+    // windows it loads hidden, then "Normal Screen Mode"; the screen's first
+    // display tick loads the two displays after it, and About opens on top.
+    mainform& start(const char* flag12 = "0")
+    {
+        settings([flag12] {
+            mod::optiontexts[0] = "123";
+            mod::optionflags[12] = flag12;
+        });
+        form<frmsplash>().show();
+        form<frmsplash>().Command1->press();
+        mainform& s = form<mainform>();
+        s.Timer1->fire();
+        click(s.Command94);
+        EXPECT_GE(forms::loaded().size(), 6u);
+        return s;
+    }
+
+    static bool ended() { return forms::loaded().empty(); }
+
+    // Lets the event that asked about closing end, as the event loop would.
+    static void nextEvent() { QCoreApplication::processEvents(); }
+
+    static void doubleClick(QWidget* w)
+    {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+    static void adminPassword()
+    {
+        frmLogin& login = form<frmLogin>();
+        login.Text3->typeText("123");
+        login.Command3->press();
+    }
+
+    // The ways out: the close box, "X" with exit allowed, "X" behind the
+    // admin password, and the unmarked corner while "X" is hidden.
+    struct Route {
+        const char* how;
+        const char* flag12;
+        std::function<void(Exit&, mainform&)> close;
+    };
+    static std::vector<Route> routes()
+    {
+        return {
+            {"close box", "0", [](Exit&, mainform& s) { s.window()->close(); }},
+            {"X", "0", [](Exit&, mainform& s) { click(s.Command27); }},
+            {"X with the password", "1", [](Exit&, mainform& s) {
+                 click(s.Command27);
+                 adminPassword();
+             }},
+            {"corner", "0", [](Exit&, mainform& s) {
+                 s.Command27->setVisible(false);
+                 doubleClick(s.Label45);
+             }},
+        };
+    }
+};
+
+TEST_F(Exit, AboutOpensOverTheScreenAndItsCloseComesBack)
+{
+    mainform& s = start();
+    Form3& about = form<Form3>();
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_EQ(about.getform, &s);
+    EXPECT_FALSE(s.Timer8->Enabled()) << "no idle lock over the About window";
+    EXPECT_EQ(s.window()->focusWidget(), s.txtprice.get());
+
+    click(about.Command2);
+    EXPECT_FALSE(about.isLoaded());
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.Timer8->Enabled());
+}
+
+TEST_F(Exit, EveryWayOutUnloadsEveryWindow)
+{
+    for (const Route& r : routes()) {
+        mainform& s = start(r.flag12);
+        r.close(*this, s);
+        EXPECT_TRUE(ended()) << r.how << ": " << forms::loaded().size() << " windows left, the first "
+                             << (ended() ? "" : forms::loaded().front()->name().toStdString());
+        nextEvent();
+        forms::resetAll();
+    }
+}
+
+TEST_F(Exit, GuardedExitWaitsForTheAdminPassword)
+{
+    mainform& s = start("1");
+    click(s.Command27);
+    frmLogin& login = form<frmLogin>();
+    ASSERT_TRUE(login.isVisible());
+    EXPECT_EQ(login.lbltrueorfalse->Caption(), "UnloadAll");
+    EXPECT_EQ(login.getform, &s);
+    EXPECT_TRUE(s.isVisible());
+
+    // A wrong password locks the screen instead.
+    login.Text3->typeText("9");
+    login.Command3->press();
+    EXPECT_TRUE(s.isLoaded());
+    EXPECT_TRUE(login.lockscreen);
+}
+
+TEST_F(Exit, ExitHiddenTheCornerEndsTheProgramAndOtherwiseDoesNothing)
+{
+    mainform& s = start();
+    doubleClick(s.Label45);
+    EXPECT_TRUE(s.isVisible()) << "\"X\" is there to be pressed";
+    s.Command27->setVisible(false);
+    doubleClick(s.Label45);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(Exit, MinimiseAtOnceOrBehindThePassword)
+{
+    mainform& s = start();
+    click(s.Command28);
+    EXPECT_TRUE(s.window()->isMinimized());
+
+    s.window()->showNormal();
+    mod::optionflags[0] = "1";
+    click(s.Command28);
+    EXPECT_FALSE(s.window()->isMinimized());
+    frmLogin& login = form<frmLogin>();
+    ASSERT_TRUE(login.isVisible());
+    EXPECT_EQ(login.lbltrueorfalse->Caption(), "vbMinimized");
+    adminPassword();
+    EXPECT_TRUE(s.window()->isMinimized());
+}
+
+TEST_F(Exit, SalesTheDiskWouldNotTakeAreWrittenOrTheCashierDecides)
+{
+    const QString asked = sales::unwrittensalesquestion(2);
+    for (const Route& r : routes()) {
+        mainform& s = start(r.flag12);
+        for (const char* price : {"500", "250"}) {
+            textfile::failNextWrite();
+            typePrice(s, price);
+            s.txtprice->typeKey(13);
+            click(s.cmdcash);
+            click(s.Command97);
+        }
+        ASSERT_EQ(sales::keptsalerecordcount(), 2) << r.how;
+        ASSERT_TRUE(saleLines().isEmpty());
+        msgbox::clearShown();
+
+        // Still not writable: asked with the count, and "No" keeps the
+        // register open.
+        textfile::failNextWrite();
+        msgbox::answer(msgbox::No);
+        r.close(*this, s);
+        EXPECT_EQ(messages(), QStringList{asked}) << r.how;
+        EXPECT_TRUE(s.isVisible()) << r.how;
+        EXPECT_EQ(sales::keptsalerecordcount(), 2) << r.how;
+        nextEvent();
+
+        // Writable again: both go to the file, in order, and the program
+        // ends without a question.
+        msgbox::clearShown();
+        if (form<frmLogin>().isVisible())
+            form<frmLogin>().unload(unloadmode::AppWindows);
+        s.setEnabled(true);
+        r.close(*this, s);
+        EXPECT_TRUE(messages().isEmpty()) << r.how;
+        EXPECT_TRUE(ended()) << r.how;
+        const QStringList lines = saleLines();
+        ASSERT_EQ(lines.size(), 2) << r.how;
+        EXPECT_TRUE(lines[0].contains("Misc 1:5.00:")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].contains("Misc 1:2.50:")) << lines[1].toStdString();
+        nextEvent();
+        forms::resetAll();
+        writeData("mytodaydata.txt", "\r\n");
+    }
+
+    // Closed anyway: the sales are gone with the program, as the cashier
+    // was told.
+    mainform& s = start();
+    textfile::failNextWrite();
+    ring(s, "500");
+    click(s.cmdcash);
+    msgbox::clearShown();
+    textfile::failNextWrite();
+    msgbox::answer(msgbox::Yes);
+    click(s.Command27);
+    EXPECT_EQ(messages(), QStringList{sales::unwrittensalesquestion(1)});
+    EXPECT_TRUE(ended());
+}
+
+} // namespace
