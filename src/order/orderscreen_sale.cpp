@@ -87,8 +87,11 @@ void OrderScreen::endchangepreview()
     lbltotamountleft->setCaption(due);
 }
 
-// A line rung on a paid screen without a clear begins the next ticket: the
-// last sale's change, tax and texts are none of its own.
+// A line rung on a paid screen without a clear begins the next ticket, and
+// the screen leaves the paid state as Clear leaves it: nothing of the last
+// sale stays over the new ticket or in its record, and the new ticket can
+// be paid however its first line came. Only the line being rung is kept,
+// and what was attached for the new ticket since the sale.
 void OrderScreen::leavepaidstate()
 {
     if (!salecompleted)
@@ -97,6 +100,22 @@ void OrderScreen::leavepaidstate()
     stufftowritetofile.clear();
     txtreceipt->setText(QString());
     taxholder = 0;
+    misclinecount = 0;
+    // The last sale's number is that sale's own; a held order's number
+    // written since belongs to the new ticket.
+    if (lblordernumber->Caption() == receiptbarcode)
+        lblordernumber->setCaption(QString());
+    Frame2->setEnabled(true);
+    for (CommandButton* b : {Command6.get(), Command97.get(), Command99.get(), Command7.get(),
+                             Command14.get(), Command15.get(), Command10.get(), Command109.get()})
+        b->setVisible(false);
+    Command98->setEnabled(true);
+    Command39->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(txtreceipt.get()), static_cast<QWidget*>(Text5.get()),
+                       static_cast<QWidget*>(txtreporttop.get())})
+        w->setVisible(false);
+    // "Total:" before the total: the line's total then enables the tender.
+    Label4->setCaption(totalCaption);
     lbltotamountleft->setCaption(QStringLiteral("0.00"));
 }
 

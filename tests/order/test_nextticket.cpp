@@ -1,5 +1,6 @@
-// After a sale on each of the four order screens: the big clear buttons
-// begin the next ticket with nothing of the paid one left on screen.
+// After a sale on each of the four order screens: the big clear buttons,
+// and a line rung on the paid screen without them, both begin the next
+// ticket with nothing of the paid one left on screen.
 #include "order/salerecord.h"
 #include "orderfixture.h"
 
@@ -65,6 +66,53 @@ TYPED_TEST(NextTicket, EachClearButtonStartsTheNextTicket)
     s.Timer8->setEnabled(false);
     this->click(s.Command99);
     EXPECT_FALSE(s.Timer8->Enabled());
+}
+
+TYPED_TEST(NextTicket, ALineRungOnThePaidScreenBeginsTheNextTicketWhicheverWayItCame)
+{
+    this->settings([] { OrderTest::item(3, "Tea", "2.00", "0"); });
+    struct Case {
+        const char* how;
+        std::function<void(OrderScreen&)> ring;
+        const char* first;   // the new ticket's first element
+        const char* total;
+    };
+    const Case cases[] = {
+        {"item button", [this](OrderScreen& s) { this->click(s.lblmainmenu(3)); }, "Tea:2.00:1:", "2.00"},
+        {"Enter", [](OrderScreen& s) {
+             OrderTest::typePrice(s, "300");
+             s.txtprice->typeKey(13);
+         }, "Misc 1:3.00:1:", "3.21"},
+        {"Add", [this](OrderScreen& s) {
+             OrderTest::typePrice(s, "300");
+             this->click(s.btnadd);
+         }, "Misc 1:3.00:1:", "3.21"},
+    };
+    OrderScreen& s = this->screen();
+    for (const Case& c : cases) {
+        Clock::set(TenderTest::saleTime());
+        this->paidsale(s);
+
+        Clock::set(TenderTest::saleTime().addSecs(60));
+        c.ring(s);
+        ASSERT_EQ(s.List1->ListCount(), 1) << c.how;
+        this->expectPaidStateLeft(s, c.how);
+        EXPECT_TRUE(ctl::enabled(s.cmdcash)) << c.how;
+        EXPECT_TRUE(ctl::enabled(s.cmdcredit)) << c.how;
+        EXPECT_EQ(s.lbltotamountleft->Caption(), c.total) << c.how;
+
+        // Paid, it is a sale of its own under a number of its own.
+        this->click(s.cmdcash);
+        ASSERT_EQ(this->saleLines().size(), 1) << c.how;
+        const sales::salerecord r = sales::parsesalerecord(this->saleLines()[0]);
+        EXPECT_TRUE(r.elements.value(0).text.startsWith(QString::fromLatin1(c.first)))
+            << c.how << ": " << r.line().toStdString();
+        EXPECT_TRUE(r.elements.value(1).itemname.startsWith(u"---")) << c.how;
+        EXPECT_EQ(r.receiptnumber(), u"11142015103100") << c.how;
+        EXPECT_EQ(r.payment.text, QStringLiteral("Cash:") + QString::fromLatin1(c.total)) << c.how;
+        EXPECT_FALSE(s.txtreceipt->Text().contains("1.00")) << c.how;
+        s.Command3->press();
+    }
 }
 
 } // namespace
