@@ -220,6 +220,20 @@ void onedayreport::Form_Load()
     resize::resizeform(*this);
     Move(0, 0, screen::width(), screen::height());
     resize::resizeform(*this);
+    runreports();
+}
+
+void onedayreport::refresh()
+{
+    if (!isLoaded()) {
+        load();
+        return;
+    }
+    runreports();
+}
+
+void onedayreport::runreports()
+{
     txtreport2->setText(QString());
     dodailyreport_t();
     dodailyreport_detailed_new();

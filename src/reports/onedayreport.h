@@ -64,6 +64,10 @@ public:
     static constexpr int boxcount = pagecount * boxesperpage;
 
     void Form_Load() override;
+    // Today's figures brought up to date in the window, as its load does:
+    // both reports and the receipt boxes. Loads the window when it is not
+    // loaded.
+    void refresh();
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
@@ -99,6 +103,8 @@ protected:
     void build() override;
 
 private:
+    // The load's reports: the summary, then the detailed report.
+    void runreports();
     void loadstocknote();
     // The report inputs as of now, with the attached order screen's texts.
     dailyreport::ReportInputs inputs() const;

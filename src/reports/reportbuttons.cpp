@@ -20,8 +20,11 @@ void Command1_Click(OrderScreen& screen)
         login.lbltrueorfalse->setCaption(QStringLiteral("onereport"));
         return;
     }
+    // A window left loaded and hidden holds the figures of its load: they
+    // are brought up to date before it shows.
     onedayreport& report = form<onedayreport>();
     report.getform = &screen;
+    report.refresh();
     report.show(&screen);
 }
 

@@ -239,6 +239,7 @@ void frmLogin::runTag(const QString& tag)
         ed.show(getform);
         ed.getform = getform;
     } else if (tag == QLatin1String("onereport")) {
+        form<onedayreport>().refresh();
         form<onedayreport>().show();
     } else if (tag == QLatin1String("editsale")) {
         frmeditsales& editor = form<frmeditsales>();

@@ -1,6 +1,7 @@
 // The daily report window as the manager uses it: opening, paging, printing
 // and re-printing, the note, and the buttons that lead to other windows.
 #include "app/alertbigbox.h"
+#include "app/frmsplash.h"
 #include "order/layouts/mainbigform.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
@@ -406,15 +407,55 @@ TEST_F(ReportWindow, TheScreensEditSalesButton)
     }
 }
 
-TEST_F(ReportWindow, ShowingALoadedHiddenWindowKeepsItsFigures)
+// Started in "Normal Screen Mode", the window stays loaded and hidden with
+// the figures of the start; "Report", directly or through the password,
+// shows today's figures as they are when it is pressed.
+TEST_F(ReportWindowTest, ReportShowsTheFiguresOfNowAfterASale)
 {
-    onedayreport& r = report();
-    r.load();
-    writeData("mytodaydata.txt", "");
-    mod::askpasswordflag = "0";
-    reportbuttons::Command1_Click(screen());
-    EXPECT_TRUE(r.txtreport(0)->Text().startsWith("Receipt#: 11142015093005"));
-    EXPECT_TRUE(lines(r.txtreport1->Text()).contains("Total W/Tax:\t5.35"));
+    for (const char* askpassword : {"0", "1"}) {
+        SCOPED_TRACE(askpassword);
+        forms::resetAll();
+        Clock::set(dayTime());
+        settingsfile::parseSettingsText(settingsfile::defaultsettingstext());
+        mod::taxsettings[0] = "0";
+        mod::optiontexts[0] = "123";
+        mod::optionflags[1] = "0";
+        mod::optionflags[3] = "0";
+        mod::optionflags[4] = askpassword;
+        mod::optionflags[9] = "1";   // no order-type question
+        ASSERT_TRUE(settingsfile::saveSettingsFile());
+        resetModuleTables();
+        writeData("mytodaydata.txt", "");
+
+        frmsplash& splash = form<frmsplash>();
+        splash.show();
+        splash.Command1->press();
+        mainform& s = form<mainform>();
+        ASSERT_TRUE(report().isLoaded());
+        ASSERT_FALSE(report().isVisible());
+
+        s.txtprice->typeText("1200");
+        Clock::advance(250);
+        s.txtprice->typeKey(13);
+        s.cmdcash->press();
+        ASSERT_EQ(s.Label4->Caption(), "Change");
+
+        Clock::set(dayTime().addSecs(3 * 3600 + 25 * 60));
+        s.Command1->press();
+        if (QString(askpassword) == "1") {
+            frmLogin& login = form<frmLogin>();
+            ASSERT_TRUE(login.isVisible());
+            login.Text3->typeText("123");
+            login.Command3->press();
+        }
+
+        ASSERT_TRUE(report().isVisible());
+        const QStringList summary = lines(report().txtreport1->Text());
+        EXPECT_TRUE(summary.contains("Time Now:\t01:55 PM")) << report().txtreport1->Text().toStdString();
+        EXPECT_TRUE(summary.contains("Ring Count:\t1"));
+        EXPECT_TRUE(lines(report().Text1->Text()).contains("Cash Sale:\t12.00"));
+        EXPECT_TRUE(report().txtreport(0)->Text().contains("Total:"));
+    }
 }
 
 } // namespace
