@@ -78,6 +78,17 @@ void OrderScreen::build()
     for (Ctl<ListBox>* l : {&List1, &List3, &lstqt, &lstkeepQT, &lsttaxholder, &lstdiscount}) {
         ListBox* b = l->create(w);
         b->setFocusPolicy(Qt::NoFocus);
+        // Rows added, removed, rewritten or moved; a selection is no change.
+        // A list that goes with its window empties itself on the way: that
+        // finds the controls reset (see followtotal).
+        QAbstractItemModel* m = b->model();
+        const auto changed = [this] { ticketchanged(); };
+        connect(m, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(m, &QAbstractItemModel::rowsMoved, this, changed);
+        connect(m, &QAbstractItemModel::dataChanged, this, changed);
+        connect(m, &QAbstractItemModel::modelReset, this, changed);
+        connect(m, &QAbstractItemModel::layoutChanged, this, changed);
     }
     hiddenAtDesign(lstkeepQT);
     hiddenAtDesign(lsttaxholder);

@@ -402,6 +402,12 @@ private:
     void loadCashier();
     void lockIfAsked();
     void updateBeforeTaxTotal();
+    // Every change of the six lists or of what is due: the change counter
+    // the display tick compares, and the recorded total.
+    void ticketchanged();
+    // lbltotholder: the whole ticket with tax, what is due plus the part
+    // payments taken; left alone while the due label shows the change.
+    void followtotal();
     void restoreDefaultTaxRate();
     void lookupscannedcode();
     // Puts a slot's own tax rate in force for the next line, keeping the
@@ -474,5 +480,7 @@ private:
     QPointer<QWidget> keyboardtarget;
     QString screendate;
     bool lockCheckedOnShow_ = false;
+    // Bumped by every change of the ticket.
+    quint64 ticketrevision_ = 0;
     bool resizing_ = false;
 };

@@ -205,7 +205,6 @@ void OrderScreen::cmdnotax_Click()
     mod::currenttaxrate = 0;
     int enter = 13;
     txtprice_KeyPress(enter);
-    lbltotholder->setCaption(lbltotamountleft->Caption());
     mod::currenttaxrate = kept;
     focusbox(txtprice);
     updateBeforeTaxTotal();
@@ -262,12 +261,13 @@ void OrderScreen::Command39_Click()
 
     txtdicountholder->setText(
         plainNumber(leadingNumber(txtdicountholder->Text()) - leadingNumber(lstdiscount->List(r))));
-    // A total that is no number stays as it was.
-    for (Label* total : {lbltotholder.get(), lbltotamountleft.get()}) {
-        const auto t = toNumber(total->Caption());
+    // A total whose caption is not a number stays as it was; the recorded
+    // total follows what is due.
+    {
+        const auto t = toNumber(lbltotamountleft->Caption());
         const auto a = toNumber(amount);
         if (t && a)
-            total->setCaption(plainNumber(*t - *a - tax));
+            lbltotamountleft->setCaption(plainNumber(*t - *a - tax));
     }
     for (ListBox* l : {lstkeepQT.get(), List1.get(), List3.get(), lstqt.get(), lsttaxholder.get(),
                        lstdiscount.get()})
@@ -287,6 +287,7 @@ void OrderScreen::Command39_Click()
         clearmeall();
         stufftowritetofile = parts;
         txtreceipt->setText(receipt);
+        followtotal();
     }
 }
 

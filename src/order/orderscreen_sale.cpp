@@ -184,12 +184,13 @@ void OrderScreen::takepartpayment(const QString& kind, double tendered, double d
     tendered = roundCents(tendered);
     // Enter on an empty amount takes nothing: no payment of 0.00 is noted.
     if (tendered > 0) {
+        // Noted before what is due drops, so the ticket's total stays whole.
+        stufftowritetofile += sales::partpaymenttext(kind, tendered);
         lbltotamountleft->setCaption(format00(due - tendered));
         QString body = txtreceipt->Text();
         receipttext::appendbodylines(
             body, {receipttext::partpaymentline(kind, tendered, receipttext::linewidth())});
         txtreceipt->setText(body);
-        stufftowritetofile += sales::partpaymenttext(kind, tendered);
     }
     txtprice->setText(QString());
     Text1->setText(QString());
@@ -228,6 +229,8 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     lbltotholder->setCaption(escapeComma(lbltotholder->Caption()));
     const QString amountdue = lbltotamountleft->Caption();
 
+    // From here the due label shows the change, not the ticket.
+    salecompleted = true;
     Label4->setCaption(changeCaption);
     lbltotamountleft->setCaption(format00(tendered - due));
     const QString change = lbltotamountleft->Caption();
@@ -327,7 +330,6 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
                               .join(QStringLiteral("\r\n")));
 
     showreceiptbuttons();
-    salecompleted = true;
     // A settled tip belongs to this sale, however it was completed; the
     // next ticket is asked again.
     mod::tipsettled = false;

@@ -3,6 +3,7 @@
 #include "app/moduletables.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
+#include "order/salerecord.h"
 #include "platform/textrules.h"
 
 using textrules::format00;
@@ -125,7 +126,6 @@ void OrderScreen::btnadd_Click()
     txtprice_KeyPress(enter);
     mod::currentitemindex = -1;
 
-    lbltotholder->setCaption(lbltotamountleft->Caption());
     if (lbltotamountleft->Caption() != zero00) {
         cmdcash->setEnabled(true);
         cmdcredit->setEnabled(true);
@@ -377,6 +377,34 @@ void OrderScreen::lbltotamountleft_Change()
     Command36->setEnabled(caption == zero00);
     if (caption.contains(u','))
         lbltotamountleft->setCaption(QString(caption).replace(u',', u'.'));
+    ticketchanged();
+}
+
+void OrderScreen::ticketchanged()
+{
+    ++ticketrevision_;
+    followtotal();
+}
+
+// Every way a ticket changes moves what is due, and a part payment moves it
+// by what it took: so the ticket's total is what is due plus the part
+// payments noted for the record. Following it here keeps the record's total
+// equal to its cash and card parts, however the lines were rung.
+void OrderScreen::followtotal()
+{
+    Label* dueLabel = lbltotamountleft.ifLoaded();
+    Label* holder = lbltotholder.ifLoaded();
+    if (!dueLabel || !holder || salecompleted || !previewdue.isEmpty())
+        return;
+    const std::optional<double> due = toNumber(dueLabel->Caption());
+    if (!due)
+        return;
+    const double total = roundCents(*due + sales::partpaymentstaken(stufftowritetofile));
+    // A caption that already says this amount is kept as it is written.
+    const std::optional<double> shown = toNumber(holder->Caption());
+    if (shown && roundCents(*shown) == total)
+        return;
+    holder->setCaption(format00(total));
 }
 
 void OrderScreen::lbltotamountleft_Click()

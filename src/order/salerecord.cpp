@@ -244,6 +244,19 @@ QString partpaymenttext(const QString& kind, double tendered)
     return elementtext(kind) + u':' + textrules::format00(tendered) + u'~';
 }
 
+double partpaymentstaken(QStringView parts)
+{
+    double sum = 0;
+    for (;;) {
+        const qsizetype tilde = parts.indexOf(u'~');
+        partpayment p;
+        if (tilde < 0 || !readPartPayment(parts.first(tilde), p))
+            return sum;
+        sum += p.value();
+        parts = parts.sliced(tilde + 1);
+    }
+}
+
 QString ticketelementstext(const QList<ticketrow>& rows, const QString& totalwithtax)
 {
     static const QString tipMark = QStringLiteral("[tip]");

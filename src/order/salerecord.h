@@ -246,6 +246,9 @@ struct completedsale {
 
 // A part payment as field 2 stores it: kind ":" tendered "0.00" "~".
 QString partpaymenttext(const QString& kind, double tendered);
+// The sum of the part payments a text of them holds ("Cash:2.00~Credit:1.00~"
+// gives 3), read as the sale record's reader reads them.
+double partpaymentstaken(QStringView parts);
 
 // The ticket elements of the rows, each followed by "#", with their running
 // totals (totalwithtax is what a rule row takes).

@@ -125,7 +125,9 @@ TEST_F(TipDialog, BlankTipSettlesZeroSharesAndLeavesTheTotals)
 TEST_F(TipDialog, AShareGivenBeforeIsReplacedNotAddedTwice)
 {
     employeeticket("3.00");
+    // The share given before is in both totals.
     screen().lbltotholder->setCaption("56.50");
+    screen().lbltotamountleft->setCaption("56.50");
     stubTender();
     frmtipgiven2& d = open();
     keys(d, "1000");

@@ -44,14 +44,13 @@ TYPED_TEST(Ticket, TypedPricesWithDiscountAndQuantityKeepTotalsRight)
         EXPECT_TRUE(s.cmdcredit->isEnabled());
         EXPECT_TRUE(s.Command115->isEnabled());
         EXPECT_FALSE(s.Command36->isEnabled());
-        // Only the Add procedure copies the total and sums the amounts.
-        if (way == Way::AddButton) {
-            EXPECT_EQ(s.lbltotholder->Caption(), QStringLiteral("19.26"));
+        // The recorded total follows either way; only the Add procedure
+        // sums the amounts before tax.
+        EXPECT_EQ(s.lbltotholder->Caption(), QStringLiteral("19.26"));
+        if (way == Way::AddButton)
             EXPECT_EQ(s.lbltotbeforetax->Caption(), QStringLiteral("18.00"));
-        } else {
-            EXPECT_EQ(s.lbltotholder->Caption(), QString());
+        else
             EXPECT_EQ(s.lbltotbeforetax->Caption(), QStringLiteral("0.00"));
-        }
 
         // The discount percent stays in its box after an add.
         EXPECT_EQ(s.txtdiscount->Text(), QStringLiteral("10"));
