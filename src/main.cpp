@@ -7,6 +7,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The register ends when its last window is unloaded (see forms), not
+    // when the last window on screen closes: a window may be hidden while
+    // still loaded, and a message box closing must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
     startup::prepareProcess();
     form<frmsplash>().show();
     const int rc = app.exec();

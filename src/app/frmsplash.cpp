@@ -13,7 +13,6 @@
 #include "staff/clkinout.h"
 #include "staff/frmlogin.h"
 
-#include <QCoreApplication>
 
 void frmsplash::build()
 {
@@ -97,10 +96,9 @@ void frmsplash::pick(OrderScreen& screen, int button)
 
 void frmsplash::Form_Unload(int&)
 {
-    // Closed before a layout was picked: nothing else is on screen, so the
-    // register ends instead of running on with hidden windows.
-    if (!picked_) {
+    // Closed before a layout was picked: nothing else is on screen, so every
+    // window goes and with the last one the register ends, instead of
+    // running on with hidden windows.
+    if (!picked_)
         unloadallforms();
-        QCoreApplication::quit();
-    }
 }

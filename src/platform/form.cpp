@@ -23,6 +23,10 @@ struct Store {
     std::map<std::type_index, Form*> objects;
     std::vector<std::type_index> created;   // creation order, for destruction
     std::vector<Form*> loaded;
+    forms::QuitHook quit = [] { QCoreApplication::quit(); };
+    // Bumped by resetAll(), so an end asked before it is dropped.
+    unsigned generation = 0;
+    bool endPending = false;
 };
 Store& store()
 {
@@ -227,8 +231,33 @@ void noteLoaded(Form* f) { store().loaded.push_back(f); }
 
 void noteUnloaded(Form* f)
 {
-    auto& l = store().loaded;
+    Store& s = store();
+    auto& l = s.loaded;
+    const auto was = l.size();
     l.erase(std::remove(l.begin(), l.end(), f), l.end());
+    if (was == 0 || !l.empty() || s.endPending || !QCoreApplication::instance())
+        return;
+    // Looked at again once the handler that unloaded the window is done.
+    s.endPending = true;
+    const unsigned generation = s.generation;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [generation] {
+            Store& s = store();
+            if (generation != s.generation)
+                return;
+            s.endPending = false;
+            if (s.loaded.empty() && s.quit)
+                s.quit();
+        },
+        Qt::QueuedConnection);
+}
+
+QuitHook setQuitHook(QuitHook hook)
+{
+    QuitHook old = std::move(store().quit);
+    store().quit = std::move(hook);
+    return old;
 }
 
 void resetAll()
@@ -242,6 +271,8 @@ void resetAll()
     s.objects.clear();
     s.created.clear();
     s.loaded.clear();
+    ++s.generation;
+    s.endPending = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 }

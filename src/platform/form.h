@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -216,6 +217,13 @@ void noteLoaded(Form* f);
 void noteUnloaded(Form* f);
 // Unloads every window and destroys every window object (tests).
 void resetAll();
+// The program ends when its last loaded window is unloaded and no other
+// window has been loaded by the time the event loop comes round again (a
+// handler may unload its own window and then load the next one). The end
+// goes through this hook: by default QCoreApplication::quit(); tests put
+// in one that only records it. Returns the hook it replaced.
+using QuitHook = std::function<void()>;
+QuitHook setQuitHook(QuitHook hook);
 }
 
 template <class T>

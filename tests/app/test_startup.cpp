@@ -96,6 +96,7 @@ TEST_F(Startup, ClosingTheStartWindowBeforeAPickUnloadsEverything)
     form<frmsplash>().show();
     form<frmsplash>().window()->close();
     EXPECT_TRUE(forms::loaded().empty());
+    EXPECT_TRUE(programEnded());
 }
 
 // ---------------------------------------------------------------- services
@@ -121,9 +122,31 @@ TEST_F(Startup, UnloadAllStopsAtAWindowThatRefuses)
     EXPECT_FALSE(form<frmaddremoveitem>().isLoaded());
     EXPECT_TRUE(form<refusingform>().isLoaded());
     EXPECT_TRUE(form<clkinout>().isLoaded());
+    EXPECT_FALSE(programEnded());
     form<refusingform>().refuse = false;
     unloadallforms();
     EXPECT_TRUE(forms::loaded().empty());
+    EXPECT_TRUE(programEnded());
+}
+
+class sweepingform : public Form {
+public:
+    sweepingform() : Form(QStringLiteral("sweepingform")) {}
+    void Form_Unload(int&) override { unloadallforms(); }
+
+protected:
+    void build() override {}
+};
+
+TEST_F(Startup, AWindowWhoseUnloadSweepsTakesEveryWindowAndEndsTheProgram)
+{
+    // Windows loaded before it (the start-up tables) and after it (dialogs).
+    form<clkinout>().load();
+    form<sweepingform>().show();
+    form<Form3>().load();
+    form<sweepingform>().window()->close();
+    EXPECT_TRUE(forms::loaded().empty());
+    EXPECT_TRUE(programEnded());
 }
 
 TEST_F(Startup, MoveListItem)

@@ -3,6 +3,8 @@
 #include "platform/screen.h"
 #include "support/fixture.h"
 
+#include <functional>
+
 namespace {
 
 class probeform : public Form {
@@ -67,7 +69,10 @@ protected:
     void build() override { Label1.create(window()); }
 };
 
-using Forms = RegisterTest;
+class Forms : public RegisterTest {
+protected:
+    int ends_ = 0;
+};
 
 TEST_F(Forms, FirstTouchLoadsWithoutShowingAndUnloadRebuildsFromDesign)
 {
@@ -114,6 +119,53 @@ TEST_F(Forms, RefusedUnloadKeepsWindowAndLoadOrderIsKept)
     f.window()->close();
     EXPECT_FALSE(f.isLoaded());
     ASSERT_EQ(forms::loaded().size(), 1u);
+}
+
+TEST_F(Forms, ProgramEndsWhenItsLastLoadedWindowIsUnloaded)
+{
+    struct Case {
+        const char* what;
+        std::function<void(probeform&, secondform&)> act;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"nothing loaded yet", [](probeform&, secondform&) {}, false},
+        {"one of two windows unloaded",
+         [](probeform& p, secondform& s) { p.show(); s.show(); s.unload(); }, false},
+        {"the last window unloaded",
+         [](probeform& p, secondform& s) { p.show(); s.load(); s.unload(); p.unload(); }, true},
+        {"the last window's close box",
+         [](probeform& p, secondform&) { p.show(); p.window()->close(); }, true},
+        {"a hidden window still loaded",
+         [](probeform& p, secondform& s) { p.show(); s.load(); p.unload(); }, false},
+        {"the last window refuses",
+         [](probeform& p, secondform&) { p.show(); p.refuse = true; p.window()->close(); }, false},
+        {"a handler unloads its window, then loads the next",
+         [](probeform& p, secondform& s) {
+             p.show();
+             p.cmdcash->onClick = [&p, &s] { p.unload(); s.show(); };
+             p.cmdcash->press();
+         },
+         false},
+        {"the window loaded again after its unload",
+         [](probeform& p, secondform&) { p.show(); p.unload(); p.show(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::resetAll();
+        forms::setQuitHook([this] { ++ends_; });
+        ends_ = 0;
+        c.act(form<probeform>(), form<secondform>());
+        DoEvents();
+        EXPECT_EQ(ends_ > 0, c.ended);
+    }
+    // The fixture's sweep between tests ends nothing, even with an end pending.
+    form<probeform>().show();
+    form<probeform>().unload();
+    ends_ = 0;
+    forms::resetAll();
+    DoEvents();
+    EXPECT_EQ(ends_, 0);
 }
 
 TEST_F(Forms, ChangeRunsOnlyWhenTheValueChanges)

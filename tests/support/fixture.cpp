@@ -16,6 +16,8 @@ void RegisterTest::SetUp()
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     QDir(dir_.path()).mkpath(QStringLiteral("data"));
     forms::resetAll();
+    ended_ = false;
+    forms::setQuitHook([this] { ended_ = true; });
     resetModuleTables();
     resize::resetlayouts();
     sales::clearkeptsalerecords();
@@ -31,6 +33,7 @@ void RegisterTest::SetUp()
 void RegisterTest::TearDown()
 {
     forms::resetAll();
+    forms::setQuitHook([] {});
     Clock::useVirtual(startTime());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(oldCwd_);
@@ -57,6 +60,12 @@ void RegisterTest::writeData(const QString& name, const QByteArray& bytes) const
 }
 
 bool RegisterTest::dataExists(const QString& name) const { return QFile::exists(dataFile(name)); }
+
+bool RegisterTest::programEnded()
+{
+    DoEvents();
+    return ended_;
+}
 
 QStringList RegisterTest::messages() const
 {

@@ -48,6 +48,11 @@ protected:
         return f.window()->findChild<T*>(name);
     }
 
+    // Whether the program would have ended by now (its last window
+    // unloaded and none loaded since), once pending window events have run.
+    // The end is only recorded: the test process runs on.
+    bool programEnded();
+
     // The texts of every message box shown so far.
     QStringList messages() const;
 
@@ -57,6 +62,7 @@ protected:
     CaptureRawPrinter* rawCapture = nullptr;
 
 private:
+    bool ended_ = false;
     QTemporaryDir dir_;
     QString oldCwd_;
 };

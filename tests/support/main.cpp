@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     startup::prepareProcess();
     Form::setModalNeverBlocks(true);
+    forms::setQuitHook([] {});   // the test process never ends by a window
     msgbox::useScript();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
