@@ -47,7 +47,10 @@ void FormTimer::arm()
         timers::registerArmed(this);
     } else {
         timers::unregister(this);
-        real_.start(interval_);
+        // Window timers never tick more often than every 10 ms: a shorter
+        // interval (the display timers' 1 ms) runs at that floor, so an idle
+        // screen does not wake a hundred times more often than it can show.
+        real_.start(std::max(interval_, kFloorMs));
     }
 }
 

@@ -2,7 +2,7 @@
 // A window timer with the rules the windows rely on: it ticks while it is
 // enabled with an interval above 0; setting the interval of a running timer
 // restarts its countdown and never starts a stopped one; enabling a running
-// timer keeps its countdown.
+// timer keeps its countdown. In real time it ticks at most every 10 ms.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -12,6 +12,10 @@ class FormTimer : public QObject {
 public:
     explicit FormTimer(QObject* parent = nullptr);
     ~FormTimer() override;
+
+    // The shortest real-time interval; the virtual clock of the tests
+    // keeps the interval as set.
+    static constexpr int kFloorMs = 10;
 
     int Interval() const { return interval_; }
     void setInterval(int ms);

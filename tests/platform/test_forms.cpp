@@ -3,6 +3,9 @@
 #include "platform/screen.h"
 #include "support/fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <functional>
 
 namespace {
@@ -266,6 +269,31 @@ TEST_F(Forms, TimerRulesOnTheVirtualClock)
     f.unload();                    // an unloaded window's timers stop
     advance(1000);
     EXPECT_EQ(f.ticks, 8);
+}
+
+TEST_F(Forms, ShortIntervalsRunAtTheTenMillisecondFloorInRealTimeOnly)
+{
+    FormTimer t;
+    int ticks = 0;
+    t.onTimer = [&] { ++ticks; };
+    t.setInterval(1);
+    advance(10);
+    EXPECT_EQ(ticks, 10) << "the virtual clock keeps the interval as set";
+
+    // In real time a 1 ms timer wakes at most every 10 ms. The bound comes
+    // from the time that really passed, so a slow machine cannot break it.
+    t.setEnabled(false);
+    Clock::useSystem();
+    ticks = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    t.setEnabled(true);
+    while (elapsed.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    t.setEnabled(false);
+    EXPECT_EQ(t.Interval(), 1);
+    EXPECT_GT(ticks, 0);
+    EXPECT_LE(ticks, elapsed.elapsed() / FormTimer::kFloorMs + 1);
 }
 
 TEST_F(Forms, VirtualClockMovesTheTimeOfDay)
