@@ -229,7 +229,14 @@ void CommandButton::focusOutEvent(QFocusEvent* e)
 
 // ---------------------------------------------------------------- labels
 
-Label::Label(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setWordWrap(true);
+    // A label's caption follows the rule of every other caption: a single
+    // "&" marks the access key and is not shown, "&&" shows "&". Qt applies
+    // that rule to a label only when it has a buddy.
+    setBuddy(this);
+}
 
 void Label::setCaption(const QString& c)
 {
@@ -677,7 +684,12 @@ void OptionButton::setValue(bool v)
         onClick();
 }
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+Frame::Frame(QWidget* parent) : QGroupBox(parent)
+{
+    // A frame is a solid panel in its back colour: what lies under it (the
+    // controls of a locked window, behind the on-screen keyboard) is hidden.
+    setAutoFillBackground(true);
+}
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {

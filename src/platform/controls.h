@@ -7,7 +7,10 @@
 //   it (set it to 0) before it reaches the box;
 // - press() runs a button's Click handler at once, inside the caller, and
 //   does nothing while the button itself is disabled;
-// - setting a list's or combo's ListIndex from code runs its Click handler.
+// - setting a list's or combo's ListIndex from code runs its Click handler;
+// - every caption (button, label, check box, option, frame) follows one
+//   rule: a single "&" marks the access key and is not shown, "&&" shows "&";
+// - frames are opaque, painted in their back colour.
 // Handlers are plain std::function members set by the owning window.
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,9 @@
 #include "platform/screen.h"
 #include "support/fixture.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <functional>
@@ -294,6 +296,87 @@ TEST_F(Forms, ShortIntervalsRunAtTheTenMillisecondFloorInRealTimeOnly)
     EXPECT_EQ(t.Interval(), 1);
     EXPECT_GT(ticks, 0);
     EXPECT_LE(ticks, elapsed.elapsed() / FormTimer::kFloorMs + 1);
+}
+
+// What a user reads on a control: the accessible name is the caption as
+// shown, access-key marks taken out.
+QString shownCaption(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+TEST_F(Forms, EveryCaptionFollowsOneAmpersandRule)
+{
+    struct Kind {
+        const char* name;
+        std::function<QWidget*(QWidget*, const QString&)> make;
+    };
+    const Kind kinds[] = {
+        {"CommandButton", [](QWidget* p, const QString& c) { auto* w = new CommandButton(p); w->setCaption(c); return w; }},
+        {"Label", [](QWidget* p, const QString& c) { auto* w = new Label(p); w->setCaption(c); return w; }},
+        {"Label by setText", [](QWidget* p, const QString& c) { auto* w = new Label(p); w->setText(c); return w; }},
+        {"CheckBox", [](QWidget* p, const QString& c) { auto* w = new CheckBox(p); w->setCaption(c); return w; }},
+        {"OptionButton", [](QWidget* p, const QString& c) { auto* w = new OptionButton(p); w->setCaption(c); return w; }},
+        {"Frame", [](QWidget* p, const QString& c) { auto* w = new Frame(p); w->setCaption(c); return w; }},
+    };
+    struct Case { QString caption, shown; };
+    const Case cases[] = {
+        {"hours && what sold", "hours & what sold"},
+        {"&Cash", "Cash"},
+        {"Press &Here && Go", "Press Here & Go"},
+        {"Total:", "Total:"},
+    };
+    QWidget parent;
+    for (const Kind& k : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(k.name) + " " + c.caption.toStdString());
+            EXPECT_EQ(shownCaption(k.make(&parent, c.caption)), c.shown);
+        }
+
+    // And on screen: a label's "&&" is drawn as a plain "&" would be.
+    Label label(&parent);
+    label.setCaption(QStringLiteral("hours && what sold"));
+    EXPECT_EQ(label.Caption(), QStringLiteral("hours && what sold"));
+    QLabel plain(QStringLiteral("hours & what sold"), &parent);
+    plain.setWordWrap(true);
+    label.resize(300, 40);
+    plain.resize(300, 40);
+    QImage a(300, 40, QImage::Format_ARGB32), b(300, 40, QImage::Format_ARGB32);
+    label.render(&a);
+    plain.render(&b);
+    EXPECT_TRUE(a == b);
+}
+
+// The style may shade a frame's inside a little; what counts is its colour.
+bool nearColour(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8
+        && std::abs(a.blue() - b.blue()) <= 8;
+}
+
+TEST_F(Forms, FramesArePaintedInTheirBackColourOverWhatLiesUnder)
+{
+    QWidget window;
+    window.resize(200, 200);
+    Label under(&window);
+    under.setGeometry(0, 0, 200, 200);
+    ctl::setBackColor(&under, 0x0000FF);   // red
+    Frame panel(&window);
+    panel.setGeometry(20, 20, 160, 160);
+    const QPoint middle(100, 110);
+
+    EXPECT_TRUE(panel.autoFillBackground());
+    QImage shot(200, 200, QImage::Format_ARGB32);
+    window.render(&shot);
+    EXPECT_TRUE(nearColour(shot.pixelColor(middle), panel.palette().color(QPalette::Window)))
+        << "a frame with no colour of its own is still opaque";
+
+    ctl::setBackColor(&panel, 0x00FF00);   // green
+    EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(0, 255, 0));
+    window.render(&shot);
+    EXPECT_TRUE(nearColour(shot.pixelColor(middle), QColor(0, 255, 0)));
+    EXPECT_EQ(shot.pixelColor(5, 5), QColor(255, 0, 0));
 }
 
 TEST_F(Forms, VirtualClockMovesTheTimeOfDay)
