@@ -107,8 +107,7 @@ QStringList readcustomerfile(bool* ok)
         good = textfile::replaceAll(p, QString());
         lines = QStringList{QString()};
     } else {
-        const QString text = textfile::readAll(p, &good);
-        lines = text.split(crlf);
+        lines = textfile::splitLines(textfile::readAll(p, &good));
     }
     if (ok) *ok = good;
     return lines;
@@ -129,14 +128,7 @@ qsizetype findcustomerline(const QStringList& lines, const QString& key, int fie
 bool appendcustomerline(const customerrecord& r)
 {
     const QString p = path();
-    QString line = customerline(r, true);
-    if (textfile::exists(p)) {
-        bool ok = true;
-        const QString text = textfile::readAll(p, &ok);
-        if (!ok) return false;
-        if (!text.isEmpty() && !text.endsWith(u'\n')) line.prepend(crlf);
-    }
-    return textfile::appendLine(p, line);
+    return textfile::appendLine(p, customerline(r, true));
 }
 
 addresult addcustomer(const customerrecord& r)

@@ -48,8 +48,8 @@ QString showninfo(const QString& stored, bool phonesearch);
 // so the line always has eight fields.
 QString customerline(const customerrecord& r, bool fullescape);
 
-// The file's lines in file order, split on CR LF (a file ending in CR LF
-// gives an empty last element). A missing file is created empty. ok is
+// The file's lines in file order, split at every line end (CR LF, LF or
+// CR; a file ending in a line end gives an empty last element). A missing file is created empty. ok is
 // false when the file could not be read or created.
 QStringList readcustomerfile(bool* ok = nullptr);
 

@@ -31,6 +31,7 @@
 // Inside an element "#" is written "!*!", ":" is written "|" and "," is
 // written ".", so no text can split the record. Every CR LF (or lone CR or
 // LF) of the record becomes "+NL+", so a record is always one line.
+#include "platform/textfile.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -175,24 +176,16 @@ salerecord parsesalerecord(const QString& line);
 salerecord parsesalerecord(const QString& owner, QStringView line);
 
 // Calls f(const salerecord&) for each non-empty line of a sale file's text
-// (lines end in CR LF; a lone LF also ends a line), in file order.
+// (lines read as textfile::forEachLine splits them), in file order.
 template <class F>
 void forEachSaleRecord(const QString& text, F&& f)
 {
-    const QStringView all(text);
-    qsizetype start = 0;
-    const qsizetype n = all.size();
-    while (start < n) {
-        qsizetype end = all.indexOf(u'\n', start);
-        if (end < 0) end = n;
-        qsizetype stop = end;
-        if (stop > start && all[stop - 1] == u'\r') --stop;
-        if (stop > start) {
-            const salerecord rec = parsesalerecord(text, all.sliced(start, stop - start));
+    textfile::forEachLine(text, [&](QStringView line) {
+        if (!line.isEmpty()) {
+            const salerecord rec = parsesalerecord(text, line);
             f(rec);
         }
-        start = end + 1;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- writer

@@ -153,27 +153,26 @@ QString readAll(const QString& path, bool* ok)
     return fromAnsi(bytes);
 }
 
+QStringList splitLines(QStringView text)
+{
+    QStringList parts;
+    forEachLine(text, [&](QStringView part) { parts.append(part.toString()); });
+    return parts;
+}
+
 QStringList readLines(const QString& path, bool* ok)
 {
-    const QString text = readAll(path, ok);
-    QStringList lines;
-    const qsizetype n = text.size();
-    if (n == 0) return lines;
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
-    qsizetype count = 1;
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i] == u'\n') ++count;
-    lines.reserve(count);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] != u'\n') continue;
-        qsizetype end = i;
-        if (end > start && p[end - 1] == u'\r') --end;
-        lines.append(QString(reinterpret_cast<const QChar*>(p + start), end - start));
-        start = i + 1;
-    }
-    if (start < n) lines.append(QString(reinterpret_cast<const QChar*>(p + start), n - start));
+    QStringList lines = splitLines(readAll(path, ok));
+    if (lines.last().isEmpty())
+        lines.removeLast();   // the final line end, or an empty file
     return lines;
+}
+
+QString withLastLineEnded(const QString& text)
+{
+    if (text.isEmpty() || detail::isLineEnd(text.back()))
+        return text;
+    return text + QLatin1String("\r\n");
 }
 
 bool appendLine(const QString& path, const QString& line)
@@ -186,14 +185,21 @@ bool appendLine(const QString& path, const QString& line)
     // Opened without O_CREAT first, to know whether the file is new: a new
     // file's folder entry is synced too, so the first line of a day survives.
     bool created = false;
-    int fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int fd = ::open(target.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        fd = ::open(target.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         created = fd >= 0;
     }
     if (fd < 0) return false;
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
+    // A last line left without its line end (a crash mid-line, an edit by
+    // hand) is ended first, in the same write.
+    if (sized && before.st_size > 0) {
+        char last = 0;
+        if (::pread(fd, &last, 1, before.st_size - 1) == 1 && last != '\n' && last != '\r')
+            bytes.prepend("\r\n");
+    }
     // One write() so the line lands whole; a short write (only on a full
     // disk) continues and then fails on its own.
     bool ok = writeAllFd(fd, bytes.constData(), bytes.size());

@@ -1,9 +1,13 @@
 #pragma once
 // The register's plain text files: single-byte Windows-1252 text with CR LF
-// line ends, read whole and split on CR LF; changed by appending one line or
-// by replacing the whole file atomically.
+// line ends, read whole; changed by appending one line or by replacing the
+// whole file atomically. Writers end lines with CR LF; readers take CR LF,
+// a lone LF and a lone CR alike as a line end, so a file edited elsewhere
+// reads the same.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <type_traits>
 
 namespace textfile {
 
@@ -18,12 +22,74 @@ bool exists(const QString& path);
 
 // The whole file as text (Windows-1252 decoded), or empty when missing.
 QString readAll(const QString& path, bool* ok = nullptr);
-// The file split on CR LF (a lone LF also ends a line). A final line end
-// gives no extra empty element; an empty file gives an empty list.
+// The file's lines (see splitLines). A final line end gives no extra empty
+// element; an empty file gives an empty list.
 QStringList readLines(const QString& path, bool* ok = nullptr);
 
-// Appends text + CR LF in one write and syncs it to disk before returning.
-// Creates the file when missing. False when anything failed.
+namespace detail {
+// Calls f(part); true when f returns true (asks to stop).
+template <class F>
+bool callPart(F& f, QStringView part)
+{
+    if constexpr (std::is_same_v<std::invoke_result_t<F&, QStringView>, bool>)
+        return f(part);
+    else {
+        f(part);
+        return false;
+    }
+}
+inline bool isLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
+}
+
+// The one line reader of the register. Calls f(QStringView part) for the
+// parts of a text between line ends (CR LF, LF or CR), in order, as a split
+// at every line end gives them: n line ends give n + 1 parts, so a text
+// ending in a line end gives an empty last part. f may return true to stop.
+template <class F>
+void forEachLine(QStringView text, F&& f)
+{
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (!detail::isLineEnd(c))
+            continue;
+        if (detail::callPart(f, text.sliced(start, i - start)))
+            return;
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    detail::callPart(f, text.sliced(start));
+}
+
+// The same parts from the last to the first.
+template <class F>
+void forEachLineBackwards(QStringView text, F&& f)
+{
+    qsizetype end = text.size();
+    for (;;) {
+        qsizetype i = end - 1;
+        while (i >= 0 && !detail::isLineEnd(text[i]))
+            --i;
+        if (detail::callPart(f, text.sliced(i + 1, end - i - 1)) || i < 0)
+            return;
+        end = (text[i] == u'\n' && i > 0 && text[i - 1] == u'\r') ? i - 1 : i;
+    }
+}
+
+// A text split at every line end (see forEachLine): "" gives {""}, and a
+// text ending in a line end gives an empty last element, so joining the
+// parts with CR LF writes a CR LF file back byte for byte.
+QStringList splitLines(QStringView text);
+
+// The text with its last line ended: CR LF is added when the text is not
+// empty and does not already end in a line end.
+QString withLastLineEnded(const QString& text);
+
+// Appends text + CR LF in one write and syncs it to disk before returning;
+// an unended last line in the file is ended first, so the new line never
+// runs on from it. Creates the file when missing. False when anything failed.
 bool appendLine(const QString& path, const QString& line);
 
 // Replaces the whole file with text exactly as given (no line end added):

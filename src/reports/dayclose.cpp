@@ -78,8 +78,7 @@ bool restore(const Saved& s)
 // text is supplied first, so the seam never merges two lines.
 QString appended(const QString& old, const QString& added)
 {
-    if (old.isEmpty() || old.endsWith(u'\n')) return old + added;
-    return old + emptyLine + added;
+    return textfile::withLastLineEnded(old) + added;
 }
 
 Result failure(Result r, Step step, const QString& reason)
@@ -109,16 +108,9 @@ QString undo(std::initializer_list<const Saved*> written)
 template <class F>
 void newestFirst(const QString& daytext, F&& f)
 {
-    const QStringView text(daytext);
-    qsizetype end = text.size();
-    for (;;) {
-        const qsizetype nl = end > 0 ? text.lastIndexOf(u'\n', end - 1) : -1;
-        QStringView line = text.sliced(nl + 1, end - (nl + 1));
-        if (line.endsWith(u'\r')) line.chop(1);
-        if (!line.isEmpty() && f(line)) return;
-        if (nl < 0) return;
-        end = nl;
-    }
+    textfile::forEachLineBackwards(daytext, [&](QStringView line) {
+        return !line.isEmpty() && f(line);
+    });
 }
 
 } // namespace

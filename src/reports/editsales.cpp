@@ -22,7 +22,7 @@ QString markof(const QString& line)
 
 QStringList entries(const QString& filetext)
 {
-    const QStringList lines = filetext.split(crlf);
+    const QStringList lines = textfile::splitLines(filetext);
     QStringList out;
     for (qsizetype i = lines.size(); i-- > 0;) {
         const QString mark = markof(lines[i]);
@@ -74,7 +74,7 @@ Deleted deleteline(const QString& path, const QString& line)
     bool ok = false;
     const QString text = textfile::readAll(path, &ok);
     if (!ok) return Deleted::Failed;
-    QStringList lines = text.split(crlf);
+    QStringList lines = textfile::splitLines(text);
     qsizetype found = -1;
     for (qsizetype i = lines.size(); i-- > 0;) {
         if (lines[i] == line) {

@@ -69,7 +69,7 @@ void frmeditsales::Form_Load()
     // Only lines that read as dates are offered, so every path the list
     // leads to is a day file inside the data folder.
     const QString dates = readOrCreate(textfile::dataPath(QStringLiteral("data_dates.txt")));
-    for (const QString& line : dates.split(QStringLiteral("\r\n"))) {
+    for (const QString& line : textfile::splitLines(dates)) {
         const QString entry = editsales::dayentry(line);
         if (!entry.isEmpty())
             List1->AddItem(entry);
@@ -91,7 +91,7 @@ void frmeditsales::List1_Click()
                                                     : QStringLiteral("mytodaydata.txt"));
 
     const QString text = readOrCreate(editfilepath);
-    editlines = text.split(QStringLiteral("\r\n"));
+    editlines = textfile::splitLines(text);
     for (const QString& e : editsales::entries(text))
         List2->AddItem(e);
 

@@ -77,10 +77,10 @@ void loadExtraItems()
     if (mod::itemslotcount() != mod::menuslotcount) return;
     const QString text = textfile::readAll(file);
     if (text.isEmpty()) return;
-    for (QStringView line : QStringView(text).tokenize(u"\r\n")) {
-        if (line.isEmpty()) continue;
-        appendItem(parseItemLine(line));
-    }
+    textfile::forEachLine(text, [](QStringView line) {
+        if (!line.isEmpty())
+            appendItem(parseItemLine(line));
+    });
 }
 
 bool rewriteItemsFile()

@@ -64,8 +64,8 @@ void parseSettingsText(const QString& text)
 {
     mod::resetmenuslots();
     int i = 0;
-    for (QStringView line : QStringView(text).tokenize(u"\r\n")) {
-        if (i > lastreadline) break;
+    textfile::forEachLine(text, [&](QStringView line) {
+        if (i > lastreadline) return true;
         if (QStringList* table = settingstable(i))
             fillsettings(*table, line);
         else if (i == closetimeline)
@@ -73,7 +73,8 @@ void parseSettingsText(const QString& text)
         else
             fillslot(i - firstitemline, line);
         ++i;
-    }
+        return false;
+    });
 }
 
 QString buildSettingsText()

@@ -38,8 +38,8 @@ QString employeeLine(const employeerecord& e)
 void loadEmployeeText(const QString& text)
 {
     QStringList ids, names, abouts, statuses;
-    for (QStringView line : QStringView(text).tokenize(u"\r\n")) {
-        if (line.isEmpty()) continue;
+    textfile::forEachLine(text, [&](QStringView line) {
+        if (line.isEmpty()) return;
         if (ids.isEmpty()) {
             // Entry 0 is an empty employee, so the first real one is 1.
             ids.append(QString());
@@ -52,7 +52,7 @@ void loadEmployeeText(const QString& text)
         names.append(e.name);
         abouts.append(e.about);
         statuses.append(e.status);
-    }
+    });
     mod::employeeid = ids;
     mod::employeename = names;
     mod::employeeabout = abouts;

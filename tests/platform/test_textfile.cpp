@@ -137,7 +137,11 @@ TEST_F(TextFileTest, ReadLinesCases)
         {"\r\n\r\n", {"", ""}},
         {"a\nb\n", {"a", "b"}},
         {"a\r\nb\nc\r\n", {"a", "b", "c"}},
-        {"a\rb\r\nc", {"a\rb", "c"}},
+        {"a\rb\r\nc", {"a", "b", "c"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},   // LF then CR: two line ends
+        {"\r", {""}},
         {"x,1,2\r\n#y\r\n", {"x,1,2", "#y"}},
         {"\x80\r\n", {QString(QChar(0x20AC))}},
     };
@@ -149,6 +153,76 @@ TEST_F(TextFileTest, ReadLinesCases)
         EXPECT_EQ(textfile::readLines(p, &ok), c.lines) << c.bytes.toStdString();
         EXPECT_TRUE(ok);
     }
+}
+
+TEST_F(TextFileTest, EveryLineEndReadsAlikeAndCrLfTextSplitsBackByteForByte)
+{
+    // One content written with each kind of line end, and mixed.
+    const QStringList content = {"ring,1", "", "#tax^0.08", "last"};
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } files[] = {
+        {"CR LF", "ring,1\r\n\r\n#tax^0.08\r\nlast\r\n"},
+        {"LF", "ring,1\n\n#tax^0.08\nlast\n"},
+        {"CR", "ring,1\r\r#tax^0.08\rlast\r"},
+        {"mixed", "ring,1\n\r\n#tax^0.08\rlast"},
+    };
+    int n = 0;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        const QString p = path(QString("ends%1.txt").arg(n++));
+        writeBytes(p, f.bytes);
+        EXPECT_EQ(textfile::readLines(p), content);
+
+        // The parts of the whole text, forwards and backwards.
+        const QString text = textfile::readAll(p);
+        QStringList parts = textfile::splitLines(text);
+        QStringList backwards;
+        textfile::forEachLineBackwards(text, [&](QStringView l) { backwards.prepend(l.toString()); });
+        EXPECT_EQ(backwards, parts);
+        if (parts.last().isEmpty()) parts.removeLast();
+        EXPECT_EQ(parts, content);
+    }
+
+    // A CR LF text's parts joined with CR LF give the same bytes back, empty
+    // last line included.
+    for (const char* text : {"", "a", "a\r\n", "a\r\n\r\n", "\r\nb\r\nc"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(textfile::splitLines(QString::fromLatin1(text)).join("\r\n"), QString::fromLatin1(text));
+    }
+
+    // Stopping early, from either end.
+    QStringList seen;
+    textfile::forEachLine(u"a\nb\nc", [&](QStringView l) { seen << l.toString(); return l == u"b"; });
+    textfile::forEachLineBackwards(u"a\nb\nc", [&](QStringView l) { seen << l.toString(); return l == u"b"; });
+    EXPECT_EQ(seen, QStringList({"a", "b", "c", "b"}));
+}
+
+TEST_F(TextFileTest, AppendEndsAnUnendedLastLineFirst)
+{
+    const struct {
+        QByteArray before, after;
+    } cases[] = {
+        {"", "new\r\n"},
+        {"1,12.00", "1,12.00\r\nnew\r\n"},
+        {"a\r\nb", "a\r\nb\r\nnew\r\n"},
+        {"a\r\n", "a\r\nnew\r\n"},
+        {"a\n", "a\nnew\r\n"},
+        {"a\r", "a\rnew\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before.toStdString());
+        const QString p = path(QString("append%1.txt").arg(n++));
+        writeBytes(p, c.before);
+        ASSERT_TRUE(textfile::appendLine(p, "new"));
+        EXPECT_EQ(bytesOf(p), c.after);
+        EXPECT_EQ(textfile::readLines(p).last(), "new");
+    }
+    EXPECT_EQ(textfile::withLastLineEnded("a"), "a\r\n");
+    EXPECT_EQ(textfile::withLastLineEnded("a\r"), "a\r");
+    EXPECT_EQ(textfile::withLastLineEnded(""), "");
 }
 
 // The timing of this read is measured in bench/, never asserted here.

@@ -258,14 +258,15 @@ TEST_F(SettingsFileTest, ItemLinesFillSlotsByLineAndStopAfterLine598)
     EXPECT_EQ(mod::itemslotcount(), 599);
 }
 
-TEST_F(SettingsFileTest, BareLineFeedsMakeOneLine)
+TEST_F(SettingsFileTest, BareLineFeedsEndLinesToo)
 {
+    // A file saved by another editor with LF line ends reads as its lines.
     writeData("allsetting2.txt", "A^B^\nC^\n0.07^^\n");
     settingsfile::loadSettingsFile();
     EXPECT_EQ(mod::categoryname[0], "A");
     EXPECT_EQ(mod::categoryname[1], "B");
-    EXPECT_EQ(mod::categoryname[2], "\nC");
-    EXPECT_EQ(mod::taxsettings[0], "");
+    EXPECT_EQ(mod::categorycolor[0], "C");
+    EXPECT_EQ(mod::taxsettings[0], "0.07");
 }
 
 TEST_F(SettingsFileTest, HugeFileLoadsWithoutTrouble)
