@@ -60,7 +60,7 @@ QString cleanField(const QString& text)
     return textrules::fieldsafe(text, u"^~", u"-", u" ");
 }
 
-void parseSettingsText(const QString& text)
+int parseSettingsText(const QString& text)
 {
     mod::resetmenuslots();
     int i = 0;
@@ -75,6 +75,7 @@ void parseSettingsText(const QString& text)
         ++i;
         return false;
     });
+    return i;
 }
 
 QString buildSettingsText()
@@ -110,9 +111,18 @@ bool applyExtraTaxRule()
 }
 
 namespace {
-// An existing settings file that could not be read: the tables then hold an
-// empty menu, and writing them back would wipe the real one.
+// An existing settings file that could not be read, or whose text did not
+// fill the tables: they then hold an empty menu, and writing them back
+// would wipe the real one.
 bool unreadable = false;
+bool unfilled = false;
+
+bool holdsText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != u'\r' && c != u'\n') return true;
+    return false;
+}
 }
 
 void loadSettingsFile()
@@ -120,6 +130,7 @@ void loadSettingsFile()
     const QString file = path();
     QString text;
     unreadable = false;
+    unfilled = false;
     if (textfile::exists(file)) {
         bool ok = false;
         text = textfile::readAll(file, &ok);
@@ -132,7 +143,8 @@ void loadSettingsFile()
         const QString other = textfile::dataPath(QString::fromLatin1(name));
         if (!textfile::exists(other)) textfile::replaceAll(other, crlf);
     }
-    parseSettingsText(text);
+    const int lines = parseSettingsText(text);
+    unfilled = lines <= closetimeline && holdsText(text);
     extraitems::loadExtraItems();
 }
 
@@ -144,7 +156,7 @@ bool saveSettingsFile()
 
 bool saveTablesOnly()
 {
-    if (unreadable)
+    if (unreadable || unfilled)
         return false;
     return textfile::replaceAll(path(), buildSettingsText());
 }

@@ -19,8 +19,9 @@ const QString& defaultsettingstext();
 // Fills the tables from the file's text. The item tables are recreated
 // with the 599 empty menu slots first; a settings entry whose field is
 // missing keeps its value, an item field missing from its line stays
-// empty. Every value is stored exactly as read.
-void parseSettingsText(const QString& text);
+// empty. Every value is stored exactly as read. Returns the number of
+// lines taken.
+int parseSettingsText(const QString& text);
 
 // The file text built from the tables (never from any window): the six
 // settings lines, the close time, slots 0..591, and one more CR LF.
@@ -42,7 +43,9 @@ void loadSettingsFile();
 // (the old file is then untouched).
 bool saveSettingsFile();
 // Both saves refuse (false, nothing written) after a load that found the
-// file but could not read it, so an empty menu never replaces the real one.
+// file but could not read it, or found text in it but not even its seven
+// settings lines (lines it could not tell apart), so tables the load could
+// not fill never replace the real ones.
 
 // Writes data/allsetting2.txt from the tables exactly as they stand, like
 // the save but without its tax rule, atomically. For callers in the middle

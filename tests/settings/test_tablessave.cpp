@@ -83,3 +83,40 @@ TEST_F(TablesSave, AFileThatCouldNotBeReadIsNeverOverwritten)
 }
 
 } // namespace
+
+namespace {
+
+// A file whose text the load could not split into its lines fills none of
+// the tables; neither save may write those empty tables over it.
+TEST_F(TablesSave, AFileTheLoadCouldNotSplitIsNeverOverwritten)
+{
+    const QByteArray sample = textfile::toAnsi(settingsfile::defaultsettingstext());
+    const QByteArray runTogether = QByteArray(sample).replace("\r\n", "");
+    struct Case { const char* what; QByteArray file; bool saves; };
+    const Case cases[] = {
+        {"line ends lost", runTogether, false},
+        {"the sample file", sample, true},
+        {"an empty file", "", true},
+        {"line ends only", "\r\n\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeData("allsetting2.txt", c.file);
+        settingsfile::loadSettingsFile();
+        EXPECT_EQ(settingsfile::saveTablesOnly(), c.saves);
+        EXPECT_EQ(settingsfile::saveSettingsFile(), c.saves);
+        if (!c.saves)
+            EXPECT_EQ(readData("allsetting2.txt"), c.file);
+    }
+
+    // The editor's Save says so and keeps the file.
+    writeData("allsetting2.txt", runTogether);
+    grocerryandrestaredit& editor = form<grocerryandrestaredit>();
+    editor.show();
+    editor.Command1->press();
+    EXPECT_TRUE(messages().join("|").contains("could not be saved"));
+    EXPECT_EQ(readData("allsetting2.txt"), runTogether);
+    EXPECT_TRUE(editor.isVisible());
+}
+
+} // namespace
