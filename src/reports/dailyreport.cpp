@@ -337,7 +337,11 @@ QStringList receiptBoxes(const QString& daytext, const ReportInputs& in, int cou
         newest.push_back(r);
         if (qsizetype(newest.size()) > count) newest.pop_front();
     });
+    return receiptBoxes(newest, in);
+}
 
+QStringList receiptBoxes(const std::deque<sales::salerecord>& newest, const ReportInputs& in)
+{
     QStringList boxes;
     boxes.reserve(qsizetype(newest.size()));
     std::array<qint64, 3> sums{};

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <deque>
 
 namespace dailyreport {
 
@@ -73,6 +74,8 @@ DetailedTexts detailed(const reports::Aggregate& day, const ReportInputs& in);
 // most `count` of them. A box shows the extra taxes whose sum over its
 // record and all newer ones is not zero.
 QStringList receiptBoxes(const QString& daytext, const ReportInputs& in, int count = 40);
+// The same from the newest records themselves, oldest first.
+QStringList receiptBoxes(const std::deque<sales::salerecord>& newest, const ReportInputs& in);
 
 // The box of one record: receipt number, date and time, the ticket lines,
 // one line per part payment and the final payment, the total, the shown

@@ -348,8 +348,9 @@ void onedayreport::dodailyreport_t()
                                   screen != nullptr, screen ? captionof(screen->Label43) : QString()));
 
     const dailyreport::ReportInputs in = inputs();
-    const reports::Aggregate day = reports::Aggregate::of(text);
-    const QStringList boxes = dailyreport::receiptBoxes(text, in, boxcount);
+    figures_.update(text);
+    const reports::Aggregate& day = figures_.day();
+    const QStringList boxes = dailyreport::receiptBoxes(figures_.newest(), in);
     for (qsizetype k = 0; k < boxes.size(); ++k)
         if (TextArea* box = txtreport(int(k)))
             box->setText(boxes[k]);
@@ -361,8 +362,8 @@ void onedayreport::dodailyreport_t()
 void onedayreport::dodailyreport_detailed_new()
 {
     load();
-    const dailyreport::DetailedTexts t =
-        dailyreport::detailed(reports::Aggregate::of(daytext), inputs());
+    figures_.update(daytext);
+    const dailyreport::DetailedTexts t = dailyreport::detailed(figures_.day(), inputs());
     Text1->setText(t.Text1);
     Text15->setText(t.Text15);
 }

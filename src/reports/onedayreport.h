@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "reports/dailyreport.h"
 #include "reports/dayclose.h"
+#include "reports/dayfigures.h"
 
 // A multi-line report box that also answers a double-click.
 class ReportBox : public TextArea {
@@ -113,4 +114,8 @@ private:
     // Reads the settings, extra items and employees into the tables again.
     void reload();
     void fail(const QString& description);
+
+    // The figures of daytext; kept for the whole run, so a run over a day
+    // that only grew reads only the new sales.
+    reports::DayFigures figures_{boxcount};
 };
