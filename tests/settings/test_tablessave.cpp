@@ -120,3 +120,32 @@ TEST_F(TablesSave, AFileTheLoadCouldNotSplitIsNeverOverwritten)
 }
 
 } // namespace
+
+namespace {
+
+// A settings file saved by another editor with other line ends loads its
+// whole menu, and the stock-count save writes every item back.
+TEST_F(TablesSave, AStockCountSaveKeepsEveryItemWhateverTheLineEnds)
+{
+    const QByteArray sample = textfile::toAnsi(settingsfile::defaultsettingstext());
+    settingsfile::parseSettingsText(settingsfile::defaultsettingstext());
+    const QStringList names = mod::menuitemname;
+    const QStringList tax = mod::taxsettings;
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().toStdString());
+        writeData("allsetting2.txt", QByteArray(sample).replace("\r\n", end));
+        settingsfile::loadSettingsFile();
+        EXPECT_EQ(mod::menuitemname.mid(0, 592), names.mid(0, 592));
+
+        mod::menuitemstock[1] = "5";
+        ASSERT_TRUE(settingsfile::saveTablesOnly());
+        resetModuleTables();
+        settingsfile::loadSettingsFile();
+        EXPECT_EQ(mod::menuitemname.mid(0, 592), names.mid(0, 592));
+        EXPECT_EQ(mod::taxsettings, tax);
+        EXPECT_EQ(mod::menuitemstock[1], "5");
+        EXPECT_TRUE(readData("allsetting2.txt").startsWith(sample.left(sample.indexOf("\r\n") + 2)));
+    }
+}
+
+} // namespace
