@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     startup::prepareProcess();
     form<frmsplash>().show();
+    startup::pressFromEnvironment();
     const int rc = app.exec();
     forms::resetAll();
     return rc;

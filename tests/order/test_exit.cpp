@@ -23,6 +23,8 @@ protected:
             mod::optiontexts[0] = "123";
             mod::optionflags[12] = flag12;
         });
+        ended_ = false;
+        forms::setQuitHook([this] { ended_ = true; });
         form<frmsplash>().show();
         form<frmsplash>().Command1->press();
         mainform& s = form<mainform>();
@@ -32,10 +34,13 @@ protected:
         return s;
     }
 
-    static bool ended() { return forms::loaded().empty(); }
-
-    // Lets the event that asked about closing end, as the event loop would.
-    static void nextEvent() { QCoreApplication::processEvents(); }
+    // The program has ended: no window is left and the end was asked.
+    bool ended()
+    {
+        DoEvents();
+        return forms::loaded().empty() && ended_;
+    }
+    bool ended_ = false;
 
     static void doubleClick(QWidget* w)
     {
@@ -95,9 +100,10 @@ TEST_F(Exit, EveryWayOutUnloadsEveryWindow)
     for (const Route& r : routes()) {
         mainform& s = start(r.flag12);
         r.close(*this, s);
-        EXPECT_TRUE(ended()) << r.how << ": " << forms::loaded().size() << " windows left, the first "
-                             << (ended() ? "" : forms::loaded().front()->name().toStdString());
-        nextEvent();
+        const bool gone = ended();
+        EXPECT_TRUE(gone) << r.how << ": " << forms::loaded().size() << " windows left"
+                          << (forms::loaded().empty() ? "" : ", the first ")
+                          << (forms::loaded().empty() ? "" : forms::loaded().front()->name().toStdString());
         forms::resetAll();
     }
 }
@@ -124,6 +130,7 @@ TEST_F(Exit, ExitHiddenTheCornerEndsTheProgramAndOtherwiseDoesNothing)
     mainform& s = start();
     doubleClick(s.Label45);
     EXPECT_TRUE(s.isVisible()) << "\"X\" is there to be pressed";
+    EXPECT_FALSE(ended());
     s.Command27->setVisible(false);
     doubleClick(s.Label45);
     EXPECT_TRUE(ended());
@@ -169,8 +176,8 @@ TEST_F(Exit, SalesTheDiskWouldNotTakeAreWrittenOrTheCashierDecides)
         r.close(*this, s);
         EXPECT_EQ(messages(), QStringList{asked}) << r.how;
         EXPECT_TRUE(s.isVisible()) << r.how;
+        EXPECT_FALSE(ended()) << r.how;
         EXPECT_EQ(sales::keptsalerecordcount(), 2) << r.how;
-        nextEvent();
 
         // Writable again: both go to the file, in order, and the program
         // ends without a question.
@@ -185,7 +192,6 @@ TEST_F(Exit, SalesTheDiskWouldNotTakeAreWrittenOrTheCashierDecides)
         ASSERT_EQ(lines.size(), 2) << r.how;
         EXPECT_TRUE(lines[0].contains("Misc 1:5.00:")) << lines[0].toStdString();
         EXPECT_TRUE(lines[1].contains("Misc 1:2.50:")) << lines[1].toStdString();
-        nextEvent();
         forms::resetAll();
         writeData("mytodaydata.txt", "\r\n");
     }

@@ -110,6 +110,7 @@ TYPED_TEST(NextTicket, ALineRungOnThePaidScreenBeginsTheNextTicketWhicheverWayIt
         EXPECT_TRUE(r.elements.value(1).itemname.startsWith(u"---")) << c.how;
         EXPECT_EQ(r.receiptnumber(), u"11142015103100") << c.how;
         EXPECT_EQ(r.payment.text, QStringLiteral("Cash:") + QString::fromLatin1(c.total)) << c.how;
+        EXPECT_EQ(r.totalwithtax(), QString::fromLatin1(c.total)) << c.how;
         EXPECT_FALSE(s.txtreceipt->Text().contains("1.00")) << c.how;
         s.Command3->press();
     }
