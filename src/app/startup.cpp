@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "platform/fonts.h"
 
 #include "platform/form.h"
 
@@ -19,6 +20,7 @@ void prepareProcess()
     std::setlocale(LC_CTYPE, "C.UTF-8");
     QLocale::setDefault(QLocale::c());
     QCoreApplication::setApplicationName(QStringLiteral("Register"));
+    fonts::install();
 }
 
 namespace {
