@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QVariant>
 #include <memory>
@@ -225,6 +227,24 @@ void CommandButton::focusOutEvent(QFocusEvent* e)
     QPushButton::focusOutEvent(e);
     if (onLostFocus)
         onLostFocus();
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    if (opt.state & (QStyle::State_On | QStyle::State_Sunken))
+        room.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
+        flags |= Qt::TextHideMnemonic;
+    p.drawItemText(room, flags, opt.palette, isEnabled(), caption, QPalette::ButtonText);
 }
 
 // ---------------------------------------------------------------- labels

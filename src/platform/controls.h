@@ -66,6 +66,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // The caption wraps at word boundaries when it is wider than the
+    // button, as the platform's buttons do.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class Label : public QLabel {

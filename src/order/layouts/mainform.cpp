@@ -97,8 +97,8 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"lblticketnumber2", -1, 4180, 10600, 1380, 360});
         g.push_back({"Check1", -1, 60, 11000, 2700, 360});
         g.push_back({"Check5", -1, 2780, 11000, 2780, 360});
-        g.push_back({"lblordertype", -1, 5640, 11000, 2400, 360});
-        g.push_back({"lblordernumber", -1, 8060, 11000, 1200, 360});
+        g.push_back({"lblordertype", -1, 5640, 11000, 1900, 360});
+        g.push_back({"lblordernumber", -1, 7560, 11000, 1700, 360});
         g.push_back({"Check4", -1, 9280, 11000, 2100, 360});
         g.push_back({"checkprinkbarccode", -1, 11400, 11000, 1900, 360});
         g.push_back({"Check55", -1, 13320, 11000, 1980, 360});
@@ -118,8 +118,11 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         const char* quick[] = {"Command106", "Command105", "Command104", "Command108",
                                "Command114", "Command9",   "Command12",  "Command25",
                                "Command107", "Command103"};
-        for (int i = 0; i < 10; ++i)
-            g.push_back({quick[i], -1, 5640 + i * 966, 6980, 940, 480});
+        // The last one carries the longest caption and takes the room the
+        // short ones leave.
+        for (int i = 0; i < 9; ++i)
+            g.push_back({quick[i], -1, 5640 + i * 866, 6980, 840, 480});
+        g.push_back({quick[9], -1, 5640 + 9 * 866, 6980, 9660 - 9 * 866, 480});
         g.push_back({"Label35", -1, 5640, 7500, 3200, 260});
         g.push_back({"Check3", -1, 8880, 7500, 2780, 260});
         g.push_back({"Check2", -1, 11700, 7500, 3600, 260});
