@@ -47,4 +47,69 @@ TEST_F(Looks, CaptionsFitTheirControls)
     }
 }
 
+QRect onWindow(QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// After a sale at each width: every shown control lies inside the window
+// (the frame and the two rules stretched to the screen width by the load
+// excepted), the receipt, its buttons and the change stay uncovered by the
+// clear buttons and by each other, and no item button covers another.
+TEST_F(Looks, NothingCoveredOrOutsideAtEachWidth)
+{
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{1024, 768}, Case{1366, 768}, Case{1920, 1080}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.w).arg(c.h).toStdString());
+        forms::resetAll();
+        resize::resetlayouts();
+        mainform& s = shownAt(c.w, c.h);
+        QWidget* win = s.window();
+        ASSERT_EQ(win->size(), QSize(c.w, c.h));
+
+        auto noOverlaps = [&](const std::vector<QWidget*>& ws) {
+            for (size_t i = 0; i < ws.size(); ++i)
+                for (size_t j = i + 1; j < ws.size(); ++j)
+                    EXPECT_FALSE(onWindow(ws[i]).intersects(onWindow(ws[j])))
+                        << ws[i]->objectName().toStdString() << " and "
+                        << ws[j]->objectName().toStdString();
+        };
+        std::vector<QWidget*> items;
+        for (int i = 0; i < 30; ++i)
+            items.push_back(s.cmdsideorder(i));
+        noOverlaps(items);
+        s.Frame4->setVisible(true);
+        items.clear();
+        for (int i = 0; i < 30; ++i) {
+            items.push_back(s.cmdcats(i));
+            EXPECT_TRUE(s.Frame4->rect().contains(s.cmdcats(i)->geometry())) << i;
+        }
+        noOverlaps(items);
+        s.Frame4->setVisible(false);
+
+        paid(s);
+        ASSERT_TRUE(s.Command97->isVisible());
+        const QStringList stretched = {"Frame2", "Label19", "Label21"};
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || !w->isVisibleTo(win)
+                || stretched.contains(w->objectName()) || w->parentWidget() != win)
+                continue;
+            EXPECT_TRUE(win->rect().contains(onWindow(w))) << w->objectName().toStdString();
+        }
+        std::vector<QWidget*> kept = {s.txtreporttop, s.txtreceipt, s.Text5, s.Command109,
+                                      s.Command7, s.Command14, s.Command15, s.Command10,
+                                      s.lbltotamountleft, s.Label4};
+        for (QWidget* k : kept)
+            ASSERT_TRUE(k->isVisible()) << k->objectName().toStdString();
+        noOverlaps(kept);
+        for (QWidget* clear : {s.Command99.get(), s.Command6.get(), s.Command97.get()})
+            for (QWidget* k : kept)
+                EXPECT_FALSE(onWindow(clear).intersects(onWindow(k)))
+                    << clear->objectName().toStdString() << " covers "
+                    << k->objectName().toStdString();
+    }
+}
+
 } // namespace

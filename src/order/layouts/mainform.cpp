@@ -103,11 +103,21 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"checkprinkbarccode", -1, 11400, 11000, 1900, 360});
         g.push_back({"Check55", -1, 13320, 11000, 1980, 360});
 
-        // Item buttons: the side-order grid and, over it, the category page.
+        // Item buttons: the side-order grid and, over its left half, the
+        // category page. Every third column is widened on wide screens, so
+        // it has room to its right in both: the side-order grid runs as two
+        // blocks of three with a gap between, the page has three columns.
         g.push_back({"Frame2", -1, 5640, 1260, 9660, 5100});
-        grid(g, "cmdsideorder", "txtsideorderQT", "imgside", 30, 6, 60, 200, 1540, 940, 35);
-        g.push_back({"Frame4", -1, 5640, 1260, 9660, 5100});
-        grid(g, "cmdcats", "txtcatsQT", "imgcat", 30, 6, 60, 200, 1540, 940, 35);
+        for (int i = 0; i < 30; ++i) {
+            const int col = i % 6;
+            const int l = 60 + col * 1525 + (col >= 3 ? 400 : 0);
+            const int t = 200 + (i / 6) * 975;
+            g.push_back({"cmdsideorder", i, l, t, 1490, 940});
+            g.push_back({"txtsideorderQT", i, l + 1490 - 480, t + 940 - 330, 450, 300});
+            g.push_back({"imgside", i, l + 100, t + 30, 1290, 300});
+        }
+        g.push_back({"Frame4", -1, 5640, 1260, 5600, 5100});
+        grid(g, "cmdcats", "txtcatsQT", "imgcat", 30, 3, 60, 200, 1790, 450, 35);
 
         // Shortcut buttons under the grid, then the tax and name buttons,
         // the tip line and the held orders.
@@ -136,8 +146,9 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         for (int i = 0; i < 12; ++i)
             g.push_back({keypad[i], -1, 5640 + (i % 3) * 930, 8040 + (i / 3) * 730, 900, 700});
 
-        // Specials beside the keypad.
-        g.push_back({"Frame1", -1, 8460, 8040, 6840, 2900});
+        // The specials are shown on screens wider than 1526 pixels only, in
+        // the room under this arrangement.
+        g.push_back({"Frame1", -1, 60, 11600, 6840, 2900});
         grid(g, "cmdspecials", "txtcmdspecialsQT", "imgmain", 30, 6, 60, 200, 1080, 500, 35);
 
         // Find frame over the grid's foot, the keyboard over the keys.
@@ -149,18 +160,23 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Frame5", -1, 4800, 7000, 10500, 4000});
         keyboard(g);
 
-        // Receipt, its buttons and the clear buttons, over the item buttons.
-        g.push_back({"txtreporttop", -1, 5640, 1260, 4800, 1400});
-        g.push_back({"txtreceipt", -1, 5640, 2660, 4800, 5600});
-        g.push_back({"Text5", -1, 10500, 1260, 4800, 2000});
-        g.push_back({"Command99", -1, 10500, 3320, 4800, 1500});
-        g.push_back({"Command6", -1, 10500, 4880, 4800, 1500});
-        g.push_back({"Command97", -1, 10500, 6440, 4800, 1500});
-        g.push_back({"Command109", -1, 5640, 8320, 1900, 700});
-        g.push_back({"Command7", -1, 7580, 8320, 1900, 700});
-        g.push_back({"Command14", -1, 9520, 8320, 1900, 700});
-        g.push_back({"Command15", -1, 11460, 8320, 1900, 700});
-        g.push_back({"Command10", -1, 13400, 8320, 1900, 700});
+        // After a sale: one clear button across the top, the receipt with
+        // its buttons under it, a second clear button beside the receipt
+        // and a third at the right. From 1280 pixels wide the load makes
+        // them taller (and two of them wider) into the room below and to
+        // the right: the one across the top 2700 high over the shortcut
+        // row, the beside one 5925 high, the right one 9105 high from 2400,
+        // and "Print to 2nd Printer", last in its row, 3950 high.
+        g.push_back({"Command99", -1, 20, 0, 15320, 1200});
+        g.push_back({"txtreporttop", -1, 5640, 2760, 4800, 1200});
+        g.push_back({"txtreceipt", -1, 5640, 3960, 4800, 3540});
+        const char* receiptButtons[] = {"Command109", "Command14", "Command15", "Command10",
+                                        "Command7"};
+        for (int i = 0; i < 5; ++i)
+            g.push_back({receiptButtons[i], -1, 5640 + i * 966, 7560, 936, 700});
+        g.push_back({"Text5", -1, 10500, 2760, 3620, 1400});
+        g.push_back({"Command6", -1, 10500, 4220, 3620, 3340});
+        g.push_back({"Command97", -1, 14180, 2400, 1120, 5160});
         g.push_back({"Picture1", -1, 13400, 9100, 1900, 1800});
 
         // The counters, each after its title, and their reset; the page
