@@ -13,6 +13,7 @@
 #include "platform/formtimer.h"
 
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 class frmaddremoveitem;
@@ -480,7 +481,12 @@ private:
     QPointer<QWidget> keyboardtarget;
     QString screendate;
     bool lockCheckedOnShow_ = false;
-    // Bumped by every change of the ticket.
+    // Bumped by every change of the ticket; the display tick mirrors only
+    // when it differs from the change it mirrored last.
     quint64 ticketrevision_ = 0;
+    quint64 mirroredrevision_ = 0;
+    // The default-rate text the tick read last and its value.
+    QString maintaxtext_;
+    std::optional<double> maintaxrate_;
     bool resizing_ = false;
 };

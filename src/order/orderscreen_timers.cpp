@@ -7,10 +7,15 @@
 #include "platform/textrules.h"
 #include "settings/grocerryandrestaredit.h"
 
+#include <QPointer>
+
 namespace {
 
-// Rewrites a display's list only when it differs from the ticket: the
-// other layouts tick every millisecond.
+// The screen whose ticket the displays show; another loaded screen that
+// ticks mirrors its own again.
+QPointer<OrderScreen> mirroredBy;
+
+// Rewrites a display's list only when it differs from the ticket.
 void mirrorRows(ListBox* ticket, ListBox* display)
 {
     if (!ticket || !display)
@@ -28,18 +33,33 @@ void mirrorRows(ListBox* ticket, ListBox* display)
 
 } // namespace
 
+// The other layouts tick as often as the timer allows: a tick that finds
+// the ticket as it mirrored it last compares two numbers and a short text.
 void OrderScreen::Timer1_Timer()
 {
-    // The first reference loads each display, hidden until it is shown.
-    mirrorRows(List1, form<frmkichendiplay>().List2);
-    mirrorRows(List1, form<frmcustomerdisplay>().List2);
-    form<frmcustomerdisplay>().Label3->setCaption(lbltotamountleft->Caption());
+    frmkichendiplay& kitchen = form<frmkichendiplay>();
+    frmcustomerdisplay& customer = form<frmcustomerdisplay>();
+    if (mirroredrevision_ != ticketrevision_ || mirroredBy != this || !kitchen.isLoaded()
+        || !customer.isLoaded()) {
+        // The first reference loads each display, hidden until it is shown.
+        mirrorRows(List1, kitchen.List2);
+        mirrorRows(List1, customer.List2);
+        customer.Label3->setCaption(lbltotamountleft->Caption());
+        mirroredrevision_ = ticketrevision_;
+        mirroredBy = this;
+    }
 
     // The default rate follows the editor; after its Save or Close this
     // reference loads it again, which reads the settings file again.
-    if (TextBox* maintax = form<grocerryandrestaredit>().txtmaintax(0))
-        if (const auto rate = textrules::toNumber(maintax->Text()))
-            mod::currenttaxrate = *rate;
+    if (TextBox* maintax = form<grocerryandrestaredit>().txtmaintax(0)) {
+        const QString text = maintax->Text();
+        if (text != maintaxtext_) {
+            maintaxtext_ = text;
+            maintaxrate_ = textrules::toNumber(text);
+        }
+        if (maintaxrate_)
+            mod::currenttaxrate = *maintaxrate_;
+    }
 }
 
 void OrderScreen::Timer6_Timer()

@@ -110,6 +110,47 @@ TYPED_TEST(Screen, DisplayTimerMirrorsTheTicketIntoBothDisplaysHidden)
     EXPECT_EQ(customer.Label3->Caption(), QStringLiteral("0.00"));
 }
 
+// The tick mirrors only after a change: every kind of change must reach the
+// displays at the next tick, and so must a display that was closed.
+TYPED_TEST(Screen, DisplaysFollowEveryChangeOfTheTicketAtTheNextTick)
+{
+    OrderScreen& s = this->screen();
+    frmkichendiplay& kitchen = form<frmkichendiplay>();
+    frmcustomerdisplay& customer = form<frmcustomerdisplay>();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"lines rung", [&] {
+             for (const char* name : {"Burger", "Fries", "Cola"})
+                 this->ring(s, QStringLiteral("250"), QString::fromLatin1(name));
+         }},
+        {"a row rewritten", [&] { s.List1->setList(1, QStringLiteral("Fries, large")); }},
+        {"a line put back in its row by +", [&] {
+             s.List1->setListIndex(0);
+             s.Command111->press();
+         }},
+        {"a line deleted", [&] {
+             s.List1->setListIndex(2);
+             s.Command39->press();
+         }},
+        {"a part payment", [&] {
+             s.txtprice->typeText(QStringLiteral("100"));
+             Clock::advance(250);
+             s.cmdcash->press();
+         }},
+        {"the kitchen display closed", [&] { kitchen.unload(); }},
+        {"the customer display closed", [&] { customer.unload(); }},
+        {"the ticket cleared", [&] { s.Command3->press(); }},
+    };
+    s.Timer1->fire();
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        s.Timer1->fire();
+        EXPECT_EQ(kitchen.List2->items(), s.List1->items());
+        EXPECT_EQ(customer.List2->items(), s.List1->items());
+        EXPECT_EQ(customer.Label3->Caption(), s.lbltotamountleft->Caption());
+    }
+}
+
 TYPED_TEST(Screen, DisplayTimerTakesTheDefaultRateFromTheEditorReloadingIt)
 {
     OrderScreen& s = this->screen();
