@@ -1,0 +1,146 @@
+// What an order screen costs while nobody touches it: each layout shown
+// with an empty ticket and with a ticket of 20 lines, its timers running on
+// the real clock in a real event loop. The figure is the process's CPU time
+// (all threads, user and system) over the wall time, in percent of one core.
+//
+// Runs under whatever platform Qt is given: QT_QPA_PLATFORM=offscreen, or
+// an X display (DISPLAY=:NN). POS_IDLE_SECONDS sets the time watched per
+// case (10 by default).
+#include "app/moduletables.h"
+#include "app/resize.h"
+#include "order/layouts/formsmall.h"
+#include "order/layouts/mainbigform.h"
+#include "order/layouts/mainform.h"
+#include "order/layouts/smallsimple.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/rawprinter.h"
+#include "settings/settingsfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_pos";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = [] {
+        auto* created = new QApplication(argc, argv);
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(QLocale::c());
+        return created;
+    }();
+    return *a;
+}
+
+double processCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+int watchedMs()
+{
+    const char* s = std::getenv("POS_IDLE_SECONDS");
+    const double seconds = s ? std::atof(s) : 10.0;
+    return int((seconds > 0 ? seconds : 10.0) * 1000);
+}
+
+// A fresh program folder with the sample settings, the lock option off so
+// the screen stays in front; printers that record instead of printing.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString old = QDir::currentPath();
+    ProgramFolder()
+    {
+        QDir::setCurrent(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("data"));
+        forms::resetAll();
+        resetModuleTables();
+        resize::resetlayouts();
+        Clock::useSystem();
+        msgbox::useScript();
+        Printer::useCapture();
+        RawPrinter::useCapture();
+        settingsfile::parseSettingsText(settingsfile::defaultsettingstext());
+        mod::optionflags[1] = QStringLiteral("0");
+        settingsfile::saveSettingsFile();
+        resetModuleTables();
+    }
+    ~ProgramFolder()
+    {
+        forms::resetAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(old);
+    }
+};
+
+template <class Layout>
+void BM_ScreenAtRest(benchmark::State& state)
+{
+    app();
+    ProgramFolder folder;
+    Layout& s = form<Layout>();
+    s.show();
+    for (int i = 0; i < state.range(0); ++i) {
+        s.scanforbar = false;
+        s.txtprice->setText(QString::number(100 + i));
+        s.btnadd_Click();
+    }
+    // Let the load and the first ticks settle before watching.
+    {
+        QEventLoop settle;
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
+
+    double share = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(watchedMs(), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        const auto wall0 = std::chrono::steady_clock::now();
+        const double cpu0 = processCpuSeconds();
+        loop.exec();
+        const double cpu = processCpuSeconds() - cpu0;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        state.SetIterationTime(wall);
+        share = 100.0 * cpu / wall;
+    }
+    state.counters["core_pct"] = share;
+    state.counters["lines"] = double(s.List1->ListCount());
+}
+
+#define IDLE_BENCH(L)                                                                              \
+    BENCHMARK_TEMPLATE(BM_ScreenAtRest, L)                                                         \
+        ->ArgName("lines")                                                                         \
+        ->Arg(0)                                                                                   \
+        ->Arg(20)                                                                                  \
+        ->Iterations(1)                                                                            \
+        ->UseManualTime()                                                                          \
+        ->Unit(benchmark::kSecond)
+
+IDLE_BENCH(mainform);
+IDLE_BENCH(formsmall);
+IDLE_BENCH(mainbigform);
+IDLE_BENCH(smallsimple);
+
+} // namespace
