@@ -129,6 +129,31 @@ void BM_ScreenAtRest(benchmark::State& state)
     state.counters["lines"] = double(s.List1->ListCount());
 }
 
+// The yardstick: the same event loop with one empty 10 ms timer, what any
+// window ticking at the platform's finest interval costs on this machine.
+void BM_EmptyTimerAtRest(benchmark::State& state)
+{
+    app();
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(10);
+    double share = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(watchedMs(), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        const auto wall0 = std::chrono::steady_clock::now();
+        const double cpu0 = processCpuSeconds();
+        loop.exec();
+        const double cpu = processCpuSeconds() - cpu0;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        state.SetIterationTime(wall);
+        share = 100.0 * cpu / wall;
+    }
+    state.counters["core_pct"] = share;
+}
+BENCHMARK(BM_EmptyTimerAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 #define IDLE_BENCH(L)                                                                              \
     BENCHMARK_TEMPLATE(BM_ScreenAtRest, L)                                                         \
         ->ArgName("lines")                                                                         \
