@@ -1,5 +1,5 @@
 #include "app/frmsplash.h"
-#include "app/startup.h"
+#include "core/startup.h"
 #include "platform/form.h"
 
 #include <QApplication>

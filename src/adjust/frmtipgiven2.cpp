@@ -1,6 +1,6 @@
 #include "adjust/frmtipgiven2.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/orderscreen.h"
 #include "order/tenderrules.h"
 #include "platform/textrules.h"

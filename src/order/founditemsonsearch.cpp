@@ -1,5 +1,5 @@
 #include "order/founditemsonsearch.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/opener.h"
 #include "order/orderscreen.h"
 #include "platform/textrules.h"

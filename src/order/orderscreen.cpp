@@ -1,7 +1,7 @@
 // The order screen's controls in their design state, and the wiring of
 // their events to the shared handlers.
 #include "order/orderscreen.h"
-#include "reports/closeschedule.h"
+#include "order/closeschedule.h"
 
 #include <QEvent>
 #include <QHash>

@@ -2,7 +2,7 @@
 // stock boxes, the per-line tax buttons and the pressed colour of the
 // screen's labels; and the ticket edits: delete, one more or one less, and
 // clearing the screen for a new order.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/services.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"

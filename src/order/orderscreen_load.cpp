@@ -1,5 +1,5 @@
 // Loading the order screen from the shared tables, its resize and unload.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/resize.h"
 #include "app/services.h"
 #include "order/orderscreen.h"

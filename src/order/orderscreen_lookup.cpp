@@ -3,7 +3,7 @@
 // clock; an item's barcode or exact name rings it; a part of a name lists
 // the items that hold it; anything else opens the extra-item editor.
 #include "app/alertbigbox.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/founditemsonsearch.h"
 #include "order/orderscreen.h"
 #include "settings/frmaddremoveitem.h"

@@ -4,11 +4,12 @@
 // Also the counters with "No sale", "Void" and "Reset Counter", and the
 // switch between building a ticket and showing a paid one.
 #include "app/alertbigbox.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/services.h"
 #include "customers/customerfile.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
+#include "order/receiptprint.h"
 #include "order/receipttext.h"
 #include "order/salerecord.h"
 #include "platform/clock.h"
@@ -189,7 +190,7 @@ void OrderScreen::takepartpayment(const QString& kind, double tendered, double d
         lbltotamountleft->setCaption(format00(due - tendered));
         QString body = txtreceipt->Text();
         receipttext::appendbodylines(
-            body, {receipttext::partpaymentline(kind, tendered, receipttext::linewidth())});
+            body, {receipttext::partpaymentline(kind, tendered, receiptprint::linewidth())});
         txtreceipt->setText(body);
     }
     txtprice->setText(QString());
@@ -323,7 +324,7 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     receiptbarcode = number.number;
 
     QString body = txtreceipt->Text();
-    receipttext::appendbodylines(body, receipttext::salebodylines(receipt, receipttext::linewidth()));
+    receipttext::appendbodylines(body, receipttext::salebodylines(receipt, receiptprint::linewidth()));
     txtreceipt->setText(body);
     txtreporttop->setText(receipttext::headerlines(bussname, bussaddress, citystatezipcode,
                                                    phonenumber, now, number.number)

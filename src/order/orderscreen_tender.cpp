@@ -6,15 +6,15 @@
 // feed the tender, the receipt and copy buttons, the kitchen copy, and the
 // two buttons into the daily report and the sale editor.
 #include "adjust/frmtipgiven2.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
 #include "order/receiptprint.h"
 #include "order/salerecord.h"
-#include "order/stockcount.h"
+#include "order/stockcountsave.h"
 #include "platform/colors.h"
 #include "platform/textrules.h"
-#include "reports/reportbuttons.h"
+#include "order/reportbuttons.h"
 #include "tables/frmcarryorout.h"
 
 using textrules::leadingNumber;
@@ -152,7 +152,7 @@ void OrderScreen::closeticket()
     stockcount::applycountdown(changes);
     if (!changes.isEmpty())
         refreshstockboxes();
-    stockcount::savecounts(changes);
+    stockcount::savecountsandtell(changes);
 
     if (!gratuity)
         for (const tender::infoline& l : tender::infolines(

@@ -1,6 +1,6 @@
 // The ticket: adding a line, the six lists, the running totals and the
 // small handlers that keep them consistent.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"

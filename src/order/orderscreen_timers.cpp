@@ -1,5 +1,5 @@
 // The order screen's display mirror, clock, scanner window and idle lock.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "customers/frmcustomerdisplay.h"
 #include "kitchen/frmkichendiplay.h"
 #include "order/orderscreen.h"

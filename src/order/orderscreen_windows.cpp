@@ -2,7 +2,7 @@
 // window, minimise the screen and end the program, and what the screen
 // checks before it lets the program end.
 #include "app/form3.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"

@@ -1,5 +1,6 @@
 #include "order/receiptprint.h"
 
+#include "order/receipttext.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 
@@ -7,6 +8,13 @@
 #include <cmath>
 
 namespace receiptprint {
+
+int linewidth()
+{
+    const Printer& p = printer();
+    const bool has = p.hasPrinter();
+    return receipttext::linewidth(has ? p.Width() : 0, has);
+}
 
 const QString kitchenoffmessage = QStringLiteral(
     "To print to kichen please go to edit menu and check print to kichen box and select kichen "

@@ -15,6 +15,10 @@ namespace receiptprint {
 
 // ---------------------------------------------------------------- rules
 
+// Characters a receipt or report line holds on the current printer (the
+// width rule of receipttext::linewidth for its page).
+int linewidth();
+
 // Font size by the printer's page width in twips: 8 up to 3291, 12 from
 // 3292 up.
 int fontsize(int pagewidthtwips);

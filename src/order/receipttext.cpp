@@ -1,6 +1,5 @@
 #include "order/receipttext.h"
 
-#include "platform/printer.h"
 #include "platform/textrules.h"
 
 namespace receipttext {
@@ -14,13 +13,6 @@ int linewidth(int pagewidthtwips, bool hasprinter)
     if (pagewidthtwips < 3292) return 27;
     if (pagewidthtwips <= 12000) return 30;
     return 65;
-}
-
-int linewidth()
-{
-    const Printer& p = printer();
-    const bool has = p.hasPrinter();
-    return linewidth(has ? p.Width() : 0, has);
 }
 
 QString paddedline(const QString& label, const QString& value, int width)

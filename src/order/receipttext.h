@@ -15,8 +15,6 @@ namespace receipttext {
 // twips: 27 below 3292, 30 from 3292 up to and including 12000, 65 above;
 // 30 when there is no printer.
 int linewidth(int pagewidthtwips, bool hasprinter);
-// The same for the current printer.
-int linewidth();
 
 // Label, blanks, value, so that the value ends in column `width`. When the
 // two do not fit, one blank stays between them and the line is longer.

@@ -1,8 +1,6 @@
 #include "order/stockcount.h"
 
-#include "app/alertbigbox.h"
-#include "app/moduletables.h"
-#include "platform/msgbox.h"
+#include "core/moduletables.h"
 #include "platform/textrules.h"
 #include "settings/extraitems.h"
 #include "settings/settingsfile.h"
@@ -65,18 +63,14 @@ bool touchesextraitems(const QList<stockchange>& changes)
     return false;
 }
 
-bool savecounts(const QList<stockchange>& changes)
+SaveResult savecounts(const QList<stockchange>& changes)
 {
-    if (changes.isEmpty()) return true;
+    if (changes.isEmpty()) return SaveResult::Nothing;
     const bool settings = settingsfile::saveTablesOnly();
     // The settings file stops at slot 591: counts of extra items live only
     // in their own file. "Saved" only when every file took its counts.
     const bool items = !touchesextraitems(changes) || extraitems::rewriteItemsFile();
-    if (settings && items)
-        alertbigbox::notify(QStringLiteral("Saved"));
-    else
-        msgbox::MsgBox(countsnotsavedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
-    return settings && items;
+    return settings && items ? SaveResult::Saved : SaveResult::Failed;
 }
 
 } // namespace stockcount

@@ -36,14 +36,16 @@ void applycountdown(const QList<stockchange>& changes);
 // settings file does not carry.
 bool touchesextraitems(const QList<stockchange>& changes);
 
+// What a save of the counts did.
+enum class SaveResult { Nothing, Saved, Failed };
+
 // The save after a count-down that changed something: the settings file
 // is rewritten from the tables (without unloading the settings editor or
 // reloading any window, so the sale in progress stays as it is); when
-// extra items were counted, data/itemsdata.txt is rewritten too. "Saved"
-// shows when every file was written and a message when one was not, and
-// the sale goes on either way. Nothing happens for an empty list. True
-// when every file was written.
-bool savecounts(const QList<stockchange>& changes);
+// extra items were counted, data/itemsdata.txt is rewritten too. Saved
+// only when every file was written; Nothing for an empty list. The tender
+// tells the cashier (savecountsandtell).
+SaveResult savecounts(const QList<stockchange>& changes);
 
 // The message shown when a file could not take the new counts.
 extern const QString countsnotsavedmessage;

@@ -1,6 +1,6 @@
 #include "reports/dailyreport.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/receipttext.h"
 #include "platform/clock.h"
 #include "platform/textrules.h"
@@ -95,14 +95,14 @@ std::array<QString, 3> extraTaxNamesFromSettings()
     return {mod::taxsettings.value(3), mod::taxsettings.value(5), mod::taxsettings.value(7)};
 }
 
-ReportInputs inputsNow()
+ReportInputs inputsNow(int width)
 {
     ReportInputs in;
     const QDateTime now = Clock::now();
     in.datetext = textrules::shortDate(now.date());
     in.timetext = textrules::timeAmPm(now.time());
     in.extrataxnames = extraTaxNamesFromSettings();
-    in.width = receipttext::linewidth();
+    in.width = width;
     return in;
 }
 

@@ -32,8 +32,9 @@ std::array<QString, 3> extraTaxNamesFromSettings();
 
 // The inputs that do not come from an order screen, as of now: today's
 // date and the time from the clock, the extra taxes' names from the
-// settings, the line width of the current printer. screenattached is false.
-ReportInputs inputsNow();
+// settings, and the given line width (the window passes its printer's).
+// screenattached is false.
+ReportInputs inputsNow(int width);
 
 // A rule of 38 dashes.
 extern const QString rule;

@@ -1,7 +1,7 @@
 #include "reports/onedayreport.h"
 
 #include "app/alertbigbox.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/opener.h"
 #include "app/resize.h"
 #include "order/orderscreen.h"
@@ -260,7 +260,7 @@ void onedayreport::fail(const QString& description)
 
 dailyreport::ReportInputs onedayreport::inputs() const
 {
-    dailyreport::ReportInputs in = dailyreport::inputsNow();
+    dailyreport::ReportInputs in = dailyreport::inputsNow(receiptprint::linewidth());
     auto* s = getformAs<OrderScreen>();
     if (!s)
         return in;

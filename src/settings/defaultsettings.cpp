@@ -3,7 +3,7 @@
 // placeholders for a new shop to overwrite in the settings editor.
 #include "settings/settingsfile.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 
 namespace settingsfile {
 

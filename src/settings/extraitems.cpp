@@ -1,6 +1,6 @@
 #include "settings/extraitems.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "platform/textfile.h"
 #include "settings/settingsfile.h"
 

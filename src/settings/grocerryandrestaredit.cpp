@@ -1,6 +1,6 @@
 #include "settings/grocerryandrestaredit.h"
 #include "app/alertbigbox.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/opener.h"
 #include "app/resize.h"
 #include "platform/colors.h"

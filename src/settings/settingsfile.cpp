@@ -1,6 +1,6 @@
 #include "settings/settingsfile.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "settings/extraitems.h"

@@ -1,6 +1,6 @@
 #include "staff/employeefile.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 

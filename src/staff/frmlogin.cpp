@@ -1,6 +1,6 @@
 #include "staff/frmlogin.h"
 #include "app/alertbigbox.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/opener.h"
 #include "app/services.h"
 #include "order/orderscreen.h"

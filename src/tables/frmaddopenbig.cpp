@@ -1,7 +1,7 @@
 #include "tables/frmaddopenbig.h"
 
 #include "adjust/frmtipgiven2.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/opener.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"

@@ -2,7 +2,7 @@
 #include "app/alertbigbox.h"
 #include "app/form3.h"
 #include "app/frmsplash.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/resize.h"
 #include "app/services.h"
 #include "order/layouts/formsmall.h"

@@ -1,5 +1,5 @@
 // The customer file: format, search, add, rewrite and the totals after a sale.
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 #include "customers/customerfile.h"
 #include "platform/textfile.h"
@@ -8,7 +8,7 @@ using namespace customerfile;
 
 namespace {
 
-class CustomerFileTest : public RegisterTest {
+class CustomerFileTest : public RulesTest {
 protected:
     // The boxes of an attached customer as the look-up's "Add to Order"
     // fills them from the line 5551234#Ann#100#10#VIP#01/01/2015#1#0.05.

@@ -1,7 +1,7 @@
 #pragma once
 // The order screens under test: a settings file with main tax 0.07 before
 // the start, fresh tables, and helpers that type and read as a cashier would.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/resize.h"
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"

@@ -244,10 +244,12 @@ TYPED_TEST(Events, EveryControlWithAnEventIsConnectedAndReachedThroughItself)
 
     // Every handler becomes a spy before any event is made, so that no
     // handler's own work changes what the next event finds.
-    for (Reach& r : reaches)
-        if (r.event != ev::MouseMove)
+    for (Reach& r : reaches) {
+        if (r.event != ev::MouseMove) {
             EXPECT_TRUE(spy(r.control, r.event, r.ran))
                 << r.name.toStdString() << " has no " << eventName(r.event) << " handler";
+        }
+    }
 
     for (Reach& r : reaches) {
         if (r.event == ev::MouseMove) {

@@ -148,6 +148,18 @@ protected:
     }
 };
 
+TEST_F(ReceiptPrint, LineWidthOfTheCurrentPrinter)
+{
+    printerCapture->setWidth(3000);
+    EXPECT_EQ(linewidth(), 27);
+    printerCapture->setWidth(4000);
+    EXPECT_EQ(linewidth(), 30);
+    printerCapture->setWidth(13000);
+    EXPECT_EQ(linewidth(), 65);
+    printerCapture->setNoPrinter();
+    EXPECT_EQ(linewidth(), 30);
+}
+
 TEST_F(ReceiptPrint, ReceiptWithBarcodePrintsTwoDocuments)
 {
     printerCapture->setTextWidth([](const QString& line, const PrinterFont& f) {

@@ -1,5 +1,5 @@
 // The receipt text: line width, padded lines, body and header.
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 #include "order/receipttext.h"
 
@@ -7,7 +7,7 @@ using namespace receipttext;
 
 namespace {
 
-class ReceiptTextTest : public RegisterTest {
+class ReceiptTextTest : public RulesTest {
 protected:
     static receiptsale soupSale()
     {
@@ -47,12 +47,6 @@ TEST_F(ReceiptTextTest, LineWidthByPageWidth)
     for (const Case& c : cases)
         EXPECT_EQ(linewidth(c.twips, c.hasprinter), c.width) << c.twips << " " << c.hasprinter;
 
-    printerCapture->setWidth(3000);
-    EXPECT_EQ(linewidth(), 27);
-    printerCapture->setWidth(13000);
-    EXPECT_EQ(linewidth(), 65);
-    printerCapture->setNoPrinter();
-    EXPECT_EQ(linewidth(), 30);
 }
 
 TEST_F(ReceiptTextTest, PaddedLines)
@@ -67,8 +61,7 @@ TEST_F(ReceiptTextTest, PaddedLines)
 
 TEST_F(ReceiptTextTest, SoupSaleBody)
 {
-    printerCapture->setWidth(4000);
-    EXPECT_EQ(bodyOf(salebodylines(soupSale(), linewidth())),
+    EXPECT_EQ(bodyOf(salebodylines(soupSale(), 30)),
               QStringList({"", "Soup                      4.50", "", "Cash                      5.00",
                            "Tot Tax:                  0.36", "Total:                    4.86",
                            "Change:                   0.14", "", "Thanks"}));

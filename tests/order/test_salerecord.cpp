@@ -1,8 +1,8 @@
 // The sale record: the line a completed sale writes, the one reader every
 // report uses, the receipt number and the lines kept when the file fails.
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
@@ -15,17 +15,17 @@ using namespace sales;
 
 namespace {
 
-class SaleRecordTest : public RegisterTest {
+class SaleRecordTest : public RulesTest {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RulesTest::SetUp();
         clearkeptsalerecords();
     }
     void TearDown() override
     {
         clearkeptsalerecords();
-        RegisterTest::TearDown();
+        RulesTest::TearDown();
     }
 
     static QDateTime saleTime() { return QDateTime(QDate(2015, 11, 14), QTime(10, 30, 0)); }

@@ -1,7 +1,8 @@
 // The stock count-down of a paid ticket and the save of the new counts.
 #include "app/alertbigbox.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/stockcount.h"
+#include "order/stockcountsave.h"
 #include "platform/textfile.h"
 #include "settings/extraitems.h"
 #include "settings/settingsfile.h"
@@ -109,7 +110,7 @@ TEST_F(StockSave, CountsReachTheSettingsFile)
     const auto changes = stockcount::countdown({row("9.00", "2", "35")}, mod::menuitemstock);
     stockcount::applycountdown(changes);
     EXPECT_EQ(mod::menuitemstock[35], "8");
-    EXPECT_TRUE(stockcount::savecounts(changes));
+    EXPECT_TRUE(stockcount::savecountsandtell(changes));
     EXPECT_EQ(itemline(35).split('~').value(4), "8");
     EXPECT_TRUE(saidsaved());
     EXPECT_TRUE(messages().isEmpty());
@@ -121,7 +122,7 @@ TEST_F(StockSave, ExtraItemCountsReachTheItemsFile)
     const auto changes = stockcount::countdown({row("3.00", "2", "599")}, mod::menuitemstock);
     ASSERT_TRUE(stockcount::touchesextraitems(changes));
     stockcount::applycountdown(changes);
-    EXPECT_TRUE(stockcount::savecounts(changes));
+    EXPECT_TRUE(stockcount::savecountsandtell(changes));
     EXPECT_EQ(readData("itemsdata.txt"),
               "Cola~1.50~~~18~1~111~~~~\r\nChips~2.00~~~5~1~222~~~~\r\n\r\n");
     EXPECT_TRUE(saidsaved());
@@ -133,7 +134,7 @@ TEST_F(StockSave, FailedSaveSaysSoAndTheSaleGoesOn)
     const auto changes = stockcount::countdown({row("9.00", "2", "35")}, mod::menuitemstock);
     stockcount::applycountdown(changes);
     textfile::failNextWrite();
-    EXPECT_FALSE(stockcount::savecounts(changes));
+    EXPECT_FALSE(stockcount::savecountsandtell(changes));
     EXPECT_EQ(readData("allsetting2.txt"), before);
     EXPECT_FALSE(saidsaved());
     EXPECT_EQ(messages(), QStringList({stockcount::countsnotsavedmessage}));
@@ -149,7 +150,7 @@ TEST_F(StockSave, FailedItemsFileIsNotReportedAsSaved)
     const auto changes =
         stockcount::countdown({row("9.00", "2", "35"), row("3.00", "2", "599")}, mod::menuitemstock);
     stockcount::applycountdown(changes);
-    EXPECT_FALSE(stockcount::savecounts(changes));
+    EXPECT_FALSE(stockcount::savecountsandtell(changes));
     EXPECT_EQ(itemline(35).split('~').value(4), "8") << "the settings file took its count";
     EXPECT_FALSE(saidsaved());
     EXPECT_EQ(messages(), QStringList({stockcount::countsnotsavedmessage}));
@@ -159,7 +160,7 @@ TEST_F(StockSave, NothingCountedNothingSaved)
 {
     const QByteArray before = readData("allsetting2.txt");
     mod::menuitemstock[35] = "7";   // an edit that only a save would write
-    EXPECT_TRUE(stockcount::savecounts({}));
+    EXPECT_TRUE(stockcount::savecountsandtell({}));
     EXPECT_EQ(readData("allsetting2.txt"), before);
     EXPECT_FALSE(formExists<alertbigbox>() && form<alertbigbox>().isLoaded());
 }

@@ -1,6 +1,6 @@
 // The tender's rules: questions, caption, gratuity, closing lines, tip split.
 #include "order/tenderrules.h"
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // settings (admin password "123", no idle lock), a 4000-twip printer
 // (30 characters a line) and the normal order screen loaded as the
 // window's getform.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/resize.h"
 #include "order/layouts/mainform.h"
 #include "reports/onedayreport.h"

@@ -1,9 +1,9 @@
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "reports/aggregate.h"
 #include "reports/dailyreport.h"
 #include "reports/sampleday.h"
 #include "order/receipttext.h"
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 using dailyreport::ReportInputs;
 using reports::Aggregate;
@@ -374,21 +374,18 @@ TEST(ReceiptBoxes, CustomerTextExtraTaxesAndOddTimes)
 
 namespace {
 
-class ReportInputsTest : public RegisterTest {};
+class ReportInputsTest : public RulesTest {};
 
 TEST_F(ReportInputsTest, TheClockTheSettingsAndThePrinterGiveTheRest)
 {
     Clock::set(QDateTime(QDate(2015, 11, 14), QTime(10, 30)));
     mod::taxsettings = QStringList{"0.07", "", "", "City", "0.01", "", "", "County", "0.02"};
-    printerCapture->setWidth(4000);
-    ReportInputs in = dailyreport::inputsNow();
+    ReportInputs in = dailyreport::inputsNow(30);
     EXPECT_FALSE(in.screenattached);
     EXPECT_EQ(in.datetext, "11/14/2015");
     EXPECT_EQ(in.timetext, "10:30 AM");
     EXPECT_EQ(in.extrataxnames, (std::array<QString, 3>{"City", "", "County"}));
     EXPECT_EQ(in.width, 30);
-    printerCapture->setWidth(3000);
-    EXPECT_EQ(dailyreport::inputsNow().width, 27);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "reports/dayclose.h"
 #include "reports/sampleday.h"
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +11,11 @@ using dayclose::Step;
 
 namespace {
 
-class DayCloseTest : public RegisterTest {
+class DayCloseTest : public RulesTest {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RulesTest::SetUp();
         Clock::set(QDateTime(QDate(2015, 11, 14), QTime(10, 30)));
         writeData("mytodaydata.txt", sampleday::text());
         writeData("opentablefile7.txt", "held order line\r\n");

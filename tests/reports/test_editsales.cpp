@@ -1,6 +1,6 @@
 // The sale editor: the days it offers, the sales it lists with their marks,
 // the day's totals, and deleting one sale from today's or a closed day's file.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/resize.h"
 #include "reports/editsales.h"
 #include "reports/frmeditsales.h"

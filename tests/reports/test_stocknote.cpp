@@ -1,11 +1,11 @@
 #include "reports/stocknote.h"
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 #include <QDir>
 
 namespace {
 
-class StockNoteTest : public RegisterTest {};
+class StockNoteTest : public RulesTest {};
 
 TEST_F(StockNoteTest, AMissingNoteIsCreatedEmpty)
 {

@@ -1,7 +1,7 @@
 // The settings editor window: its load fills the fields, the fields write
 // through to the tables, and Save writes the file back.
 #include "app/alertbigbox.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "settings/grocerryandrestaredit.h"
 #include "settings/settingsfile.h"
 #include "support/fixture.h"

@@ -1,9 +1,9 @@
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "settings/extraitems.h"
 #include "settings/settingsfile.h"
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +13,11 @@ namespace {
 
 using extraitems::menuitemrecord;
 
-class SettingsFileTest : public RegisterTest {
+class SettingsFileTest : public RulesTest {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RulesTest::SetUp();
         resetModuleTables();
     }
 

@@ -1,6 +1,6 @@
 // Writing the settings and extra-item files from the tables in the middle
 // of other work (the tender's stock save).
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "platform/textfile.h"
 #include "settings/extraitems.h"
 #include "settings/grocerryandrestaredit.h"

@@ -44,8 +44,9 @@ TEST_F(Cashier, ALogInIsSavedOrSaysThatItWasNot)
 
         EXPECT_TRUE(readData(QStringLiteral("curcashier.txt")).startsWith(k.file));
         ASSERT_EQ(messages().size(), k.messages);
-        if (k.messages)
+        if (k.messages) {
             EXPECT_TRUE(messages()[0].contains(QStringLiteral("data/curcashier.txt")));
+        }
         // Either way the register rings on the cashier who logged in.
         EXPECT_EQ(form<mainform>().lblcurcashier->Caption(), QStringLiteral("!Ann"));
         EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QStringLiteral("Logged Out Bob"));

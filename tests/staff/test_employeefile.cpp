@@ -1,15 +1,15 @@
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "platform/textfile.h"
 #include "staff/employeefile.h"
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 namespace {
 
-class EmployeeFileTest : public RegisterTest {
+class EmployeeFileTest : public RulesTest {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RulesTest::SetUp();
         resetModuleTables();
     }
 

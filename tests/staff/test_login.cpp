@@ -1,6 +1,6 @@
 // The login dialog: guarded actions behind the admin password and the lock.
 #include "app/alertbigbox.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/services.h"
 #include "order/layouts/mainform.h"
 #include "staff/employeefile.h"

@@ -1,5 +1,5 @@
 #include "support/fixture.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/resize.h"
 #include "order/salerecord.h"
 #include "platform/screen.h"
@@ -11,17 +11,13 @@
 
 void RegisterTest::SetUp()
 {
-    ASSERT_TRUE(dir_.isValid());
-    oldCwd_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    QDir(dir_.path()).mkpath(QStringLiteral("data"));
+    RulesTest::SetUp();
+    if (HasFatalFailure())
+        return;
     forms::resetAll();
     ended_ = false;
     forms::setQuitHook([this] { ended_ = true; });
-    resetModuleTables();
     resize::resetlayouts();
-    sales::clearkeptsalerecords();
-    Clock::useVirtual(startTime());
     msgbox::useScript();
     printerCapture = Printer::useCapture();
     printerCapture->setPrinters({QStringLiteral("Receipt Printer")});
@@ -34,39 +30,15 @@ void RegisterTest::TearDown()
 {
     forms::resetAll();
     forms::setQuitHook([] {});
-    Clock::useVirtual(startTime());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(oldCwd_);
+    RulesTest::TearDown();
 }
-
-QString RegisterTest::dataFile(const QString& name) const
-{
-    return dir_.path() + QStringLiteral("/data/") + name;
-}
-
-QByteArray RegisterTest::readData(const QString& name) const
-{
-    QFile f(dataFile(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void RegisterTest::writeData(const QString& name, const QByteArray& bytes) const
-{
-    QFile f(dataFile(name));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
-
-bool RegisterTest::dataExists(const QString& name) const { return QFile::exists(dataFile(name)); }
 
 bool RegisterTest::programEnded()
 {
     DoEvents();
     return ended_;
 }
-
 QStringList RegisterTest::messages() const
 {
     QStringList r;

@@ -1,8 +1,9 @@
 #pragma once
-// The one fixture of the register's tests: a fresh program folder as the
-// working directory, fresh module tables and windows, capture printers,
-// scripted message boxes, a virtual clock driving every timer, a fixed
-// screen size and the C locale.
+// The fixture of the window tests: the rules tests' fixture (a fresh
+// program folder, module tables, the virtual clock that also drives every
+// timer) with fresh windows, capture printers, scripted message boxes and a
+// fixed screen size.
+#include "support/rulesfixture.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -15,31 +16,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << '[';
-    for (const QString& s : l)
-        *os << '"' << s.toStdString() << "\", ";
-    *os << ']';
-}
-
-class RegisterTest : public ::testing::Test {
+class RegisterTest : public RulesTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // The virtual clock starts here: Saturday 5 December 2026, 10:00.
-    static QDateTime startTime() { return QDateTime(QDate(2026, 12, 5), QTime(10, 0)); }
-    void advance(qint64 ms) { Clock::advance(ms); }
-
-    QString folder() const { return dir_.path(); }
-    QString dataFile(const QString& name) const;
-    // Raw bytes of a data file (empty when missing).
-    QByteArray readData(const QString& name) const;
-    void writeData(const QString& name, const QByteArray& bytes) const;
-    bool dataExists(const QString& name) const;
 
     // A named control of a loaded window.
     template <class T>
@@ -63,6 +43,4 @@ protected:
 
 private:
     bool ended_ = false;
-    QTemporaryDir dir_;
-    QString oldCwd_;
 };

@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "core/startup.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 

@@ -3,7 +3,7 @@
 // is recorded (with what the screen and the module values held at that
 // moment). The real tender may run after it, or a step of the test's own
 // may take its place where the test is about the dialog's side only.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/orderfixture.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
-#include "reports/closeschedule.h"
+#include "order/closeschedule.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/orderscreen.h"
 #include "platform/clock.h"
 #include "platform/textrules.h"

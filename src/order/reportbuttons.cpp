@@ -1,6 +1,6 @@
-#include "reports/reportbuttons.h"
+#include "order/reportbuttons.h"
 
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "order/orderscreen.h"
 #include "reports/frmeditsales.h"
 #include "reports/onedayreport.h"

@@ -1,4 +1,4 @@
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 
 #include <gtest/gtest.h>
 
