@@ -499,6 +499,23 @@ void TextArea::keyPressEvent(QKeyEvent* e)
     QPlainTextEdit::keyPressEvent(e);
 }
 
+void TextArea::keyReleaseEvent(QKeyEvent* e)
+{
+    if (onKeyUp) {
+        int code = vbKeyCode(e);
+        if (code)
+            onKeyUp(code, vbShift(e->modifiers()));
+    }
+    QPlainTextEdit::keyReleaseEvent(e);
+}
+
+void TextArea::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    if (onDblClick)
+        onDblClick();
+}
+
 void TextArea::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);

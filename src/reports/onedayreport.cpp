@@ -23,13 +23,6 @@
 
 #include <QMouseEvent>
 
-void ReportBox::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    TextArea::mouseDoubleClickEvent(e);
-    if (onDblClick)
-        onDblClick();
-}
-
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");

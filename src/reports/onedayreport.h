@@ -5,16 +5,6 @@
 #include "reports/dayclose.h"
 #include "reports/dayfigures.h"
 
-// A multi-line report box that also answers a double-click.
-class ReportBox : public TextArea {
-    Q_OBJECT
-public:
-    explicit ReportBox(QWidget* parent = nullptr) : TextArea(parent) {}
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-};
-
 // The daily report window: today's summary and detailed reports, the last
 // 40 receipts on five pages of eight, the out-of-stock / messages note, and
 // the way to the sale editor and the manual day close.
@@ -34,8 +24,8 @@ public:
 
     // ---- summary
     Ctl<Label> Label6{this, "Label6"};
-    Ctl<ReportBox> txtreport1{this, "txtreport1"};   // shown, with the refunds
-    Ctl<ReportBox> txtreport2{this, "txtreport2"};   // hidden, the one printed
+    Ctl<TextArea> txtreport1{this, "txtreport1"};   // shown, with the refunds
+    Ctl<TextArea> txtreport2{this, "txtreport2"};   // hidden, the one printed
     Ctl<CommandButton> Command1{this, "Command1"};   // Print Report
     // ---- note
     Ctl<Label> Label9{this, "Label9"};
@@ -44,8 +34,8 @@ public:
     Ctl<CommandButton> Command12{this, "Command12"};   // View bigger
     // ---- detailed report
     Ctl<Label> Label4{this, "Label4"};
-    Ctl<ReportBox> Text1{this, "Text1"};     // full form
-    Ctl<ReportBox> Text15{this, "Text15"};   // short form, hidden at first
+    Ctl<TextArea> Text1{this, "Text1"};     // full form
+    Ctl<TextArea> Text15{this, "Text15"};   // short form, hidden at first
     Ctl<CommandButton> Command4{this, "Command4"};     // Print Report
     Ctl<CommandButton> Command20{this, "Command20"};   // Edit Sales
     Ctl<CommandButton> Command6{this, "Command6"};     // Settle/Start New

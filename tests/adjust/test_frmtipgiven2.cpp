@@ -2,7 +2,7 @@
 #include "adjust/frmtipgiven2.h"
 #include "tables/frmaddopenbig.h"
 #include "platform/textrules.h"
-#include "tables/tenderstub.h"
+#include "support/tenderstub.h"
 
 using textrules::leadingNumber;
 

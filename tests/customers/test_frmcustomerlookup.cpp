@@ -1,6 +1,6 @@
 // Attaching a customer from the look-up to the order screen.
 #include "customers/frmcustomerlookup.h"
-#include "order/orderfixture.h"
+#include "support/orderfixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
 #include "order/layouts/smallsimple.h"
-#include "reports/reportwindowfixture.h"
+#include "support/reportwindowfixture.h"
 
 namespace {
 

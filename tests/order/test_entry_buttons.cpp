@@ -2,7 +2,7 @@
 // the category pages with their stock boxes and sold-out markers, the
 // tax buttons and the labels' pressed colour.
 #include "order/entryrules.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/colors.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Changing a ticket already on the screen: Delete Item, "-" and "+", and
 // "Clear/  Start Over", on each of the four order screens.
 #include "order/entryrules.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 
 namespace {
 

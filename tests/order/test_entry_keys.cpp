@@ -1,6 +1,6 @@
 // The price keypad, the on-screen keyboard, the find frame and the small
 // handlers of the entry boxes, on each of the four order screens.
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "staff/clkinout.h"
 
 #include <QCoreApplication>

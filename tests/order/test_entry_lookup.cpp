@@ -4,7 +4,7 @@
 // nothing holds.
 #include "app/alertbigbox.h"
 #include "order/founditemsonsearch.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "settings/frmaddremoveitem.h"
 #include "staff/clkinout.h"
 

@@ -3,7 +3,7 @@
 // (a click, a key, a change of its text, a tick), reaches that handler. A
 // control built without its handler does nothing when touched, and no
 // test of the handler alone would notice.
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/formtimer.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "app/form3.h"
 #include "app/frmsplash.h"
 #include "order/salerecord.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/textfile.h"
 #include "staff/frmlogin.h"
 

@@ -2,7 +2,7 @@
 // and a line rung on the paid screen without them, both begin the next
 // ticket with nothing of the paid one left on screen.
 #include "order/salerecord.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 
 namespace {
 

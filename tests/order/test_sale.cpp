@@ -3,7 +3,7 @@
 // payments, the amount box itself, and the counters with No sale, Void and
 // Reset Counter.
 #include "order/salerecord.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/clock.h"
 
 namespace {

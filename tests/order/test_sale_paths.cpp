@@ -5,7 +5,7 @@
 #include "app/alertbigbox.h"
 #include "customers/frmcustomerlookup.h"
 #include "order/salerecord.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/clock.h"
 #include "platform/textfile.h"
 #include "staff/frmlogin.h"

@@ -3,7 +3,7 @@
 // whatever part payments came before: the record's cash and card parts
 // always add up to it.
 #include "order/salerecord.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/clock.h"
 #include "platform/textrules.h"
 

@@ -1,7 +1,7 @@
 // Loading the order screens, their timers and the idle lock.
 #include "customers/frmcustomerdisplay.h"
 #include "kitchen/frmkichendiplay.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/screen.h"
 #include "reports/onedayreport.h"
 #include "settings/grocerryandrestaredit.h"

@@ -4,7 +4,7 @@
 // the quick amounts and "Online Paid" make of a payment.
 #include "adjust/frmtipgiven2.h"
 #include "app/alertbigbox.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "reports/frmeditsales.h"
 #include "reports/onedayreport.h"
 #include "settings/extraitems.h"

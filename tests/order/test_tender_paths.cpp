@@ -3,7 +3,7 @@
 // the ticket no longer allows or that chain into each other.
 #include "adjust/frmtipgiven2.h"
 #include "customers/frmcustomerlookup.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "tables/frmcarryorout.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // What a completed sale prints: the kitchen copy and the receipt after the
 // tender, the TO GO and TO HERE copies, the logo, and what the receipt
 // boxes show of stored marks.
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/msgbox.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // Building a ticket line by line on each of the four order screens.
 #include "order/entryrules.h"
-#include "orderfixture.h"
+#include "support/orderfixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "reports/frmeditsales.h"
 #include "reports/frmsettle.h"
 #include "order/reportbuttons.h"
-#include "reports/reportwindowfixture.h"
+#include "support/reportwindowfixture.h"
 #include "staff/frmlogin.h"
 #include "vendors/form4big.h"
 

@@ -5,7 +5,7 @@
 #include "app/frmsplash.h"
 #include "platform/textfile.h"
 #include "reports/frmsettle.h"
-#include "reports/reportwindowfixture.h"
+#include "support/reportwindowfixture.h"
 #include "reports/sampleday.h"
 #include "settings/frmaddremoveitem.h"
 #include "settings/grocerryandrestaredit.h"

@@ -3,7 +3,7 @@
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "tables/frmaddopenbig.h"
-#include "tenderstub.h"
+#include "support/tenderstub.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The order-type chooser.
 #include "tables/frmcarryorout.h"
-#include "tenderstub.h"
+#include "support/tenderstub.h"
 
 namespace {
 

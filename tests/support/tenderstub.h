@@ -4,7 +4,7 @@
 // moment). The real tender may run after it, or a step of the test's own
 // may take its place where the test is about the dialog's side only.
 #include "core/moduletables.h"
-#include "order/orderfixture.h"
+#include "support/orderfixture.h"
 
 #include <functional>
 
