@@ -1,6 +1,6 @@
 // Every reader of the register's files takes CR LF, LF and CR line ends
 // alike, and the writers that follow a load write CR LF.
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "customers/customerfile.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
@@ -9,7 +9,7 @@
 #include "settings/extraitems.h"
 #include "settings/settingsfile.h"
 #include "staff/employeefile.h"
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void PrintTo(const Loaded& l, std::ostream* os)
         << l.customers.size() << " customers, " << l.sales << " sales";
 }
 
-using LineEnds = RegisterTest;
+using LineEnds = RulesTest;
 
 TEST_F(LineEnds, EveryReaderTakesEveryLineEndAndSavesWriteCrLf)
 {
