@@ -1,6 +1,6 @@
 // The one main() of the benchmark program; each bench_*.cpp registers its own.
 // Windows are built without a display, as in the tests.
-#include "app/startup.h"
+#include "core/startup.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 

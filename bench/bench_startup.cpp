@@ -4,7 +4,7 @@
 // scale, with 0, 10,000 and 50,000 of today's records.
 #include "saleday.h"
 #include "app/frmsplash.h"
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/resize.h"
 #include "order/layouts/mainform.h"
 #include "order/salerecord.h"

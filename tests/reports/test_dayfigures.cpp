@@ -3,7 +3,7 @@
 #include "reports/dailyreport.h"
 #include "reports/dayfigures.h"
 #include "reports/sampleday.h"
-#include "support/fixture.h"
+#include "support/rulesfixture.h"
 
 namespace {
 
