@@ -1,5 +1,5 @@
 #include "app/frmsplash.h"
-#include "core/startup.h"
+#include "app/presshook.h"
 #include "platform/form.h"
 
 #include <QApplication>
