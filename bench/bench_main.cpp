@@ -3,6 +3,7 @@
 #include "core/startup.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     startup::prepareProcess();
+    fonts::install();
     Form::setModalNeverBlocks(true);
     msgbox::useScript();
     benchmark::Initialize(&argc, argv);

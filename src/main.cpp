@@ -1,6 +1,7 @@
 #include "app/frmsplash.h"
 #include "app/presshook.h"
 #include "platform/form.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // still loaded, and a message box closing must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     startup::prepareProcess();
+    fonts::install();
     form<frmsplash>().show();
     startup::pressFromEnvironment();
     const int rc = app.exec();

@@ -1,5 +1,4 @@
 #include "core/startup.h"
-#include "platform/fonts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -14,6 +13,5 @@ void prepareProcess()
     std::setlocale(LC_CTYPE, "C.UTF-8");
     QLocale::setDefault(QLocale::c());
     QCoreApplication::setApplicationName(QStringLiteral("Register"));
-    fonts::install();
 }
 }

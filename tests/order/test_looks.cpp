@@ -1,6 +1,6 @@
 // What the normal order screen looks like at the usual screen widths: no
 // caption cut by its control.
-#include "order/orderfixture.h"
+#include "support/orderfixture.h"
 #include "platform/screen.h"
 #include "support/captionfit.h"
 

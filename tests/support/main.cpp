@@ -1,6 +1,7 @@
 #include "core/startup.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     startup::prepareProcess();
+    fonts::install();
     Form::setModalNeverBlocks(true);
     forms::setQuitHook([] {});   // the test process never ends by a window
     msgbox::useScript();
