@@ -6,7 +6,7 @@
 // Runs under whatever platform Qt is given: QT_QPA_PLATFORM=offscreen, or
 // an X display (DISPLAY=:NN). POS_IDLE_SECONDS sets the time watched per
 // case (10 by default).
-#include "app/moduletables.h"
+#include "core/moduletables.h"
 #include "app/resize.h"
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
