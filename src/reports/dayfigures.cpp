@@ -1,5 +1,9 @@
 #include "reports/dayfigures.h"
 
+#include "platform/textfile.h"
+
+#include <QFile>
+
 namespace reports {
 
 void DayFigures::add(const QString& text, Figures& to) const
@@ -38,6 +42,37 @@ void DayFigures::update(const QString& text)
         add(text.sliced(end), all);
     day_ = std::move(all.day);
     newest_ = std::move(all.newest);
+}
+
+bool DayFileReader::unchanged(const QString& path) const
+{
+    QFile f(path);
+    if (text_.isEmpty() || !f.open(QIODevice::ReadOnly) || f.size() != text_.size())
+        return false;
+    constexpr qint64 piece = 1 << 20;
+    QByteArray bytes;
+    for (qsizetype at = 0; at < text_.size();) {
+        bytes = f.read(piece);
+        if (bytes.isEmpty() || f.error() != QFileDevice::NoError)
+            return false;
+        if (QStringView(textfile::fromAnsi(bytes)) != QStringView(text_).sliced(at, bytes.size()))
+            return false;
+        at += bytes.size();
+    }
+    return f.atEnd();
+}
+
+QString DayFileReader::read(const QString& path, bool* ok)
+{
+    if (unchanged(path)) {
+        if (ok) *ok = true;
+        return text_;
+    }
+    bool read = false;
+    text_ = textfile::readAll(path, &read);
+    if (!read) text_.clear();
+    if (ok) *ok = read;
+    return text_;
 }
 
 } // namespace reports

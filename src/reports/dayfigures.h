@@ -40,4 +40,18 @@ private:
     std::deque<sales::salerecord> newest_;
 };
 
+// Reads the day's file for the runs of the daily report. A file whose text
+// is the one last read is compared piece by piece and gives that same text
+// again: no second copy of a large day is built for a run that finds
+// nothing new (a start runs the report three times).
+class DayFileReader {
+public:
+    // The file's whole text, as textfile::readAll gives it.
+    QString read(const QString& path, bool* ok);
+
+private:
+    bool unchanged(const QString& path) const;
+    QString text_;
+};
+
 } // namespace reports

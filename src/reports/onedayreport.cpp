@@ -327,7 +327,7 @@ void onedayreport::dodailyreport_t()
         return;
     }
     bool ok = false;
-    const QString text = textfile::readAll(path, &ok);
+    const QString text = reader_.read(path, &ok);
     if (!ok) {
         fail(QStringLiteral("data/mytodaydata.txt could not be read."));
         return;

@@ -108,4 +108,5 @@ private:
     // The figures of daytext; kept for the whole run, so a run over a day
     // that only grew reads only the new sales.
     reports::DayFigures figures_{boxcount};
+    reports::DayFileReader reader_;
 };

@@ -2,6 +2,7 @@
 // since the last run, they are those of reading it whole.
 #include "reports/dailyreport.h"
 #include "reports/dayfigures.h"
+#include "platform/textfile.h"
 #include "reports/sampleday.h"
 #include "support/rulesfixture.h"
 
@@ -73,6 +74,43 @@ TEST(DayFigures, EachRunShowsTheFileAsIfReadWhole)
         SCOPED_TRACE(s.what);
         figures.update(s.text);
         EXPECT_EQ(kept(figures), fromScratch(s.text, 40));
+    }
+}
+
+using DayFileReader = RegisterTest;
+
+// The reader gives what a plain read gives, however the file changed.
+TEST_F(DayFileReader, EachReadGivesTheFileAsItIsNow)
+{
+    const QByteArray day = sampleday::text();
+    QByteArray edited = day;
+    edited[edited.indexOf("Burger")] = 'b';   // same size, changed in place
+    QByteArray big;
+    for (int n = 0; n < 8000; ++n) big += sale(n).toLatin1() + "\r\n";   // over a 1 MB piece
+    QByteArray bigedited = big;
+    bigedited[bigedited.size() - 10] = '9';
+    struct Step { const char* what; QByteArray file; bool exists; };
+    const Step steps[] = {
+        {"no file", "", false},
+        {"the day", day, true},
+        {"the same again", day, true},
+        {"a byte changed in place", edited, true},
+        {"a sale more", edited + day.left(day.indexOf("\r\n") + 2), true},
+        {"emptied", "", true},
+        {"a big day", big, true},
+        {"the big day again", big, true},
+        {"its last piece changed", bigedited, true},
+        {"\"\\x80\" and other high bytes", "\x80\xe9\xff\r\n", true},
+    };
+    reports::DayFileReader reader;
+    const QString path = dataFile("mytodaydata.txt");
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.exists)
+            writeData("mytodaydata.txt", s.file);
+        bool ok = false;
+        EXPECT_EQ(reader.read(path, &ok), s.exists ? textfile::readAll(path) : QString());
+        EXPECT_EQ(ok, s.exists);
     }
 }
 
