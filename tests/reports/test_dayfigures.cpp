@@ -77,7 +77,7 @@ TEST(DayFigures, EachRunShowsTheFileAsIfReadWhole)
     }
 }
 
-using DayFileReader = RegisterTest;
+using DayFileReader = RulesTest;
 
 // The reader gives what a plain read gives, however the file changed.
 TEST_F(DayFileReader, EachReadGivesTheFileAsItIsNow)
