@@ -32,6 +32,8 @@ public:
     void SelectAllText(TextBox* box);
     // Empties the ticket and puts the screen back in its ready state.
     void clearmeall();
+    // One more void on the void counter Label42.
+    void countvoid();
     // Builds the screen from the shared tables; the settings editor's Save
     // runs it again on the live screen.
     void Form_Load() override;

@@ -390,18 +390,17 @@ void OrderScreen::Command98_Click()
 {
     focusbox(txtprice);
     if (mod::optionflags.value(2) == QLatin1String("1")) {
-        frmLogin& login = form<frmLogin>();
-        login.getform = this;
-        login.show(this);
-        login.lbltrueorfalse->setCaption(QStringLiteral("void"));
+        form<frmLogin>().askpassword(logintag::voidticket, this, this);
         return;
     }
     lblordertype->setCaption(QString());
     Command103->setEnabled(true);
-    Label42->setCaption(raised(Label42->Caption()));
+    countvoid();
     Command3_Click();
     focusbox(txtprice);
 }
+
+void OrderScreen::countvoid() { Label42->setCaption(raised(Label42->Caption())); }
 
 void OrderScreen::Command13_Click() { Label33->setCaption(QStringLiteral("0")); }
 

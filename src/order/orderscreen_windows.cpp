@@ -50,10 +50,7 @@ void OrderScreen::Command28_Click()
 {
     focusbox(txtprice);
     if (mod::optionflags.value(0) == QLatin1String("1")) {
-        frmLogin& login = form<frmLogin>();
-        login.show();
-        login.lbltrueorfalse->setCaption(QStringLiteral("vbMinimized"));
-        login.getform = this;
+        form<frmLogin>().askpassword(logintag::minimize, nullptr, this);
         return;
     }
     window()->showMinimized();
@@ -63,10 +60,7 @@ void OrderScreen::Command27_Click()
 {
     focusbox(txtprice);
     if (mod::optionflags.value(12) == QLatin1String("1")) {
-        frmLogin& login = form<frmLogin>();
-        login.show();
-        login.lbltrueorfalse->setCaption(QStringLiteral("UnloadAll"));
-        login.getform = this;
+        form<frmLogin>().askpassword(logintag::unloadall, nullptr, this);
         return;
     }
     // Asked before any window goes, so that "No" leaves everything as it was.

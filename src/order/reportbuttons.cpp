@@ -13,11 +13,7 @@ void Command1_Click(OrderScreen& screen)
     screen.Timer8->setEnabled(false);
     screen.txtprice->setFocus();
     if (mod::dailyreportonlyflag != QLatin1String("1") && mod::askpasswordflag == QLatin1String("1")) {
-        frmLogin& login = form<frmLogin>();
-        login.getform = &screen;
-        login.show(&screen);
-        login.Text3->setFocus();
-        login.lbltrueorfalse->setCaption(QStringLiteral("onereport"));
+        form<frmLogin>().askpassword(logintag::onereport, &screen, &screen);
         return;
     }
     // A window left loaded and hidden holds the figures of its load: they
@@ -34,10 +30,7 @@ void Command118_Click(OrderScreen& screen)
         form<frmeditsales>().show(&screen);
         return;
     }
-    frmLogin& login = form<frmLogin>();
-    login.show(&screen);
-    login.getform = &screen;
-    login.lbltrueorfalse->setCaption(QStringLiteral("editsale"));
+    form<frmLogin>().askpassword(logintag::editsale, &screen, &screen);
 }
 
 } // namespace reportbuttons

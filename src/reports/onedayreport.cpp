@@ -461,9 +461,7 @@ void onedayreport::Command12_Click()
 void onedayreport::Command20_Click()
 {
     if (mod::askpasswordflag == QLatin1String("1")) {
-        frmLogin& login = form<frmLogin>();
-        login.show(this);
-        login.lbltrueorfalse->setCaption(QStringLiteral("editsale"));
+        form<frmLogin>().askpassword(logintag::editsale, this, nullptr);
         return;
     }
     form<frmeditsales>().show(this);
@@ -472,9 +470,7 @@ void onedayreport::Command20_Click()
 void onedayreport::Command6_Click()
 {
     // Closing the day always asks for the admin password.
-    frmLogin& login = form<frmLogin>();
-    login.show(this);
-    login.lbltrueorfalse->setCaption(QStringLiteral("settle"));
+    form<frmLogin>().askpassword(logintag::settle, this, nullptr);
 }
 
 void onedayreport::Command19_Click()

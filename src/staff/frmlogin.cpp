@@ -117,6 +117,16 @@ void frmLogin::keypad(const QString& digit)
     Text3->setCursorPosition(int(Text3->Text().size()));
 }
 
+void frmLogin::askpassword(QLatin1String tag, Form* owner, Form* target)
+{
+    if (target)
+        getform = target;
+    show(owner);
+    lbltrueorfalse->setCaption(tag);
+    if (!lockscreen)
+        Text3->setFocus();
+}
+
 void frmLogin::Form_Activate()
 {
     opener::idleoff(getform);
@@ -199,7 +209,7 @@ void frmLogin::Command3_Click()
         return;
     }
     const QString tag = lbltrueorfalse->Caption();
-    if (tag == QLatin1String("unlockme")) {
+    if (tag == logintag::unlockme) {
         unlockAsDefault();
         return;
     }
@@ -211,14 +221,14 @@ void frmLogin::Command3_Click()
 void frmLogin::runTag(const QString& tag)
 {
     auto* screen = getformAs<OrderScreen>();
-    if (tag == QLatin1String("vbMinimized")) {
+    if (tag == logintag::minimize) {
         if (getform)
             getform->window()->showMinimized();
-    } else if (tag == QLatin1String("settle")) {
+    } else if (tag == logintag::settle) {
         frmsettle& warning = form<frmsettle>();
         warning.show();
         warning.getform = getform;
-    } else if (tag == QLatin1String("UnloadAll")) {
+    } else if (tag == logintag::unloadall) {
         lockscreen = false;
         if (formExists<frmaddopenbig>())
             form<frmaddopenbig>().unload();
@@ -227,21 +237,19 @@ void frmLogin::runTag(const QString& tag)
         if (getform)
             getform->unload();
         unload();
-    } else if (tag == QLatin1String("void")) {
+    } else if (tag == logintag::voidticket) {
         if (screen) {
-            bool ok = false;
-            const double v = screen->Label42->Caption().trimmed().toDouble(&ok);
-            screen->Label42->setCaption(QString::number(qint64((ok ? v : 0) + 1)));
+            screen->countvoid();
             screen->clearmeall();
         }
-    } else if (tag == QLatin1String("grocerryandrestaredit")) {
+    } else if (tag == logintag::settingseditor) {
         grocerryandrestaredit& ed = form<grocerryandrestaredit>();
         ed.show(getform);
         ed.getform = getform;
-    } else if (tag == QLatin1String("onereport")) {
+    } else if (tag == logintag::onereport) {
         form<onedayreport>().refresh();
         form<onedayreport>().show();
-    } else if (tag == QLatin1String("editsale")) {
+    } else if (tag == logintag::editsale) {
         frmeditsales& editor = form<frmeditsales>();
         editor.show();
         editor.getform = getform;
@@ -265,7 +273,7 @@ void frmLogin::Command2_Click()
     DoEvents();
     Text3->setText(Text1->Text());
     DoEvents();
-    lbltrueorfalse->setCaption(QStringLiteral("unlockme"));
+    lbltrueorfalse->setCaption(logintag::unlockme);
     Command3->press();
 }
 

@@ -3,10 +3,23 @@
 #include "platform/form.h"
 #include "platform/formtimer.h"
 
-// The login dialog and screen lock. In action mode an opener sets getform
-// and writes an action tag into lbltrueorfalse; the admin password then
-// carries the action out. In lock mode (lockscreen) only an employee ID or
-// the admin password through the log-in button opens the register again.
+// What the login dialog does once the admin password is right: the tag an
+// opener writes into lbltrueorfalse.
+namespace logintag {
+constexpr QLatin1String unlockme{"unlockme"};          // the log-in button of the lock
+constexpr QLatin1String minimize{"vbMinimized"};
+constexpr QLatin1String settle{"settle"};
+constexpr QLatin1String unloadall{"UnloadAll"};
+constexpr QLatin1String voidticket{"void"};
+constexpr QLatin1String settingseditor{"grocerryandrestaredit"};
+constexpr QLatin1String onereport{"onereport"};
+constexpr QLatin1String editsale{"editsale"};
+} // namespace logintag
+
+// The login dialog and screen lock. In action mode an opener asks for the
+// admin password before an action (askpassword); the password then carries
+// the action out. In lock mode (lockscreen) only an employee ID or the admin
+// password through the log-in button opens the register again.
 class frmLogin : public Form {
     Q_OBJECT
 public:
@@ -33,6 +46,13 @@ public:
         Command18{this, "Command18"}, Command19{this, "Command19"}, Command20{this, "Command20"},
         Command57{this, "Command57"}, Command21{this, "Command21"};
     Ctl<FormTimer> Timer1{this, "Timer1"};
+
+    // Shows the dialog owned by owner (none: free) to ask for the admin
+    // password before the action tag. A target becomes getform first, so the
+    // dialog's activation stops the target's idle timer; without one getform
+    // stays as the last opener left it (the daily report acts on the screen
+    // the dialog already serves).
+    void askpassword(QLatin1String tag, Form* owner, Form* target);
 
     void Form_Activate() override;
     void QueryUnload(int& cancel, int mode) override;
