@@ -81,7 +81,7 @@ struct ProgramFolder {
         Printer::useCapture();
         RawPrinter::useCapture();
         settingsfile::parseSettingsText(settingsfile::defaultsettingstext());
-        mod::optionflags[1] = QStringLiteral("0");
+        mod::optionflags[mod::flag::idlelock] = QStringLiteral("0");
         settingsfile::saveSettingsFile();
         resetModuleTables();
     }

@@ -74,10 +74,10 @@ void resetModuleTables()
     using namespace mod;
     categoryname = QStringList(categorycount);
     categorycolor = QStringList(categorycount);
-    taxsettings = QStringList(12);
+    taxsettings = QStringList(tax::count);
     businessinfo = QStringList(14);
-    optiontexts = QStringList(6);
-    optionflags = QStringList(14);
+    optiontexts = QStringList(text::count);
+    optionflags = QStringList(flag::count);
     dayclosetime.clear();
 
     // The menu slots exist from the start; the extra items are appended

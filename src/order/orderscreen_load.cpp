@@ -65,7 +65,7 @@ void OrderScreen::Form_Load()
     form<clkinout>().load();
     // Taken once the editor has read the settings, so that a screen loaded
     // before the tables were filled still returns to the default rate.
-    if (const auto rate = toNumber(entry(mod::taxsettings, 0)))
+    if (const auto rate = toNumber(mod::taxentry(mod::tax::main)))
         savedtaxrate = *rate;
     else
         savedtaxrate = mod::currenttaxrate;
@@ -75,7 +75,7 @@ void OrderScreen::Form_Load()
     Frame1->setCaption(QStringLiteral("Quick Ring From ") + entry(mod::categoryname, 3));
     Label35->setCaption(QStringLiteral("Options From ") + entry(mod::categoryname, 1));
     screendate = textrules::shortDate(Clock::today());
-    if (const auto rate = toNumber(entry(mod::taxsettings, 0)))
+    if (const auto rate = toNumber(mod::taxentry(mod::tax::main)))
         mod::currenttaxrate = *rate;
     // No item is being rung until a ring path hands one in.
     mod::currentitemindex = -1;
@@ -156,16 +156,16 @@ void OrderScreen::Form_Load()
     for (int i = 0; i < 12; ++i)
         *business[i] = entry(mod::businessinfo, i);
 
-    mod::adminpassword = entry(mod::optiontexts, 0);
-    mod::askpasswordflag = entry(mod::optionflags, 4);
-    mod::dailyreportonlyflag = entry(mod::optionflags, 3);
-    mod::gratuitypercent = entry(mod::optiontexts, 1);
-    mod::gratuitythreshold = entry(mod::optiontexts, 2);
-    mod::noordertypeflag = entry(mod::optionflags, 9);
-    mod::kitchenprintflag = entry(mod::optionflags, 6);
-    mod::kitchenprintername = entry(mod::optiontexts, 5);
-    mod::autokitchenprintflag = entry(mod::optionflags, 7);
-    if (const auto v = toNumber(entry(mod::optionflags, 5)))
+    mod::adminpassword = mod::optiontext(mod::text::password);
+    mod::askpasswordflag = mod::flagtext(mod::flag::reportpassword);
+    mod::dailyreportonlyflag = mod::flagtext(mod::flag::dailyreportonly);
+    mod::gratuitypercent = mod::optiontext(mod::text::gratuity);
+    mod::gratuitythreshold = mod::optiontext(mod::text::gratuityover);
+    mod::noordertypeflag = mod::flagtext(mod::flag::noordertype);
+    mod::kitchenprintflag = mod::flagtext(mod::flag::printtokitchen);
+    mod::kitchenprintername = mod::optiontext(mod::text::kitchenprinter);
+    mod::autokitchenprintflag = mod::flagtext(mod::flag::autoprintkitchen);
+    if (const auto v = toNumber(mod::flagtext(mod::flag::autoprintreceipt)))
         Check1->setChecked(int(*v) != 0);
 
     for (CommandButton* b : {cmdcash.get(), cmdcredit.get(), Command115.get(), btnadd.get(),
@@ -179,7 +179,7 @@ void OrderScreen::Form_Load()
     Check2->setCaption(QStringLiteral("Go Back to: ") + entry(mod::categoryname, 1));
 
     // A logo that cannot be read leaves the picture as it was.
-    const QString logo = entry(mod::optiontexts, 3);
+    const QString logo = mod::optiontext(mod::text::logo);
     if (!logo.isEmpty()) {
         QImage img;
         if (img.load(logo))
@@ -283,7 +283,7 @@ void OrderScreen::Form_Resize()
 
 void OrderScreen::lockIfAsked()
 {
-    if (isVisible() && mod::optionflags.value(1) == QLatin1String("1"))
+    if (isVisible() && mod::flagon(mod::flag::idlelock))
         Command33->press();
 }
 

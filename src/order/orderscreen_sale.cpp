@@ -248,9 +248,9 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     updatecustomertotals();
 
     // The receipt body below the part payments.
-    for (int k = 0; k < 3; ++k)
-        if (3 + 2 * k < mod::taxsettings.size())
-            mod::taxsettings[3 + 2 * k] = escapeComma(mod::taxsettings[3 + 2 * k]);
+    for (int k = 0; k < mod::tax::extracount; ++k)
+        if (const int at = mod::tax::extraname(k); at < mod::taxsettings.size())
+            mod::taxsettings[at] = escapeComma(mod::taxsettings[at]);
     const std::array<sales::extratax, 3> extras = sales::extrataxesfromsettings();
     receipttext::receiptsale receipt;
     receipt.rows = shown;
@@ -389,7 +389,7 @@ void OrderScreen::Command36_Click()
 void OrderScreen::Command98_Click()
 {
     focusbox(txtprice);
-    if (mod::optionflags.value(2) == QLatin1String("1")) {
+    if (mod::flagon(mod::flag::voidpassword)) {
         form<frmLogin>().askpassword(logintag::voidticket, this, this);
         return;
     }

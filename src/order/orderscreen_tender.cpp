@@ -80,7 +80,7 @@ void OrderScreen::runtender(tender::kind k)
 
     opencashdrawer();
     scanforbar = true;
-    mod::gratuitythreshold = mod::optiontexts.value(2);
+    mod::gratuitythreshold = mod::optiontext(mod::text::gratuityover);
     if (Text4->Text().isEmpty()) {
         Text4->setText(Text1->Text());
         Text1->setText(QString());
@@ -316,7 +316,7 @@ void OrderScreen::Command109_Click()
     r.header = txtreporttop->Text();
     r.body = txtreceipt->Text();
     r.check3 = Check3->isChecked();
-    r.printlogo = !mod::optiontexts.value(3).isEmpty() && Check4->isChecked();
+    r.printlogo = !mod::optiontext(mod::text::logo).isEmpty() && Check4->isChecked();
     // The logo's proportions are the picture's own, in twips.
     r.picture = Picture1->Picture();
     r.picturewidth = double(r.picture.width()) * twips::perPixel;

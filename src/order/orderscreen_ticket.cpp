@@ -151,7 +151,7 @@ void OrderScreen::btnadd2_Click()
 void OrderScreen::restoreDefaultTaxRate()
 {
     mod::currenttaxrate = savedtaxrate;
-    if (const auto rate = toNumber(mod::taxsettings.value(0)))
+    if (const auto rate = toNumber(mod::taxentry(mod::tax::main)))
         mod::currenttaxrate = *rate;
 }
 

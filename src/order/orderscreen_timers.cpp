@@ -51,7 +51,7 @@ void OrderScreen::Timer1_Timer()
 
     // The default rate follows the editor; after its Save or Close this
     // reference loads it again, which reads the settings file again.
-    if (TextBox* maintax = form<grocerryandrestaredit>().txtmaintax(0)) {
+    if (TextBox* maintax = form<grocerryandrestaredit>().txtmaintax(mod::tax::main)) {
         const QString text = maintax->Text();
         if (text != maintaxtext_) {
             maintaxtext_ = text;
@@ -78,7 +78,7 @@ void OrderScreen::Timer8_Timer()
         Timer8->setEnabled(false);
         return;
     }
-    if (mod::optionflags.value(1) == QLatin1String("1") && List1->ListCount() == 0)
+    if (mod::flagon(mod::flag::idlelock) && List1->ListCount() == 0)
         Command33->press();
 }
 

@@ -49,7 +49,7 @@ void OrderScreen::Command94_Click()
 void OrderScreen::Command28_Click()
 {
     focusbox(txtprice);
-    if (mod::optionflags.value(0) == QLatin1String("1")) {
+    if (mod::flagon(mod::flag::minimizepassword)) {
         form<frmLogin>().askpassword(logintag::minimize, nullptr, this);
         return;
     }
@@ -59,7 +59,7 @@ void OrderScreen::Command28_Click()
 void OrderScreen::Command27_Click()
 {
     focusbox(txtprice);
-    if (mod::optionflags.value(12) == QLatin1String("1")) {
+    if (mod::flagon(mod::flag::exitpassword)) {
         form<frmLogin>().askpassword(logintag::unloadall, nullptr, this);
         return;
     }

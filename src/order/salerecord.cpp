@@ -224,10 +224,9 @@ QString stockleftofslot(const QString& menuslot)
 std::array<extratax, 3> extrataxesfromsettings()
 {
     std::array<extratax, 3> t;
-    for (int k = 0; k < 3; ++k) {
-        const qsizetype nameAt = 3 + 2 * k;
-        t[size_t(k)].name = mod::taxsettings.value(nameAt);
-        t[size_t(k)].rate = mod::taxsettings.value(nameAt + 1);
+    for (int k = 0; k < mod::tax::extracount; ++k) {
+        t[size_t(k)].name = mod::taxentry(mod::tax::extraname(k));
+        t[size_t(k)].rate = mod::taxentry(mod::tax::extrarate(k));
     }
     return t;
 }

@@ -212,7 +212,7 @@ struct extratax {
     QString rate;
     bool applies() const { return !name.isEmpty() || !rate.isEmpty(); }
 };
-// The three extra taxes of the settings (mod::taxsettings 3/4, 5/6, 7/8).
+// The three extra taxes of the settings (names and rates in mod::taxsettings).
 std::array<extratax, 3> extrataxesfromsettings();
 // Amount of one extra tax: (total with tax to cents - tax to cents) x rate;
 // a rate that is empty or not a number counts as 0.

@@ -92,7 +92,8 @@ QString saleTime(QStringView receiptnumber)
 
 std::array<QString, 3> extraTaxNamesFromSettings()
 {
-    return {mod::taxsettings.value(3), mod::taxsettings.value(5), mod::taxsettings.value(7)};
+    using mod::tax::extraname;
+    return {mod::taxentry(extraname(0)), mod::taxentry(extraname(1)), mod::taxentry(extraname(2))};
 }
 
 ReportInputs inputsNow(int width)

@@ -43,9 +43,9 @@ void grocerryandrestaredit::build()
     };
     textArray(txtcategory, mod::categorycount, 120, 120, 2400, mod::categoryname);
     textArray(txtcatcolor, mod::categorycount, 2640, 120, 1200, mod::categorycolor);
-    textArray(txtmaintax, 12, 3960, 120, 1800, mod::taxsettings);
+    textArray(txtmaintax, mod::tax::count, 3960, 120, 1800, mod::taxsettings);
     textArray(txtbusinfo, 12, 5880, 120, 4200, mod::businessinfo);
-    textArray(Text2, 6, 10200, 120, 3000, mod::optiontexts);
+    textArray(Text2, mod::text::count, 10200, 120, 3000, mod::optiontexts);
     for (int j = 0; j < mod::categorycount; ++j) {
         TextBox* c = txtcatcolor(j);
         c->onChange = [this, c, j] {
@@ -58,7 +58,7 @@ void grocerryandrestaredit::build()
         };
     }
 
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < mod::flag::count; ++i) {
         CheckBox* c = Check7.create(i, w);
         ctl::place(c, 10200, 3240 + i * 420, 3000, 400);
         c->setCaption(QStringLiteral("Option %1").arg(i));
@@ -103,7 +103,8 @@ void grocerryandrestaredit::Form_Load()
     settingsfile::loadSettingsFile();
     showTables();
 
-    const bool multitax = !mod::taxsettings.value(3).isEmpty() && !mod::taxsettings.value(4).isEmpty();
+    const bool multitax = !mod::taxentry(mod::tax::extraname(0)).isEmpty()
+                         && !mod::taxentry(mod::tax::extrarate(0)).isEmpty();
     Frame3->setVisible(multitax);
     Command9->setCaption(multitax ? QStringLiteral("Sngl Tax") : QStringLiteral("Multi Tax"));
 }
@@ -120,15 +121,15 @@ void grocerryandrestaredit::showTables()
         if (col.isValid())
             ctl::setBackColor(txtcategory(j), colors::toWin(col));
     }
-    for (int j = 0; j < 12; ++j)
-        txtmaintax(j)->setText(mod::taxsettings.value(j));
+    for (int j = 0; j < mod::tax::count; ++j)
+        txtmaintax(j)->setText(mod::taxentry(j));
     for (int j = 0; j < 12; ++j)
         txtbusinfo(j)->setText(textrules::showcommas(mod::businessinfo.value(j)));
-    for (int j = 0; j < 6; ++j)
-        Text2(j)->setText(mod::optiontexts.value(j));
-    for (int j = 0; j < 14; ++j) {
+    for (int j = 0; j < mod::text::count; ++j)
+        Text2(j)->setText(mod::optiontext(j));
+    for (int j = 0; j < mod::flag::count; ++j) {
         bool ok = false;
-        const int v = mod::optionflags.value(j).trimmed().toInt(&ok);
+        const int v = mod::flagtext(j).trimmed().toInt(&ok);
         if (ok)
             Check7(j)->setValue(v != 0);
     }
@@ -144,7 +145,7 @@ void grocerryandrestaredit::Form_Resize()
 void grocerryandrestaredit::Command1_Click()
 {
     if (settingsfile::applyExtraTaxRule())
-        txtmaintax(0)->setText(mod::taxsettings.value(0));
+        txtmaintax(mod::tax::main)->setText(mod::taxentry(mod::tax::main));
     if (!settingsfile::saveSettingsFile()) {
         // The old file is untouched; the editor stays open with the edits.
         msgbox::MsgBox(QStringLiteral("The settings could not be saved. Nothing was changed on "

@@ -102,11 +102,13 @@ QString buildSettingsText()
 bool applyExtraTaxRule()
 {
     QStringList& tax = mod::taxsettings;
-    if (tax.size() < 9) return false;
-    if (tax[4].isEmpty() || tax[6].isEmpty()) return false;
+    using mod::tax::extrarate;
+    if (tax.size() <= extrarate(2)) return false;
+    if (tax[extrarate(0)].isEmpty() || tax[extrarate(1)].isEmpty()) return false;
     using textrules::leadingNumber;
-    tax[0] = textrules::plainNumber(leadingNumber(tax[4]) + leadingNumber(tax[6]) +
-                                    leadingNumber(tax[8]));
+    tax[mod::tax::main] = textrules::plainNumber(leadingNumber(tax[extrarate(0)]) +
+                                                 leadingNumber(tax[extrarate(1)]) +
+                                                 leadingNumber(tax[extrarate(2)]));
     return true;
 }
 
