@@ -2,12 +2,12 @@
 // their events to the shared handlers.
 #include "order/orderscreen.h"
 #include "order/closeschedule.h"
+#include "platform/make.h"
 
 #include <QEvent>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <type_traits>
 
 namespace {
 
@@ -31,23 +31,6 @@ const QImage& soldOutPicture()
     return img;
 }
 
-template <class T>
-T* make(Ctl<T>& c, QWidget* parent, const QString& caption = QString())
-{
-    T* w = c.create(parent);
-    if constexpr (std::is_base_of_v<QAbstractButton, T>) {
-        if (!caption.isNull())
-            w->setText(caption);
-    } else if constexpr (std::is_base_of_v<QLabel, T> || std::is_base_of_v<QLineEdit, T>) {
-        if (!caption.isNull())
-            w->setText(caption);
-    } else if constexpr (std::is_base_of_v<QGroupBox, T>) {
-        if (!caption.isNull())
-            w->setTitle(caption);
-    }
-    return w;
-}
-
 void hiddenAtDesign(QWidget* w) { w->setVisible(false); }
 
 } // namespace
@@ -61,16 +44,16 @@ void OrderScreen::build()
     w->setWindowTitle(designCaption());
 
     // Frames first: their controls are created inside them.
-    make(Frame2, w);
-    make(Frame4, w);
+    ctl::make(Frame2, w);
+    ctl::make(Frame4, w);
     hiddenAtDesign(Frame4);
-    make(Frame1, w, QStringLiteral("Common Items"));
+    ctl::make(Frame1, w, "Common Items");
     hiddenAtDesign(Frame1);
-    make(Frame5, w);
+    ctl::make(Frame5, w);
     hiddenAtDesign(Frame5);
-    make(Frame6, w);
+    ctl::make(Frame6, w);
     hiddenAtDesign(Frame6);
-    make(Frame7, w);
+    ctl::make(Frame7, w);
     hiddenAtDesign(Frame7);
 
     // The ticket. Only the text, amount and quantity lists are shown; none
@@ -98,82 +81,82 @@ void OrderScreen::build()
     List1->viewport()->installEventFilter(this);
 
     // Totals.
-    make(Label4, w, QStringLiteral("Total:"));
-    make(lbltotamountleft, w, QStringLiteral("0.00"));
-    make(lbltotholder, w, QString(""));
+    ctl::make(Label4, w, "Total:");
+    ctl::make(lbltotamountleft, w, "0.00");
+    ctl::make(lbltotholder, w, "");
     hiddenAtDesign(lbltotholder);
-    make(lbltotbeforetax, w, QStringLiteral("0.00"));
-    make(txtdicountholder, w, QStringLiteral("0"));
+    ctl::make(lbltotbeforetax, w, "0.00");
+    ctl::make(txtdicountholder, w, "0");
 
     // Entry boxes.
-    make(txtitemname, w);
-    make(txtprice, w);
-    make(Text1, w);
-    make(txtqnt, w, QStringLiteral("1"));
-    make(txtdiscount, w, QStringLiteral("0"));
-    make(txtamounttend, w);
-    make(Text4, w);
+    ctl::make(txtitemname, w);
+    ctl::make(txtprice, w);
+    ctl::make(Text1, w);
+    ctl::make(txtqnt, w, "1");
+    ctl::make(txtdiscount, w, "0");
+    ctl::make(txtamounttend, w);
+    ctl::make(Text4, w);
     hiddenAtDesign(Text4);
-    make(Text8, Frame6);
-    make(Command26, Frame6, QStringLiteral("Find/add"));
-    make(Command30, Frame6, QStringLiteral("Done"));
-    make(Label12, Frame6, QStringLiteral("Enter barcode/Emp ID or item name"));
-    make(Label13, w, QStringLiteral(" Name/Barcode"));
-    make(Label5, w, QStringLiteral("Quntity"));
-    make(Label14, w, QStringLiteral("B/Tax:"));
+    ctl::make(Text8, Frame6);
+    ctl::make(Command26, Frame6, "Find/add", [this] { Command26_Click(); });
+    ctl::make(Command30, Frame6, "Done", [this] { Command30_Click(); });
+    ctl::make(Label12, Frame6, "Enter barcode/Emp ID or item name");
+    ctl::make(Label13, w, " Name/Barcode");
+    ctl::make(Label5, w, "Quntity");
+    ctl::make(Label14, w, "B/Tax:");
 
     // Buttons.
-    make(btnadd, w, QStringLiteral("Add"));
-    make(btnadd2, w, QStringLiteral("Add"));
-    make(cmdnotax, w, QStringLiteral("Add/ NoTax"));
-    make(cmdcash, w, QStringLiteral("Cash"));
-    make(cmdcredit, w, QStringLiteral("Credit"));
-    make(Command115, w, QStringLiteral("Online Paid"));
-    make(Command36, w, QStringLiteral("No sale"));
-    make(Command98, w, QStringLiteral("Void"));
-    make(Command13, w, QStringLiteral("Reset Counter"));
-    make(Command39, w, QStringLiteral("Delete Item"));
-    make(Command3, w, QStringLiteral("Clear/  Start Over"));
-    for (Ctl<CommandButton>* c : {&Command6, &Command97, &Command99}) {
-        make(*c, w, clearCaption);
+    ctl::make(btnadd, w, "Add", [this] { btnadd_Click(); });
+    ctl::make(btnadd2, w, "Add", [this] { btnadd2_Click(); });
+    ctl::make(cmdnotax, w, "Add/ NoTax", [this] { cmdnotax_Click(); });
+    ctl::make(cmdcash, w, "Cash", [this] { cmdcash_Click(); });
+    ctl::make(cmdcredit, w, "Credit", [this] { cmdcredit_Click(); });
+    ctl::make(Command115, w, "Online Paid", [this] { Command115_Click(); });
+    ctl::make(Command36, w, "No sale", [this] { Command36_Click(); });
+    ctl::make(Command98, w, "Void", [this] { Command98_Click(); });
+    ctl::make(Command13, w, "Reset Counter", [this] { Command13_Click(); });
+    ctl::make(Command39, w, "Delete Item", [this] { Command39_Click(); });
+    ctl::make(Command3, w, "Clear/  Start Over", [this] { Command3_Click(); });
+    ctl::make(Command6, w, clearCaption, [this] { Command6_Click(); });
+    ctl::make(Command97, w, clearCaption, [this] { Command97_Click(); });
+    ctl::make(Command99, w, clearCaption, [this] { Command99_Click(); });
+    for (Ctl<CommandButton>* c : {&Command6, &Command97, &Command99})
         hiddenAtDesign(*c);
-    }
-    make(Command7, w, QStringLiteral("Print to 2nd Printer"));
-    make(Command14, w, QStringLiteral("2 TO GO Receipt"));
-    make(Command15, w, QStringLiteral("1 TO GO Receipt"));
-    make(Command10, w, QStringLiteral("1 TO HERE Receipt"));
-    make(Command109, w, QStringLiteral("Print Receipt"));
+    ctl::make(Command7, w, "Print to 2nd Printer", [this] { Command7_Click(); });
+    ctl::make(Command14, w, "2 TO GO Receipt", [this] { Command14_Click(); });
+    ctl::make(Command15, w, "1 TO GO Receipt", [this] { Command15_Click(); });
+    ctl::make(Command10, w, "1 TO HERE Receipt", [this] { Command10_Click(); });
+    ctl::make(Command109, w, "Print Receipt", [this] { Command109_Click(); });
     for (Ctl<CommandButton>* c : {&Command7, &Command14, &Command15, &Command10, &Command109})
         hiddenAtDesign(*c);
-    make(Command33, w, QStringLiteral("Lock Screen"));
-    make(Command8, w, QStringLiteral("Edit menu"));
-    make(Command94, w, QStringLiteral("About"));
-    make(Command27, w, QStringLiteral("X"));
-    make(Command28, w, QStringLiteral("--"));
-    make(Command124, w, QStringLiteral("Edit Menu/ inventory"));
-    make(Command96, w, QStringLiteral("Side/ More"));
-    make(Command123, w, QStringLiteral("<<More Catgry Mode"));
-    make(Command110, w, QStringLiteral("-"));
-    make(Command111, w, QStringLiteral("+"));
-    make(Command106, w, QStringLiteral("Add2"));
-    make(Command105, w, QStringLiteral("Add3"));
-    make(Command104, w, QStringLiteral("Srvc"));
-    make(Command108, w, QStringLiteral("Misc"));
-    make(Command114, w, QStringLiteral("Special"));
-    make(Command9, w, QStringLiteral("Misc Item"));
-    make(Command77, w, QStringLiteral("Misc Item"));
-    make(Command12, w, QStringLiteral("Clear"));
-    make(Command25, w, QStringLiteral("Find/barcode"));
-    make(Command100, w,
-         QStringLiteral("Click here if you can't see everythig or 800/600 res/Small screen/or big menu"));
+    ctl::make(Command33, w, "Lock Screen", [this] { Command33_Click(); });
+    ctl::make(Command8, w, "Edit menu");
+    ctl::make(Command94, w, "About", [this] { Command94_Click(); });
+    ctl::make(Command27, w, "X", [this] { Command27_Click(); });
+    ctl::make(Command28, w, "--", [this] { Command28_Click(); });
+    ctl::make(Command124, w, "Edit Menu/ inventory");
+    ctl::make(Command96, w, "Side/ More", [this] { Command96_Click(); });
+    ctl::make(Command123, w, "<<More Catgry Mode", [this] { Command123_Click(); });
+    ctl::make(Command110, w, "-", [this] { Command110_Click(); });
+    ctl::make(Command111, w, "+", [this] { Command111_Click(); });
+    ctl::make(Command106, w, "Add2", [this] { Command106_Click(); });
+    ctl::make(Command105, w, "Add3", [this] { Command105_Click(); });
+    ctl::make(Command104, w, "Srvc", [this] { Command104_Click(); });
+    ctl::make(Command108, w, "Misc", [this] { Command108_Click(); });
+    ctl::make(Command114, w, "Special", [this] { Command114_Click(); });
+    ctl::make(Command9, w, "Misc Item", [this] { Command9_Click(); });
+    ctl::make(Command77, w, "Misc Item", [this] { Command77_Click(); });
+    ctl::make(Command12, w, "Clear", [this] { Command12_Click(); });
+    ctl::make(Command25, w, "Find/barcode", [this] { Command25_Click(); });
+    ctl::make(Command100, w, "Click here if you can't see everythig or 800/600 res/Small screen/or big menu");
     hiddenAtDesign(Command100);
-    make(Command1, w, QStringLiteral("Report"));
-    make(Command118, w, QStringLiteral("Edit Sales [admin]"));
-    make(Command103, w, QStringLiteral("+Open/ Call-in / Online Order"));
-    make(Command107, w, QStringLiteral("Tip"));
-    make(Command4, w, QStringLiteral("10.00"));
-    make(Command112, w, QStringLiteral("20.00"));
-    make(Command113, w, QStringLiteral("50.00"));
+    ctl::make(Command1, w, "Report", [this] { Command1_Click(); });
+    ctl::make(Command118, w, "Edit Sales [admin]", [this] { Command118_Click(); });
+    ctl::make(Command103, w, "+Open/ Call-in / Online Order");
+    ctl::make(Command107, w, "Tip", [this] { Command107_Click(); });
+    ctl::make(Command4, w, "10.00", [this] { Command4_Click(); });
+    ctl::make(Command112, w, "20.00", [this] { Command112_Click(); });
+    ctl::make(Command113, w, "50.00", [this] { Command113_Click(); });
 
     // The price keypad. Touch keys: the entry box keeps the focus.
     const std::pair<Ctl<CommandButton>*, const char*> keypadKeys[] = {
@@ -181,12 +164,12 @@ void OrderScreen::build()
         {&Command17, "5"}, {&Command18, "6"}, {&Command19, "7"}, {&Command20, "8"},
         {&Command57, "9"}, {&Command21, "0"}, {&Command22, "00"}, {&Command2, "0.00"}};
     for (const auto& [key, caption] : keypadKeys) {
-        CommandButton* b = make(*key, w, QString::fromLatin1(caption));
-        b->setFocusPolicy(Qt::NoFocus);
         // "0.00" types three zeros: five and "0.00" is 50.00.
         const QString digits = QLatin1String(caption) == QLatin1String("0.00")
                                    ? QStringLiteral("000") : QString::fromLatin1(caption);
-        b->onClick = [this, digits] { keypad(digits); };
+        CommandButton* b =
+            ctl::make(*key, w, QString::fromLatin1(caption), [this, digits] { keypad(digits); });
+        b->setFocusPolicy(Qt::NoFocus);
     }
 
     // The on-screen keyboard: letters A..O, Q..Z and a small p, then Done,
@@ -203,64 +186,63 @@ void OrderScreen::build()
     for (int i = 0; i <= 40; ++i) {
         if (i == 39)
             continue;
-        CommandButton* k = cmdkeyletter.create(i, Frame5);
-        k->setCaption(i == 40 ? QStringLiteral("Search") : keyCaption(i));
+        const QString caption = i == 40 ? QStringLiteral("Search") : keyCaption(i);
+        CommandButton* k = ctl::make(cmdkeyletter, i, Frame5, caption, [this, i] { cmdkeyletter_Click(i); });
         k->setFocusPolicy(Qt::NoFocus);
-        k->onClick = [this, i] { cmdkeyletter_Click(i); };
     }
 
     // Receipt.
-    make(txtreceipt, w);
-    make(Text5, w);
-    make(txtreporttop, w);
+    ctl::make(txtreceipt, w);
+    ctl::make(Text5, w);
+    ctl::make(txtreporttop, w);
     for (QWidget* c : {static_cast<QWidget*>(txtreceipt), static_cast<QWidget*>(Text5),
                        static_cast<QWidget*>(txtreporttop)})
         hiddenAtDesign(c);
-    make(Picture1, w);
+    ctl::make(Picture1, w);
 
     // Check boxes.
-    make(Check1, w, QStringLiteral("Auto print Receipt"));
-    make(Check2, w, QStringLiteral("Go Back to: "));
-    make(Check3, w, QStringLiteral("Don't print user/dfalt"));
-    make(Check4, w, QStringLiteral("Print logo on receipt"));
-    make(Check5, w, QStringLiteral("Select employee on each add"));
-    make(Check55, w, QStringLiteral("Done Show keyboard"));
-    make(checkprinkbarccode, w, QStringLiteral("Print barcode"));
+    ctl::make(Check1, w, "Auto print Receipt");
+    ctl::make(Check2, w, "Go Back to: ");
+    ctl::make(Check3, w, "Don't print user/dfalt", [this] { Check3_Click(); });
+    ctl::make(Check4, w, "Print logo on receipt");
+    ctl::make(Check5, w, "Select employee on each add");
+    ctl::make(Check55, w, "Done Show keyboard");
+    ctl::make(checkprinkbarccode, w, "Print barcode", [this] { checkprinkbarccode_Click(); });
 
     // Labels.
-    make(Label43, w, QStringLiteral("Time"));
+    ctl::make(Label43, w, "Time");
     for (Ctl<Label>* l : {&Label33, &Label41, &Label42, &Label52})
-        make(*l, w, QStringLiteral("0"));
-    make(Label48, w, QStringLiteral("Ring"));
-    make(Label49, w, QStringLiteral("Void"));
-    make(Label50, w, QStringLiteral("N/Sale"));
-    make(Label51, w, QStringLiteral("Del"));
-    make(lblticketnumber2, w, QStringLiteral("1"));
-    make(lblcurcashier, w, QStringLiteral("!default"));
-    make(lblcurcashier_id, w, QStringLiteral("0000"));
-    make(lblordertype, w, QString(""));
-    make(lblordernumber, w, QString(""));
-    make(lblactivecatgory, w, QStringLiteral("0"));
+        ctl::make(*l, w, "0");
+    ctl::make(Label48, w, "Ring");
+    ctl::make(Label49, w, "Void");
+    ctl::make(Label50, w, "N/Sale");
+    ctl::make(Label51, w, "Del");
+    ctl::make(lblticketnumber2, w, "1");
+    ctl::make(lblcurcashier, w, "!default");
+    ctl::make(lblcurcashier_id, w, "0000");
+    ctl::make(lblordertype, w, "");
+    ctl::make(lblordernumber, w, "");
+    ctl::make(lblactivecatgory, w, "0");
     hiddenAtDesign(lblactivecatgory);
-    make(Label2, w);
-    make(Label31, w);
-    make(Label35, w);
-    make(Label19, w);
-    make(Label21, w);
-    make(Label45, w);
+    ctl::make(Label2, w);
+    ctl::make(Label31, w);
+    ctl::make(Label35, w);
+    ctl::make(Label19, w);
+    ctl::make(Label21, w);
+    ctl::make(Label45, w);
 
     // Customer boxes: filled by the customer look-up, hidden until then.
     for (Ctl<TextBox>* t : {&txtcustphone_left, &txtcustname_left, &txtcustinfo_left,
                             &txtcustpoint_left, &txtjoindate_left, &txtpointperdollar_left,
                             &txtcashvalue_left, &txtcustomertotpurchase}) {
-        make(*t, w);
+        ctl::make(*t, w);
         hiddenAtDesign(*t);
     }
-    make(lblcashearn, w);
+    ctl::make(lblcashearn, w);
     hiddenAtDesign(lblcashearn);
-    make(lblactivecutomer, w);
+    ctl::make(lblactivecutomer, w);
     hiddenAtDesign(lblactivecutomer);
-    make(cmdusemypoint, w, QStringLiteral("Use Point "));
+    ctl::make(cmdusemypoint, w, "Use Point ", [this] { cmdusemypoint_Click(); });
     hiddenAtDesign(cmdusemypoint);
 
     // Item buttons, stock boxes and sold-out markers.
@@ -278,13 +260,13 @@ void OrderScreen::build()
         marker(imgtop.create(i, w));
     }
     for (int j = 0; j < 30; ++j) {
-        cmdsideorder.create(j, Frame2);
+        ctl::make(cmdsideorder, j, Frame2, [this, j] { cmdsideorder_Click(j); });
         txtsideorderQT.create(j, Frame2);
         marker(imgside.create(j, Frame2));
-        cmdspecials.create(j, Frame1);
+        ctl::make(cmdspecials, j, Frame1, [this, j] { cmdspecials_Click(j); });
         txtcmdspecialsQT.create(j, Frame1);
         marker(imgmain.create(j, Frame1));
-        cmdcats.create(j, Frame4);
+        ctl::make(cmdcats, j, Frame4, [this, j] { cmdcats_Click(j); });
         txtcatsQT.create(j, Frame4);
         marker(imgcat.create(j, Frame4));
     }
@@ -304,7 +286,8 @@ void OrderScreen::build()
     timer(Timer7, 200, false);
     timer(Timer8, idleTimerInterval(), true);
 
-    // Events.
+    // Events of the boxes, lists and labels (a button's Click is given
+    // where the button is made).
     txtprice->onKeyPress = [this](int& k) { txtprice_KeyPress(k); };
     txtprice->onChange = [this] { txtprice_Change(); };
     txtprice->onGotFocus = [this] { txtprice_GotFocus(); };
@@ -313,15 +296,12 @@ void OrderScreen::build()
     Text1->onGotFocus = [this] { Text1_GotFocus(); };
     Text1->onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     txtitemname->onChange = [this] { txtitemname_Change(); };
-    btnadd->onClick = [this] { btnadd_Click(); };
-    btnadd2->onClick = [this] { btnadd2_Click(); };
     lbltotamountleft->onChange = [this] { lbltotamountleft_Change(); };
     lbltotamountleft->onClick = [this] { lbltotamountleft_Click(); };
     txtdicountholder->onChange = [this] { txtdicountholder_Change(); };
     List1->onClick = [this] { List1_Click(); };
     List3->onClick = [this] { List3_Click(); };
     lstqt->onClick = [this] { lstqt_Click(); };
-    Command33->onClick = [this] { Command33_Click(); };
     Text8->onGotFocus = [this] { Text8_GotFocus(); };
     Text8->onKeyPress = [this](int& k) { Text8_KeyPress(k); };
     txtitemname->onKeyPress = [this](int& k) { txtitemname_KeyPress(k); };
@@ -354,80 +334,29 @@ void OrderScreen::build()
         txtcatsQT(j)->onChange = [this, j] { stockbox_Change(3, j); };
         for (CtlArray<TextBox>* boxes : {&txtsideorderQT, &txtcmdspecialsQT, &txtcatsQT})
             boxes->at(j)->onClick = focusPrice;
-        cmdsideorder(j)->onClick = [this, j] { cmdsideorder_Click(j); };
-        cmdspecials(j)->onClick = [this, j] { cmdspecials_Click(j); };
-        cmdcats(j)->onClick = [this, j] { cmdcats_Click(j); };
         imgmain(j)->onClick = [this, j] { imgmain_Click(j); };
         idleOnMove(cmdsideorder(j));
         idleOnMove(cmdspecials(j));
     }
     idleOnMove(Label19);
-    Command96->onClick = [this] { Command96_Click(); };
-    Command123->onClick = [this] { Command123_Click(); };
-
-    // Ticket edits, tax buttons and preset names.
-    Command39->onClick = [this] { Command39_Click(); };
-    Command110->onClick = [this] { Command110_Click(); };
-    Command111->onClick = [this] { Command111_Click(); };
-    Command3->onClick = [this] { Command3_Click(); };
-    cmdnotax->onClick = [this] { cmdnotax_Click(); };
-    Command106->onClick = [this] { Command106_Click(); };
-    Command105->onClick = [this] { Command105_Click(); };
-    Command104->onClick = [this] { Command104_Click(); };
-    Command108->onClick = [this] { Command108_Click(); };
-    Command114->onClick = [this] { Command114_Click(); };
-    Command9->onClick = [this] { Command9_Click(); };
-    Command77->onClick = [this] { Command77_Click(); };
-    Command12->onClick = [this] { Command12_Click(); };
-    Command25->onClick = [this] { Command25_Click(); };
-    Command26->onClick = [this] { Command26_Click(); };
-    Command30->onClick = [this] { Command30_Click(); };
 
     // Payment, counters and the paid-state switch.
     txtamounttend->onKeyPress = [this](int& k) { txtamounttend_KeyPress(k); };
     txtamounttend->onChange = [this] { txtamounttend_Change(); };
     txtamounttend->onGotFocus = [this] { txtamounttend_GotFocus(); };
-    Command36->onClick = [this] { Command36_Click(); };
-    Command98->onClick = [this] { Command98_Click(); };
-    Command13->onClick = [this] { Command13_Click(); };
     Label33->onChange = [this] { Label33_Change(); };
     Label4->onChange = [this] { Label4_Change(); };
 
     // The tender and what feeds it.
-    cmdcash->onClick = [this] { cmdcash_Click(); };
-    cmdcredit->onClick = [this] { cmdcredit_Click(); };
-    Command115->onClick = [this] { Command115_Click(); };
-    cmdusemypoint->onClick = [this] { cmdusemypoint_Click(); };
-    Command107->onClick = [this] { Command107_Click(); };
-    Command4->onClick = [this] { Command4_Click(); };
-    Command112->onClick = [this] { Command112_Click(); };
-    Command113->onClick = [this] { Command113_Click(); };
     Text4->onChange = [this] { Text4_Change(); };
     Text4->onClick = [this] { Text4_Click(); };
     Text4->onGotFocus = [this] { Text4_GotFocus(); };
 
     // Receipts, copies and the kitchen copy.
-    Command109->onClick = [this] { Command109_Click(); };
-    Command10->onClick = [this] { Command10_Click(); };
-    Command15->onClick = [this] { Command15_Click(); };
-    Command14->onClick = [this] { Command14_Click(); };
-    Command7->onClick = [this] { Command7_Click(); };
-    Check3->onClick = [this] { Check3_Click(); };
-    checkprinkbarccode->onClick = [this] { checkprinkbarccode_Click(); };
     txtreceipt->onChange = [this] { txtreceipt_Change(); };
     txtreporttop->onChange = [this] { txtreporttop_Change(); };
 
-    // The daily report, the sale editor and the day-close schedule.
-    Command1->onClick = [this] { Command1_Click(); };
-    Command118->onClick = [this] { Command118_Click(); };
-
-    // The next ticket after a sale, About, minimise and exit.
-    Command6->onClick = [this] { Command6_Click(); };
-    Command97->onClick = [this] { Command97_Click(); };
-    Command99->onClick = [this] { Command99_Click(); };
-    Command94->onClick = [this] { Command94_Click(); };
-    Command27->onClick = [this] { Command27_Click(); };
-    Command28->onClick = [this] { Command28_Click(); };
+    // The unmarked corner that ends the program.
     Label45->onDblClick = [this] { Label45_DblClick(); };
 
     // Labels: the pressed colour, and what a touch on them does.
