@@ -33,6 +33,42 @@ Store& store()
     static Store s;
     return s;
 }
+
+// An unloaded window lives on until the event loop deletes it; the window
+// system may still activate it or hand it focus and clicks meanwhile. Its
+// handlers must not run then: one would touch a control and load the
+// window again behind the user's back.
+class DeadWindowFilter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::WindowActivate:
+        case QEvent::Shortcut:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void quieten(QWidget* w)
+{
+    static DeadWindowFilter filter;
+    w->setEnabled(false);
+    w->installEventFilter(&filter);
+    for (QWidget* c : w->findChildren<QWidget*>())
+        c->installEventFilter(&filter);
+}
 }
 
 FormWindow::FormWindow(Form* form) : QWidget(nullptr), form_(form)
@@ -115,6 +151,7 @@ bool Form::unload(int mode)
     for (CtlBase* c : ctls_)
         c->reset();
     window_ = nullptr;
+    quieten(w);
     forms::noteUnloaded(this);
     w->hide();
     w->deleteLater();

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <functional>
@@ -23,7 +24,7 @@ public:
     CtlArray<CommandButton> btnsideorder{this, "btnsideorder"};
     Ctl<FormTimer> Timer1{this, "Timer1"};
 
-    int loads = 0, changes = 0, clicks = 0, ticks = 0, listClicks = 0;
+    int loads = 0, changes = 0, clicks = 0, ticks = 0, listClicks = 0, focuses = 0;
     bool refuse = false;
     QString publicText;              // a public member: outlives unloads
     std::vector<int> keysSeen;
@@ -44,6 +45,11 @@ protected:
             keysSeen.push_back(k);
             if (k == 'x') k = 0;                     // dropped
             else if (k >= 'a' && k <= 'z') k -= 32;  // upper-cased
+        };
+        // Like the order screen's boxes: gaining focus touches another control.
+        txtprice->onGotFocus = [this] {
+            ++focuses;
+            lbltotal->setVisible(true);
         };
         lbltotal.create(window());
         lbltotal->onChange = [this] { ++changes; };
@@ -124,6 +130,28 @@ TEST_F(Forms, RefusedUnloadKeepsWindowAndLoadOrderIsKept)
     f.window()->close();
     EXPECT_FALSE(f.isLoaded());
     ASSERT_EQ(forms::loaded().size(), 1u);
+}
+
+TEST_F(Forms, AnUnloadedWindowAwaitingDeletionRunsNoHandler)
+{
+    probeform& f = form<probeform>();
+    f.show();
+    QPointer<QWidget> box = f.window()->findChild<TextBox*>(QStringLiteral("txtprice"));
+    QPointer<CommandButton> button = f.window()->findChild<CommandButton*>(QStringLiteral("cmdcash"));
+    ASSERT_TRUE(box && button);
+    const int loads = f.loads, focuses = f.focuses;
+    ASSERT_TRUE(f.unload());
+
+    // What a window manager may still deliver before the widgets are gone.
+    box->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(box, &in);
+    button->click();
+
+    EXPECT_FALSE(f.isLoaded()) << "a late focus reloaded the window";
+    EXPECT_EQ(f.loads, loads);
+    EXPECT_EQ(f.focuses, focuses);
+    EXPECT_EQ(f.clicks, 0);
 }
 
 TEST_F(Forms, ProgramEndsWhenItsLastLoadedWindowIsUnloaded)
