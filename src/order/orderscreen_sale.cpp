@@ -316,9 +316,11 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
                        lstdiscount.get()})
         l->Clear();
 
-    txtreceipt->setVisible(true);
-    Text5->setVisible(true);
-    txtreporttop->setVisible(true);
+    for (QWidget* w : {static_cast<QWidget*>(txtreceipt.get()), static_cast<QWidget*>(Text5.get()),
+                       static_cast<QWidget*>(txtreporttop.get())}) {
+        w->setVisible(true);
+        w->raise();
+    }
     txtdicountholder->setText(QStringLiteral("0"));
 
     receiptbarcode = number.number;

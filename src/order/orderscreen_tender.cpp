@@ -191,11 +191,13 @@ void OrderScreen::refreshstockboxes()
 // no longer be cleared from under the receipt.
 void OrderScreen::showreceiptbuttons()
 {
-    for (CommandButton* b : {Command7.get(), Command14.get(), Command15.get(), Command10.get(),
-                             Command109.get()})
+    // On wider screens the keypad and the item buttons reach under the
+    // receipt's buttons: each shown one is laid over its neighbours.
+    for (CommandButton* b : {Command14.get(), Command15.get(), Command10.get(), Command109.get(),
+                             Command7.get()}) {
         b->setVisible(true);
-    Command109->raise();
-    Command7->raise();
+        b->raise();
+    }
     Command39->setEnabled(false);
 }
 
@@ -203,9 +205,12 @@ void OrderScreen::enterpaidstate()
 {
     showreceiptbuttons();
     Frame2->setEnabled(false);
-    for (CommandButton* b : {Command6.get(), Command97.get(), Command99.get()})
+    // The clear buttons lie over everything, the shortcut row included:
+    // the next touch anywhere on them starts the new order.
+    for (CommandButton* b : {Command6.get(), Command99.get(), Command97.get()}) {
         b->setVisible(true);
-    Command97->raise();
+        b->raise();
+    }
     Command98->setEnabled(false);
     Label33->setCaption(textrules::plainNumber(leadingNumber(Label33->Caption()) + 1));
     mod::currenttaxrate = savedtaxrate;

@@ -109,6 +109,22 @@ TEST_F(Looks, NothingCoveredOrOutsideAtEachWidth)
                 EXPECT_FALSE(onWindow(clear).intersects(onWindow(k)))
                     << clear->objectName().toStdString() << " covers "
                     << k->objectName().toStdString();
+
+        // Nothing else is drawn over them: on wider screens the keypad and
+        // the shortcut row reach under the receipt's and the clear buttons.
+        std::vector<QWidget*> onTop = kept;
+        onTop.insert(onTop.end(), {s.Command99.get(), s.Command6.get(), s.Command97.get()});
+        for (QWidget* w : onTop) {
+            const QObjectList& z = w->parentWidget()->children();   // bottom first
+            for (qsizetype i = z.indexOf(w) + 1; i < z.size(); ++i) {
+                auto* above = qobject_cast<QWidget*>(z[i]);
+                if (!above || !above->isVisibleTo(win) || std::count(onTop.begin(), onTop.end(), above))
+                    continue;
+                EXPECT_FALSE(above->geometry().intersects(w->geometry()))
+                    << above->objectName().toStdString() << " lies over "
+                    << w->objectName().toStdString();
+            }
+        }
     }
 }
 
