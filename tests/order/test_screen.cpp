@@ -7,6 +7,8 @@
 #include "settings/grocerryandrestaredit.h"
 #include "staff/frmlogin.h"
 
+#include <QSet>
+
 namespace {
 
 template <class T>
@@ -278,6 +280,31 @@ TYPED_TEST(Screen, TimerIntervalsOfTheLayout)
     EXPECT_EQ(s.Timer8->Interval(), Layout<TypeParam>::firstIdleMs);
     EXPECT_TRUE(s.Timer4->Enabled());
     EXPECT_FALSE(s.Timer5->Enabled());
+}
+
+// A layout's arrangement table names the controls it places; a name that no
+// control carries (mistyped, or a control not built) would leave that
+// control wherever it was made, silently.
+template <class T>
+struct Arranged : T {
+    using T::arrangement;
+};
+
+TYPED_TEST(Screen, EveryNameInTheArrangementIsAControlTheScreenBuilt)
+{
+    OrderScreen& s = this->screen();
+    QSet<QString> built;
+    for (QWidget* c : s.window()->findChildren<QWidget*>())
+        built.insert(c->objectName());
+    const auto arrangement = &Arranged<TypeParam>::arrangement;
+    QStringList unknown;
+    for (const auto& g : (form<TypeParam>().*arrangement)()) {
+        const QString name = g.index < 0 ? QString::fromLatin1(g.name)
+                                         : QStringLiteral("%1(%2)").arg(QLatin1String(g.name)).arg(g.index);
+        if (!built.contains(name))
+            unknown.append(name);
+    }
+    EXPECT_EQ(unknown, QStringList());
 }
 
 TYPED_TEST(Screen, EditorSaveRebuildsTheLiveScreenKeepingItsTicket)
