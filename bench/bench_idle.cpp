@@ -126,7 +126,7 @@ void BM_ScreenAtRest(benchmark::State& state)
         share = 100.0 * cpu / wall;
     }
     state.counters["core_pct"] = share;
-    state.counters["lines"] = double(s.List1->ListCount());
+    state.counters["lines"] = double(s.ticketLineCount());
 }
 
 // The yardstick: the same event loop with one empty 10 ms timer, what any

@@ -129,16 +129,10 @@ void frmtipgiven2::Text8_GotFocus() { txtprice->setFocus(); }
 void frmtipgiven2::cmdkeyletter_loan_Click()
 {
     const QString tip = Text8->Text();
-    ListBox* text = textlist();
-    ListBox* amounts = amountlist();
-    if (text && amounts) {
-        QList<tender::tiprow> rows;
-        const int n = std::min(text->ListCount(), amounts->ListCount());
-        for (int i = 0; i < n; ++i)
-            rows.append({text->List(i), amounts->List(i)});
-        const tender::tipsplit split = tender::splittip(rows, guardtotal(), tip);
+    if (const std::optional<QList<tender::tiprow>> rows = tiprows()) {
+        const tender::tipsplit split = tender::splittip(*rows, guardtotal(), tip);
         for (const tender::tipshare& s : split.shares)
-            amounts->setList(s.row, s.amount);
+            settipamount(s.row, s.amount);
         if (split.totalchange != 0)
             addtototals(split.totalchange);
     }
@@ -149,16 +143,22 @@ void frmtipgiven2::cmdkeyletter_loan_Click()
     unload();
 }
 
-ListBox* frmtipgiven2::textlist()
+std::optional<QList<tender::tiprow>> frmtipgiven2::tiprows()
 {
     OrderScreen* s = getformAs<OrderScreen>();
-    return s ? s->List1.get() : nullptr;
+    if (!s)
+        return std::nullopt;
+    return s->tipRows();
 }
 
-ListBox* frmtipgiven2::amountlist()
+void frmtipgiven2::settipamount(int row, const QString& amount)
 {
     OrderScreen* s = getformAs<OrderScreen>();
-    return s ? s->List3.get() : nullptr;
+    if (!s || row < 0 || row >= s->ticketLineCount())
+        return;
+    sales::TicketLine line = s->ticketLine(row);
+    line.amount = amount;
+    s->setTicketLine(row, line);
 }
 
 QString frmtipgiven2::guardtotal()

@@ -1,6 +1,9 @@
 #pragma once
+#include "order/tenderrules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+
+#include <optional>
 
 // The tip dialog of the tender. The cashier types the tip as digits with
 // two implied decimals; "Enter" gives each employee on the ticket a share
@@ -34,11 +37,12 @@ protected:
     explicit frmtipgiven2(const QString& className) : Form(className) {}
     void build() override;
 
-    // The ticket the tip is split over: row texts and amounts, and the
-    // total that guards the split ("0.00": nothing to split over). The
-    // tender's dialog works on its getform, the order screen.
-    virtual ListBox* textlist();
-    virtual ListBox* amountlist();
+    // The ticket the tip is split over: row texts and amounts (nothing: no
+    // ticket), where a share is written, and the total that guards the
+    // split ("0.00": nothing to split over). The tender's dialog works on
+    // its getform, the order screen.
+    virtual std::optional<QList<tender::tiprow>> tiprows();
+    virtual void settipamount(int row, const QString& amount);
     virtual QString guardtotal();
     // Adds the change of the tip lines to the ticket's totals.
     virtual void addtototals(double change);
@@ -49,7 +53,7 @@ protected:
 // The tip dialog of a held order being rung back: the same window; its
 // shares go to the held slot's lines of the table picker, no total is
 // touched, and "Enter" presses the picker's "Ready To Pay" again. The
-// held slot's lists are the table picker's to give (textlist/amountlist);
+// held slot's lists are the table picker's to give (tiprows/settipamount);
 // without them "Enter" settles the tip and goes on.
 class frmtipgiven : public frmtipgiven2 {
     Q_OBJECT
@@ -57,8 +61,8 @@ public:
     frmtipgiven() : frmtipgiven2(QStringLiteral("frmtipgiven")) {}
 
 protected:
-    ListBox* textlist() override { return nullptr; }
-    ListBox* amountlist() override { return nullptr; }
+    std::optional<QList<tender::tiprow>> tiprows() override { return std::nullopt; }
+    void settipamount(int, const QString&) override {}
     QString guardtotal() override { return {}; }
     void addtototals(double) override {}
     void pressopener() override;

@@ -6,13 +6,17 @@
 //
 // The ticket is six parallel lists, one row per line: List1 text, List3
 // amount, lstqt quantity, lstkeepQT menu slot (empty for a line that is not
-// a menu item), lsttaxholder tax rate, lstdiscount discount amount.
+// a menu item), lsttaxholder tax rate, lstdiscount discount amount. Only
+// the ticket's line functions below touch them row by row, so the six can
+// never fall out of step.
+#include "order/salerecord.h"
 #include "order/tenderrules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/formtimer.h"
 
 #include <QPointer>
+
 #include <optional>
 #include <vector>
 
@@ -43,6 +47,27 @@ public:
     // Rings one menu slot as an item button does; the buttons and the
     // search-hit list also take the item's own discount.
     void ringslot(int slot, bool itemdiscount);
+
+    // ---- the ticket's lines: the only way to its six lists
+    int ticketLineCount();
+    sales::TicketLine ticketLine(int row);
+    QList<sales::TicketLine> ticketLines();
+    // The rows' texts and amounts, as the tip prompt and the tip split read
+    // them.
+    QList<tender::tiprow> tipRows();
+    // Puts a line in at a row (-1 or past the end: at the end). A line put
+    // in above the selected one moves the selection down with it.
+    void insertTicketLine(int row, const sales::TicketLine& line);
+    void appendTicketLine(const sales::TicketLine& line) { insertTicketLine(-1, line); }
+    // Rewrites the row in place; a row that is not there is left alone.
+    void setTicketLine(int row, const sales::TicketLine& line);
+    void removeTicketLine(int row);
+    void clearTicket();
+    // The selected line (-1: none). Selecting one selects it in every shown
+    // column, as a touch on its amount does (the focus goes to the price
+    // box).
+    int selectedTicketLine();
+    void selectTicketLine(int row);
 
     // ---- public variables
     bool scanforbar = false;
@@ -435,6 +460,9 @@ private:
     void addLineFromEntryBoxes();
     void fixCommaDot();
     void selectRowIn(ListBox* list, int row);
+    // The shown columns of the ticket select each other: the row touched in
+    // one is selected in the others.
+    void selectAcrossColumns(ListBox* touched);
 
     // The payment the Enter key of the amount box takes.
     void takepayment();

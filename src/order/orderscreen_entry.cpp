@@ -251,16 +251,17 @@ void OrderScreen::Command39_Click()
 {
     endchangepreview();
     focusbox(txtprice);
-    const int r = List1->ListIndex();
-    if (r < 0 || r >= List1->ListCount()) {
+    const int r = selectedTicketLine();
+    if (r < 0 || r >= ticketLineCount()) {
         msgbox::MsgBox(QStringLiteral("Select item from list to delete"));
         return;
     }
-    const QString amount = List3->List(r);
-    const double tax = leadingNumber(amount) * leadingNumber(lsttaxholder->List(r));
+    const sales::TicketLine line = ticketLine(r);
+    const QString amount = line.amount;
+    const double tax = leadingNumber(amount) * leadingNumber(line.taxrate);
 
     txtdicountholder->setText(
-        plainNumber(leadingNumber(txtdicountholder->Text()) - leadingNumber(lstdiscount->List(r))));
+        plainNumber(leadingNumber(txtdicountholder->Text()) - leadingNumber(line.discount)));
     // A total whose caption is not a number stays as it was; the recorded
     // total follows what is due.
     {
@@ -269,19 +270,17 @@ void OrderScreen::Command39_Click()
         if (t && a)
             lbltotamountleft->setCaption(plainNumber(*t - *a - tax));
     }
-    for (ListBox* l : {lstkeepQT.get(), List1.get(), List3.get(), lstqt.get(), lsttaxholder.get(),
-                       lstdiscount.get()})
-        l->RemoveItem(r);
+    removeTicketLine(r);
     taxholder -= tax;
     // Part payments already taken stay with the ticket (and its receipt)
     // until the sale completes or the ticket is cleared.
 
-    if (List3->ListCount() > 0)
-        List3->setListIndex(r > 0 ? r - 1 : 0);
-    if (List1->ListIndex() < 0)
+    if (ticketLineCount() > 0)
+        selectTicketLine(r > 0 ? r - 1 : 0);
+    if (selectedTicketLine() < 0)
         focusbox(txtprice);
     updateBeforeTaxTotal();
-    if (List3->ListCount() == 0) {
+    if (ticketLineCount() == 0) {
         const QString parts = stufftowritetofile;
         const QString receipt = txtreceipt->Text();
         clearmeall();
@@ -300,8 +299,9 @@ void OrderScreen::changequantity(int step)
 {
     scanforbar = false;
     focusbox(txtprice);
-    const int r = List1->ListIndex();
-    const QString q = r >= 0 ? lstqt->List(r) : QString();
+    const int r = selectedTicketLine();
+    const sales::TicketLine old = r >= 0 ? ticketLine(r) : sales::TicketLine();
+    const QString q = old.quantity;
     if (step < 0 && (r < 0 || q.isEmpty() || leadingNumber(q) <= 1)) {
         msgbox::MsgBox(QStringLiteral("Select item from the list with QT>1 to increase/decrease value"));
         return;
@@ -314,30 +314,27 @@ void OrderScreen::changequantity(int step)
     if (!ctl::enabled(Command39))
         return;
 
-    const QString name = List1->List(r);
-    const QString slot = lstkeepQT->List(r);
-    const entryrules::Requantity line =
-        entryrules::requantity(List3->List(r), q, lstdiscount->List(r), step);
-    mod::currenttaxrate = leadingNumber(lsttaxholder->List(r));
+    const entryrules::Requantity line = entryrules::requantity(old.amount, q, old.discount, step);
+    mod::currenttaxrate = leadingNumber(old.taxrate);
 
-    const int before = List1->ListCount();
+    const int before = ticketLineCount();
     Command39->press();
-    if (List1->ListCount() != before - 1)
+    if (ticketLineCount() != before - 1)
         return;
 
     txtdiscount->setText(line.discount);
-    txtitemname->setText(name);
+    txtitemname->setText(old.text);
     txtprice->setText(line.price);
     txtqnt->setText(line.quantity);
-    mod::currentitemindex = slot.isEmpty() ? -1 : leadingNumber(slot);
+    mod::currentitemindex = old.menuslot.isEmpty() ? -1 : leadingNumber(old.menuslot);
 
-    const int selected = List1->ListIndex();
-    const int rows = List1->ListCount();
+    const int selected = selectedTicketLine();
+    const int rows = ticketLineCount();
     scanforbar = false;
     btnadd_Click();
     // The line's percent was for this line only.
     txtdiscount->setText(QStringLiteral("0"));
-    if (List1->ListCount() != rows + 1)
+    if (ticketLineCount() != rows + 1)
         return;
 
     // Where the add put it: at the end with no row selected, before the
@@ -345,11 +342,12 @@ void OrderScreen::changequantity(int step)
     const int landed = selected < 0 ? rows
                      : (selected == 0 && leadingNumber(line.quantity) > 1) ? 0
                      : selected + 1;
-    if (landed != r)
-        for (ListBox* l : {List1.get(), List3.get(), lstqt.get(), lstkeepQT.get(),
-                           lsttaxholder.get(), lstdiscount.get()})
-            movelistitem(l, landed, r);
-    List3->setListIndex(r);
+    if (landed != r) {
+        const sales::TicketLine rung = ticketLine(landed);
+        removeTicketLine(landed);
+        insertTicketLine(r, rung);
+    }
+    selectTicketLine(r);
 }
 
 void OrderScreen::Command3_Click()

@@ -163,7 +163,7 @@ void OrderScreen::takepayment()
 
     // A paid ticket is not paid twice (ringing a line begins the next
     // one); and with nothing rung and nothing taken there is no sale.
-    if (salecompleted || (List1->ListCount() == 0 && stufftowritetofile.isEmpty())) {
+    if (salecompleted || (ticketLineCount() == 0 && stufftowritetofile.isEmpty())) {
         txtamounttend->setText(QString());
         return;
     }
@@ -210,18 +210,12 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     // The ticket rows, with "," as "." in the lists themselves.
     QList<sales::ticketrow> rows;
     QList<receipttext::receiptrow> shown;
-    const int count = List1->ListCount();
+    const int count = ticketLineCount();
     for (int r = 0; r < count; ++r) {
-        for (ListBox* l : {List1.get(), List3.get(), lstdiscount.get(), lsttaxholder.get()})
-            if (l->List(r).contains(u','))
-                l->setList(r, escapeComma(l->List(r)));
-        sales::ticketrow row;
-        row.text = List1->List(r);
-        row.amount = List3->List(r);
-        row.quantity = lstqt->List(r);
-        row.menuslot = lstkeepQT->List(r);
-        row.taxrate = lsttaxholder->List(r);
-        row.discount = lstdiscount->List(r);
+        sales::ticketrow row{ticketLine(r), {}};
+        for (QString* f : {&row.text, &row.amount, &row.discount, &row.taxrate})
+            *f = escapeComma(*f);
+        setTicketLine(r, row);
         row.stockleft = sales::stockleftofslot(row.menuslot);
         rows.append(row);
         shown.append({row.text, row.amount, row.quantity});
@@ -312,9 +306,7 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     custmerpoint.clear();
     lbltotbeforetax->setCaption(QStringLiteral("0.00"));
 
-    for (ListBox* l : {List1.get(), lstqt.get(), lstkeepQT.get(), List3.get(), lsttaxholder.get(),
-                       lstdiscount.get()})
-        l->Clear();
+    clearTicket();
 
     for (QWidget* w : {static_cast<QWidget*>(txtreceipt.get()), static_cast<QWidget*>(Text5.get()),
                        static_cast<QWidget*>(txtreporttop.get())}) {

@@ -21,32 +21,6 @@ using textrules::leadingNumber;
 
 namespace {
 
-QList<tender::tiprow> tiprows(OrderScreen& s)
-{
-    QList<tender::tiprow> rows;
-    const int n = std::min(s.List1->ListCount(), s.List3->ListCount());
-    for (int r = 0; r < n; ++r)
-        rows.append({s.List1->List(r), s.List3->List(r)});
-    return rows;
-}
-
-QList<sales::ticketrow> ticketrows(OrderScreen& s)
-{
-    QList<sales::ticketrow> rows;
-    const int n = s.List1->ListCount();
-    for (int r = 0; r < n; ++r) {
-        sales::ticketrow row;
-        row.text = s.List1->List(r);
-        row.amount = s.List3->List(r);
-        row.quantity = s.lstqt->List(r);
-        row.menuslot = s.lstkeepQT->List(r);
-        row.taxrate = s.lsttaxholder->List(r);
-        row.discount = s.lstdiscount->List(r);
-        rows.append(row);
-    }
-    return rows;
-}
-
 void printcopyof(OrderScreen& s, receiptprint::copykind kind)
 {
     receiptprint::printcopy(kind, s.txtreporttop->Text(), s.txtreceipt->Text(),
@@ -70,7 +44,7 @@ void OrderScreen::runtender(tender::kind k)
     Timer8->setInterval(60000);
 
     // The tip dialog presses this button again once the tip is split.
-    if (tender::asksfortip(Check5->isChecked(), mod::tipsettled, tiprows(*this))) {
+    if (tender::asksfortip(Check5->isChecked(), mod::tipsettled, tipRows())) {
         mod::tippaymode = tender::tippaymode(k);
         frmtipgiven2& tip = form<frmtipgiven2>();
         tip.show(this);
@@ -147,8 +121,7 @@ void OrderScreen::closeticket()
             addticketline(l.amount, l.text);
     }
 
-    const QList<stockcount::stockchange> changes =
-        stockcount::countdown(ticketrows(*this), mod::menuitemstock);
+    const QList<stockcount::stockchange> changes = stockcount::countdown(ticketLines(), mod::menuitemstock);
     stockcount::applycountdown(changes);
     if (!changes.isEmpty())
         refreshstockboxes();

@@ -41,12 +41,7 @@ void OrderScreen::SelectAllText(TextBox* box)
 
 void OrderScreen::addticketline(double amount, const QString& text)
 {
-    List1->AddItem(text);
-    lstqt->AddItem(QString());
-    lstkeepQT->AddItem(QString());
-    List3->AddItem(plainNumber(amount));
-    lsttaxholder->AddItem(zero00);
-    lstdiscount->AddItem(zero00);
+    appendTicketLine({text, plainNumber(amount), QString(), QString(), zero00, zero00});
 }
 
 void OrderScreen::clearmeall()
@@ -88,9 +83,7 @@ void OrderScreen::emptyticket()
     Text1->setText(QString());
     txtdiscount->setText(QStringLiteral("0"));
     txtqnt->setText(QStringLiteral("0"));
-    for (ListBox* l : {List1.get(), lstqt.get(), lstkeepQT.get(), List3.get(), lsttaxholder.get(),
-                       lstdiscount.get()})
-        l->Clear();
+    clearTicket();
     taxholder = 0;
     lbltotamountleft->setCaption(zero00);
     txtprice->setText(QString());
@@ -248,32 +241,25 @@ void OrderScreen::addLineFromEntryBoxes()
         lbltotamountleft->setCaption(plainNumber(roundCents(*total + amount + amount * rate)));
     Label4->setCaption(totalCaption);
 
-    // The line into the six lists: at the end, or after the selected row.
+    // The line: at the end, or after the selected row (before the first
+    // row for more than one). Putting it in between rewrites every row's
+    // rate as a plain number.
     const QString slot = mod::currentitemindex >= 0 ? plainNumber(mod::currentitemindex) : QString();
-    const QStringList row = {txtitemname->Text(), txtqnt->Text(), slot, txtprice->Text(),
-                             plainNumber(rate), format00(linediscount)};
-    ListBox* lists[6] = {List1, lstqt, lstkeepQT, List3, lsttaxholder, lstdiscount};
-    const int selected = List1->ListIndex();
+    const sales::TicketLine line = {txtitemname->Text(), txtprice->Text(),      txtqnt->Text(), slot,
+                                    plainNumber(rate),   format00(linediscount)};
+    const int selected = selectedTicketLine();
     if (selected < 0) {
-        for (int c = 0; c < 6; ++c)
-            lists[c]->AddItem(row[c]);
+        appendTicketLine(line);
     } else {
-        std::vector<QStringList> rows;
-        const int n = List1->ListCount();
-        for (int r = 0; r < n; ++r) {
-            QStringList copy;
-            for (int c = 0; c < 6; ++c)
-                copy << lists[c]->List(r);
-            copy[4] = plainNumber(leadingNumber(copy[4]));
-            rows.push_back(copy);
-        }
-        const int at = (selected == 0 && quantity > 1) ? 0 : std::min(selected + 1, n);
-        rows.insert(rows.begin() + at, row);
-        for (ListBox* l : lists)
-            l->Clear();
-        for (const QStringList& r : rows)
-            for (int c = 0; c < 6; ++c)
-                lists[c]->AddItem(r[c]);
+        QList<sales::TicketLine> lines = ticketLines();
+        for (sales::TicketLine& l : lines)
+            l.taxrate = plainNumber(leadingNumber(l.taxrate));
+        const int n = int(lines.size());
+        const bool several = quantity > 1;
+        lines.insert((selected == 0 && several) ? 0 : std::min(selected + 1, n), line);
+        clearTicket();
+        for (const sales::TicketLine& l : lines)
+            appendTicketLine(l);
     }
 
     // The slot was handed in for this line only: a typed price that follows
@@ -425,15 +411,77 @@ void OrderScreen::txtdicountholder_Change()
 void OrderScreen::updateBeforeTaxTotal()
 {
     double sum = 0;
-    for (int r = 0; r < List3->ListCount(); ++r) {
-        const QString a = List3->List(r);
-        if (!a.startsWith(u'-'))
-            sum += leadingNumber(a);
-    }
+    for (const sales::TicketLine& l : ticketLines())
+        if (!l.amount.startsWith(u'-'))
+            sum += leadingNumber(l.amount);
     lbltotbeforetax->setCaption(format00(sum));
 }
 
-// ---------------------------------------------------------------- list rows
+// ---------------------------------------------------------------- the six lists
+
+int OrderScreen::ticketLineCount() { return List1->ListCount(); }
+
+sales::TicketLine OrderScreen::ticketLine(int row)
+{
+    return {List1->List(row),     List3->List(row),        lstqt->List(row),
+            lstkeepQT->List(row), lsttaxholder->List(row), lstdiscount->List(row)};
+}
+
+QList<sales::TicketLine> OrderScreen::ticketLines()
+{
+    QList<sales::TicketLine> lines;
+    const int n = ticketLineCount();
+    lines.reserve(n);
+    for (int r = 0; r < n; ++r)
+        lines.append(ticketLine(r));
+    return lines;
+}
+
+QList<tender::tiprow> OrderScreen::tipRows()
+{
+    QList<tender::tiprow> rows;
+    for (const sales::TicketLine& l : ticketLines())
+        rows.append({l.text, l.amount});
+    return rows;
+}
+
+void OrderScreen::insertTicketLine(int row, const sales::TicketLine& line)
+{
+    List1->AddItem(line.text, row);
+    List3->AddItem(line.amount, row);
+    lstqt->AddItem(line.quantity, row);
+    lstkeepQT->AddItem(line.menuslot, row);
+    lsttaxholder->AddItem(line.taxrate, row);
+    lstdiscount->AddItem(line.discount, row);
+}
+
+void OrderScreen::setTicketLine(int row, const sales::TicketLine& line)
+{
+    List1->setList(row, line.text);
+    List3->setList(row, line.amount);
+    lstqt->setList(row, line.quantity);
+    lstkeepQT->setList(row, line.menuslot);
+    lsttaxholder->setList(row, line.taxrate);
+    lstdiscount->setList(row, line.discount);
+}
+
+void OrderScreen::removeTicketLine(int row)
+{
+    for (ListBox* l :
+         {List1.get(), List3.get(), lstqt.get(), lstkeepQT.get(), lsttaxholder.get(), lstdiscount.get()})
+        l->RemoveItem(row);
+}
+
+void OrderScreen::clearTicket()
+{
+    for (ListBox* l :
+         {List1.get(), List3.get(), lstqt.get(), lstkeepQT.get(), lsttaxholder.get(), lstdiscount.get()})
+        l->Clear();
+}
+
+int OrderScreen::selectedTicketLine() { return List1->ListIndex(); }
+
+void OrderScreen::selectTicketLine(int row) { List3->setListIndex(row); }
 
 void OrderScreen::selectRowIn(ListBox* list, int row)
 {
@@ -443,39 +491,28 @@ void OrderScreen::selectRowIn(ListBox* list, int row)
         list->setListIndex(row);
 }
 
-void OrderScreen::List1_Click()
+void OrderScreen::selectAcrossColumns(ListBox* touched)
 {
-    const int r = List1->ListIndex();
+    const int r = touched->ListIndex();
     if (r < 0)
         return;
-    selectRowIn(List3, r);
-    selectRowIn(lstdiscount, r);
-    selectRowIn(lsttaxholder, r);
-    selectRowIn(lstqt, r);
+    for (ListBox* l : {List1.get(), List3.get(), lstdiscount.get(), lsttaxholder.get(), lstqt.get()})
+        if (l != touched)
+            selectRowIn(l, r);
 }
+
+void OrderScreen::List1_Click() { selectAcrossColumns(List1); }
 
 void OrderScreen::List3_Click()
 {
     txtprice->setFocus();
-    const int r = List3->ListIndex();
-    if (r < 0)
-        return;
-    selectRowIn(List1, r);
-    selectRowIn(lstdiscount, r);
-    selectRowIn(lsttaxholder, r);
-    selectRowIn(lstqt, r);
+    selectAcrossColumns(List3);
 }
 
 void OrderScreen::lstqt_Click()
 {
     txtprice->setFocus();
-    const int r = lstqt->ListIndex();
-    if (r < 0)
-        return;
-    selectRowIn(List1, r);
-    selectRowIn(List3, r);
-    selectRowIn(lstdiscount, r);
-    selectRowIn(lsttaxholder, r);
+    selectAcrossColumns(lstqt);
 }
 
 void OrderScreen::List1_MouseMove() { Timer8->setInterval(60000); }

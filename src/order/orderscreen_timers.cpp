@@ -15,20 +15,20 @@ namespace {
 // ticks mirrors its own again.
 QPointer<OrderScreen> mirroredBy;
 
-// Rewrites a display's list only when it differs from the ticket.
-void mirrorRows(ListBox* ticket, ListBox* display)
+// Rewrites a display's list only when it differs from the ticket's texts.
+void mirrorRows(const QStringList& texts, ListBox* display)
 {
-    if (!ticket || !display)
+    if (!display)
         return;
-    const int n = ticket->ListCount();
+    const int n = int(texts.size());
     bool same = display->ListCount() == n;
     for (int r = 0; same && r < n; ++r)
-        same = display->List(r) == ticket->List(r);
+        same = display->List(r) == texts[r];
     if (same)
         return;
     display->Clear();
-    for (int r = 0; r < n; ++r)
-        display->AddItem(ticket->List(r));
+    for (const QString& t : texts)
+        display->AddItem(t);
 }
 
 } // namespace
@@ -42,8 +42,11 @@ void OrderScreen::Timer1_Timer()
     if (mirroredrevision_ != ticketrevision_ || mirroredBy != this || !kitchen.isLoaded()
         || !customer.isLoaded()) {
         // The first reference loads each display, hidden until it is shown.
-        mirrorRows(List1, kitchen.List2);
-        mirrorRows(List1, customer.List2);
+        QStringList texts;
+        for (const sales::TicketLine& l : ticketLines())
+            texts << l.text;
+        mirrorRows(texts, kitchen.List2);
+        mirrorRows(texts, customer.List2);
         customer.Label3->setCaption(lbltotamountleft->Caption());
         mirroredrevision_ = ticketrevision_;
         mirroredBy = this;
@@ -78,7 +81,7 @@ void OrderScreen::Timer8_Timer()
         Timer8->setEnabled(false);
         return;
     }
-    if (mod::flagon(mod::flag::idlelock) && List1->ListCount() == 0)
+    if (mod::flagon(mod::flag::idlelock) && ticketLineCount() == 0)
         Command33->press();
 }
 

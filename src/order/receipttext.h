@@ -23,11 +23,12 @@ QString paddedline(const QString& label, const QString& value, int width);
 // The body line of one part payment: kind and the amount tendered.
 QString partpaymentline(const QString& kind, double tendered, int width);
 
-// One ticket row as the receipt shows it.
+// One ticket row as the receipt shows it: the line's text, amount and
+// quantity.
 struct receiptrow {
-    QString text;       // List1
-    QString amount;     // List3
-    QString quantity;   // lstqt
+    QString text;
+    QString amount;
+    QString quantity;
 };
 
 // The lines of one ticket row:

@@ -190,14 +190,18 @@ void forEachSaleRecord(const QString& text, F&& f)
 
 // ---------------------------------------------------------------- writer
 
-// One row of the six ticket lists, as the screen holds it.
-struct ticketrow {
-    QString text;        // List1
-    QString amount;      // List3
-    QString quantity;    // lstqt
-    QString menuslot;    // lstkeepQT (empty: not a menu item)
-    QString taxrate;     // lsttaxholder
-    QString discount;    // lstdiscount
+// One line of the ticket, as the order screen holds it.
+struct TicketLine {
+    QString text;
+    QString amount;
+    QString quantity;
+    QString menuslot;   // empty: not a menu item
+    QString taxrate;
+    QString discount;   // the amount the line's discount took off
+};
+
+// A ticket line as the sale record writes it.
+struct ticketrow : TicketLine {
     QString stockleft;   // stock of the row's slot when the record is written
                          // (stockleftofslot(menuslot))
 };

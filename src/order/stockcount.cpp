@@ -25,10 +25,10 @@ int slotof(const QString& menuslot, qsizetype tablesize)
 
 } // namespace
 
-QList<stockchange> countdown(const QList<sales::ticketrow>& rows, const QStringList& stock)
+QList<stockchange> countdown(const QList<sales::TicketLine>& rows, const QStringList& stock)
 {
     QList<stockchange> changes;
-    for (const sales::ticketrow& row : rows) {
+    for (const sales::TicketLine& row : rows) {
         const int slot = slotof(row.menuslot, stock.size());
         if (slot < 0 || row.quantity.isEmpty()) continue;
         const auto amount = toNumber(row.amount);

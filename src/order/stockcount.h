@@ -27,7 +27,7 @@ struct stockchange {
 // item's stock is tracked plays no part. Several rows of one slot count
 // down one after the other; the result holds each slot once, in the order
 // the slots were first counted.
-QList<stockchange> countdown(const QList<sales::ticketrow>& rows, const QStringList& stock);
+QList<stockchange> countdown(const QList<sales::TicketLine>& rows, const QStringList& stock);
 
 // Writes the new counts into mod::menuitemstock.
 void applycountdown(const QList<stockchange>& changes);

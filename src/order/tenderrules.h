@@ -25,7 +25,7 @@ std::optional<kind> kindfromname(const QString& name);
 
 // ---------------------------------------------------------------- questions
 
-// One ticket row as the tender and the tip dialogs see it (List1, List3).
+// One ticket row as the tender and the tip dialogs see it: text and amount.
 struct tiprow {
     QString text;
     QString amount;

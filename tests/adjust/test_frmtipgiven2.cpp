@@ -31,10 +31,8 @@ protected:
         mainform& s = screen();
         const QStringList text = {"Pasta", "  !Ann", "  Ann[tip]", "Steak", "  !Bob", "  Bob[tip]"};
         const QStringList amount = {"20.00", "0.00", anntip, "30.00", "0.00", "0.00"};
-        for (int i = 0; i < text.size(); ++i) {
-            s.List1->AddItem(text[i]);
-            s.List3->AddItem(amount[i]);
-        }
+        for (int i = 0; i < text.size(); ++i)
+            s.appendTicketLine({text[i], amount[i], {}, {}, {}, {}});
         s.lbltotholder->setCaption("53.50");
         s.lbltotamountleft->setCaption("53.50");
     }

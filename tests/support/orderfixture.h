@@ -64,8 +64,8 @@ protected:
 
     static QStringList row(OrderScreen& s, int r)
     {
-        return {s.List1->List(r), s.List3->List(r), s.lstqt->List(r), s.lsttaxholder->List(r),
-                s.lstdiscount->List(r), s.lstkeepQT->List(r)};
+        const sales::TicketLine l = s.ticketLine(r);
+        return {l.text, l.amount, l.quantity, l.taxrate, l.discount, l.menuslot};
     }
 
     static void mouseMove(QWidget* w)
@@ -187,14 +187,8 @@ protected:
     };
     static void ticket(OrderScreen& s, const QList<line>& lines, const QString& total)
     {
-        for (const line& l : lines) {
-            s.List1->AddItem(l.text);
-            s.List3->AddItem(l.amount);
-            s.lstqt->AddItem(l.quantity);
-            s.lstkeepQT->AddItem(l.slot);
-            s.lsttaxholder->AddItem(l.rate);
-            s.lstdiscount->AddItem(l.discount);
-        }
+        for (const line& l : lines)
+            s.appendTicketLine({l.text, l.amount, l.quantity, l.slot, l.rate, l.discount});
         s.lbltotholder->setCaption(total);
         s.lbltotamountleft->setCaption(total);
     }
