@@ -80,4 +80,45 @@ Requantity requantity(const QString& amount, const QString& quantity,
     return r;
 }
 
+LineMoney lineMoney(const LineEntry& entry)
+{
+    using textrules::format00;
+    using textrules::leadingNumber;
+    using textrules::plainNumber;
+    using textrules::roundCents;
+    using textrules::toNumber;
+    const auto priceBox = [](const QString& t) { return t == QLatin1String("0") ? QString() : t; };
+
+    LineMoney m;
+    QString amount = priceBox(entry.price);
+
+    const std::optional<double> q = toNumber(entry.quantity);
+    m.quantity = (!q || *q == 0) ? QStringLiteral("1") : entry.quantity;
+    const double quantity = leadingNumber(m.quantity);
+    if (quantity != 1)
+        amount = priceBox(plainNumber(leadingNumber(amount) * quantity));
+
+    double linediscount = 0;
+    const std::optional<double> d = toNumber(entry.discount);
+    if (!d || *d != 0) {
+        const double price = leadingNumber(amount);
+        if (const auto fraction = discountFraction(entry.discount)) {
+            linediscount = *fraction * price;
+            m.discountTotal = format00(leadingNumber(entry.discountTotal) + linediscount);
+        }
+        amount = priceBox(format00(price - linediscount));
+    }
+    m.amount = amount;
+    m.discount = format00(linediscount);
+
+    // Tax and total are rounded to cents at every line.
+    const double value = leadingNumber(amount);
+    const double rate = entry.taxRate;
+    m.taxrate = plainNumber(rate);
+    m.taxTotal = roundCents(entry.taxTotal + value * rate);
+    if (const auto total = toNumber(entry.total))
+        m.total = plainNumber(roundCents(*total + value + value * rate));
+    return m;
+}
+
 } // namespace entryrules

@@ -43,4 +43,35 @@ struct Requantity {
 Requantity requantity(const QString& amount, const QString& quantity,
                       const QString& discountAmount, int step);
 
+// What the entry boxes and the running totals hold when a line is added.
+struct LineEntry {
+    QString price;           // the price box, the amount with its point
+    QString quantity;        // the quantity box
+    QString discount;        // the discount box, a percent
+    double taxRate = 0;      // the rate in force for the line
+    double taxTotal = 0;     // the ticket's tax so far
+    QString total;           // what is due so far, as its label shows it
+    QString discountTotal;   // the ticket's discounts so far, as their box shows them
+};
+
+// The money of the added line and the totals it leaves.
+struct LineMoney {
+    QString quantity;      // as typed; "1" when the box holds no number or 0
+    QString amount;        // price times quantity less the discount
+    QString taxrate;       // the rate as a plain number
+    QString discount;      // what the discount took off, "0.00" form
+    double taxTotal = 0;   // tax so far plus the line's, rounded to cents
+    // What is due with the line and its tax, rounded to cents; nothing when
+    // the total so far is no number (the label is then left as it is).
+    std::optional<QString> total;
+    // The discounts with the line's; nothing when the line took none by a
+    // number (the box is then left as it is).
+    std::optional<QString> discountTotal;
+};
+
+// The price box empties itself on "0", so an amount that comes to "0" on
+// the way reads as empty. A discount box of "0" leaves the amount as it was
+// written; any other text, a number or not, writes it in "0.00" form.
+LineMoney lineMoney(const LineEntry& entry);
+
 } // namespace entryrules

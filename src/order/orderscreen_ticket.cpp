@@ -209,44 +209,27 @@ void OrderScreen::addLineFromEntryBoxes()
         txtitemname->setText(QStringLiteral("Misc ") + QString::number(misclinecount));
     }
 
-    // Quantity.
-    const std::optional<double> q = toNumber(txtqnt->Text());
-    if (!q || *q == 0)
-        txtqnt->setText(QStringLiteral("1"));
-    const double quantity = leadingNumber(txtqnt->Text());
-    if (quantity != 1)
-        txtprice->setText(plainNumber(leadingNumber(txtprice->Text()) * quantity));
-
-    // Discount.
-    double linediscount = 0;
-    const std::optional<double> d = toNumber(txtdiscount->Text());
-    if (!d || *d != 0) {
-        const double price = leadingNumber(txtprice->Text());
-        if (const auto fraction = entryrules::discountFraction(txtdiscount->Text())) {
-            linediscount = *fraction * price;
-            txtdicountholder->setText(
-                format00(leadingNumber(txtdicountholder->Text()) + linediscount));
-        }
-        txtprice->setText(format00(price - linediscount));
-    }
-
     if (lbltotamountleft->Caption().isEmpty())
         lbltotamountleft->setCaption(zero00);
 
-    // Tax and total, each rounded to cents at every line.
-    const double amount = leadingNumber(txtprice->Text());
-    const double rate = mod::currenttaxrate;
-    taxholder = roundCents(taxholder + amount * rate);
-    if (const auto total = toNumber(lbltotamountleft->Caption()))
-        lbltotamountleft->setCaption(plainNumber(roundCents(*total + amount + amount * rate)));
+    // The line's money: amount, discount, tax and the running totals.
+    const entryrules::LineMoney money =
+        entryrules::lineMoney({txtprice->Text(), txtqnt->Text(), txtdiscount->Text(), mod::currenttaxrate,
+                               taxholder, lbltotamountleft->Caption(), txtdicountholder->Text()});
+    txtqnt->setText(money.quantity);
+    if (money.discountTotal)
+        txtdicountholder->setText(*money.discountTotal);
+    taxholder = money.taxTotal;
+    if (money.total)
+        lbltotamountleft->setCaption(*money.total);
     Label4->setCaption(totalCaption);
 
     // The line: at the end, or after the selected row (before the first
     // row for more than one). Putting it in between rewrites every row's
     // rate as a plain number.
     const QString slot = mod::currentitemindex >= 0 ? plainNumber(mod::currentitemindex) : QString();
-    const sales::TicketLine line = {txtitemname->Text(), txtprice->Text(),      txtqnt->Text(), slot,
-                                    plainNumber(rate),   format00(linediscount)};
+    const sales::TicketLine line = {txtitemname->Text(), money.amount,  money.quantity, slot,
+                                    money.taxrate,       money.discount};
     const int selected = selectedTicketLine();
     if (selected < 0) {
         appendTicketLine(line);
@@ -255,7 +238,7 @@ void OrderScreen::addLineFromEntryBoxes()
         for (sales::TicketLine& l : lines)
             l.taxrate = plainNumber(leadingNumber(l.taxrate));
         const int n = int(lines.size());
-        const bool several = quantity > 1;
+        const bool several = leadingNumber(money.quantity) > 1;
         lines.insert((selected == 0 && several) ? 0 : std::min(selected + 1, n), line);
         clearTicket();
         for (const sales::TicketLine& l : lines)
