@@ -29,7 +29,7 @@ TEST_F(Startup, FirstStartWritesDefaultsLoadsHiddenWindowsAndTellsThePrinterWidt
 
     EXPECT_EQ(readData(QStringLiteral("allsetting2.txt")).size(), 10045);
     EXPECT_EQ(readData(QStringLiteral("employee.txt")), QByteArray("\r\n"));
-    EXPECT_EQ(mod::taxsettings[0], QStringLiteral("0.104"));
+    EXPECT_EQ(mod::taxsettings[mod::tax::main], QStringLiteral("0.104"));
     for (Form* f : std::initializer_list<Form*>{&form<grocerryandrestaredit>(),
                                                 &form<frmaddremoveitem>(), &form<clkinout>()}) {
         EXPECT_TRUE(f->isLoaded()) << f->name().toStdString();

@@ -20,8 +20,8 @@ protected:
     mainform& start(const char* flag12 = "0")
     {
         settings([flag12] {
-            mod::optiontexts[0] = "123";
-            mod::optionflags[12] = flag12;
+            mod::optiontexts[mod::text::password] = "123";
+            mod::optionflags[mod::flag::exitpassword] = flag12;
         });
         ended_ = false;
         forms::setQuitHook([this] { ended_ = true; });
@@ -143,7 +143,7 @@ TEST_F(Exit, MinimiseAtOnceOrBehindThePassword)
     EXPECT_TRUE(s.window()->isMinimized());
 
     s.window()->showNormal();
-    mod::optionflags[0] = "1";
+    mod::optionflags[mod::flag::minimizepassword] = "1";
     click(s.Command28);
     EXPECT_FALSE(s.window()->isMinimized());
     frmLogin& login = form<frmLogin>();

@@ -34,7 +34,7 @@ protected:
                 mod::businessinfo[i] = business[i];
             for (int k = 3; k <= 8; ++k)
                 mod::taxsettings[k].clear();
-            mod::optionflags[2] = "0";
+            mod::optionflags[mod::flag::voidpassword] = "0";
         });
     }
 

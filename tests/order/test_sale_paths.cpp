@@ -33,8 +33,8 @@ protected:
             OrderTest::item(32, "Pie", "10.00", "0");
             for (int k = 3; k <= 8; ++k)
                 tax[k].clear();
-            mod::optiontexts[0] = "123";
-            mod::optionflags[2] = "0";
+            mod::optiontexts[mod::text::password] = "123";
+            mod::optionflags[mod::flag::voidpassword] = "0";
         });
     }
 
@@ -145,7 +145,7 @@ TEST_F(SalePaths, SaleThatCannotBeWrittenIsKeptAndWrittenFirstNextTime)
 TEST_F(SalePaths, GuardedVoidWaitsForTheAdminPassword)
 {
     OrderScreen& s = screen();
-    mod::optionflags[2] = "1";
+    mod::optionflags[mod::flag::voidpassword] = "1";
     s.cmdsideorder(0)->press();
     s.lblordertype->setCaption("Dine-in");
     s.Command98->press();
@@ -269,7 +269,7 @@ TEST_F(SalePaths, ReceiptBodyOfAFullerTicket)
     EXPECT_EQ(r.elements.value(1).itemname, u"!default") << "the record keeps the hidden row";
     EXPECT_EQ(r.extrataxname(1), u"City.Tax");
     EXPECT_EQ(r.extrataxamount(1), u"0.27");
-    EXPECT_EQ(mod::taxsettings[3], "City.Tax");
+    EXPECT_EQ(mod::taxsettings[mod::tax::extraname(0)], "City.Tax");
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
     {
         EveryTender<T>::SetUp();
         this->settings([] {
-            mod::taxsettings[0] = "0.08";
+            mod::taxsettings[mod::tax::main] = "0.08";
             mod::menuitemtax[279] = "0";
         });
     }
@@ -135,11 +135,11 @@ TYPED_TEST(SaleTotal, RecordedTotalIsTheWholeTicketWhateverRangItAndWhateverWasP
 TYPED_TEST(SaleTotal, GratuityAndExtraTaxFollowTheWholeTicket)
 {
     this->settings([] {
-        mod::taxsettings[0] = "0.08";
-        mod::taxsettings[3] = "City";
-        mod::taxsettings[4] = "0.1";
-        mod::optiontexts[1] = "10";   // gratuity percent
-        mod::optiontexts[2] = "0";    // from any total up
+        mod::taxsettings[mod::tax::main] = "0.08";
+        mod::taxsettings[mod::tax::extraname(0)] = "City";
+        mod::taxsettings[mod::tax::extrarate(0)] = "0.1";
+        mod::optiontexts[mod::text::gratuity] = "10";   // gratuity percent
+        mod::optiontexts[mod::text::gratuityover] = "0";    // from any total up
     });
     OrderScreen& s = this->screen();
     enter("500")(s);

@@ -154,9 +154,9 @@ TEST_F(SaleRecordTest, SeparatorsInTextNeverSplitTheRecord)
 
 TEST_F(SaleRecordTest, ExtraTaxesAndCustomerFields)
 {
-    mod::taxsettings[3] = QStringLiteral("City, local");
-    mod::taxsettings[4] = QStringLiteral("0.05");
-    mod::taxsettings[8] = QStringLiteral("0.0125");   // third tax: a rate without a name
+    mod::taxsettings[mod::tax::extraname(0)] = QStringLiteral("City, local");
+    mod::taxsettings[mod::tax::extrarate(0)] = QStringLiteral("0.05");
+    mod::taxsettings[mod::tax::extrarate(2)] = QStringLiteral("0.0125");   // third tax: a rate without a name
     completedsale s = soupSale();
     s.totalwithtax = QStringLiteral("10.70");
     s.taxtotal = 0.7;

@@ -28,7 +28,7 @@ TYPED_TEST(Screen, IdleLockOnlyWithTheOptionAndAnEmptyTicket)
     Clock::advance(2 * 60000);
     EXPECT_FALSE(locked(s)) << "the lock option is off";
 
-    mod::optionflags[1] = QStringLiteral("1");
+    mod::optionflags[mod::flag::idlelock] = QStringLiteral("1");
     s.Timer8->setEnabled(false);
     s.Timer8->setEnabled(true);
     s.Timer8->setInterval(first);
@@ -44,7 +44,7 @@ TYPED_TEST(Screen, IdleLockCountsFromTheLoadAndMouseMoveRestartsIt)
 {
     OrderScreen& s = this->screen();
     const int first = Layout<TypeParam>::firstIdleMs;
-    mod::optionflags[1] = QStringLiteral("1");
+    mod::optionflags[mod::flag::idlelock] = QStringLiteral("1");
     Clock::advance(first - 1000);
     this->mouseMove(s.List1->viewport());   // activity: a full minute again
     Clock::advance(first);
@@ -58,7 +58,7 @@ TYPED_TEST(Screen, IdleLockCountsFromTheLoadAndMouseMoveRestartsIt)
 TYPED_TEST(Screen, NoIdleLockWithALineOnTheTicket)
 {
     OrderScreen& s = this->screen();
-    mod::optionflags[1] = QStringLiteral("1");
+    mod::optionflags[mod::flag::idlelock] = QStringLiteral("1");
     this->ring(s, QStringLiteral("100"));
     Clock::advance(5 * 60000);
     EXPECT_FALSE(locked(s));
@@ -67,7 +67,7 @@ TYPED_TEST(Screen, NoIdleLockWithALineOnTheTicket)
 
 TYPED_TEST(Screen, LockOptionOnAtTheFirstShowLocksAtOnce)
 {
-    this->writeSettings([](QStringList&) { mod::optionflags[1] = QStringLiteral("1"); });
+    this->writeSettings([](QStringList&) { mod::optionflags[mod::flag::idlelock] = QStringLiteral("1"); });
     OrderScreen& s = this->screen();
     EXPECT_TRUE(locked(s));
 }
@@ -76,7 +76,7 @@ TYPED_TEST(Screen, HiddenScreenSwitchesItsIdleTimerOff)
 {
     OrderScreen& s = form<TypeParam>();
     s.load();
-    mod::optionflags[1] = QStringLiteral("1");
+    mod::optionflags[mod::flag::idlelock] = QStringLiteral("1");
     Clock::advance(60000);
     EXPECT_FALSE(s.Timer8->Enabled());
     EXPECT_FALSE(formExists<frmLogin>() && form<frmLogin>().isVisible());
@@ -201,10 +201,10 @@ TYPED_TEST(Screen, LoadFillsButtonsStringsAndCopiesFromTheTables)
     this->writeSettings([](QStringList&) {
         mod::businessinfo[0] = QStringLiteral("Corner Cafe");
         mod::businessinfo[11] = QStringLiteral("Come again");
-        mod::optiontexts[0] = QStringLiteral("secret");
-        mod::optionflags[4] = QStringLiteral("1");
-        mod::optiontexts[5] = QStringLiteral("Kitchen1");
-        mod::optionflags[5] = QStringLiteral("1");
+        mod::optiontexts[mod::text::password] = QStringLiteral("secret");
+        mod::optionflags[mod::flag::reportpassword] = QStringLiteral("1");
+        mod::optiontexts[mod::text::kitchenprinter] = QStringLiteral("Kitchen1");
+        mod::optionflags[mod::flag::autoprintreceipt] = QStringLiteral("1");
         mod::categoryname[1] = QStringLiteral("Drinks");
         mod::categoryname[3] = QStringLiteral("Sides");
         // Stock of the top row, side orders and specials.

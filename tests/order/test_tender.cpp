@@ -98,7 +98,7 @@ TYPED_TEST(Tender, StockCountsReachTheirFile)
 
 TYPED_TEST(Tender, OrderTypeChooserAsksAndItsChoiceCompletes)
 {
-    this->settings([] { mod::optionflags[9] = "0"; });
+    this->settings([] { mod::optionflags[mod::flag::noordertype] = "0"; });
     OrderScreen& s = this->screen();
     this->fries(s);
 

@@ -22,8 +22,8 @@ protected:
 TEST_F(TenderPaths, GratuityIsAnInformationLineAboveTheThreshold)
 {
     settings([] {
-        mod::optiontexts[1] = "18";
-        mod::optiontexts[2] = "100";
+        mod::optiontexts[mod::text::gratuity] = "18";
+        mod::optiontexts[mod::text::gratuityover] = "100";
     });
     mainform& s = screen();
     ticket(s, {{"Platter", "120.00", "1", ""}}, "120.00");
@@ -48,7 +48,7 @@ TEST_F(TenderPaths, GratuityIsAnInformationLineAboveTheThreshold)
         SCOPED_TRACE(std::string(c.percent) + " " + c.threshold + " " + c.total);
         s.Command3->press();
         mod::gratuitypercent = c.percent;
-        mod::optiontexts[2] = c.threshold;
+        mod::optiontexts[mod::text::gratuityover] = c.threshold;
         ticket(s, {{"Platter", c.total, "1", ""}}, c.total);
         s.cmdcash->press();
         const QString elements = lastElements();
@@ -124,7 +124,7 @@ TEST_F(TenderPaths, CustomerInfoIsEscapedIntoOneTicketLine)
 
 TEST_F(TenderPaths, DialogsChainAndADisabledButtonDoesNothing)
 {
-    settings([] { mod::optionflags[9] = "0"; });
+    settings([] { mod::optionflags[mod::flag::noordertype] = "0"; });
     mainform& s = screen();
     s.Check5->setChecked(true);
     ticket(s,

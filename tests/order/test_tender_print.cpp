@@ -73,10 +73,10 @@ protected:
 TEST_F(TenderPrint, SaleWithAutomaticPrintingGivesKitchenCopyThenReceipt)
 {
     settings([] {
-        mod::optionflags[5] = "1";   // Auto print receipt
-        mod::optionflags[6] = "1";   // Print to kitchen
-        mod::optionflags[7] = "1";   // Auto print to kitchen
-        mod::optiontexts[5] = "Kitchen";
+        mod::optionflags[mod::flag::autoprintreceipt] = "1";   // Auto print receipt
+        mod::optionflags[mod::flag::printtokitchen] = "1";   // Print to kitchen
+        mod::optionflags[mod::flag::autoprintkitchen] = "1";   // Auto print to kitchen
+        mod::optiontexts[mod::text::kitchenprinter] = "Kitchen";
     });
     printerCapture->setTextWidth([](const QString& line, const PrinterFont& f) {
         return line == "Cafe" ? 1000.6 : double(line.size()) * f.size * 12;
@@ -127,8 +127,8 @@ TEST_F(TenderPrint, SaleWithAutomaticPrintingGivesKitchenCopyThenReceipt)
 TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
 {
     settings([] {
-        mod::optionflags[6] = "1";
-        mod::optiontexts[5] = "kitchen";
+        mod::optionflags[mod::flag::printtokitchen] = "1";
+        mod::optiontexts[mod::text::kitchenprinter] = "kitchen";
     });
     mainform& s = paid();
     s.Command7->press();
@@ -146,8 +146,8 @@ TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
 TEST_F(TenderPrint, WithoutAPrinterTheSaleIsRecordedAndNothingPrints)
 {
     settings([] {
-        mod::optionflags[5] = "1";
-        mod::optionflags[7] = "1";
+        mod::optionflags[mod::flag::autoprintreceipt] = "1";
+        mod::optionflags[mod::flag::autoprintkitchen] = "1";
     });
     mainform& s = screen();
     printerCapture->setNoPrinter();
@@ -214,7 +214,7 @@ TEST_F(TenderPrint, LogoFromTheLoadedPicture)
     logo.fill(Qt::black);
     const QString path = folder() + "/logo.png";
     ASSERT_TRUE(logo.save(path));
-    settings([path] { mod::optiontexts[3] = path; });
+    settings([path] { mod::optiontexts[mod::text::logo] = path; });
     mainform& s = paid();
 
     s.Command109->press();   // Check4 not ticked

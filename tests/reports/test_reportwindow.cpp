@@ -417,12 +417,12 @@ TEST_F(ReportWindowTest, ReportShowsTheFiguresOfNowAfterASale)
         forms::resetAll();
         Clock::set(dayTime());
         settingsfile::parseSettingsText(settingsfile::defaultsettingstext());
-        mod::taxsettings[0] = "0";
-        mod::optiontexts[0] = "123";
-        mod::optionflags[1] = "0";
-        mod::optionflags[3] = "0";
-        mod::optionflags[4] = askpassword;
-        mod::optionflags[9] = "1";   // no order-type question
+        mod::taxsettings[mod::tax::main] = "0";
+        mod::optiontexts[mod::text::password] = "123";
+        mod::optionflags[mod::flag::idlelock] = "0";
+        mod::optionflags[mod::flag::dailyreportonly] = "0";
+        mod::optionflags[mod::flag::reportpassword] = askpassword;
+        mod::optionflags[mod::flag::noordertype] = "1";   // no order-type question
         ASSERT_TRUE(settingsfile::saveSettingsFile());
         resetModuleTables();
         writeData("mytodaydata.txt", "");

@@ -34,7 +34,7 @@ TEST_F(Editor, FieldsWriteThroughWithoutBreakingTheFile)
     ed.Check7(2)->setValue(1);
     EXPECT_EQ(mod::businessinfo[0], QStringLiteral("Corner, Cafe-2"));
     EXPECT_EQ(mod::categoryname[3], QStringLiteral("Drinks Cold"));
-    EXPECT_EQ(mod::optionflags[2], QStringLiteral("1"));
+    EXPECT_EQ(mod::optionflags[mod::flag::voidpassword], QStringLiteral("1"));
     ed.Command1->press();
 
     // A fresh load reads back what was typed, on the same lines.
@@ -43,7 +43,7 @@ TEST_F(Editor, FieldsWriteThroughWithoutBreakingTheFile)
     EXPECT_EQ(mod::businessinfo[0], QStringLiteral("Corner, Cafe-2"));
     EXPECT_EQ(mod::categoryname[3], QStringLiteral("Drinks Cold"));
     EXPECT_EQ(mod::categoryname[0], QStringLiteral("Main Shortcuts"));
-    EXPECT_EQ(mod::optionflags[2], QStringLiteral("1"));
+    EXPECT_EQ(mod::optionflags[mod::flag::voidpassword], QStringLiteral("1"));
 }
 
 TEST_F(Editor, ExtraTaxRuleShowsInTheFieldAndTheFile)
@@ -53,7 +53,7 @@ TEST_F(Editor, ExtraTaxRuleShowsInTheFieldAndTheFile)
     ed.txtmaintax(6)->setText(QStringLiteral("0.07"));
     ed.txtmaintax(8)->setText(QString());
     ed.Command1->press();
-    EXPECT_EQ(mod::taxsettings[0], QStringLiteral("0.12"));
+    EXPECT_EQ(mod::taxsettings[mod::tax::main], QStringLiteral("0.12"));
     const QStringList lines = textfile::readLines(settingsfile::path());
     EXPECT_TRUE(lines.value(2).startsWith(QLatin1String("0.12^")));
 }

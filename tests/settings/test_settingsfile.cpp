@@ -148,14 +148,14 @@ TEST_F(SettingsFileTest, StartWithoutFilesCreatesThemAndLoadsTheDefault)
     EXPECT_EQ(readData("kichenposition.txt"), "\r\n");
     EXPECT_EQ(readData("itemsdata.txt"), "\r\n");
 
-    EXPECT_EQ(mod::taxsettings[0], "0.104");
-    EXPECT_EQ(mod::optionflags[6], "1");
-    EXPECT_EQ(mod::optionflags[1], "0");
-    EXPECT_EQ(mod::optionflags[0], "");
+    EXPECT_EQ(mod::taxsettings[mod::tax::main], "0.104");
+    EXPECT_EQ(mod::optionflags[mod::flag::printtokitchen], "1");
+    EXPECT_EQ(mod::optionflags[mod::flag::idlelock], "0");
+    EXPECT_EQ(mod::optionflags[mod::flag::minimizepassword], "");
     EXPECT_EQ(mod::categoryname[0], "Main Shortcuts");
     EXPECT_EQ(mod::categoryname[18], "testdddd");
     EXPECT_EQ(mod::categorycolor[6], "8438015");
-    EXPECT_EQ(mod::optiontexts[5], "Kitchen Printer");
+    EXPECT_EQ(mod::optiontexts[mod::text::kitchenprinter], "Kitchen Printer");
     EXPECT_TRUE(mod::businessinfo[1].contains("!.!"));   // kept as read
     EXPECT_EQ(mod::dayclosetime, "");
     EXPECT_EQ(mod::menuitemname[59], "");
@@ -180,7 +180,7 @@ TEST_F(SettingsFileTest, WithoutDataFolderTheDefaultIsUsedAndNothingWritten)
     ASSERT_TRUE(QDir(folder()).rmdir("data"));
     settingsfile::loadSettingsFile();
     EXPECT_FALSE(QDir(folder()).exists("data"));
-    EXPECT_EQ(mod::taxsettings[0], "0.104");
+    EXPECT_EQ(mod::taxsettings[mod::tax::main], "0.104");
     EXPECT_EQ(mod::categoryname[0], "Main Shortcuts");
 }
 
@@ -202,10 +202,10 @@ TEST_F(SettingsFileTest, FileValuesLandInTheirTablesExactlyAsRead)
     settingsfile::loadSettingsFile();
 
     EXPECT_EQ(mod::categoryname[1], "Cat1");
-    EXPECT_EQ(mod::taxsettings[0], "0.07");
+    EXPECT_EQ(mod::taxsettings[mod::tax::main], "0.07");
     EXPECT_EQ(mod::businessinfo[1], "1 Road!.! Town ");
-    EXPECT_EQ(mod::optiontexts[0], "9999");
-    EXPECT_EQ(mod::optionflags[1], "1");
+    EXPECT_EQ(mod::optiontexts[mod::text::password], "9999");
+    EXPECT_EQ(mod::optionflags[mod::flag::idlelock], "1");
     EXPECT_EQ(mod::dayclosetime, "3 00 AM");
     const menuitemrecord tea = extraitems::itemAt(0);
     const QStringList want = {"Tea", "2.5", "0", "lb", "12", "1", "4006", "Hot", "10", "Shelf 3", "255"};
@@ -221,11 +221,11 @@ TEST_F(SettingsFileTest, ShortLinesKeepSettingsAndEmptyItemFields)
 
     EXPECT_EQ(mod::categoryname[0], "A");
     EXPECT_EQ(mod::categorycolor[0], "255");   // an empty line has no fields
-    EXPECT_EQ(mod::optionflags[0], "");
-    EXPECT_EQ(mod::optionflags[1], "1");
-    EXPECT_EQ(mod::optionflags[2], "x");     // not a number, stored as read
-    EXPECT_EQ(mod::optionflags[3], "1");     // no field: as before
-    EXPECT_EQ(mod::optionflags[13], "1");
+    EXPECT_EQ(mod::optionflags[mod::flag::minimizepassword], "");
+    EXPECT_EQ(mod::optionflags[mod::flag::idlelock], "1");
+    EXPECT_EQ(mod::optionflags[mod::flag::voidpassword], "x");     // not a number, stored as read
+    EXPECT_EQ(mod::optionflags[mod::flag::dailyreportonly], "1");     // no field: as before
+    EXPECT_EQ(mod::optionflags[mod::flag::askuserid], "1");
     EXPECT_EQ(mod::menuitemcolor[0], "0");   // fields after the eleventh ignored
     EXPECT_EQ(mod::menuitemname[1], "Only");
     EXPECT_EQ(mod::menuitemprice[1], "2");
@@ -266,7 +266,7 @@ TEST_F(SettingsFileTest, BareLineFeedsEndLinesToo)
     EXPECT_EQ(mod::categoryname[0], "A");
     EXPECT_EQ(mod::categoryname[1], "B");
     EXPECT_EQ(mod::categorycolor[0], "C");
-    EXPECT_EQ(mod::taxsettings[0], "0.07");
+    EXPECT_EQ(mod::taxsettings[mod::tax::main], "0.07");
 }
 
 TEST_F(SettingsFileTest, HugeFileLoadsWithoutTrouble)
@@ -341,12 +341,12 @@ TEST_F(SettingsFileTest, ExtraTaxRuleSetsMainTaxFromTheExtraRates)
         resetModuleTables();
         QFile::remove(settingsfile::path());   // start from the default text
         settingsfile::loadSettingsFile();
-        mod::taxsettings[3] = "City";
-        mod::taxsettings[4] = c.rate1;
-        mod::taxsettings[6] = c.rate2;
-        mod::taxsettings[8] = c.rate3;
+        mod::taxsettings[mod::tax::extraname(0)] = "City";
+        mod::taxsettings[mod::tax::extrarate(0)] = c.rate1;
+        mod::taxsettings[mod::tax::extrarate(1)] = c.rate2;
+        mod::taxsettings[mod::tax::extrarate(2)] = c.rate3;
         ASSERT_TRUE(settingsfile::saveSettingsFile());
-        EXPECT_EQ(mod::taxsettings[0], c.main) << c.rate1 << " " << c.rate2 << " " << c.rate3;
+        EXPECT_EQ(mod::taxsettings[mod::tax::main], c.main) << c.rate1 << " " << c.rate2 << " " << c.rate3;
         EXPECT_TRUE(textfile::readLines(settingsfile::path())[2].startsWith(QString(c.main) + "^"));
     }
 }

@@ -21,13 +21,13 @@ protected:
 
 TEST_F(TablesSave, SettingsAsTheTablesStandWithoutTheTaxRule)
 {
-    mod::taxsettings[0] = "0.07";
-    mod::taxsettings[4] = "0.05";   // the editor's save would make the main tax 0.06
-    mod::taxsettings[6] = "0.01";
+    mod::taxsettings[mod::tax::main] = "0.07";
+    mod::taxsettings[mod::tax::extrarate(0)] = "0.05";   // the editor's save would make the main tax 0.06
+    mod::taxsettings[mod::tax::extrarate(1)] = "0.01";
     mod::menuitemstock[35] = "8";
     ASSERT_TRUE(settingsfile::saveTablesOnly());
     EXPECT_EQ(readData("allsetting2.txt"), textfile::toAnsi(settingsfile::buildSettingsText()));
-    EXPECT_EQ(mod::taxsettings[0], "0.07");
+    EXPECT_EQ(mod::taxsettings[mod::tax::main], "0.07");
     EXPECT_TRUE(readData("allsetting2.txt").endsWith("\r\n\r\n"));
     EXPECT_FALSE(mod::settingssavedflag);
     EXPECT_FALSE(formExists<grocerryandrestaredit>());
@@ -105,8 +105,9 @@ TEST_F(TablesSave, AFileTheLoadCouldNotSplitIsNeverOverwritten)
         settingsfile::loadSettingsFile();
         EXPECT_EQ(settingsfile::saveTablesOnly(), c.saves);
         EXPECT_EQ(settingsfile::saveSettingsFile(), c.saves);
-        if (!c.saves)
+        if (!c.saves) {
             EXPECT_EQ(readData("allsetting2.txt"), c.file);
+        }
     }
 
     // The editor's Save says so and keeps the file.

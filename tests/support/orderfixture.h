@@ -36,8 +36,8 @@ protected:
     void writeSettings(Edit edit)
     {
         settingsfile::parseSettingsText(settingsfile::defaultsettingstext());
-        mod::taxsettings[0] = QStringLiteral("0.07");
-        mod::optionflags[1] = QStringLiteral("0");
+        mod::taxsettings[mod::tax::main] = QStringLiteral("0.07");
+        mod::optionflags[mod::flag::idlelock] = QStringLiteral("0");
         edit(mod::taxsettings);
         ASSERT_TRUE(settingsfile::saveSettingsFile());
         resetModuleTables();
@@ -169,9 +169,9 @@ protected:
                                           "", "", "", "", "", "", ""};
             for (int i = 0; i < business.size(); ++i)
                 mod::businessinfo[i] = business[i];
-            mod::optionflags[5] = "0";   // Auto print receipt
-            mod::optionflags[7] = "0";   // Auto print to kitchen
-            mod::optionflags[9] = "1";   // no order-type question
+            mod::optionflags[mod::flag::autoprintreceipt] = "0";   // Auto print receipt
+            mod::optionflags[mod::flag::autoprintkitchen] = "0";   // Auto print to kitchen
+            mod::optionflags[mod::flag::noordertype] = "1";   // no order-type question
             item(35, "Fries", "4.50", "0");
             mod::menuitemstock[35] = "10";
             mod::menuitemtrackstock[35] = "1";

@@ -38,10 +38,10 @@ protected:
         const QStringList business = {"Cafe", "1 Main St", "Town", "555-0100", "Thanks"};
         for (int i = 0; i < 12; ++i)
             mod::businessinfo[i] = business.value(i);
-        mod::optiontexts[0] = QStringLiteral("123");
-        mod::optionflags[1] = QStringLiteral("0");   // no idle lock
-        mod::optionflags[3] = QStringLiteral("0");
-        mod::optionflags[4] = QStringLiteral("0");
+        mod::optiontexts[mod::text::password] = QStringLiteral("123");
+        mod::optionflags[mod::flag::idlelock] = QStringLiteral("0");   // no idle lock
+        mod::optionflags[mod::flag::dailyreportonly] = QStringLiteral("0");
+        mod::optionflags[mod::flag::reportpassword] = QStringLiteral("0");
         mod::dayclosetime = closemode;
         ASSERT_TRUE(settingsfile::saveSettingsFile());
         resetModuleTables();

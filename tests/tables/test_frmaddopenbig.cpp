@@ -35,9 +35,9 @@ TEST_F(Picker, FirstHoldRunsTheCashTenderIntoTheSlotFile)
     // question is in use but "openorder" answers it; nothing is printed
     // although receipt and kitchen copy print by themselves.
     settings([] {
-        mod::optionflags[9] = "";
-        mod::optionflags[5] = "1";
-        mod::optionflags[7] = "1";
+        mod::optionflags[mod::flag::noordertype] = "";
+        mod::optionflags[mod::flag::autoprintreceipt] = "1";
+        mod::optionflags[mod::flag::autoprintkitchen] = "1";
     });
     ticket();
     const QByteArray day = readData("mytodaydata.txt");

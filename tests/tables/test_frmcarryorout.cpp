@@ -59,7 +59,7 @@ TEST_F(Chooser, EachButtonSetsTheTypeAndPressesTheTenderOfLabel1Again)
 TEST_F(Chooser, LastTenderButtonPressedWins)
 {
     // Cash asks, then Credit asks again while the chooser is open.
-    settings([] { mod::optionflags[9] = "0"; });
+    settings([] { mod::optionflags[mod::flag::noordertype] = "0"; });
     fries(screen());
     watchTender();
     screen().cmdcash->press();
