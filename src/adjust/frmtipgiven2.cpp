@@ -1,4 +1,5 @@
 #include "adjust/frmtipgiven2.h"
+#include "platform/make.h"
 
 #include "core/moduletables.h"
 #include "order/orderscreen.h"
@@ -17,34 +18,27 @@ void frmtipgiven2::build()
     QWidget* w = window();
     w->setWindowTitle(QStringLiteral("Add Tip Amount if given - if not leave blank"));
 
-    Label1.create(w);
-    ctl::place(Label1, 120, 360, 1695, 495);
+    ctl::make(Label1, w, {120, 360, 1695, 495}, "Tip:");
     ctl::setFont(Label1, arial, 21.75, true);
-    Label1->setText(QStringLiteral("Tip:"));
 
-    Label2.create(w);
-    ctl::place(Label2, 1560, 120, 4575, 735);
+    ctl::make(Label2, w, {1560, 120, 4575, 735},
+              "LEAVE BLANK IF TIP IS NOT GIVEN YET: If there is more than one employee on this order "
+              "the tip will be splitted evenly based on total the cost sevice or product.");
     ctl::setBackColor(Label2, rgb(255, 224, 192));
-    Label2->setText(QStringLiteral(
-        "LEAVE BLANK IF TIP IS NOT GIVEN YET: If there is more than one employee on this order "
-        "the tip will be splitted evenly based on total the cost sevice or product."));
 
-    Text8.create(w);
-    ctl::place(Text8, 120, 840, 6015, 735);
+    ctl::make(Text8, w, {120, 840, 6015, 735});
     ctl::setFont(Text8, arial, 26.25, true);
     Text8->onChange = [this] { Text8_Change(); };
     Text8->onClick = [this] { Text8_Click(); };
     Text8->onGotFocus = [this] { Text8_GotFocus(); };
 
     // Inside the area of the big display, in front of it.
-    txtprice.create(w);
-    ctl::place(txtprice, 360, 1200, 975, 375);
+    ctl::make(txtprice, w, {360, 1200, 975, 375});
     txtprice->onChange = [this] { txtprice_Change(); };
     txtprice->onKeyPress = [this](int& k) { txtprice_KeyPress(k); };
     txtprice->raise();
 
-    Frame6.create(w);
-    ctl::place(Frame6, 120, 1800, 6015, 4695);
+    ctl::make(Frame6, w, {120, 1800, 6015, 4695});
     const int columns[] = {120, 1320, 2520};
     const int widths[] = {1050, 1050, 1170};
     const int rows[] = {0, 1200, 2400};
@@ -52,17 +46,11 @@ void frmtipgiven2::build()
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             const int d = digits[r][c];
-            CommandButton* b = cmdkeyletter.create(d, Frame6);
-            ctl::place(b, columns[c], rows[r], widths[c], 1095);
-            b->setCaption(QString::number(d));
+            ctl::make(cmdkeyletter, d, Frame6, {columns[c], rows[r], widths[c], 1095}, QString::number(d));
         }
     }
-    CommandButton* zero = cmdkeyletter.create(0, Frame6);
-    ctl::place(zero, 120, 3600, 2250, 1095);
-    zero->setCaption(QStringLiteral("0"));
-    CommandButton* back = cmdkeyletter.create(10, Frame6);
-    ctl::place(back, 2520, 3600, 3375, 1095);
-    back->setCaption(QStringLiteral("<<"));
+    ctl::make(cmdkeyletter, 0, Frame6, {120, 3600, 2250, 1095}, "0");
+    CommandButton* back = ctl::make(cmdkeyletter, 10, Frame6, {2520, 3600, 3375, 1095}, "<<");
     ctl::setBackColor(back, rgb(255, 192, 128));
     for (int i : cmdkeyletter.indexes()) {
         CommandButton* b = cmdkeyletter(i);
@@ -70,12 +58,10 @@ void frmtipgiven2::build()
         b->onClick = [this, i] { cmdkeyletter_Click(i); };
     }
 
-    cmdkeyletter_loan.create(Frame6);
-    ctl::place(cmdkeyletter_loan, 3840, 0, 2055, 3495);
-    cmdkeyletter_loan->setCaption(QStringLiteral("Enter"));
+    ctl::make(cmdkeyletter_loan, Frame6, {3840, 0, 2055, 3495}, "Enter",
+              [this] { cmdkeyletter_loan_Click(); });
     ctl::setFont(cmdkeyletter_loan, arial, 11.25, true);
     ctl::setBackColor(cmdkeyletter_loan, rgb(255, 192, 128));
-    cmdkeyletter_loan->onClick = [this] { cmdkeyletter_loan_Click(); };
 }
 
 // A digit replaces the selection of the typed digits, or goes in at the

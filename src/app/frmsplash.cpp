@@ -1,4 +1,5 @@
 #include "app/frmsplash.h"
+#include "platform/make.h"
 #include "app/services.h"
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
@@ -19,20 +20,13 @@ void frmsplash::build()
     setDesignSize(9600, 7200);
     window()->setWindowTitle(QStringLiteral("Pick Start Options"));
     QWidget* w = window();
-    struct B { Ctl<CommandButton>& c; const char* caption; int top; int id; };
-    B buttons[] = {{Command1, "Normal Screen Mode", 240, 1},
-                   {Command2, "Small Screen/ Cleaner Look", 1200, 2},
-                   {Command5, "Super Big/ Simple Mode", 2160, 5},
-                   {Command4, "Small/ Simple/ Tablets Mode", 3120, 4}};
-    for (B& b : buttons) {
-        b.c.create(w);
-        ctl::place(b.c, 240, b.top, 4200, 840);
-        b.c->setCaption(QString::fromLatin1(b.caption));
-    }
-    Command1->onClick = [this] { pick(form<mainform>(), 1); };
-    Command2->onClick = [this] { pick(form<formsmall>(), 2); };
-    Command5->onClick = [this] { pick(form<mainbigform>(), 5); };
-    Command4->onClick = [this] { pick(form<smallsimple>(), 4); };
+    struct B { Ctl<CommandButton>& c; const char* caption; int top; Handler click; };
+    B buttons[] = {{Command1, "Normal Screen Mode", 240, [this] { pick(form<mainform>(), 1); }},
+                   {Command2, "Small Screen/ Cleaner Look", 1200, [this] { pick(form<formsmall>(), 2); }},
+                   {Command5, "Super Big/ Simple Mode", 2160, [this] { pick(form<mainbigform>(), 5); }},
+                   {Command4, "Small/ Simple/ Tablets Mode", 3120, [this] { pick(form<smallsimple>(), 4); }}};
+    for (B& b : buttons)
+        ctl::make(b.c, w, {240, b.top, 4200, 840}, QString::fromLatin1(b.caption), b.click);
 
     struct L { Ctl<Label>& c; const char* caption; int top; int height; };
     L labels[] = {
@@ -43,11 +37,8 @@ void frmsplash::build()
         {Label8, "TIP: YOU MIGHT NOT BE ABLE TO SEE ALL RECEIPT ON THE SCREEN IF YOUR PRINTER IT "
                  "NOT POS PRINTER OR IT IS NOT SET CORRECTLY BUT WHEN IT PRINTS IT DOES SHOW ALL "
                  "RECEIPT", 2760, 1800}};
-    for (L& l : labels) {
-        l.c.create(w);
-        ctl::place(l.c, 4680, l.top, 4680, l.height);
-        l.c->setText(QString::fromLatin1(l.caption));
-    }
+    for (L& l : labels)
+        ctl::make(l.c, w, {4680, l.top, 4680, l.height}, QString::fromLatin1(l.caption));
 }
 
 QString frmsplash::printerWidthMessage(int widthTwips)

@@ -1,4 +1,5 @@
 #include "customers/frmcustomerlookup.h"
+#include "platform/make.h"
 
 #include "order/orderscreen.h"
 
@@ -21,26 +22,18 @@ void frmcustomerlookup::build()
     for (B& b : boxes) {
         QLabel* caption = new QLabel(QString::fromLatin1(b.label), w);
         ctl::place(caption, 120, top, 2400, 420);
-        b.box.create(w);
-        ctl::place(b.box, 2640, top, 3600, 420);
+        ctl::make(b.box, w, {2640, top, 3600, 420});
         top += 540;
     }
     QLabel* info = new QLabel(QStringLiteral("Info"), w);
     ctl::place(info, 120, top, 2400, 420);
-    txtcustinfo_left.create(w);
-    ctl::place(txtcustinfo_left, 2640, top, 3600, 1200);
+    ctl::make(txtcustinfo_left, w, {2640, top, 3600, 1200});
     top += 1320;
-    Label24.create(w);
-    ctl::place(Label24, 2640, top, 3600, 420);
+    ctl::make(Label24, w, {2640, top, 3600, 420});
 
-    Command1.create(w);
-    ctl::place(Command1, 6480, 120, 2880, 1200);
-    Command1->setCaption(QStringLiteral("Add to Order"));
-    Command1->onClick = [this] { Command1_Click(); };
-    Command5.create(w);
-    ctl::place(Command5, 6480, 1440, 2880, 1200);
-    Command5->setCaption(QStringLiteral("Add only Name/# to Receipt"));
-    Command5->onClick = [this] { Command5_Click(); };
+    ctl::make(Command1, w, {6480, 120, 2880, 1200}, "Add to Order", [this] { Command1_Click(); });
+    ctl::make(Command5, w, {6480, 1440, 2880, 1200}, "Add only Name/# to Receipt",
+              [this] { Command5_Click(); });
 }
 
 void frmcustomerlookup::Command1_Click()

@@ -1,4 +1,5 @@
 #include "order/founditemsonsearch.h"
+#include "platform/make.h"
 #include "core/moduletables.h"
 #include "app/opener.h"
 #include "order/orderscreen.h"
@@ -10,10 +11,8 @@ void founditemsonsearch::build()
     QWidget* w = window();
     w->setWindowTitle(QStringLiteral("Form1"));
 
-    Label1.create(w)->setText(QStringLiteral("Multiple Items Found:"));
-    ctl::place(Label1, 120, 120, 2300, 300);
-    Label2.create(w)->setText(QStringLiteral("Location is shown after the price:"));
-    ctl::place(Label2, 2520, 120, 4900, 300);
+    ctl::make(Label1, w, {120, 120, 2300, 300}, "Multiple Items Found:");
+    ctl::make(Label2, w, {2520, 120, 4900, 300}, "Location is shown after the price:");
 
     // A 3 x 3 grid filled row by row; under each button its price and,
     // further right, its location.
@@ -23,25 +22,17 @@ void founditemsonsearch::build()
         const int left = lefts[k % 3];
         const int top = tops[k / 3];
         const int width = k % 3 == 2 ? 2175 : 2295;
-        CommandButton* b = itemsfound.create(k, w);
-        ctl::place(b, left, top, width, 1095);
-        b->onClick = [this, k] { itemsfound_Click(k); };
-        Label* price = lblsideorderprice.create(k, w);
-        price->setText(QStringLiteral("price"));
-        ctl::place(price, left, top + 1080, 1300, 240);
-        ctl::place(lbllocation.create(k, w), left + 1320, top + 1080, width - 1320, 240);
-        Label* slot = itmearraylocation.create(k, w);
-        slot->setVisible(false);
+        ctl::make(itemsfound, k, w, {left, top, width, 1095}, [this, k] { itemsfound_Click(k); });
+        ctl::make(lblsideorderprice, k, w, {left, top + 1080, 1300, 240}, "price");
+        ctl::make(lbllocation, k, w, {left + 1320, top + 1080, width - 1320, 240});
+        ctl::make(itmearraylocation, k, w)->setVisible(false);
     }
 
-    Label3.create(w)->setText(QStringLiteral("Added"));
-    ctl::place(Label3, 120, 5040, 3000, 400);
+    ctl::make(Label3, w, {120, 5040, 3000, 400}, "Added");
     ctl::setFont(Label3, Label3->font().family(), 14, true);
     Label3->setVisible(false);
 
-    Command2.create(w)->setText(QStringLiteral("Done"));
-    ctl::place(Command2, 5280, 4920, 2175, 735);
-    Command2->onClick = [this] { Command2_Click(); };
+    ctl::make(Command2, w, {5280, 4920, 2175, 735}, "Done", [this] { Command2_Click(); });
 
     Timer1.create(w);
     Timer1->onTimer = [this] { Timer1_Timer(); };

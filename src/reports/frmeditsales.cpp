@@ -1,4 +1,5 @@
 #include "reports/frmeditsales.h"
+#include "platform/make.h"
 
 #include "app/resize.h"
 #include "platform/clock.h"
@@ -29,30 +30,17 @@ void frmeditsales::build()
     QWidget* w = window();
     w->setWindowTitle(QStringLiteral("Edit Sales"));
 
-    Label1.create(w);
-    ctl::place(Label1, 240, 120, 3000, 360);
-    Label1->setText(QStringLiteral("Pick a Date"));
-    List1.create(w);
-    ctl::place(List1, 240, 480, 3000, 7800);
+    ctl::make(Label1, w, {240, 120, 3000, 360}, "Pick a Date");
+    ctl::make(List1, w, {240, 480, 3000, 7800});
     List1->AddItem(QStringLiteral("Today"));
     List1->onClick = [this] { List1_Click(); };
 
-    Label2.create(w);
-    ctl::place(Label2, 3480, 120, 8280, 360);
-    Label2->setText(QStringLiteral("Transactions"));
-    List2.create(w);
-    ctl::place(List2, 3480, 480, 8280, 6600);
-    Text1.create(w);
-    ctl::place(Text1, 3480, 7200, 8280, 480);
+    ctl::make(Label2, w, {3480, 120, 8280, 360}, "Transactions");
+    ctl::make(List2, w, {3480, 480, 8280, 6600});
+    ctl::make(Text1, w, {3480, 7200, 8280, 480});
 
-    Command16.create(w);
-    ctl::place(Command16, 3480, 7920, 2400, 720);
-    Command16->setCaption(QStringLiteral("Delete"));
-    Command16->onClick = [this] { Command16_Click(); };
-    Command25.create(w);
-    ctl::place(Command25, 9360, 7920, 2400, 720);
-    Command25->setCaption(QStringLiteral("Close"));
-    Command25->onClick = [this] { unload(); };
+    ctl::make(Command16, w, {3480, 7920, 2400, 720}, "Delete", [this] { Command16_Click(); });
+    ctl::make(Command25, w, {9360, 7920, 2400, 720}, "Close", [this] { unload(); });
 }
 
 void frmeditsales::Form_Load()

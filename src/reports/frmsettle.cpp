@@ -1,4 +1,5 @@
 #include "reports/frmsettle.h"
+#include "platform/make.h"
 
 #include "app/alertbigbox.h"
 #include "platform/msgbox.h"
@@ -13,31 +14,22 @@ void frmsettle::build()
     QWidget* w = window();
     w->setWindowTitle(QStringLiteral("Warning"));
 
-    Label1.create(w);
-    ctl::place(Label1, 240, 240, 8400, 1320);
+    ctl::make(Label1, w, {240, 240, 8400, 1320},
+              "You are about to close todays sale manually, the program does it for you automaticly "
+              "on the time you set it on the edit menu or if you have not set one it will close it "
+              "for you on the next day [Even if the computer was off] or after 12:00 AM");
     Label1->setWordWrap(true);
-    Label1->setText(QStringLiteral(
-        "You are about to close todays sale manually, the program does it for you automaticly on "
-        "the time you set it on the edit menu or if you have not set one it will close it for you "
-        "on the next day [Even if the computer was off] or after 12:00 AM"));
-    Label2.create(w);
-    ctl::place(Label2, 240, 1680, 8400, 1560);
+    ctl::make(Label2, w, {240, 1680, 8400, 1560},
+              "Only do this if you are open after midnight or 24 hour store and you want to close "
+              "the day sale manualy at the time you want and not the time set in edit menu or you "
+              "have the set the time on the edit menu but the computer was off so you need to start "
+              "a new day sale.");
     Label2->setWordWrap(true);
-    Label2->setText(QStringLiteral(
-        "Only do this if you are open after midnight or 24 hour store and you want to close the "
-        "day sale manualy at the time you want and not the time set in edit menu or you have the "
-        "set the time on the edit menu but the computer was off so you need to start a new day "
-        "sale."));
-    Command2.create(w);
-    ctl::place(Command2, 240, 3360, 8400, 1200);
-    Command2->setCaption(QStringLiteral(
-        "I understand Close for the day and i won't close it again untill next day or i will have "
-        "duplicat dates on report"));
-    Command2->onClick = [this] { Command2_Click(); };
-    Command12.create(w);
-    ctl::place(Command12, 240, 4680, 8400, 720);
-    Command12->setCaption(QStringLiteral("Cancel"));
-    Command12->onClick = [this] { Command12_Click(); };
+    ctl::make(Command2, w, {240, 3360, 8400, 1200},
+              "I understand Close for the day and i won't close it again untill next day or i will "
+              "have duplicat dates on report",
+              [this] { Command2_Click(); });
+    ctl::make(Command12, w, {240, 4680, 8400, 720}, "Cancel", [this] { Command12_Click(); });
 }
 
 void frmsettle::Command2_Click()

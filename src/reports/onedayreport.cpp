@@ -1,4 +1,5 @@
 #include "reports/onedayreport.h"
+#include "platform/make.h"
 
 #include "app/alertbigbox.h"
 #include "core/moduletables.h"
@@ -105,101 +106,57 @@ void onedayreport::build()
     const QString mono = printerfonts::Receipt;
 
     // Left column: the summary and the note.
-    Label6.create(w);
-    ctl::place(Label6, 120, 60, 4800, 360);
-    Label6->setText(QStringLiteral("One Day Report"));
-    txtreport1.create(w);
-    ctl::place(txtreport1, 120, 420, 4800, 4800);
+    ctl::make(Label6, w, {120, 60, 4800, 360}, "One Day Report");
+    ctl::make(txtreport1, w, {120, 420, 4800, 4800});
     ctl::setFont(txtreport1, mono, 8.25);
-    txtreport2.create(w);
-    ctl::place(txtreport2, 120, 420, 4800, 4800);
+    ctl::make(txtreport2, w, {120, 420, 4800, 4800});
     ctl::setFont(txtreport2, mono, 8.25);
     txtreport2->setVisible(false);
-    Command1.create(w);
-    ctl::place(Command1, 120, 5280, 4800, 540);
-    Command1->setCaption(QStringLiteral("Print Report"));
-    Label9.create(w);
-    ctl::place(Label9, 120, 5940, 4800, 300);
-    Label9->setText(QStringLiteral("Out of Sock/Messages"));
-    Text16.create(w);
-    ctl::place(Text16, 120, 6300, 4800, 4140);
+    ctl::make(Command1, w, {120, 5280, 4800, 540}, "Print Report", [this] { Command1_Click(); });
+    ctl::make(Label9, w, {120, 5940, 4800, 300}, "Out of Sock/Messages");
+    ctl::make(Text16, w, {120, 6300, 4800, 4140});
     ctl::setFont(Text16, QStringLiteral("Arial"), 9, true);
-    Command2.create(w);
-    ctl::place(Command2, 120, 10500, 2340, 600);
-    Command2->setCaption(QStringLiteral("Save"));
-    Command12.create(w);
-    ctl::place(Command12, 2580, 10500, 2340, 600);
-    Command12->setCaption(QStringLiteral("View bigger"));
+    ctl::make(Command2, w, {120, 10500, 2340, 600}, "Save", [this] { Command2_Click(); });
+    ctl::make(Command12, w, {2580, 10500, 2340, 600}, "View bigger", [this] { Command12_Click(); });
 
     // Middle column: the detailed report and the way out.
-    Label4.create(w);
-    ctl::place(Label4, 5040, 60, 4800, 360);
-    Label4->setText(QStringLiteral("Report"));
-    Text1.create(w);
-    ctl::place(Text1, 5040, 420, 4800, 8820);
+    ctl::make(Label4, w, {5040, 60, 4800, 360}, "Report");
+    ctl::make(Text1, w, {5040, 420, 4800, 8820});
     ctl::setFont(Text1, mono, 8.25);
-    Text15.create(w);
-    ctl::place(Text15, 5040, 420, 4800, 8820);
+    ctl::make(Text15, w, {5040, 420, 4800, 8820});
     ctl::setFont(Text15, mono, 8.25);
     Text15->setVisible(false);
-    Command4.create(w);
-    ctl::place(Command4, 5040, 9360, 2340, 600);
-    Command4->setCaption(QStringLiteral("Print Report"));
-    Command20.create(w);
-    ctl::place(Command20, 7500, 9360, 2340, 600);
-    Command20->setCaption(QStringLiteral("Edit Sales"));
-    Command6.create(w);
-    ctl::place(Command6, 5040, 10080, 2340, 600);
-    Command6->setCaption(QStringLiteral("Settle/Start New"));
-    Command19.create(w);
-    ctl::place(Command19, 7500, 10080, 2340, 600);
-    Command19->setCaption(QStringLiteral("Close"));
+    ctl::make(Command4, w, {5040, 9360, 2340, 600}, "Print Report", [this] { Command4_Click(); });
+    ctl::make(Command20, w, {7500, 9360, 2340, 600}, "Edit Sales", [this] { Command20_Click(); });
+    ctl::make(Command6, w, {5040, 10080, 2340, 600}, "Settle/Start New", [this] { Command6_Click(); });
+    ctl::make(Command19, w, {7500, 10080, 2340, 600}, "Close", [this] { Command19_Click(); });
 
     // Right half: five stacked pages of eight receipt boxes, two columns of
     // four; each box's Print button lies over its top right corner.
-    Label5.create(w);
-    ctl::place(Label5, 9960, 60, 3000, 360);
-    Label5->setText(QStringLiteral("The Last 40 Transactions"));
-    Command13.create(w);
-    ctl::place(Command13, 13020, 0, 1440, 420);
-    Command13->setCaption(QStringLiteral(">>Next>>"));
-    Label12.create(w);
-    ctl::place(Label12, 14580, 60, 600, 360);
-    Label12->setText(QStringLiteral("0"));
+    ctl::make(Label5, w, {9960, 60, 3000, 360}, "The Last 40 Transactions");
+    ctl::make(Command13, w, {13020, 0, 1440, 420}, ">>Next>>", [this] { Command13_Click(); });
+    ctl::make(Label12, w, {14580, 60, 600, 360}, "0");
     constexpr int boxw = 2580, boxh = 2520, printw = 720, printh = 300;
     for (int p = 0; p < pagecount; ++p) {
-        Frame* page = Frame1.create(p, w);
-        ctl::place(page, 9960, 480, 5280, 10560);
+        Frame* page = ctl::make(Frame1, p, w, {9960, 480, 5280, 10560});
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 2; ++c) {
                 const int i = boxesperpage * p + 2 * r + c;
                 const int left = 60 + c * (boxw + 60), top = 200 + r * (boxh + 60);
-                TextArea* box = txtreport.create(i, page);
-                ctl::place(box, left, top, boxw, boxh);
+                TextArea* box = ctl::make(txtreport, i, page, {left, top, boxw, boxh});
                 if (p == 0)
                     ctl::setFont(box, mono, 8.25);
-                CommandButton* print = cmdprint.create(i, page);
-                ctl::place(print, left + boxw - printw, top, printw, printh);
-                print->setCaption(QStringLiteral("Print"));
-                print->onClick = [this, i] { cmdprint_Click(i); };
+                ctl::make(cmdprint, i, page, {left + boxw - printw, top, printw, printh}, "Print",
+                          [this, i] { cmdprint_Click(i); });
             }
         }
     }
     Frame1(0)->raise();
 
-    Label3.create(w);
-    ctl::place(Label3, 120, 11700, 4800, 300);
+    ctl::make(Label3, w, {120, 11700, 4800, 300});
     Label3->setVisible(false);
 
-    // Events.
-    Command1->onClick = [this] { Command1_Click(); };
-    Command2->onClick = [this] { Command2_Click(); };
-    Command4->onClick = [this] { Command4_Click(); };
-    Command6->onClick = [this] { Command6_Click(); };
-    Command12->onClick = [this] { Command12_Click(); };
-    Command13->onClick = [this] { Command13_Click(); };
-    Command19->onClick = [this] { Command19_Click(); };
-    Command20->onClick = [this] { Command20_Click(); };
+    // Events of the boxes and labels.
     Label12->onChange = [this] { Label12_Change(); };
     txtreport1->onDblClick = [this] { txtreport1_DblClick(); };
     Text1->onDblClick = [this] { Text1_DblClick(); };

@@ -1,4 +1,5 @@
 #include "settings/grocerryandrestaredit.h"
+#include "platform/make.h"
 #include "app/alertbigbox.h"
 #include "core/moduletables.h"
 #include "app/opener.h"
@@ -33,8 +34,7 @@ void grocerryandrestaredit::build()
     auto textArray = [&](CtlArray<TextBox>& arr, int n, int left, int top, int width,
                          QStringList& table) {
         for (int i = 0; i < n; ++i) {
-            TextBox* t = arr.create(i, w);
-            ctl::place(t, left, top + i * 480, width, 420);
+            TextBox* t = ctl::make(arr, i, w, {left, top + i * 480, width, 420});
             t->onChange = [this, t, i, &table] {
                 if (!filling_)
                     setEntry(table, i, t->Text());
@@ -59,17 +59,15 @@ void grocerryandrestaredit::build()
     }
 
     for (int i = 0; i < mod::flag::count; ++i) {
-        CheckBox* c = Check7.create(i, w);
-        ctl::place(c, 10200, 3240 + i * 420, 3000, 400);
-        c->setCaption(QStringLiteral("Option %1").arg(i));
+        CheckBox* c = ctl::make(Check7, i, w, {10200, 3240 + i * 420, 3000, 400},
+                                QStringLiteral("Option %1").arg(i));
         c->onClick = [this, c, i] {
             if (!filling_ && i < mod::optionflags.size())
                 mod::optionflags[i] = c->Value() ? QStringLiteral("1") : QStringLiteral("0");
         };
     }
 
-    comboboxtime.create(w);
-    ctl::place(comboboxtime, 3960, 6120, 1800, 420);
+    ctl::make(comboboxtime, w, {3960, 6120, 1800, 420});
     auto closeTimeChanged = [this] {
         if (!filling_)
             mod::dayclosetime = settingsfile::cleanField(comboboxtime->Text());
@@ -77,16 +75,10 @@ void grocerryandrestaredit::build()
     comboboxtime->onChange = closeTimeChanged;
     comboboxtime->onClick = closeTimeChanged;
 
-    Frame3.create(w);
-    ctl::place(Frame3, 3960, 6660, 1800, 1200);
-    Command9.create(w);
-    ctl::place(Command9, 3960, 7980, 1800, 500);
-    Command9->setCaption(QStringLiteral("Multi Tax"));
+    ctl::make(Frame3, w, {3960, 6660, 1800, 1200});
+    ctl::make(Command9, w, {3960, 7980, 1800, 500}, "Multi Tax");
 
-    Command1.create(w);
-    ctl::place(Command1, 13320, 10440, 1800, 700);
-    Command1->setCaption(QStringLiteral("Save"));
-    Command1->onClick = [this] { Command1_Click(); };
+    ctl::make(Command1, w, {13320, 10440, 1800, 700}, "Save", [this] { Command1_Click(); });
 }
 
 void grocerryandrestaredit::Form_Load()

@@ -1,4 +1,5 @@
 #include "staff/frmempclockin.h"
+#include "platform/make.h"
 #include "app/alertbigbox.h"
 #include "app/opener.h"
 #include "order/orderscreen.h"
@@ -13,33 +14,19 @@ void frmempclockin::build()
     setDesignSize(7200, 5400);
     window()->setWindowTitle(QStringLiteral("Cashier"));
     QWidget* w = window();
-    Text3.create(w);
-    ctl::place(Text3, 240, 240, 4200, 600);
+    ctl::make(Text3, w, {240, 240, 4200, 600});
     Text3->setEchoMode(QLineEdit::Password);
     Text3->onKeyPress = [this](int& k) {
         if (k == 13 || k == 'p')
             Command3->press();
     };
-    List1.create(w);
-    List1->setVisible(false);
-    List2.create(w);
-    List2->setVisible(false);
-    lblcurcashier.create(w);
-    ctl::place(lblcurcashier, 240, 960, 4200, 420);
-    lblcurcashier_id.create(w);
-    lblcurcashier_id->setVisible(false);
-    Command3.create(w);
-    ctl::place(Command3, 240, 1560, 4200, 840);
-    Command3->setCaption(QStringLiteral("Log in/Out Cashier"));
-    Command3->onClick = [this] { Command3_Click(); };
-    Command4.create(w);
-    ctl::place(Command4, 4560, 240, 2400, 600);
-    Command4->setCaption(QStringLiteral("Clear"));
-    Command4->onClick = [this] { Text3->setText(QString()); };
-    Command7.create(w);
-    ctl::place(Command7, 4560, 4440, 2400, 720);
-    Command7->setCaption(QStringLiteral("Close"));
-    Command7->onClick = [this] {
+    ctl::make(List1, w)->setVisible(false);
+    ctl::make(List2, w)->setVisible(false);
+    ctl::make(lblcurcashier, w, {240, 960, 4200, 420});
+    ctl::make(lblcurcashier_id, w)->setVisible(false);
+    ctl::make(Command3, w, {240, 1560, 4200, 840}, "Log in/Out Cashier", [this] { Command3_Click(); });
+    ctl::make(Command4, w, {4560, 240, 2400, 600}, "Clear", [this] { Text3->setText(QString()); });
+    ctl::make(Command7, w, {4560, 4440, 2400, 720}, "Close", [this] {
         QPointer<Form> target = getform;
         if (target) {
             target->setEnabled(true);
@@ -47,7 +34,7 @@ void frmempclockin::build()
             opener::idleon(target);
         }
         unload();
-    };
+    });
 }
 
 void frmempclockin::Form_Load()

@@ -1,4 +1,5 @@
 #include "staff/frmlogin.h"
+#include "platform/make.h"
 #include "app/alertbigbox.h"
 #include "core/moduletables.h"
 #include "app/opener.h"
@@ -18,13 +19,9 @@ void frmLogin::build()
     window()->setWindowTitle(QStringLiteral("Login"));
     QWidget* w = window();
 
-    lbltrueorfalse.create(w);
-    lbltrueorfalse->setVisible(false);
-    Label6.create(w);
-    ctl::place(Label6, 240, 240, 4800, 480);
-    Label6->setText(QStringLiteral("Password:"));
-    Text3.create(w);
-    ctl::place(Text3, 240, 840, 4800, 720);
+    ctl::make(lbltrueorfalse, w)->setVisible(false);
+    ctl::make(Label6, w, {240, 240, 4800, 480}, "Password:");
+    ctl::make(Text3, w, {240, 840, 4800, 720});
     ctl::setFont(Text3, QStringLiteral("DejaVu Sans"), 20, true);
     Text3->setEchoMode(QLineEdit::Password);
     Text3->onChange = [this] { Text1->setText(Text3->Text()); };
@@ -32,22 +29,13 @@ void frmLogin::build()
         if (k == 13 && !Text3->Text().isEmpty())
             Command3->press();
     };
-    Command3.create(w);
-    ctl::place(Command3, 240, 1800, 4800, 840);
-    Command3->setCaption(QStringLiteral("Go"));
-    Command3->onClick = [this] { Command3_Click(); };
-    Command1.create(w);
-    ctl::place(Command1, 240, 2760, 4800, 840);
-    Command1->setCaption(QStringLiteral("Close"));
-    Command1->onClick = [this] { Command1_Click(); };
-    Label2.create(w);
-    ctl::place(Label2, 240, 3720, 4800, 1800);
-    Label2->setText(QStringLiteral("Default pssword is blank and Remember if you do not enter "
-                                   "password correctly within 3 tries  - YOUR COMPUTER WILL "
-                                   "EXPLODE."));
+    ctl::make(Command3, w, {240, 1800, 4800, 840}, "Go", [this] { Command3_Click(); });
+    ctl::make(Command1, w, {240, 2760, 4800, 840}, "Close", [this] { Command1_Click(); });
+    ctl::make(Label2, w, {240, 3720, 4800, 1800},
+              "Default pssword is blank and Remember if you do not enter password correctly within 3 "
+              "tries  - YOUR COMPUTER WILL EXPLODE.");
 
-    Label1.create(w);
-    ctl::place(Label1, 5400, 240, 5100, 480);
+    ctl::make(Label1, w, {5400, 240, 5100, 480});
     ctl::setForeColor(Label1, -2147483635);   // highlight
     struct K { Ctl<CommandButton>& b; const char* d; int row; int col; };
     K keys[] = {{Command19, "7", 0, 0}, {Command20, "8", 0, 1}, {Command57, "9", 0, 2},
@@ -55,51 +43,33 @@ void frmLogin::build()
                 {Command46, "1", 2, 0}, {Command45, "2", 2, 1}, {Command23, "3", 2, 2},
                 {Command21, "0", 3, 0}};
     for (K& k : keys) {
-        k.b.create(w);
-        ctl::place(k.b, 5400 + k.col * 1700, 840 + k.row * 1100, 1600, 1000);
         const QString d = QString::fromLatin1(k.d);
-        k.b->setCaption(d);
-        k.b->onClick = [this, d] { keypad(d); };
+        ctl::make(k.b, w, {5400 + k.col * 1700, 840 + k.row * 1100, 1600, 1000}, d, [this, d] { keypad(d); });
     }
-    Command4.create(w);
-    ctl::place(Command4, 7100, 4140, 3300, 1000);
-    Command4->setCaption(QStringLiteral("Clear"));
-    Command4->onClick = [this] { Text3->setText(QString()); };
-    Command6.create(w);
-    ctl::place(Command6, 5400, 5340, 5000, 1000);
-    Command6->setCaption(QStringLiteral("Clock-in Punch Card/ Create Employee"));
-    Command6->onClick = [this] { form<clkinout>().show(this); };
+    ctl::make(Command4, w, {7100, 4140, 3300, 1000}, "Clear", [this] { Text3->setText(QString()); });
+    ctl::make(Command6, w, {5400, 5340, 5000, 1000}, "Clock-in Punch Card/ Create Employee",
+              [this] { form<clkinout>().show(this); });
 
     // The lock panel lies over the left column.
-    Frame1.create(w);
-    ctl::place(Frame1, 120, 120, 5100, 7600);
-    Frame1->setCaption(QStringLiteral(
-        "Locked Please Select 1 option Bellow or scan your barcode to clock-in"));
+    ctl::make(Frame1, w, {120, 120, 5100, 7600},
+              "Locked Please Select 1 option Bellow or scan your barcode to clock-in");
     Frame1->setVisible(false);
-    Text1.create(Frame1);
-    ctl::place(Text1, 120, 480, 4800, 600);
+    ctl::make(Text1, Frame1, {120, 480, 4800, 600});
     Text1->setEchoMode(QLineEdit::Password);
     Text1->onKeyPress = [this](int& k) {
         if (k == 13 && !Text1->Text().isEmpty())
             Command5->press();
     };
-    Label7.create(Frame1);
-    ctl::place(Label7, 120, 1200, 4800, 720);
-    Label7->setText(QStringLiteral("First Clock-in before you log-in as a cashier if you are a cashier"));
+    ctl::make(Label7, Frame1, {120, 1200, 4800, 720},
+              "First Clock-in before you log-in as a cashier if you are a cashier");
     ctl::setBackColor(Label7, -2147483635);
     ctl::setForeColor(Label7, 0xFFFFFF);
-    Label5.create(Frame1);
-    ctl::place(Label5, 120, 2040, 4800, 720);
-    Label5->setText(QStringLiteral(
-        "Admin can create his/her own employee account to keep track of hours && what sold"));
-    Command2.create(Frame1);
-    ctl::place(Command2, 120, 2880, 4800, 2000);
-    Command2->setCaption(QStringLiteral("Log-in/ Cashier/ Server /To use register"));
-    Command2->onClick = [this] { Command2_Click(); };
-    Command5.create(Frame1);
-    ctl::place(Command5, 120, 5040, 4800, 1000);
-    Command5->setCaption(QStringLiteral("Clock-in Punch Card/ Employee"));
-    Command5->onClick = [this] { Command5_Click(); };
+    ctl::make(Label5, Frame1, {120, 2040, 4800, 720},
+              "Admin can create his/her own employee account to keep track of hours && what sold");
+    ctl::make(Command2, Frame1, {120, 2880, 4800, 2000}, "Log-in/ Cashier/ Server /To use register",
+              [this] { Command2_Click(); });
+    ctl::make(Command5, Frame1, {120, 5040, 4800, 1000}, "Clock-in Punch Card/ Employee",
+              [this] { Command5_Click(); });
 
     Timer1.create(w);
     Timer1->setInterval(100);

@@ -1,4 +1,5 @@
 #include "tables/frmaddopenbig.h"
+#include "platform/make.h"
 
 #include "adjust/frmtipgiven2.h"
 #include "core/moduletables.h"
@@ -57,25 +58,15 @@ void frmaddopenbig::build()
     QWidget* w = window();
     w->setWindowTitle(QStringLiteral("Pick a Table"));
 
-    Label1.create(w);
-    ctl::place(Label1, 6120, 120, 855, 375);
-    Label1->setText(QStringLiteral(" Table"));
-    Label3.create(w);
-    ctl::place(Label3, 6840, 120, 855, 375);
-    Label6.create(w);
-    Label6->setText(QStringLiteral("opentable"));
+    ctl::make(Label1, w, {6120, 120, 855, 375}, " Table");
+    ctl::make(Label3, w, {6840, 120, 855, 375});
+    ctl::make(Label6, w, "opentable");
     Label6->setVisible(false);
 
-    Command5.create(w);
-    ctl::place(Command5, 6120, 6720, 1455, 1935);
-    Command5->setCaption(QStringLiteral("Add To This Table"));
+    ctl::make(Command5, w, {6120, 6720, 1455, 1935}, "Add To This Table", [this] { Command5_Click(); });
     ctl::setBackColor(Command5, rgb(0, 192, 0));
-    Command5->onClick = [this] { Command5_Click(); };
-    Command6.create(w);
-    ctl::place(Command6, 7680, 6720, 1335, 1935);
-    Command6->setCaption(QStringLiteral("Ready To Pay"));
+    ctl::make(Command6, w, {7680, 6720, 1335, 1935}, "Ready To Pay", [this] { Command6_Click(); });
     ctl::setBackColor(Command6, rgb(255, 128, 0));
-    Command6->onClick = [this] { Command6_Click(); };
 }
 
 const QString frmaddopenbig::notemptiedmessage = QStringLiteral(

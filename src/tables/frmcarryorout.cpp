@@ -1,4 +1,5 @@
 #include "tables/frmcarryorout.h"
+#include "platform/make.h"
 
 #include "order/orderscreen.h"
 #include "order/tenderrules.h"
@@ -15,34 +16,33 @@ void frmcarryorout::build()
     QWidget* w = window();
     w->setWindowFlag(Qt::FramelessWindowHint, true);
 
-    struct B { Ctl<CommandButton>& b; const char* caption; int left; int width; qint64 color; };
-    B buttons[] = {{Command1, "Carry-out", 0, 3015, rgb(255, 192, 128)},
-                   {Command2, "Dine-in", 3000, 3135, rgb(255, 128, 128)},
-                   {Command3, "Delivery", 6120, 3135, rgb(192, 192, 255)}};
+    struct B {
+        Ctl<CommandButton>& b;
+        const char* caption;
+        int left, width;
+        qint64 color;
+        Handler click;
+    };
+    B buttons[] = {{Command1, "Carry-out", 0, 3015, rgb(255, 192, 128), [this] { Command1_Click(); }},
+                   {Command2, "Dine-in", 3000, 3135, rgb(255, 128, 128), [this] { Command2_Click(); }},
+                   {Command3, "Delivery", 6120, 3135, rgb(192, 192, 255), [this] { Command3_Click(); }}};
     for (B& b : buttons) {
-        b.b.create(w);
-        ctl::place(b.b, b.left, 0, b.width, 3975);
-        b.b->setCaption(QString::fromLatin1(b.caption));
+        ctl::make(b.b, w, {b.left, 0, b.width, 3975}, QString::fromLatin1(b.caption), b.click);
         ctl::setFontSize(b.b, 12);
         ctl::setFontBold(b.b, true);
         ctl::setBackColor(b.b, b.color);
     }
-    Command1->onClick = [this] { Command1_Click(); };
-    Command2->onClick = [this] { Command2_Click(); };
-    Command3->onClick = [this] { Command3_Click(); };
 
     // Under the "Carry-out" button, never seen.
-    Label1.create(w);
-    ctl::place(Label1, 120, 120, 1215, 375);
+    ctl::make(Label1, w, {120, 120, 1215, 375});
     Label1->setVisible(false);
     Command1->raise();
 
-    Label2.create(w);
-    ctl::place(Label2, 0, 3975, 9270, 375);
+    ctl::make(Label2, w, {0, 3975, 9270, 375},
+              "Not restaurant? no problem you go to edit menu and check don't show carry-out, "
+              "dine-in & delivery box ");
     ctl::setBackColor(Label2, rgb(0, 128, 0));
     ctl::setForeColor(Label2, rgb(192, 192, 192));
-    Label2->setText(QStringLiteral("Not restaurant? no problem you go to edit menu and check "
-                                   "don't show carry-out, dine-in & delivery box "));
 }
 
 void frmcarryorout::Form_Activate()

@@ -1,4 +1,5 @@
 #include "vendors/form4big.h"
+#include "platform/make.h"
 
 #include "app/opener.h"
 #include "platform/screen.h"
@@ -10,31 +11,18 @@ void Form4big::build()
     QWidget* w = window();
     w->setWindowTitle(QStringLiteral("Venders/Stock/Expense"));
 
-    Frame4.create(w);
-    ctl::place(Frame4, 120, 1200, 3600, 8400);
-    framemessage.create(w);
-    ctl::place(framemessage, 3960, 1200, 11160, 9600);
-    Label4.create(framemessage);
-    ctl::place(Label4, 240, 240, 6000, 360);
-    Label4->setText(QStringLiteral("Items out of stock/Messages"));
-    Text2.create(framemessage);
-    ctl::place(Text2, 240, 720, 10680, 8640);
+    ctl::make(Frame4, w, {120, 1200, 3600, 8400});
+    ctl::make(framemessage, w, {3960, 1200, 11160, 9600});
+    ctl::make(Label4, framemessage, {240, 240, 6000, 360}, "Items out of stock/Messages");
+    ctl::make(Text2, framemessage, {240, 720, 10680, 8640});
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Frame4->raise();
 
-    Command15.create(w);
-    ctl::place(Command15, 120, 120, 1800, 840);
-    Command15->setCaption(QStringLiteral("Stock/Messages"));
-    Command15->onClick = [this] { Command15_Click(); };
-    Command11.create(w);
-    ctl::place(Command11, 120, 9840, 3600, 840);
-    Command11->setCaption(QStringLiteral("Add to out of stock"));
+    ctl::make(Command15, w, {120, 120, 1800, 840}, "Stock/Messages", [this] { Command15_Click(); });
+    ctl::make(Command11, w, {120, 9840, 3600, 840}, "Add to out of stock");
     Command11->setVisible(false);
-    Command35.create(w);
-    ctl::place(Command35, 13440, 120, 1680, 840);
-    Command35->setCaption(QStringLiteral("Close"));
-    Command35->onClick = [this] { unload(); };
+    ctl::make(Command35, w, {13440, 120, 1680, 840}, "Close", [this] { unload(); });
 }
 
 void Form4big::Form_Load()
