@@ -57,6 +57,28 @@ double processCpuSeconds()
            + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+int watchedMs();
+
+// Runs the event loop for the watched time per iteration; the process's
+// CPU share of one core over the last one, in percent.
+double watchEventLoop(benchmark::State& state)
+{
+    double share = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(watchedMs(), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        const auto wall0 = std::chrono::steady_clock::now();
+        const double cpu0 = processCpuSeconds();
+        loop.exec();
+        const double cpu = processCpuSeconds() - cpu0;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        state.SetIterationTime(wall);
+        share = 100.0 * cpu / wall;
+    }
+    return share;
+}
+
 int watchedMs()
 {
     const char* s = std::getenv("POS_IDLE_SECONDS");
@@ -112,20 +134,7 @@ void BM_ScreenAtRest(benchmark::State& state)
         settle.exec();
     }
 
-    double share = 0;
-    for (auto _ : state) {
-        QEventLoop loop;
-        QTimer::singleShot(watchedMs(), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        const auto wall0 = std::chrono::steady_clock::now();
-        const double cpu0 = processCpuSeconds();
-        loop.exec();
-        const double cpu = processCpuSeconds() - cpu0;
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-        state.SetIterationTime(wall);
-        share = 100.0 * cpu / wall;
-    }
-    state.counters["core_pct"] = share;
+    state.counters["core_pct"] = watchEventLoop(state);
     state.counters["lines"] = double(s.ticketLineCount());
 }
 
@@ -137,20 +146,7 @@ void BM_EmptyTimerAtRest(benchmark::State& state)
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.start(10);
-    double share = 0;
-    for (auto _ : state) {
-        QEventLoop loop;
-        QTimer::singleShot(watchedMs(), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        const auto wall0 = std::chrono::steady_clock::now();
-        const double cpu0 = processCpuSeconds();
-        loop.exec();
-        const double cpu = processCpuSeconds() - cpu0;
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-        state.SetIterationTime(wall);
-        share = 100.0 * cpu / wall;
-    }
-    state.counters["core_pct"] = share;
+    state.counters["core_pct"] = watchEventLoop(state);
 }
 BENCHMARK(BM_EmptyTimerAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

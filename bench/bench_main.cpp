@@ -1,22 +1,15 @@
 // The one main() of the benchmark program; each bench_*.cpp registers its own.
 // Windows are built without a display, as in the tests.
-#include "core/startup.h"
-#include "platform/form.h"
-#include "platform/msgbox.h"
-#include "platform/fonts.h"
+#include "support/headless.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    headless::choosePlatform();
     QApplication app(argc, argv);
-    startup::prepareProcess();
-    fonts::install();
-    Form::setModalNeverBlocks(true);
-    msgbox::useScript();
+    headless::prepare();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

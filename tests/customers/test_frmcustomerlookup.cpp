@@ -6,13 +6,6 @@ namespace {
 
 class Lookup : public OrderTest {
 protected:
-    mainform& screen()
-    {
-        mainform& s = form<mainform>();
-        if (!s.isVisible())
-            s.show();
-        return s;
-    }
 
     frmcustomerlookup& ann()
     {

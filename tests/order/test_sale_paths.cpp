@@ -38,14 +38,6 @@ protected:
         });
     }
 
-    mainform& screen()
-    {
-        mainform& s = form<mainform>();
-        if (!s.isVisible())
-            s.show();
-        return s;
-    }
-
     QStringList saleLines() const
     {
         QStringList out;

@@ -8,16 +8,7 @@
 
 namespace {
 
-class TenderPaths : public TenderTest {
-protected:
-    mainform& screen()
-    {
-        mainform& s = form<mainform>();
-        if (!s.isVisible())
-            s.show();
-        return s;
-    }
-};
+using TenderPaths = TenderTest;
 
 TEST_F(TenderPaths, GratuityIsAnInformationLineAboveTheThreshold)
 {

@@ -18,14 +18,6 @@ protected:
         printerCapture->setScaleWidth(3800);
     }
 
-    mainform& screen()
-    {
-        mainform& s = form<mainform>();
-        if (!s.isVisible())
-            s.show();
-        return s;
-    }
-
     // A paid Fries ticket, nothing printed yet.
     mainform& paid()
     {

@@ -43,6 +43,15 @@ protected:
         resetModuleTables();
     }
 
+    // The normal order screen, shown.
+    mainform& screen()
+    {
+        mainform& s = form<mainform>();
+        if (!s.isVisible())
+            s.show();
+        return s;
+    }
+
     // Types a price into the price box and lets the 200 ms scanner window pass.
     static void typePrice(OrderScreen& s, const QString& digits)
     {

@@ -17,13 +17,6 @@ struct TenderPress {
 
 class TenderStub : public TenderTest {
 protected:
-    mainform& screen()
-    {
-        mainform& s = form<mainform>();
-        if (!s.isVisible())
-            s.show();
-        return s;
-    }
 
     // Takes over both tender buttons and enables them.
     void stubTender(std::function<void(const QString&)> step = {})
