@@ -43,20 +43,21 @@ void frmtipgiven2::build()
     const int widths[] = {1050, 1050, 1170};
     const int rows[] = {0, 1200, 2400};
     const int digits[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+    // The digit keys and "<<" (key 10) share one handler that takes the key.
+    auto key = [this](int i, ctl::Area at, const QString& caption) {
+        CommandButton* b =
+            ctl::make(cmdkeyletter, i, Frame6, at, caption, [this, i] { cmdkeyletter_Click(i); });
+        ctl::setFont(b, arial, i == 10 ? 8.25 : 27.75, true);
+        return b;
+    };
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             const int d = digits[r][c];
-            ctl::make(cmdkeyletter, d, Frame6, {columns[c], rows[r], widths[c], 1095}, QString::number(d));
+            key(d, {columns[c], rows[r], widths[c], 1095}, QString::number(d));
         }
     }
-    ctl::make(cmdkeyletter, 0, Frame6, {120, 3600, 2250, 1095}, "0");
-    CommandButton* back = ctl::make(cmdkeyletter, 10, Frame6, {2520, 3600, 3375, 1095}, "<<");
-    ctl::setBackColor(back, rgb(255, 192, 128));
-    for (int i : cmdkeyletter.indexes()) {
-        CommandButton* b = cmdkeyletter(i);
-        ctl::setFont(b, arial, i == 10 ? 8.25 : 27.75, true);
-        b->onClick = [this, i] { cmdkeyletter_Click(i); };
-    }
+    key(0, {120, 3600, 2250, 1095}, QStringLiteral("0"));
+    ctl::setBackColor(key(10, {2520, 3600, 3375, 1095}, QStringLiteral("<<")), rgb(255, 192, 128));
 
     ctl::make(cmdkeyletter_loan, Frame6, {3840, 0, 2055, 3495}, "Enter",
               [this] { cmdkeyletter_loan_Click(); });

@@ -11,7 +11,7 @@ void alertbigbox::build()
     Label1->setAlignment(Qt::AlignCenter);
     ctl::make(Label2, window(), {240, 1500, 4900, 600});
     Label2->setAlignment(Qt::AlignCenter);
-    Timer1.create(window());
+    ctl::make(Timer1, window());
     Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer1->setInterval(2000);   // counts from the load, not from each show
 }

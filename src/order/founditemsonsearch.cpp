@@ -34,7 +34,7 @@ void founditemsonsearch::build()
 
     ctl::make(Command2, w, {5280, 4920, 2175, 735}, "Done", [this] { Command2_Click(); });
 
-    Timer1.create(w);
+    ctl::make(Timer1, w);
     Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer1->setInterval(1000);
 }

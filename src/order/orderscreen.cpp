@@ -59,7 +59,7 @@ void OrderScreen::build()
     // The ticket. Only the text, amount and quantity lists are shown; none
     // of them keeps the keyboard focus.
     for (Ctl<ListBox>* l : {&List1, &List3, &lstqt, &lstkeepQT, &lsttaxholder, &lstdiscount}) {
-        ListBox* b = l->create(w);
+        ListBox* b = ctl::make(*l, w);
         b->setFocusPolicy(Qt::NoFocus);
         // Rows added, removed, rewritten or moved; a selection is no change.
         // A list that goes with its window empties itself on the way: that
@@ -251,29 +251,29 @@ void OrderScreen::build()
         p->setVisible(false);
     };
     for (int i = 0; i < 19; ++i) {
-        lblcat.create(i, w)->setVisible(false);
-        Label* l = lblmainmenu.create(i, w);
+        ctl::make(lblcat, i, w)->setVisible(false);
+        Label* l = ctl::make(lblmainmenu, i, w);
         l->setAutoFillBackground(true);
         if (i >= 17)
             l->setText(QStringLiteral("Hats Misc"));
-        txtmainmenuQT.create(i, w);
-        marker(imgtop.create(i, w));
+        ctl::make(txtmainmenuQT, i, w);
+        marker(ctl::make(imgtop, i, w));
     }
     for (int j = 0; j < 30; ++j) {
         ctl::make(cmdsideorder, j, Frame2, [this, j] { cmdsideorder_Click(j); });
-        txtsideorderQT.create(j, Frame2);
-        marker(imgside.create(j, Frame2));
+        ctl::make(txtsideorderQT, j, Frame2);
+        marker(ctl::make(imgside, j, Frame2));
         ctl::make(cmdspecials, j, Frame1, [this, j] { cmdspecials_Click(j); });
-        txtcmdspecialsQT.create(j, Frame1);
-        marker(imgmain.create(j, Frame1));
+        ctl::make(txtcmdspecialsQT, j, Frame1);
+        marker(ctl::make(imgmain, j, Frame1));
         ctl::make(cmdcats, j, Frame4, [this, j] { cmdcats_Click(j); });
-        txtcatsQT.create(j, Frame4);
-        marker(imgcat.create(j, Frame4));
+        ctl::make(txtcatsQT, j, Frame4);
+        marker(ctl::make(imgcat, j, Frame4));
     }
 
     // Timers in their design state.
     auto timer = [w](Ctl<FormTimer>& t, int interval, bool enabled) {
-        FormTimer* f = t.create(w);
+        FormTimer* f = ctl::make(t, w);
         f->setEnabled(enabled);
         f->setInterval(interval);
     };

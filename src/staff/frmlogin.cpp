@@ -71,7 +71,7 @@ void frmLogin::build()
     ctl::make(Command5, Frame1, {120, 5040, 4800, 1000}, "Clock-in Punch Card/ Employee",
               [this] { Command5_Click(); });
 
-    Timer1.create(w);
+    ctl::make(Timer1, w);
     Timer1->setInterval(100);
     Timer1->onTimer = [this] {
         if (lockscreen)
