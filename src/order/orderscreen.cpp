@@ -1,6 +1,7 @@
 // The order screen's controls in their design state, and the wiring of
 // their events to the shared handlers.
 #include "order/orderscreen.h"
+#include "platform/keyboard.h"
 #include "order/closeschedule.h"
 #include "platform/make.h"
 
@@ -172,21 +173,14 @@ void OrderScreen::build()
         b->setFocusPolicy(Qt::NoFocus);
     }
 
-    // The on-screen keyboard: letters A..O, Q..Z and a small p, then Done,
-    // CAP, the digits, Backspace and Search (there is no key 39).
-    auto keyCaption = [](int i) -> QString {
-        if (i <= 14)
-            return QString(QChar('A' + i));
-        if (i <= 24)
-            return QString(QChar('Q' + (i - 15)));
-        static const char* rest[] = {"p", "Done", "CAP", "5", "3", "7", "6", "4", "2", "1",
-                                     "9", "0", "8", "<<"};
-        return QString::fromLatin1(rest[i - 25]);
-    };
+    // The on-screen keyboard: the shared keys, and Done (26) and Search (40)
+    // of the screen's own (there is no key 39).
     for (int i = 0; i <= 40; ++i) {
         if (i == 39)
             continue;
-        const QString caption = i == 40 ? QStringLiteral("Search") : keyCaption(i);
+        const QString caption = i == 40   ? QStringLiteral("Search")
+                                : i == 26 ? QStringLiteral("Done")
+                                          : keyboard::caption(i);
         CommandButton* k = ctl::make(cmdkeyletter, i, Frame5, caption, [this, i] { cmdkeyletter_Click(i); });
         k->setFocusPolicy(Qt::NoFocus);
     }

@@ -456,7 +456,6 @@ private:
     void showreceiptbuttons();
     void pressLabel(QWidget* label);
     void releaseLabel(QWidget* label);
-    void setLetterCase(bool upper);
     void addLineFromEntryBoxes();
     void fixCommaDot();
     void selectRowIn(ListBox* list, int row);

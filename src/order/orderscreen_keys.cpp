@@ -2,25 +2,9 @@
 // into the last entry box that took the focus, the find frame, and the
 // small handlers of the entry boxes.
 #include "order/orderscreen.h"
+#include "platform/keyboard.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-
-namespace {
-bool isLetterKey(int index) { return index >= 0 && index <= 25; }
-}
-
-void OrderScreen::focusbox(TextBox* box)
-{
-    if (!box)
-        return;
-    if (box->hasFocus())
-        return;
-    box->setFocus();
-    // An inactive window takes no focus event; its box's handling still runs.
-    if (!box->hasFocus() && box->onGotFocus)
-        box->onGotFocus();
-}
+void OrderScreen::focusbox(TextBox* box) { keyboard::focusTarget(box); }
 
 void OrderScreen::showkeyboard(TextBox* box)
 {
@@ -62,49 +46,25 @@ void OrderScreen::keypad(const QString& digits)
 
 // ---------------------------------------------------------------- keyboard
 
-void OrderScreen::setLetterCase(bool upper)
-{
-    for (int i = 0; i <= 25; ++i)
-        if (CommandButton* k = cmdkeyletter(i))
-            k->setCaption(upper ? k->Caption().toUpper() : k->Caption().toLower());
-}
-
 void OrderScreen::cmdkeyletter_Click(int Index)
 {
-    auto* target = qobject_cast<TextBox*>(keyboardtarget.data());
     switch (Index) {
     case 40: {   // Search
         int enter = 13;
         txtitemname_KeyPress(enter);
         return;
     }
-    case 38:     // <<: a real Backspace, seen by the box's own key handling
-        if (target) {
-            focusbox(target);
-            QCoreApplication::postEvent(
-                target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier));
-        }
-        return;
     case 26:     // Done
         if (ctl::visible(Frame6))
             Command26->press();
         Frame5->setVisible(false);
         focusbox(txtprice);
         return;
-    case 27:     // CAP: the next letter only
-        setLetterCase(true);
-        return;
     default:
-        break;
-    }
-    CommandButton* key = cmdkeyletter(Index);
-    if (!key || (!isLetterKey(Index) && !(Index >= 28 && Index <= 37)))
+        // The shared keys: letters, digits, CAP and a real Backspace.
+        keyboard::press(cmdkeyletter, Index, keyboardtarget.data());
         return;
-    // Typed text, not a key press: the box's change handling runs, its key
-    // handling does not.
-    if (target)
-        target->insert(key->Caption());
-    setLetterCase(false);
+    }
 }
 
 // ---------------------------------------------------------------- find frame
