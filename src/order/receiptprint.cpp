@@ -3,6 +3,7 @@
 #include "order/receipttext.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "platform/textrules.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -214,6 +215,15 @@ bool printkitchencopy(const kitchenticket& k)
 
     p.setCurrent(before);
     return true;
+}
+
+void printdocument(const QString& text)
+{
+    Printer& p = printer();
+    p.setFontSize(fontsize(p.Width()));
+    p.setFontName(printerfonts::Receipt);
+    p.Print(textrules::expandtabs(text));
+    p.EndDoc();
 }
 
 } // namespace receiptprint

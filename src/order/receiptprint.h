@@ -115,4 +115,10 @@ struct kitchenticket {
 // before current again.
 bool printkitchencopy(const kitchenticket& k);
 
+// One document of a box's text (reports, hours, refunds): "Consolas" at
+// the size for the current printer's page width, the text with its TABs
+// at 8-column stops, one printed line per line, and the end of the
+// document. Without a printer every step does nothing.
+void printdocument(const QString& text);
+
 } // namespace receiptprint

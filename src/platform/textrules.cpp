@@ -414,6 +414,26 @@ QString showcommas(const QString& s)
     return r.replace(QLatin1String("!.!"), QLatin1String(","));
 }
 
+QString expandtabs(const QString& text)
+{
+    if (!text.contains(u'\t'))
+        return text;
+    QString out;
+    out.reserve(text.size() + 64);
+    qsizetype column = 0;
+    for (const QChar c : text) {
+        if (c == u'\t') {
+            const qsizetype blanks = 8 - column % 8;
+            out += QString(blanks, u' ');
+            column += blanks;
+        } else {
+            out += c;
+            column = (c == u'\n' || c == u'\r') ? 0 : column + 1;
+        }
+    }
+    return out;
+}
+
 QString unescapeShown(const QString& s)
 {
     QString r = showcommas(s);

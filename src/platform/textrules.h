@@ -59,4 +59,8 @@ QString fieldsafe(const QString& text, QStringView separators, QStringView separ
 QString unescapeShown(const QString& s);   // "!.!" -> ",", "!*!" -> "#"
 QString showcommas(const QString& s);      // "!.!" -> "," only
 
+// The text as paper shows it: each TAB becomes the blanks up to the next
+// stop of 8 characters; a line end starts the count again.
+QString expandtabs(const QString& text);
+
 } // namespace textrules

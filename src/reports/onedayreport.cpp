@@ -30,46 +30,6 @@ const QString crlf = QStringLiteral("\r\n");
 const QString reprintmark = QStringLiteral("******RE-PRINT******");
 const QString salefile = QStringLiteral("mytodaydata.txt");
 
-// Every document of this window sets its own font: the size follows the
-// page width as the receipt's does, the face is the receipt face.
-void applyfontrule()
-{
-    Printer& p = printer();
-    p.setFontSize(receiptprint::fontsize(p.Width()));
-    p.setFontName(printerfonts::Receipt);
-}
-
-// The reports align their values with TABs; on paper a TAB moves to the
-// next stop of 8 characters.
-QString expandtabs(const QString& text)
-{
-    if (!text.contains(u'\t'))
-        return text;
-    QString out;
-    out.reserve(text.size() + 64);
-    qsizetype column = 0;
-    for (const QChar c : text) {
-        if (c == u'\t') {
-            const qsizetype blanks = 8 - column % 8;
-            out += QString(blanks, u' ');
-            column += blanks;
-        } else {
-            out += c;
-            column = (c == u'\n' || c == u'\r') ? 0 : column + 1;
-        }
-    }
-    return out;
-}
-
-// One document: the font rule, the text, the end. Without a printer every
-// step does nothing.
-void printdocument(const QString& text)
-{
-    applyfontrule();
-    printer().Print(expandtabs(text));
-    printer().EndDoc();
-}
-
 // The box shows plain line breaks; files and printouts take CR LF.
 QString withcrlf(QString text)
 {
@@ -358,25 +318,23 @@ void onedayreport::cmdprint_Click(int Index)
     if (auto* s = getformAs<OrderScreen>())
         box->setText(s->bussname + crlf + s->bussaddress + crlf + s->citystatezipcode + crlf
                      + box->Text());
-    applyfontrule();
     box->setText(box->Text() + crlf + reprintmark);
-    printer().Print(expandtabs(box->Text()));
-    printer().EndDoc();
+    receiptprint::printdocument(box->Text());
     unload();
 }
 
 void onedayreport::Command1_Click()
 {
     setBackColor(0x0000FF);   // red
-    printdocument(txtreport2->Text());
+    receiptprint::printdocument(txtreport2->Text());
 }
 
 void onedayreport::Command4_Click()
 {
     if (ctl::visible(Text1))
-        printdocument(Text1->Text());
+        receiptprint::printdocument(Text1->Text());
     if (ctl::visible(Text15))
-        printdocument(Text15->Text());
+        receiptprint::printdocument(Text15->Text());
 }
 
 void onedayreport::Command13_Click()

@@ -372,3 +372,21 @@ TEST_F(ReceiptPrint, NoPrinterPrintsNothing)
 }
 
 } // namespace
+
+TEST_F(ReceiptPrint, ABoxTextIsOneDocumentInTheReceiptFaceWithTabsExpanded)
+{
+    for (auto [width, size] : {std::pair{3291, 8.0}, {3292, 12.0}, {12000, 12.0}}) {
+        printerCapture->clearJobs();
+        printerCapture->setWidth(width);
+        printdocument("Clock-in#1\t01/05/2016 09:00 AM\r\nAll-Total\t8:15\r\n");
+        const QList<PrintJob>& jobs = printerCapture->jobs();
+        ASSERT_EQ(jobs.size(), 1) << width;
+        EXPECT_EQ(jobs[0].lines(),
+                  QStringList({"Clock-in#1      01/05/2016 09:00 AM", "All-Total       8:15", ""}))
+            << width;
+        for (const PrintItem& i : texts(jobs[0])) {
+            EXPECT_EQ(i.font.name, "Consolas");
+            EXPECT_EQ(i.font.size, size) << width;
+        }
+    }
+}

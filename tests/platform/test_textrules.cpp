@@ -243,3 +243,19 @@ TEST(TextRulesEscapes, Table)
     EXPECT_EQ(unescapeShown(escapeHash("#a#")), "#a#");
     EXPECT_EQ(unescapeShown("plain"), "plain");
 }
+
+TEST(TextRulesExpandTabs, StopsEveryEightColumns)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\tb", "a       b"},
+        {"\tb", "        b"},
+        {"12345678\tx", "12345678        x"},          // a TAB at a stop goes to the next one
+        {"1234567\tx", "1234567 x"},
+        {"ab\r\n\tc", "ab\r\n        c"},              // a line end starts the count again
+        {"All-Total\t8:15", "All-Total       8:15"},
+        {"no tabs", "no tabs"},
+        {"", ""},
+    };
+    for (auto [in, out] : cases)
+        EXPECT_EQ(expandtabs(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+}
