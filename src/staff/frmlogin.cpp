@@ -1,10 +1,12 @@
 #include "staff/frmlogin.h"
 #include "platform/make.h"
+#include "adjust/refundfrm.h"
 #include "app/alertbigbox.h"
 #include "core/moduletables.h"
 #include "app/opener.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
+#include "reports/form2.h"
 #include "reports/frmeditsales.h"
 #include "reports/frmsettle.h"
 #include "reports/onedayreport.h"
@@ -12,6 +14,7 @@
 #include "staff/clkinout.h"
 #include "staff/frmempclockin.h"
 #include "tables/frmaddopenbig.h"
+#include "vendors/form4big.h"
 
 void frmLogin::build()
 {
@@ -207,6 +210,14 @@ void frmLogin::runTag(const QString& tag)
         if (getform)
             getform->unload();
         unload();
+    } else if (tag == logintag::refund) {
+        refundfrm& refund = form<refundfrm>();
+        refund.show();
+        refund.getform = getform;
+    } else if (tag == logintag::expenses) {
+        Form4big& vendors = form<Form4big>();
+        vendors.show();
+        vendors.getform = getform;
     } else if (tag == logintag::voidticket) {
         if (screen) {
             screen->countvoid();
@@ -223,6 +234,11 @@ void frmLogin::runTag(const QString& tag)
         frmeditsales& editor = form<frmeditsales>();
         editor.show();
         editor.getform = getform;
+    } else if (tag == logintag::allreport) {
+        // The history window's load reads its getform.
+        Form2& history = form<Form2>();
+        history.getform = getform;
+        history.show();
     }
 }
 

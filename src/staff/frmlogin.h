@@ -8,12 +8,18 @@
 namespace logintag {
 constexpr QLatin1String unlockme{"unlockme"};          // the log-in button of the lock
 constexpr QLatin1String minimize{"vbMinimized"};
+constexpr QLatin1String empreport{"empreport"};             // the punch clock's hours report
+constexpr QLatin1String addemployee{"addemployee"};
+constexpr QLatin1String printempbarcode{"printempbarcode"};  // an employee's badge
 constexpr QLatin1String settle{"settle"};
 constexpr QLatin1String unloadall{"UnloadAll"};
+constexpr QLatin1String refund{"refund"};                   // no window writes it
+constexpr QLatin1String expenses{"expenses"};
 constexpr QLatin1String voidticket{"void"};
 constexpr QLatin1String settingseditor{"grocerryandrestaredit"};
 constexpr QLatin1String onereport{"onereport"};
 constexpr QLatin1String editsale{"editsale"};
+constexpr QLatin1String allreport{"allreport"};             // the sales history
 } // namespace logintag
 
 // The login dialog and screen lock. In action mode an opener asks for the

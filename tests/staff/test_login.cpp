@@ -1,11 +1,18 @@
 // The login dialog: guarded actions behind the admin password and the lock.
+#include "adjust/refundfrm.h"
 #include "app/alertbigbox.h"
 #include "core/moduletables.h"
 #include "app/services.h"
 #include "order/layouts/mainform.h"
+#include "reports/form2.h"
+#include "settings/grocerryandrestaredit.h"
 #include "staff/employeefile.h"
 #include "staff/frmlogin.h"
 #include "support/fixture.h"
+#include "vendors/form4big.h"
+
+#include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -120,6 +127,52 @@ TEST_F(Login, CloseInActionModeReturnsToTheScreen)
     l.Command1->press();
     EXPECT_FALSE(l.isLoaded());
     EXPECT_TRUE(screen().Timer8->Enabled());
+}
+
+TEST_F(Login, EachTagOpensItsWindowForTheScreen)
+{
+    // The window a tag opens, whether it is visible after Go, and what its
+    // getform is then.
+    struct Case {
+        QLatin1String tag;
+        std::function<Form&()> opened;
+    };
+    const Case cases[] = {
+        {logintag::expenses, [] () -> Form& { return form<Form4big>(); }},
+        {logintag::refund, [] () -> Form& { return form<refundfrm>(); }},
+        {logintag::allreport, [] () -> Form& { return form<Form2>(); }},
+        {logintag::settingseditor, [] () -> Form& { return form<grocerryandrestaredit>(); }},
+    };
+    for (const Case& c : cases) {
+        frmLogin& l = openWithTag(c.tag);
+        l.Text3->typeText(QStringLiteral("123"));
+        l.Command3->press();
+        Form& w = c.opened();
+        EXPECT_TRUE(w.isVisible()) << c.tag.data();
+        EXPECT_EQ(w.getform.data(), &screen()) << c.tag.data();
+        if (c.tag == logintag::settingseditor)   // in front of the screen that asked
+            EXPECT_EQ(w.window()->windowHandle()->transientParent(), screen().window()->windowHandle());
+        EXPECT_FALSE(l.isLoaded()) << c.tag.data();
+        EXPECT_EQ(form<frmLogin>().lbltrueorfalse->Caption(), QString())
+            << "the next opening starts without a tag";
+        form<frmLogin>().unload();
+        w.unload();
+    }
+}
+
+TEST_F(Login, MinimizeAndAnEmptyTag)
+{
+    frmLogin& l = openWithTag(QString());
+    l.Text3->setText(QStringLiteral("123"));
+    l.Command3->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(screen().isVisible());
+    EXPECT_FALSE(screen().window()->isMinimized());
+
+    frmLogin& m = openWithTag(logintag::minimize);
+    m.Text3->setText(QStringLiteral("123"));
+    m.Command3->press();
+    EXPECT_TRUE(screen().window()->isMinimized());
 }
 
 } // namespace

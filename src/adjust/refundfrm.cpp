@@ -1,0 +1,7 @@
+#include "adjust/refundfrm.h"
+
+void refundfrm::build()
+{
+    setDesignSize(9600, 7200);
+    window()->setWindowTitle(QString());
+}
