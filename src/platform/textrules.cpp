@@ -335,6 +335,16 @@ QString shortDate(const QDate& d)
            + fourDigits(d.year());
 }
 
+QString generalDateTime(const QDateTime& t)
+{
+    if (!t.isValid()) return {};
+    const QTime time = t.time();
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return shortDate(t.date()) + u' ' + QString::number(hour12) + u':'
+           + QStringLiteral("%1:%2").arg(time.minute(), 2, 10, QChar(u'0')).arg(time.second(), 2, 10, QChar(u'0'))
+           + (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
 QDate parseShortDate(const QString& text)
 {
     const QString t = text.trimmed();

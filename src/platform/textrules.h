@@ -46,6 +46,9 @@ QString dateSlashed(const QDate& d);              // "mm/dd/yyyy"
 QString shortDate(const QDate& d);
 // Reads a short date back ("M/d/yyyy", also with leading zeros); invalid on failure.
 QDate parseShortDate(const QString& text);
+// The system's general date and time: the short date, a blank and the long
+// time "h:mm:ss AM/PM" ("1/5/2016 9:07:00 AM").
+QString generalDateTime(const QDateTime& t);
 
 // Separator escapes of stored text.
 QString escapeComma(const QString& s);     // "," -> "."

@@ -4,6 +4,9 @@
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace employeefile {
 
 QString path() { return textfile::dataPath(QStringLiteral("employee.txt")); }
@@ -93,9 +96,61 @@ qsizetype findEmployee(const QString& id)
     return mod::employeeid.indexOf(id);
 }
 
+namespace {
+
+bool isForbiddenChar(QChar c)
+{
+    return c.unicode() < 32 || c.unicode() == 127 || QStringView(u"\\/:*?\"<>|").contains(c);
+}
+
+// Stems of the data folder's own files, and the patterns of its numbered
+// and dated ones.
+bool isDataFileStem(const QString& stem)
+{
+    static const char* const own[] = {
+        "employee", "curcashier", "loggedperson", "mytodaydata", "data_dates", "allsetting2",
+        "itemsdata", "customers", "customerdisplay", "venders", "expense", "outofstock",
+        "kichenposition", "kichen_display"};
+    for (const char* o : own)
+        if (stem.compare(QLatin1String(o), Qt::CaseInsensitive) == 0)
+            return true;
+    static const QRegularExpression numbered(QStringLiteral("^opentablefile[0-9]+$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dated(QStringLiteral("^[0-9]{2}-[0-9]{2}-[0-9]{4}$"));
+    return numbered.match(stem).hasMatch() || dated.match(stem).hasMatch();
+}
+
+} // namespace
+
 QString employeetimefile(const QString& name)
 {
+    if (name.isEmpty() || std::any_of(name.begin(), name.end(), isForbiddenChar))
+        return QString();
+    for (QChar end : {name.front(), name.back()})
+        if (end == u'.' || end == u' ')
+            return QString();
+    if (isDataFileStem(name))
+        return QString();
     return textfile::dataPath(name + QStringLiteral(".txt"));
+}
+
+QString addrefusal(const QString& id, const QString& name, const QString& about)
+{
+    for (const QString* f : {&id, &name, &about})
+        if (f->contains(u'#') || f->contains(u'\r') || f->contains(u'\n'))
+            return QStringLiteral("The ID, the name and the About text cannot hold \"#\" or a "
+                                  "line break.");
+    if (employeetimefile(name).isEmpty())
+        return QStringLiteral("This name cannot be used: it cannot name the employee's time "
+                              "file. Use letters, digits and blanks.");
+    return QString();
+}
+
+QString punchline(const QString& id, const QString& name, bool clockin, const QDateTime& now)
+{
+    return cleanField(id) + u'#' + cleanField(name) + u'#'
+           + (clockin ? QStringLiteral("Logged-in") : QStringLiteral("Logged-out")) + u'#'
+           + textrules::dateTimeSlashed(now);
 }
 
 } // namespace employeefile

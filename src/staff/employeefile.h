@@ -3,6 +3,7 @@
 // ID#Name#About#Status (Status "1" clocked in, "0" out), CR LF line ends.
 // Its loader fills the employee tables mod::employeeid, employeename,
 // employeeabout and employeeclockedin.
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -46,7 +47,21 @@ bool appendEmployee(const employeerecord& e);
 // The first index whose ID equals id exactly (case and blanks count), or -1.
 qsizetype findEmployee(const QString& id);
 
-// The employee's punch file: data/<name>.txt.
+// The employee's punch file data/<name>.txt, or empty when the name cannot
+// safely name one: empty; holding \ / : * ? " < > | or a control
+// character; starting or ending with "." or a blank; or a stem equal,
+// ignoring case, to another file of the data folder (the employee file,
+// the day's sales, the settings, a held order, a closed day, ...). Punch
+// lines must never land in such a file.
 QString employeetimefile(const QString& name);
+
+// Why an employee with these fields cannot be added, in the words shown to
+// the manager, or empty when it can: "#" or a line break in any field would
+// split the employee's line, and the name must be able to name a punch file.
+QString addrefusal(const QString& id, const QString& name, const QString& about);
+
+// One line of a punch file: ID#Name#Logged-in (or Logged-out)#time, the
+// time as "mm/dd/yyyy hh:mm AM/PM".
+QString punchline(const QString& id, const QString& name, bool clockin, const QDateTime& now);
 
 } // namespace employeefile

@@ -114,9 +114,50 @@ TEST_F(EmployeeFileTest, AppendAddsOneLineTheLoaderFinds)
     EXPECT_EQ(mod::employeename[1], "Fay");
 }
 
-TEST_F(EmployeeFileTest, PunchFileIsNamedAfterTheEmployee)
+TEST_F(EmployeeFileTest, PunchFileIsNamedAfterTheEmployeeUnlessTheNameIsUnsafe)
 {
-    EXPECT_EQ(employeefile::employeetimefile("Ann"), textfile::dataPath("Ann.txt"));
+    for (const char* safe : {"Ann", "Ann Day", "opentablefileX", "1-5-2016", "O'Neil", "Employees"})
+        EXPECT_EQ(employeefile::employeetimefile(safe), textfile::dataPath(QString(safe) + ".txt"))
+            << safe;
+    // Names that would put punch lines into another data file or outside
+    // the data folder.
+    for (const char* unsafe :
+         {"", "mytodaydata", "Employee", "CURCASHIER", "allsetting2", "kichen_display",
+          "opentablefile12", "OpenTableFile0", "01-05-2016", "../x", "a\\b", "A:B", "a*", "a?",
+          "a\"b", "a<b", "a|b", "Ann.", ".Ann", " Ann", "Ann ", "A\tB", "A\x7f"})
+        EXPECT_EQ(employeefile::employeetimefile(QString::fromLatin1(unsafe)), QString()) << unsafe;
+}
+
+TEST_F(EmployeeFileTest, AddRefusesFieldsThatSplitTheLineAndUnsafeNames)
+{
+    struct Case {
+        const char *id, *name, *about;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1002", "Bob", "", false},
+        {"1002", "Bob", "Evenings, weekends", false},
+        {"10#1", "Bob", "", true},
+        {"1002", "A#B", "", true},
+        {"1002", "Bob", "a#b", true},
+        {"1002", "Bob", "line\r\nbreak", true},
+        {"10\n02", "Bob", "", true},
+        {"1002", "mytodaydata", "", true},
+        {"1002", "../x", "", true},
+        {"1002", "Ann.", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(employeefile::addrefusal(c.id, c.name, c.about).isEmpty(), !c.refused)
+            << c.id << " " << c.name << " " << c.about;
+}
+
+TEST_F(EmployeeFileTest, PunchLineCarriesTheEventAndTheTime)
+{
+    const QDateTime morning(QDate(2016, 1, 5), QTime(9, 7));
+    EXPECT_EQ(employeefile::punchline("1001", "Ann", true, morning),
+              "1001#Ann#Logged-in#01/05/2016 09:07 AM");
+    EXPECT_EQ(employeefile::punchline("1001", "Ann", false, QDateTime(QDate(2016, 1, 5), QTime(17, 37))),
+              "1001#Ann#Logged-out#01/05/2016 05:37 PM");
 }
 
 } // namespace

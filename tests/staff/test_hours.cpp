@@ -1,0 +1,122 @@
+// The hours report worked out from a punch file.
+#include "platform/textrules.h"
+#include "staff/hours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The rule and the total that end every hours text.
+QString tail(const char* total)
+{
+    return QString(34, u'-') + QStringLiteral("\r\nAll-Total\t") + QLatin1String(total)
+           + QStringLiteral("\r\n");
+}
+
+QString lines(std::initializer_list<const char*> ls)
+{
+    QString t;
+    for (const char* l : ls)
+        t += QString::fromLatin1(l) + QStringLiteral("\r\n");
+    return t;
+}
+
+QString punches(std::initializer_list<std::pair<const char*, const char*>> ps)
+{
+    QString t;
+    for (auto [event, time] : ps)
+        t += QStringLiteral("1001#Ann#") + event + u'#' + time + QStringLiteral("\r\n");
+    return t;
+}
+
+TEST(Hours, DatesOnceEachInTheOrderFirstSeen)
+{
+    const QString file = QStringLiteral("\r\n") + punches({{"Logged-in", "01/05/2016 09:00 AM"},
+                                                           {"Logged-out", "01/05/2016 01:30 PM"},
+                                                           {"Break", "01/04/2016 10:00 AM"},
+                                                           {"Logged-in", "01/06/2016 09:00 AM"}})
+                         + QStringLiteral("no fields\r\n");
+    EXPECT_EQ(hours::punchdates(file), QStringList({"01/05/2016", "01/04/2016", "01/06/2016"}));
+    EXPECT_TRUE(hours::punchdates(QStringLiteral("\r\n")).isEmpty());
+}
+
+TEST(Hours, HoursAndMinutes)
+{
+    const std::pair<int, const char*> cases[] = {
+        {510, "8:30"}, {485, "8:5"}, {90, "1:30"}, {0, "0:0"}, {59, "0:59"}, {-90, "-1:-30"}};
+    for (auto [m, text] : cases)
+        EXPECT_EQ(hours::hoursminutes(m), QLatin1String(text)) << m;
+}
+
+TEST(Hours, PairsTotalsAndMissingClockOuts)
+{
+    const QString twoDays = punches({{"Logged-in", "01/05/2016 09:00 AM"},
+                                     {"Logged-out", "01/05/2016 01:30 PM"},
+                                     {"Logged-in", "01/05/2016 02:00 PM"},
+                                     {"Logged-out", "01/05/2016 05:45 PM"},
+                                     {"Logged-in", "01/06/2016 09:00 AM"}});
+    struct Case {
+        const char* what;
+        QString file;
+        QStringList dates;
+        QString text;
+    };
+    const Case cases[] = {
+        {"one open clock-in", twoDays, {"01/06/2016"},
+         lines({"Clock-in#1\t01/06/2016 09:00 AM", "Clock-out#1\tDid not clock-out"}) + tail("0:0")},
+        {"two pairs", twoDays, {"01/05/2016"},
+         lines({"Clock-in#1\t01/05/2016 09:00 AM", "Clock-out#1\t01/05/2016 01:30 PM",
+                "Total-hour\t4:30", "Clock-in#2\t01/05/2016 02:00 PM",
+                "Clock-out#2\t01/05/2016 05:45 PM", "Total-hour\t3:45"})
+             + tail("8:15")},
+        {"both dates: the open pair adds nothing", twoDays, {"01/05/2016", "01/06/2016"},
+         lines({"Clock-in#1\t01/05/2016 09:00 AM", "Clock-out#1\t01/05/2016 01:30 PM",
+                "Total-hour\t4:30", "Clock-in#2\t01/05/2016 02:00 PM",
+                "Clock-out#2\t01/05/2016 05:45 PM", "Total-hour\t3:45",
+                "Clock-in#3\t01/06/2016 09:00 AM", "Clock-out#3\tDid not clock-out"})
+             + tail("8:15")},
+        {"same minute: no pair total",
+         punches({{"Logged-in", "01/05/2016 09:00 AM"}, {"Logged-out", "01/05/2016 09:00 AM"}}),
+         {"01/05/2016"},
+         lines({"Clock-in#1\t01/05/2016 09:00 AM", "Clock-out#1\t01/05/2016 09:00 AM"}) + tail("0:0")},
+        {"across midnight, dates selected together",
+         punches({{"Logged-in", "01/05/2016 10:00 PM"}, {"Logged-out", "01/06/2016 06:30 AM"}}),
+         {"01/05/2016", "01/06/2016"},
+         lines({"Clock-in#1\t01/05/2016 10:00 PM", "Clock-out#1\t01/06/2016 06:30 AM",
+                "Total-hour\t8:30"})
+             + tail("8:30")},
+        {"three ins, one out",
+         punches({{"Logged-in", "01/05/2016 08:00 AM"}, {"Logged-out", "01/05/2016 12:00 PM"},
+                  {"Logged-in", "01/05/2016 12:30 PM"}, {"Logged-in", "01/05/2016 01:00 PM"}}),
+         {"01/05/2016"},
+         lines({"Clock-in#1\t01/05/2016 08:00 AM", "Clock-out#1\t01/05/2016 12:00 PM",
+                "Total-hour\t4:0", "Clock-in#2\t01/05/2016 12:30 PM",
+                "Clock-out#2\tDid not clock-out", "Clock-in#3\t01/05/2016 01:00 PM",
+                "Clock-out#3\tDid not clock-out"})
+             + tail("4:0")},
+        {"an unreadable time counts nothing",
+         punches({{"Logged-in", "01/05/2016 nine"}, {"Logged-out", "01/05/2016 05:00 PM"}}),
+         {"01/05/2016"},
+         lines({"Clock-in#1\t01/05/2016 nine", "Clock-out#1\t01/05/2016 05:00 PM",
+                "Clock-out#1\tDid not clock-out"})
+             + tail("0:0")},
+        {"other events and other dates are left out",
+         punches({{"Break", "01/05/2016 10:00 AM"}, {"Logged-out", "01/04/2016 10:00 AM"}}),
+         {"01/05/2016"}, tail("0:0")},
+        {"empty file", QStringLiteral("\r\n"), {}, tail("0:0")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hours::buildhourstext(c.file, c.dates), c.text) << c.what;
+}
+
+TEST(Hours, CashierTimeIsTheGeneralDateAndTime)
+{
+    EXPECT_EQ(textrules::generalDateTime(QDateTime(QDate(2016, 1, 5), QTime(9, 7))),
+              "1/5/2016 9:07:00 AM");
+    EXPECT_EQ(textrules::generalDateTime(QDateTime(QDate(2016, 12, 25), QTime(0, 5, 9))),
+              "12/25/2016 12:05:09 AM");
+    EXPECT_EQ(textrules::generalDateTime(QDateTime(QDate(2016, 12, 25), QTime(12, 0))),
+              "12/25/2016 12:00:00 PM");
+}
+
+} // namespace
