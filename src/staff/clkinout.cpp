@@ -1,18 +1,99 @@
 #include "staff/clkinout.h"
-#include "platform/make.h"
+
+#include "app/alertbigbox.h"
 #include "app/opener.h"
+#include "core/moduletables.h"
+#include "order/receiptprint.h"
+#include "platform/clock.h"
+#include "platform/make.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/textfile.h"
 #include "staff/employeefile.h"
+#include "staff/frmaddemplo.h"
+#include "staff/frmlogin.h"
+#include "staff/hours.h"
+
+namespace {
+constexpr qint64 green = 0x00FF00;
+constexpr qint64 red = 0x0000FF;
+}
 
 void clkinout::build()
 {
-    setDesignSize(7200, 5400);
+    setDesignSize(9600, 6300);
     QWidget* w = window();
-    w->setWindowTitle(QStringLiteral("Punch Clock"));
-    ctl::make(Text3, w, {240, 240, 4000, 500});
+    w->setWindowTitle(QStringLiteral("Clockin/Out"));
+
+    // The punch view.
+    ctl::make(Label6, w, {240, 120, 4200, 375}, "Enter Employee ID:");
+    ctl::make(Label1, w, {240, 600, 1500, 375}, "Employee ID:");
+    ctl::make(Text3, w, {1800, 480, 4200, 600});
+    ctl::setFont(Text3, QStringLiteral("Arial"), 18, true);
     Text3->onChange = [this] { Text3_Change(); };
-    ctl::make(Command3, w, {240, 900, 2000, 700}, "Clock-in/");
-    ctl::make(Command6, w, {2400, 900, 2000, 700}, "Clock-Out");
-    ctl::make(Command13, w, {240, 1800, 4160, 700}, "Print Employee ID Barcode");
+    Text3->onKeyPress = [this](int& k) {
+        if (k == 13)
+            Command5->press();
+    };
+    ctl::make(Frame5, w, {240, 1200, 4200, 4800});
+    // The digits as a telephone pad, "<<" beside the 0.
+    const int digitkey[] = {36, 34, 33, 29, 32, 28, 31, 30, 37, 35};   // the key of 0..9
+    for (int d = 1; d <= 9; ++d) {
+        const int i = digitkey[d];
+        ctl::make(cmdkeyletter, i, Frame5, {120 + (d - 1) % 3 * 1320, 300 + (d - 1) / 3 * 900, 1200, 800},
+                  QString::number(d), [this, i] { cmdkeyletter_Click(i); });
+    }
+    ctl::make(cmdkeyletter, 36, Frame5, {120, 3000, 1200, 800}, "0", [this] { cmdkeyletter_Click(36); });
+    ctl::make(cmdkeyletter, 38, Frame5, {1440, 3000, 2520, 800}, "<<", [this] { cmdkeyletter_Click(38); });
+    for (int i : cmdkeyletter.indexes())
+        cmdkeyletter(i)->setFocusPolicy(Qt::NoFocus);
+    ctl::make(Command13, Frame5, {120, 3960, 3840, 700}, "Print Employee ID Barcode",
+              [this] { Command13_Click(); });
+    ctl::make(Command5, w, {4800, 1200, 4440, 800}, "Check status", [this] { Command5_Click(); });
+    ctl::make(Command3, w, {4800, 2160, 2160, 800}, "Clock-in/", [this] { Command3_Click(); });
+    ctl::make(Command6, w, {7080, 2160, 2160, 800}, "Clock-Out", [this] { Command6_Click(); });
+    ctl::make(Command1, w, {4800, 3360, 4440, 700}, "Add Employee", [this] { Command1_Click(); });
+    ctl::make(Command4, w, {4800, 4200, 4440, 700}, "Report", [this] { Command4_Click(); });
+    ctl::make(Command2, w, {4800, 5160, 4440, 700}, "Close", [this] { Command2_Click(); });
+
+    // The report view covers the whole window.
+    ctl::make(Frame1, w, {0, 0, 9600, 6300}, "Report");
+    ctl::make(List1, Frame1, {120, 360, 2400, 3000});
+    List1->onClick = [this] { List1_Click(); };
+    ctl::make(List3, Frame1, {120, 360, 600, 600});
+    List3->setVisible(false);
+    ctl::make(List2, Frame1, {2640, 360, 2000, 3000});
+    List2->setSelectionMode(QAbstractItemView::MultiSelection);
+    connect(List2.get(), &QListWidget::itemSelectionChanged, this, [this] {
+        if (List2->ListCount() > 0)
+            buildhourstext();
+    });
+    ctl::make(Text1, Frame1, {4760, 360, 4720, 4680});
+    ctl::setFont(Text1, printerfonts::Receipt, 9);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ctl::make(Command11, Frame1, {120, 3480, 2400, 600}, "Print", [this] { Command11_Click(); });
+    ctl::make(Command10, Frame1, {120, 4200, 2400, 600}, "Delete Employee", [this] { Command10_Click(); });
+    ctl::make(Command12, Frame1, {120, 4920, 2400, 840}, "Delete Employee History",
+              [this] { Command12_Click(); });
+    ctl::make(Command9, Frame1, {2640, 3480, 2000, 600}, "Edit Hours", [this] { Command9_Click(); });
+    ctl::make(Command8, Frame1, {2640, 4200, 2000, 840}, "Delete selected date Worked",
+              [this] { Command8_Click(); });
+    ctl::make(Command7, Frame1, {4760, 5280, 2300, 700}, "Go back", [this] { Frame1->setVisible(false); });
+    ctl::make(Command14, Frame1, {7180, 5280, 2300, 700}, "Close", [this] { unload(); });
+
+    ctl::make(Frame2, Frame1, {4760, 360, 4720, 4680}, "Edit Hours - Please Keep the format the same whn editing");
+    for (int i = 0; i < 12; ++i) {
+        const int row = i / 2, col = i % 2;
+        const QString caption = (col == 0 ? QStringLiteral("Clock-in ") : QStringLiteral("Clock-Out "))
+                                + QString::number(row + 1);
+        ctl::make(Label2, i, Frame2, {120 + col * 2300, 300 + row * 600, 900, 500}, caption);
+        ctl::make(Text2, i, Frame2, {1020 + col * 2300, 300 + row * 600, 1260, 450});
+    }
+    // The edited times are not written back: the frame only shows the boxes.
+    ctl::make(Command16, Frame2, {120, 3960, 2100, 600}, "Cancel", [this] { Frame2->setVisible(false); });
+    ctl::make(Command15, Frame2, {2400, 3960, 2100, 600}, "Save", [] {});
+    Frame2->setVisible(false);
+    Frame1->setVisible(false);
 }
 
 void clkinout::Form_Load()
@@ -30,4 +111,247 @@ void clkinout::Text3_Change()
     Command3->setEnabled(false);
     Command6->setEnabled(false);
     Command13->setEnabled(false);
+}
+
+void clkinout::cmdkeyletter_Click(int Index)
+{
+    const QString id = Text3->Text();
+    if (Index == 38) {
+        if (!id.isEmpty())
+            Text3->setText(id.left(id.size() - 1));
+        return;
+    }
+    if (CommandButton* key = cmdkeyletter(Index))
+        Text3->setText(id + key->Caption());
+}
+
+void clkinout::Command5_Click()
+{
+    const QString id = Text3->Text();
+    if (id.isEmpty())
+        return;
+    const qsizetype e = employeefile::findEmployee(id);
+    if (e < 0) {
+        alertbigbox::notify(QStringLiteral("ID Not Found"));
+        return;
+    }
+    const bool clockedin = mod::employeeclockedin.value(e) != QLatin1String("0");
+    Command6->setEnabled(clockedin);
+    Command3->setEnabled(!clockedin);
+    Command13->setEnabled(true);
+}
+
+void clkinout::Command3_Click()
+{
+    if (!Text3->Text().isEmpty())
+        punchemployee(Text3->Text(), true);
+}
+
+void clkinout::Command6_Click()
+{
+    if (!Text3->Text().isEmpty())
+        punchemployee(Text3->Text(), false);
+}
+
+void clkinout::punchemployee(const QString& id, bool clockin)
+{
+    const qsizetype e = employeefile::findEmployee(id);
+    if (e < 0) {
+        alertbigbox::notify(QStringLiteral("ID Not Found"));
+        return;
+    }
+    mod::employeeclockedin[e] = clockin ? QStringLiteral("1") : QStringLiteral("0");
+    const QString name = mod::employeename.value(e);
+    form<alertbigbox>().setBackColor(clockin ? green : red);
+    // A name that cannot name a punch file gets no punch line; the status
+    // and the notice still follow. An append never rewrites earlier lines.
+    const QString file = employeefile::employeetimefile(name);
+    if (!file.isEmpty())
+        textfile::appendLine(file, employeefile::punchline(id, name, clockin, Clock::now()));
+    employeefile::writeemployeefile();
+    alertbigbox::notify((clockin ? QStringLiteral("Hello: Clocked-IN ") : QStringLiteral("GoodBye: Clocked-OUT "))
+                        + name);
+    Text3->setText(QString());
+    hide();
+}
+
+void clkinout::Command2_Click()
+{
+    QPointer<Form> target = getform;
+    if (target) {
+        target->show();
+        opener::idleon(target);
+    }
+    unload();
+}
+
+void clkinout::Command1_Click()
+{
+    if (mod::askpasswordflag == QLatin1String("1")) {
+        form<frmLogin>().askpassword(logintag::addemployee, this, this);
+        return;
+    }
+    form<frmaddemplo>().show(this);
+}
+
+void clkinout::Command4_Click()
+{
+    if (mod::askpasswordflag == QLatin1String("1"))
+        form<frmLogin>().askpassword(logintag::empreport, this, this);
+    else
+        showhoursreport();
+}
+
+void clkinout::Command13_Click()
+{
+    if (mod::askpasswordflag == QLatin1String("1"))
+        form<frmLogin>().askpassword(logintag::printempbarcode, this, this);
+    else
+        printemployeebadge();
+}
+
+void clkinout::printemployeebadge()
+{
+    const QString id = Text3->Text();
+    Printer& p = printer();
+    p.setFontSize(receiptprint::fontsize(p.Width()));
+    p.setFontName(printerfonts::Barcode);
+    p.setCurrentX(receiptprint::centredx(p.ScaleWidth(), p.TextWidth(id)));
+    p.Print(QLatin1Char('*') + id + QLatin1Char('*'));
+    p.EndDoc();
+}
+
+// ---------------------------------------------------------------- report
+
+void clkinout::showhoursreport()
+{
+    Frame1->setVisible(true);
+    Frame1->raise();
+    List1->Clear();
+    List2->Clear();
+    List3->Clear();
+    for (qsizetype i = 0; i < mod::employeename.size(); ++i) {
+        if (mod::employeename[i].isEmpty())
+            continue;
+        List1->AddItem(mod::employeename[i]);
+        List3->AddItem(QString::number(i));
+    }
+}
+
+int clkinout::selectedemployee()
+{
+    const int row = List1->ListIndex();
+    if (row < 0)
+        return -1;
+    bool ok = false;
+    const int k = List3->List(row).toInt(&ok);
+    return ok ? k : -1;
+}
+
+QString clkinout::punchfiletext()
+{
+    const int row = List1->ListIndex();
+    if (row < 0)
+        return QString();
+    const QString file = employeefile::employeetimefile(List1->List(row));
+    return file.isEmpty() ? QString() : textfile::readAll(file);
+}
+
+int clkinout::selecteddatecount()
+{
+    return int(List2->selectedItems().size());
+}
+
+void clkinout::List1_Click()
+{
+    List2->Clear();
+    Text1->setText(QString());
+    const QStringList dates = hours::punchdates(punchfiletext());
+    for (const QString& d : dates)
+        List2->AddItem(d);
+    if (!dates.isEmpty())
+        List2->setCurrentRow(int(dates.size()) - 1, QItemSelectionModel::Select);
+}
+
+void clkinout::buildhourstext()
+{
+    QStringList selected;
+    for (int i = 0; i < List2->ListCount(); ++i)
+        if (List2->item(i)->isSelected())
+            selected << List2->List(i);
+    Text1->setText(hours::buildhourstext(punchfiletext(), selected));
+}
+
+void clkinout::Command9_Click()
+{
+    if (selecteddatecount() != 1) {
+        msgbox::MsgBox(QStringLiteral("Select 1 item from date list to edit"));
+        return;
+    }
+    Frame2->setVisible(true);
+    Frame2->raise();
+    buildhourstext();
+}
+
+void clkinout::Command8_Click()
+{
+    // With one date picked nothing is removed: the punch file stays as it is.
+    if (selecteddatecount() != 1)
+        msgbox::MsgBox(QStringLiteral("Select 1 item from date list to delete"));
+}
+
+void clkinout::Command10_Click()
+{
+    const int row = List1->ListIndex();
+    if (row < 0) {
+        msgbox::MsgBox(QStringLiteral("Select item from list to delete"));
+        return;
+    }
+    List3->RemoveItem(row);
+    List1->RemoveItem(row);
+    QString text;
+    for (int r = 0; r < List1->ListCount(); ++r) {
+        bool ok = false;
+        const int k = List3->List(r).toInt(&ok);
+        if (!ok || mod::employeename.value(k) != List1->List(r))
+            continue;
+        text += employeefile::employeeLine({mod::employeeid.value(k), mod::employeename.value(k),
+                                            mod::employeeabout.value(k), mod::employeeclockedin.value(k)})
+                + QStringLiteral("\r\n");
+    }
+    textfile::replaceAll(employeefile::path(), text + QStringLiteral("\r\n"));
+    // The tables follow the file at once, so the deleted ID stops working
+    // and no later rewrite from the tables brings the employee back.
+    employeefile::loadEmployees();
+    showhoursreport();
+    alertbigbox::notify(QStringLiteral("Done"));
+    List2->Clear();
+    Text1->setText(QString());
+}
+
+void clkinout::Command12_Click()
+{
+    const int row = List1->ListIndex();
+    if (row < 0) {
+        msgbox::MsgBox(QStringLiteral("Select 1 item from employee list to delete history of employee"));
+        return;
+    }
+    const QString file = employeefile::employeetimefile(List1->List(row));
+    if (!file.isEmpty())
+        textfile::replaceAll(file, QStringLiteral("\r\n"));
+    const int k = selectedemployee();
+    List2->Clear();
+    Text1->setText(QString());
+    if (k >= 0 && k < mod::employeeclockedin.size())
+        mod::employeeclockedin[k] = QStringLiteral("0");
+    employeefile::writeemployeefile();
+    alertbigbox::notify(QStringLiteral("Cleared"));
+    Text3->setText(QString());
+    hide();
+}
+
+void clkinout::Command11_Click()
+{
+    receiptprint::printdocument(Text1->Text());
+    unload();
 }

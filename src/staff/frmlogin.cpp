@@ -12,6 +12,7 @@
 #include "reports/onedayreport.h"
 #include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
+#include "staff/frmaddemplo.h"
 #include "staff/frmempclockin.h"
 #include "tables/frmaddopenbig.h"
 #include "vendors/form4big.h"
@@ -197,6 +198,19 @@ void frmLogin::runTag(const QString& tag)
     if (tag == logintag::minimize) {
         if (getform)
             getform->window()->showMinimized();
+    } else if (tag == logintag::empreport) {
+        // The punch clock asked; it keeps the window it returns to.
+        clkinout& clock = form<clkinout>();
+        clock.show();
+        clock.showhoursreport();
+    } else if (tag == logintag::addemployee) {
+        frmaddemplo& add = form<frmaddemplo>();
+        add.show();
+        add.getform = getform;
+    } else if (tag == logintag::printempbarcode) {
+        clkinout& clock = form<clkinout>();
+        clock.show();
+        clock.printemployeebadge();
     } else if (tag == logintag::settle) {
         frmsettle& warning = form<frmsettle>();
         warning.show();

@@ -1,0 +1,306 @@
+// The punch clock: checking an ID, punching in and out, the hours report,
+// the employee maintenance and the badge.
+#include "app/alertbigbox.h"
+#include "core/moduletables.h"
+#include "order/layouts/mainform.h"
+#include "staff/clkinout.h"
+#include "staff/employeefile.h"
+#include "staff/frmaddemplo.h"
+#include "staff/frmlogin.h"
+#include "support/fixture.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class PunchClock : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        Clock::set(QDateTime(QDate(2016, 1, 5), QTime(9, 7)));
+        writeData("employee.txt", "\r\n1001#Ann#Day shift#0\r\n");
+        screen().show();
+        mod::adminpassword = QString();
+        mod::askpasswordflag = QStringLiteral("0");
+    }
+    mainform& screen() { return form<mainform>(); }
+    // The screen's clock-in button: the clock, its two punch buttons off.
+    clkinout& open()
+    {
+        clkinout& c = form<clkinout>();
+        c.show(&screen());
+        c.getform = &screen();
+        screen().Timer8->setEnabled(false);
+        c.Command6->setEnabled(false);
+        c.Command3->setEnabled(false);
+        return c;
+    }
+    // The ID typed on the clock's keypad.
+    void keyin(clkinout& c, const QString& id)
+    {
+        for (QChar d : id)
+            for (int i : c.cmdkeyletter.indexes())
+                if (c.cmdkeyletter(i)->Caption() == QString(d))
+                    c.cmdkeyletter(i)->press();
+    }
+    QString notice() { return form<alertbigbox>().Label1->Caption(); }
+    QColor noticeColour() { return form<alertbigbox>().window()->palette().color(QPalette::Window); }
+    void punchfile(const QByteArray& text) { writeData("Ann.txt", text); }
+    // Another employee file; the clock's next load reads it (the screen's
+    // load has loaded the clock already).
+    void employees(const QByteArray& text)
+    {
+        writeData("employee.txt", text);
+        form<clkinout>().unload();
+    }
+};
+
+TEST_F(PunchClock, CheckStatusPunchInAndOut)
+{
+    clkinout& c = open();
+    keyin(c, "1001");
+    EXPECT_EQ(c.Text3->Text(), "1001");
+    c.Command5->press();
+    EXPECT_TRUE(c.Command3->isEnabled());
+    EXPECT_FALSE(c.Command6->isEnabled());
+    EXPECT_TRUE(c.Command13->isEnabled());
+
+    c.Command3->press();
+    EXPECT_EQ(readData("Ann.txt"), "1001#Ann#Logged-in#01/05/2016 09:07 AM\r\n");
+    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#1\r\n\r\n");
+    EXPECT_EQ(notice(), "Hello: Clocked-IN Ann");
+    EXPECT_EQ(noticeColour(), QColor(0, 255, 0));
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_TRUE(c.isLoaded());
+    EXPECT_EQ(c.Text3->Text(), QString());
+    EXPECT_FALSE(screen().Timer8->Enabled()) << "a punch leaves the idle lock off";
+
+    form<alertbigbox>().unload();
+    Clock::set(QDateTime(QDate(2016, 1, 5), QTime(17, 37)));
+    open();
+    c.Text3->typeText("1001");
+    c.Text3->typeKey(13);   // Enter checks the status
+    EXPECT_TRUE(c.Command6->isEnabled());
+    EXPECT_FALSE(c.Command3->isEnabled());
+    c.Command6->press();
+    EXPECT_EQ(readData("Ann.txt"), "1001#Ann#Logged-in#01/05/2016 09:07 AM\r\n"
+                                   "1001#Ann#Logged-out#01/05/2016 05:37 PM\r\n");
+    EXPECT_EQ(notice(), "GoodBye: Clocked-OUT Ann");
+    EXPECT_EQ(noticeColour(), QColor(255, 0, 0));
+}
+
+TEST_F(PunchClock, KeysAndAnUnknownId)
+{
+    clkinout& c = open();
+    keyin(c, "9999");
+    c.Command5->press();
+    EXPECT_EQ(notice(), "ID Not Found");
+    EXPECT_FALSE(c.Command3->isEnabled());
+    EXPECT_FALSE(dataExists("9999.txt"));
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
+
+    c.cmdkeyletter(38)->press();   // "<<"
+    EXPECT_EQ(c.Text3->Text(), "999");
+    c.Text3->setText(QString());
+    c.cmdkeyletter(38)->press();
+    EXPECT_EQ(c.Text3->Text(), QString());
+    c.Command5->press();   // an empty ID checks nothing
+    c.Command3->press();
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
+
+    // A key after "Check status" asks for the check again.
+    keyin(c, "1001");
+    c.Command5->press();
+    keyin(c, "1");
+    EXPECT_FALSE(c.Command3->isEnabled());
+    EXPECT_FALSE(c.Command13->isEnabled());
+}
+
+TEST_F(PunchClock, ANameThatCannotNameAFileGetsNoPunchLine)
+{
+    employees("\r\n7#mytodaydata##0\r\n");
+    writeData("mytodaydata.txt", "sale\r\n");
+    clkinout& c = open();
+    c.Text3->setText("7");
+    c.Command5->press();
+    c.Command3->press();
+    EXPECT_EQ(readData("mytodaydata.txt"), "sale\r\n");
+    EXPECT_EQ(readData("employee.txt"), "7#mytodaydata##1\r\n\r\n");
+    EXPECT_EQ(notice(), "Hello: Clocked-IN mytodaydata");
+}
+
+TEST_F(PunchClock, BadgePrintsTheIdInTheBarcodeFaceCentredByItsWidth)
+{
+    for (auto [width, size] : {std::pair{3291, 8.0}, {3292, 12.0}, {12000, 12.0}}) {
+        printerCapture->clearJobs();
+        printerCapture->setWidth(width);
+        clkinout& c = open();
+        c.Text3->setText("1001");
+        c.Command5->press();
+        c.Command13->press();
+        ASSERT_EQ(printerCapture->jobs().size(), 1) << width;
+        const PrintJob& job = printerCapture->jobs()[0];
+        ASSERT_EQ(job.items.size(), 1);
+        const PrintItem& badge = job.items[0];
+        EXPECT_EQ(badge.kind, PrintItem::Barcode);
+        EXPECT_EQ(badge.text, "*1001*");
+        EXPECT_EQ(badge.font.name, printerfonts::Barcode);
+        EXPECT_EQ(badge.font.size, size);
+        const double idwidth = 4 * size * 12;   // the capture's width of "1001"
+        EXPECT_EQ(badge.x, double(int(width - idwidth) / 2)) << width;
+        c.unload();
+    }
+}
+
+TEST_F(PunchClock, HoursOfTheDatesPicked)
+{
+    punchfile("1001#Ann#Logged-in#01/05/2016 09:00 AM\r\n1001#Ann#Logged-out#01/05/2016 01:30 PM\r\n"
+              "1001#Ann#Logged-in#01/05/2016 02:00 PM\r\n1001#Ann#Logged-out#01/05/2016 05:45 PM\r\n"
+              "1001#Ann#Logged-in#01/06/2016 09:00 AM\r\n");
+    clkinout& c = open();
+    c.Command4->press();
+    ASSERT_TRUE(ctl::visible(c.Frame1));
+    EXPECT_EQ(c.List1->items(), QStringList({"Ann"}));
+    EXPECT_EQ(c.List3->items(), QStringList({"1"}));
+    c.List1->setListIndex(0);
+    EXPECT_EQ(c.List2->items(), QStringList({"01/05/2016", "01/06/2016"}));
+    EXPECT_TRUE(c.List2->item(1)->isSelected());
+    auto shown = [&] { return c.Text1->Text().replace("\n", "\r\n"); };
+    const QString rule = QString(34, u'-');
+    EXPECT_EQ(shown(), "Clock-in#1\t01/06/2016 09:00 AM\r\nClock-out#1\tDid not clock-out\r\n" + rule
+                           + "\r\nAll-Total\t0:0\r\n");
+
+    c.List2->item(1)->setSelected(false);
+    c.List2->item(0)->setSelected(true);
+    EXPECT_TRUE(shown().contains("Total-hour\t4:30\r\n"));
+    EXPECT_TRUE(shown().contains("Total-hour\t3:45\r\n"));
+    EXPECT_TRUE(shown().endsWith("All-Total\t8:15\r\n"));
+    c.List2->item(1)->setSelected(true);
+    EXPECT_TRUE(shown().contains("Clock-out#3\tDid not clock-out\r\n"));
+    EXPECT_TRUE(shown().endsWith("All-Total\t8:15\r\n"));
+
+    // Edit Hours and Delete selected date Worked want one date and write nothing.
+    c.Command9->press();
+    EXPECT_EQ(messages().value(0), "Select 1 item from date list to edit");
+    c.Command8->press();
+    EXPECT_EQ(messages().value(1), "Select 1 item from date list to delete");
+    c.List2->item(1)->setSelected(false);
+    c.Command9->press();
+    EXPECT_TRUE(ctl::visible(c.Frame2));
+    c.Command15->press();
+    c.Command8->press();
+    EXPECT_EQ(messages().size(), 2);
+    c.Command16->press();
+    EXPECT_FALSE(ctl::visible(c.Frame2));
+
+    printerCapture->setWidth(3292);
+    c.Command11->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const PrintJob& job = printerCapture->jobs()[0];
+    EXPECT_TRUE(job.lines().contains("Total-hour      4:30"));
+    EXPECT_TRUE(job.lines().contains("All-Total       8:15"));
+    EXPECT_EQ(job.items[0].font.name, "Consolas");
+    EXPECT_EQ(job.items[0].font.size, 12);
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_TRUE(screen().Timer8->Enabled()) << "closing gives the screen its idle lock back";
+}
+
+TEST_F(PunchClock, NoPunchFileNoDates)
+{
+    employees("\r\n1001#Ann#Day shift#0\r\n1002#Bob##0\r\n");
+    punchfile("1001#Ann#Logged-in#01/05/2016 09:00 AM\r\n");
+    clkinout& c = open();
+    c.Command4->press();
+    c.List1->setListIndex(0);
+    ASSERT_EQ(c.List2->ListCount(), 1);
+    c.List1->setListIndex(1);
+    EXPECT_EQ(c.List2->ListCount(), 0);
+    EXPECT_EQ(c.Text1->Text(), QString());
+    c.Command7->press();   // Go back
+    EXPECT_FALSE(ctl::visible(c.Frame1));
+    c.Command4->press();
+    c.Command14->press();   // Close
+    EXPECT_FALSE(c.isLoaded());
+}
+
+TEST_F(PunchClock, DeletedEmployeeStaysDeletedAndHistoryIsCleared)
+{
+    employees("\r\n1001#Ann#Day shift#0\r\n1002#Bob##0\r\n");
+    punchfile("1001#Ann#Logged-in#01/05/2016 09:00 AM\r\n");
+    clkinout& c = open();
+    c.Command4->press();
+    c.Command10->press();
+    EXPECT_EQ(messages().value(0), "Select item from list to delete");
+    c.List1->setListIndex(1);   // Bob
+    c.Command10->press();
+    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#0\r\n\r\n");
+    EXPECT_EQ(notice(), "Done");
+    EXPECT_EQ(c.List1->items(), QStringList({"Ann"}));
+    form<alertbigbox>().unload();
+
+    c.Command7->press();
+    c.Text3->setText("1002");
+    c.Command5->press();
+    EXPECT_EQ(notice(), "ID Not Found");
+    c.Text3->setText("1001");
+    c.Command5->press();
+    c.Command3->press();
+    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#1\r\n\r\n") << "Bob is not written back";
+
+    open();
+    c.Command4->press();
+    c.Command12->press();
+    EXPECT_EQ(messages().value(1), "Select 1 item from employee list to delete history of employee");
+    c.List1->setListIndex(0);
+    c.Command12->press();
+    EXPECT_EQ(readData("Ann.txt"), "\r\n");
+    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#0\r\n\r\n");
+    EXPECT_EQ(notice(), "Cleared");
+    EXPECT_FALSE(c.isVisible());
+}
+
+TEST_F(PunchClock, GuardedButtonsAskForThePasswordOnce)
+{
+    employees("\r\n1001#Ann#Day shift#0\r\n1002#Bob##0\r\n");
+    mod::askpasswordflag = QStringLiteral("1");
+    mod::adminpassword = QStringLiteral("123");
+    clkinout& c = open();
+    c.Text3->setText("1001");
+    c.Command5->press();
+    auto go = [](const char* typed) {
+        frmLogin& l = form<frmLogin>();
+        EXPECT_TRUE(l.isVisible());
+        l.Text3->setText(QString::fromLatin1(typed));
+        l.Command3->press();
+    };
+
+    c.Command4->press();
+    EXPECT_FALSE(ctl::visible(c.Frame1)) << "not before the password";
+    go("123");
+    EXPECT_TRUE(ctl::visible(c.Frame1));
+    EXPECT_EQ(c.List1->items(), QStringList({"Ann", "Bob"}));
+    EXPECT_EQ(c.List3->items(), QStringList({"1", "2"}));
+    EXPECT_EQ(c.getform.data(), &screen());
+    c.Command7->press();
+
+    c.Command13->press();
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    go("123");
+    EXPECT_EQ(printerCapture->jobs().size(), 1);
+
+    c.Command1->press();
+    go("123");
+    ASSERT_TRUE(form<frmaddemplo>().isVisible());
+    EXPECT_EQ(form<frmaddemplo>().getform.data(), &c);
+    form<frmaddemplo>().unload();
+    EXPECT_FALSE(form<frmLogin>().isLoaded());
+
+    // A wrong password locks the punch clock, not the screen.
+    c.Command4->press();
+    go("5");
+    EXPECT_FALSE(c.Enabled());
+    EXPECT_TRUE(screen().Enabled());
+}
+
+} // namespace
