@@ -150,8 +150,9 @@ TEST_F(Login, EachTagOpensItsWindowForTheScreen)
         Form& w = c.opened();
         EXPECT_TRUE(w.isVisible()) << c.tag.data();
         EXPECT_EQ(w.getform.data(), &screen()) << c.tag.data();
-        if (c.tag == logintag::settingseditor)   // in front of the screen that asked
+        if (c.tag == logintag::settingseditor) {   // in front of the screen that asked
             EXPECT_EQ(w.window()->windowHandle()->transientParent(), screen().window()->windowHandle());
+        }
         EXPECT_FALSE(l.isLoaded()) << c.tag.data();
         EXPECT_EQ(form<frmLogin>().lbltrueorfalse->Caption(), QString())
             << "the next opening starts without a tag";
