@@ -188,8 +188,16 @@ void Aggregate::add(const sales::salerecord& r)
     if (total) {
         if (*total < 0) addCents(refundcents, *total);
         addCents(totalcents, *total);
+        totalwritten.add(r.totalwithtax());
+        // Read as written: -0.004 rounds to no cents but is below zero.
+        if (r.totalwithtax().trimmed().startsWith(u'-'))
+            if (const auto v = strictNumber(r.totalwithtax()); v && *v < 0)
+                refundwritten.add(r.totalwithtax());
     }
-    if (const auto tax = centsOf(r.taxtotal())) addCents(taxcents, *tax);
+    if (const auto tax = centsOf(r.taxtotal())) {
+        addCents(taxcents, *tax);
+        taxwritten.add(r.taxtotal());
+    }
     for (int n = 1; n <= 3; ++n)
         if (const auto extra = centsOf(r.extrataxamount(n)))
             addCents(extracents[size_t(n - 1)], *extra);

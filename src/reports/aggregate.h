@@ -76,6 +76,12 @@ struct Aggregate {
     qint64 refundcents = 0;                // field 3 where it is below zero
     std::array<qint64, 3> extracents{};    // fields 27, 29, 31
 
+    // The same record sums as written, exactly, for the reports that round
+    // only the end result: a field that is not a number adds nothing.
+    DecimalSum totalwritten;               // field 3 of every record
+    DecimalSum taxwritten;                 // field 4
+    DecimalSum refundwritten;              // field 3 where it is below zero
+
     // Ticket sums, from strict values, rounded where shown.
     double cash = 0;          // cash payments, part payments included
     double card = 0;          // card ("Credit") payments, part payments included
