@@ -194,10 +194,12 @@ void Aggregate::add(const sales::salerecord& r)
             if (const auto v = strictNumber(r.totalwithtax()); v && *v < 0)
                 refundwritten.add(r.totalwithtax());
     }
-    if (const auto tax = centsOf(r.taxtotal())) {
+    const std::optional<qint64> tax = centsOf(r.taxtotal());
+    if (tax) {
         addCents(taxcents, *tax);
         taxwritten.add(r.taxtotal());
     }
+    if (!total || !tax) ++unreadsums;
     for (int n = 1; n <= 3; ++n)
         if (const auto extra = centsOf(r.extrataxamount(n)))
             addCents(extracents[size_t(n - 1)], *extra);

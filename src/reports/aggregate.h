@@ -93,6 +93,7 @@ struct Aggregate {
     QList<ItemRow> items;     // in order of first appearance
     QList<UserRow> users;     // in order of first appearance
     qsizetype records = 0;    // non-empty lines added
+    qsizetype unreadsums = 0; // of them, lines whose total or tax is not a number
 
     void add(const sales::salerecord& r);
     // Every non-empty line of a sale file's text, in file order.

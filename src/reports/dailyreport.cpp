@@ -15,11 +15,10 @@ using textrules::plainNumber;
 
 const QString rule(38, u'-');
 
-namespace {
+namespace reporttext {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// "label<TAB>value" and a line end.
 void line(QString& out, const QString& label, const QString& value)
 {
     out += label;
@@ -34,17 +33,6 @@ void lineAlone(QString& out, const QString& text)
     out += crlf;
 }
 
-void header(QString& out, const ReportInputs& in)
-{
-    if (!in.screenattached) return;
-    lineAlone(out, in.bussname);
-    lineAlone(out, in.bussaddress);
-    lineAlone(out, in.citystatezipcode);
-    lineAlone(out, in.phonenumber);
-}
-
-// The eight messages on seven lines, the fourth and fifth sharing one; the
-// last line has no line end.
 void footer(QString& out, const ReportInputs& in)
 {
     if (!in.screenattached) return;
@@ -63,6 +51,57 @@ void extraTaxLines(QString& out, const Aggregate& day, const ReportInputs& in)
 bool mentionsTips(const QString& text)
 {
     return text.contains(QLatin1String("[tip]")) || text.contains(QLatin1String("Gratuity"));
+}
+
+void tipTotalLines(QString& out, const QList<TableRow>& rows, double total)
+{
+    if (!mentionsTips(out)) return;
+    double tips = 0;
+    bool any = false;
+    for (const TableRow& row : rows) {
+        if (!mentionsTips(row.name)) continue;
+        if (const auto v = sales::strictvalue(row.cost)) {
+            tips += *v;
+            any = true;
+        }
+    }
+    if (!any) return;
+    tips = sales::leadingvalue(plainNumber(tips));
+    line(out, QStringLiteral("Total Tips:"), format00(tips));
+    line(out, QStringLiteral("Gross w/o Tip:"), plainNumber(total - tips));
+}
+
+void userLines(QString& out, const Aggregate& day, const QList<TableRow>& rows, bool withtips)
+{
+    for (const reports::UserRow& user : day.users) {
+        const QString usertotal = user.totaltext();
+        line(out, user.name, u'[' + moneyText(usertotal) + u']');
+        if (!withtips || !mentionsTips(out)) continue;
+        // An employee's tip row is "<name>[tip]" for the user "!<name>".
+        const QString tiprow = user.name + QStringLiteral("[tip]");
+        for (const TableRow& row : rows) {
+            if (u'!' + row.name != tiprow) continue;
+            line(out, QStringLiteral("Total Tips:"), row.cost);
+            line(out, QStringLiteral("Tot w/tip:"),
+                 plainNumber(sales::leadingvalue(usertotal) + sales::leadingvalue(row.cost)));
+            lineAlone(out, rule);
+        }
+    }
+}
+
+} // namespace reporttext
+
+using namespace reporttext;
+
+namespace {
+
+void header(QString& out, const ReportInputs& in)
+{
+    if (!in.screenattached) return;
+    lineAlone(out, in.bussname);
+    lineAlone(out, in.bussaddress);
+    lineAlone(out, in.citystatezipcode);
+    lineAlone(out, in.phonenumber);
 }
 
 // The sale's time from the receipt number's last six digits, written with
@@ -228,42 +267,14 @@ DetailedTexts detailed(const Aggregate& day, const ReportInputs& in)
     line(full, QStringLiteral("Tot Refnds:"), format00(day.refunds()));
 
     // Tips: the "[tip]" and gratuity rows, once the text shows any.
-    if (mentionsTips(full)) {
-        double tips = 0;
-        bool any = false;
-        for (const TableRow& row : rows) {
-            if (!mentionsTips(row.name)) continue;
-            if (const auto v = sales::strictvalue(row.cost)) {
-                tips += *v;
-                any = true;
-            }
-        }
-        if (any) {
-            tips = sales::leadingvalue(plainNumber(tips));
-            line(full, QStringLiteral("Total Tips:"), format00(tips));
-            line(full, QStringLiteral("Gross w/o Tip:"), plainNumber(total - tips));
-        }
-    }
+    tipTotalLines(full, rows, total);
     line(full, QStringLiteral("Gross Sale:"), plainNumber(day.gross()));
     extraTaxLines(full, day, in);
     line(full, QStringLiteral("Total Tax:"), format00(day.tax()));
     line(full, QStringLiteral("Total W/Tax:"), format00(total));
     full += crlf;
     lineAlone(full, QStringLiteral("-Sales by User-"));
-    for (const reports::UserRow& user : day.users) {
-        const QString usertotal = user.totaltext();
-        line(full, user.name, u'[' + moneyText(usertotal) + u']');
-        if (!mentionsTips(full)) continue;
-        // An employee's tip row is "<name>[tip]" for the user "!<name>".
-        const QString tiprow = user.name + QStringLiteral("[tip]");
-        for (const TableRow& row : rows) {
-            if (u'!' + row.name != tiprow) continue;
-            line(full, QStringLiteral("Total Tips:"), row.cost);
-            line(full, QStringLiteral("Tot w/tip:"),
-                 plainNumber(sales::leadingvalue(usertotal) + sales::leadingvalue(row.cost)));
-            lineAlone(full, rule);
-        }
-    }
+    userLines(full, day, rows, true);
     full += crlf;
     footer(full, in);
 
@@ -281,8 +292,7 @@ DetailedTexts detailed(const Aggregate& day, const ReportInputs& in)
     line(brief, QStringLiteral("Total W/tax:"), format00(total));
     brief += crlf;
     lineAlone(brief, QStringLiteral("-Sales by User-"));
-    for (const reports::UserRow& user : day.users)
-        line(brief, user.name, u'[' + moneyText(user.totaltext()) + u']');
+    userLines(brief, day, rows, false);
     brief += crlf;
     footer(brief, in);
 

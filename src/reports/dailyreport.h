@@ -84,6 +84,28 @@ QStringList receiptBoxes(const std::deque<sales::salerecord>& newest, const Repo
 QString receiptBox(const sales::salerecord& r, const std::array<QString, 3>& extrataxnames,
                    const std::array<bool, 3>& showextratax, int width);
 
+// Pieces of the report texts that the history reports share.
+namespace reporttext {
+extern const QString crlf;
+// "label<TAB>value" and a line end.
+void line(QString& out, const QString& label, const QString& value);
+void lineAlone(QString& out, const QString& text);
+// With an order screen: the eight messages on seven lines, the fourth and
+// fifth sharing one; the last line has no line end.
+void footer(QString& out, const ReportInputs& in);
+// A line per extra tax whose sum is not zero: its name, the sum as money.
+void extraTaxLines(QString& out, const reports::Aggregate& day, const ReportInputs& in);
+// The text holds "[tip]" or "Gratuity".
+bool mentionsTips(const QString& text);
+// Once `out` mentions tips: "Total Tips:" (the rows naming a tip or a
+// gratuity whose money is a number) and "Gross w/o Tip:" (total less tips).
+void tipTotalLines(QString& out, const QList<TableRow>& rows, double total);
+// "user<TAB>[total]" per user; with `withtips`, once `out` mentions tips,
+// an employee's tip row "<name>[tip]" adds "Total Tips:", "Tot w/tip:" and a rule.
+void userLines(QString& out, const reports::Aggregate& day, const QList<TableRow>& rows,
+               bool withtips);
+} // namespace reporttext
+
 // Money as the reports show a stored amount: "0.00" form when it is a
 // number, nothing when it is empty, the text itself otherwise.
 QString moneyText(QStringView text);

@@ -1,17 +1,74 @@
 // The sales history: the period lists of the closed days, the figures of a
 // closed day, a month and a year, and their five report texts.
 #include "reports/aggregate.h"
+#include "reports/historyreport.h"
+#include "order/receipttext.h"
 #include "support/rulesfixture.h"
 
+using dailyreport::ReportInputs;
+using history::Period;
 using reports::Aggregate;
 
 namespace {
+
+const QString R38(38, u'-');
 
 // A sale line as the checks write it: F the ticket elements, t the total,
 // x the tax; every other field as a plain sale has it.
 QString saleLine(const QString& F, const QString& t, const QString& x, const QString& d = "11/16/2015")
 {
     return d + ",11162015120000," + F + "," + t + "," + x + ",0.00,1,,,,,,,,,,,0,0,0,0,,,,,,,,,,,\r\n";
+}
+
+// The rule row and the cashier row of a sale of total t.
+QString R(const QString& t) { return "---------------------------:0:::0.00:0.00::" + t + ":"; }
+QString K(const QString& a, const QString& t) { return "!" + a + ":0:::0.00:0.00::" + t + ":"; }
+
+QStringList lines(const QString& text) { return text.split(QStringLiteral("\r\n")); }
+
+// Business "Cafe", "1 Main St", "Town", message 1 "Thanks", a printer of
+// 4000 twips.
+ReportInputs inputs()
+{
+    ReportInputs in;
+    in.screenattached = true;
+    in.bussname = "Cafe";
+    in.bussaddress = "1 Main St";
+    in.citystatezipcode = "Town";
+    in.messages[0] = "Thanks";
+    in.width = receipttext::linewidth(4000, true);
+    return in;
+}
+
+const QStringList head = {"Cafe", "1 Main St", "Town", ""};
+const QStringList footer7 = {"Thanks", "", "", "", "", "", ""};
+const QStringList footer8 = {"Thanks", "", "", "", "", "", "", ""};
+
+// A closed day of three sales (one paid in part, one online) and a refund.
+QString checkDay()
+{
+    return saleLine("Burger:5.00:1:9:0.07:0.00:3:5:#Soda:2.00:1::0:0.00:31:7:#" + R("7.35") + "#"
+                        + K("Ann", "7.35") + "#Cash:7.35",
+                    "7.35", "0.35")
+           + saleLine("Cash:5.00~Plate:12.00:1::0:0.00:40:12:#" + R("12.00") + "#" + K("Ann", "12.00")
+                          + "#Credit:7.00",
+                      "12.00", "0")
+           + saleLine("Pizza:10.00:1:4:0.07:0.00:60:10:#Online-pay:0.00:1::0.07:0.00::10:#" + R("10.70")
+                          + "#" + K("Ann", "10.70") + "#Credit:10.70",
+                      "10.70", "0.7")
+           + "11/16/2015,11162015120000,Defect:-10.00#Cash:-10.70,-10.70,-0.70,0.00,3,!Ann,,,,,,,,,,0,0,"
+             "0,0,,,,,11/16/2015 note,\r\n"
+           + "\r\n";
+}
+
+// A day with an employee's tip and a gratuity.
+QString tipDay()
+{
+    return saleLine("Steak:50.00:1:7:0.07:0.00:5:50:#!Ann:0.00:::0:0.00::50:#Ann[tip]:4.00:::0:0.00::54:#"
+                        + R("57.50") + "#" + K("default", "57.50")
+                        + "#18% Gratuity:10.35:::0.00:0.00::67.85:#" + R("57.50") + "#Cash:57.50",
+                    "57.50", "3.5", "11/17/2015")
+           + "\r\n";
 }
 
 } // namespace
@@ -51,4 +108,269 @@ TEST(HistoryEngine, SumsAsWrittenBesideTheCentsOfEachRecord)
         EXPECT_EQ(a.taxcents, c.taxcents);
         EXPECT_EQ(a.refundcents, c.refundcents);
     }
+}
+
+// ---------------------------------------------------------------- lists
+
+TEST(HistoryLists, DaysMergeRepeatsMonthsAndYearsListEachRun)
+{
+    struct Case {
+        const char* name;
+        QString dates;
+        QStringList days, months, years;
+    };
+    const Case cases[] = {
+        {"the closed days of two months, one closed twice, and a line that is no date",
+         "10-30-2015\r\n11-02-2015\r\n11-02-2015\r\n../x\r\n11-13-2015\r\n",
+         {"10-30-2015", "11-02-2015", "11-13-2015"}, {"10/2015", "11/2015"}, {"2015"}},
+        {"a day, a month and a year that come back are listed again",
+         "12-30-2015\r\n01-02-2016\r\n12-30-2015\r\n",
+         {"12-30-2015", "01-02-2016", "12-30-2015"}, {"12/2015", "01/2016", "12/2015"},
+         {"2015", "2016", "2015"}},
+        {"empty and blank lines break no run; blanks around a date are dropped",
+         "11-02-2015\r\n\r\n  \r\n 11-02-2015 \r\n11-03-2015",
+         {"11-02-2015", "11-03-2015"}, {"11/2015"}, {"2015"}},
+        {"nothing", "", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const history::PeriodLists l = history::periodlists(c.dates);
+        EXPECT_EQ(l.days, c.days);
+        EXPECT_EQ(l.months, c.months);
+        EXPECT_EQ(l.years, c.years);
+    }
+}
+
+// ---------------------------------------------------------------- day texts
+
+TEST(HistoryDay, TheFiveTextsOfAClosedDay)
+{
+    const history::Texts t = history::daytexts(Aggregate::of(checkDay()), inputs(), "11-16-2015");
+    const QStringList online = {"",
+                                "Online-paid:\t10.00",
+                                "Onln-Py Tax: \t0.70",
+                                "Online-pay: \t10.70",
+                                "",
+                                "Tot[-]Onlne: \t8.65",
+                                R38,
+                                "",
+                                "Taxable:  \t5.00",
+                                "",
+                                "Nontaxable:  \t14.00",
+                                R38};
+    const QStringList title = {"Daily Rprt: \t11-16-2015"};
+    const QStringList payments = {"Cash Sale:\t1.65", "Card Sale:\t17.70", "Tot Refnds:\t-10.70"};
+    const QStringList totals = {"Gross Sale:\t19", "Total Tax:\t0.35", "Tot Sale W/T:\t19.35", ""};
+    const QStringList users = {"-Sales by User-", "!Ann\t[30.05]", ""};
+    EXPECT_EQ(lines(t.Text4), head + title + online + payments + totals + footer7);
+    EXPECT_EQ(lines(t.Text2), head + title + online + totals + footer7);
+    EXPECT_EQ(lines(t.Text1), head + title + online + payments + totals + users + footer7);
+
+    const QStringList items = {R38,
+                               "Burger                 1[5.00]",
+                               "Strt Inv[10]\tEnd Inv[9]",
+                               R38,
+                               "Soda                   1[2.00]",
+                               R38,
+                               "!Ann                  3[Rings]",
+                               R38,
+                               "Plate                 1[12.00]",
+                               R38,
+                               "Pizza                 1[10.00]",
+                               "Strt Inv[5]\tEnd Inv[4]",
+                               R38,
+                               "Online-pay             1[0.00]",
+                               R38,
+                               "Defect               1[-10.00]",
+                               "",
+                               R38};
+    EXPECT_EQ(lines(t.Text3), head + title + items + online
+                                  + QStringList({"", "Sale Tax:  \t0.35", "Gross Sale:\t19",
+                                                "Tot Sale W/T:\t19.35", ""})
+                                  + users + footer7);
+    EXPECT_EQ(lines(t.Text5), head + title + items + online + QStringList({"", "Tot Tax:  \t0.35"})
+                                  + payments
+                                  + QStringList({"Gross Sale:\t19", "Tot Sale W/T:\t19.35", ""}) + users
+                                  + footer7);
+}
+
+TEST(HistoryDay, TipsShowInTheDetailedReportWithTipsOnly)
+{
+    const history::Texts t = history::daytexts(Aggregate::of(tipDay()), inputs(), "11-17-2015");
+    const QStringList text5 = lines(t.Text5);
+    const qsizetype cash = text5.indexOf("Cash Sale:\t57.50");
+    ASSERT_GE(cash, 0);
+    EXPECT_EQ(text5.mid(cash, 18),
+              (QStringList({"Cash Sale:\t57.50", "Card Sale:\t0.00", "Tot Refnds:\t0.00",
+                           "Total Tips:\t14.35", "Gross w/o Tip:\t43.15", "Gross Sale:\t54",
+                           "Tot Sale W/T:\t57.50", "", "-Sales by User-", "!Ann\t[50.00]",
+                           "Total Tips:\t4.00", "Tot w/tip:\t54", R38, "!default\t[57.50]", ""})
+               + footer7.mid(0, 3)));
+    EXPECT_FALSE(t.Text3.contains("Tips"));
+    EXPECT_FALSE(t.Text3.contains("w/tip"));
+    EXPECT_TRUE(t.Text3.contains("!Ann\t[50.00]\r\n!default\t[57.50]\r\n\r\nThanks"));
+}
+
+TEST(HistoryDay, WithoutAnOrderScreenNoHeaderOrFooter)
+{
+    ReportInputs in = inputs();
+    in.screenattached = false;
+    const history::Texts t = history::daytexts(Aggregate(), in, "11-16-2015");
+    for (const QString& text : {t.Text1, t.Text2, t.Text3, t.Text4, t.Text5}) {
+        EXPECT_TRUE(text.startsWith("Daily Rprt: \t11-16-2015\r\n")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\r\n\r\n")) << text.toStdString();
+        EXPECT_FALSE(text.contains("Cafe"));
+    }
+    EXPECT_TRUE(t.Text4.contains("Gross Sale:\t0\r\nTotal Tax:\t0.00\r\nTot Sale W/T:\t0.00\r\n"));
+}
+
+// ---------------------------------------------------------------- figures from files
+
+namespace {
+
+class HistoryFiles : public RulesTest {
+protected:
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        writeData("data_dates.txt",
+                  "10-30-2015\r\n11-02-2015\r\n11-02-2015\r\n../x\r\n11-13-2015\r\n");
+        writeDay("10-30-2015", saleLine("Burger:10.00:2:12:0.07:0.00:3:10:#" + R("10.70") + "#"
+                                            + K("Bob", "10.70") + "#Cash:10.70",
+                                        "10.70", "0.7", "10/30/2015"));
+        writeDay("11-02-2015", saleLine("Burger:15.00:3:7:0.07:0.00:3:15:#" + R("16.05") + "#"
+                                            + K("Bob", "16.05") + "#Credit:16.05",
+                                        "16.05", "1.05", "11/02/2015"));
+        writeDay("11-13-2015", saleLine("Soda:2.00:1:20:0:0.00:31:2:#" + R("2.00") + "#"
+                                            + K("Bob", "2.00") + "#Cash:2.00",
+                                        "2.00", "0", "11/13/2015"));
+        writeData("mytodaydata.txt",
+                  (saleLine("Burger:5.00:1:4:0.07:0.00:3:5:#" + R("5.35") + "#" + K("Bob", "5.35")
+                                + "#Cash:5.35",
+                            "5.35", "0.35", "11/20/2015")
+                   + saleLine("Burger:5.00:1:3:0.07:0.00:3:5:#!Ann:0.00:::0:0.00::5:#Ann[tip]:0.00:::0:"
+                              "0.00::5:#"
+                                  + R("5.35") + "#" + K("Bob", "5.35") + "#Credit:5.35",
+                              "5.35", "0.35", "11/20/2015"))
+                      .toLatin1());
+    }
+    void writeDay(const QString& day, const QString& text)
+    {
+        writeData(day + ".txt", (text + "\r\n").toLatin1());
+    }
+    static QDate today() { return QDate(2015, 11, 20); }
+    history::Texts period(const QString& selected, Period p, QString* skipped = nullptr)
+    {
+        return history::periodtexts(history::periodfigures(selected, p, today(), skipped), inputs(), p,
+                                    selected);
+    }
+};
+
+} // namespace
+
+TEST_F(HistoryFiles, TheCurrentMonthAddsTodaysSalesInFileOrder)
+{
+    QString skipped;
+    const history::Texts t = period("11/2015", Period::month, &skipped);
+    EXPECT_EQ(skipped, "");
+    const QStringList blocks = {"",
+                                "Online-paid:\t0.00",
+                                "Onln-Py Tax: \t0.00",
+                                "Online-pay: \t0.00",
+                                "",
+                                "Tot[-]Onlne: \t28.75",
+                                R38,
+                                "",
+                                "Taxable:  \t25.00",
+                                "",
+                                "Nontaxable:  \t2.00",
+                                R38};
+    const QStringList title = {"Mnthly Reprt:\t11/2015"};
+    EXPECT_EQ(lines(t.Text4), head + title + blocks
+                                  + QStringList({"T/Sale tax: \t1.75", "Cash Sale:\t7.35", "Card Sale:\t21.40",
+                                                "Card/Cash Sale:\t28.75", "Tot Refnds:\t0.00",
+                                                "Gross Sale:\t27", "Tot Sale W/T:\t28.75", ""}));
+    EXPECT_EQ(lines(t.Text2), head + title + blocks
+                                  + QStringList({"T/Sale tax: \t1.75", "Cash Sale:\t7.35", "Card Sale:\t21.40",
+                                                "Gross Sale:\t27", "Tot Sale W/T:\t28.75", ""}));
+    EXPECT_EQ(lines(t.Text1), head + title + blocks
+                                  + QStringList({"T/Sale Tax: \t1.75", "Cash Sale:\t7.35", "Card Sale:\t21.40",
+                                                "Tot Refnds:\t0.00", "Gross Sale:\t27",
+                                                "Tot Sale W/T:\t28.75", ""}));
+    const QStringList items = {R38,
+                               "Burger                   5[25]",
+                               "Strt Inv[8]\tEnd Inv[3]",
+                               R38,
+                               "!Bob                  4[Rings]",
+                               R38,
+                               "Soda                   1[2.00]",
+                               "Strt Inv[21]\tEnd Inv[20]",
+                               R38,
+                               "!Ann                  1[Rings]",
+                               R38,
+                               "Ann[tip]               1[0.00]",
+                               "",
+                               R38};
+    const QStringList users = {"-Sales by User-", "!Bob\t[28.75]", "!Ann\t[5.00]", ""};
+    EXPECT_EQ(lines(t.Text3), head + title + items + blocks
+                                  + QStringList({"", "T/Sale Tax: \t1.75", "Gross Sale:\t27",
+                                                "Tot Sale W/T:\t28.75", ""})
+                                  + users + footer8);
+    EXPECT_EQ(lines(t.Text5), head + title + items + blocks
+                                  + QStringList({"", "T/Sale tax: \t1.75", "Cash Sale:\t7.35",
+                                                "Card Sale:\t21.40", "Tot Refnds:\t0.00", "Gross Sale:\t27",
+                                                "Tot Sale W/T:\t28.75", ""})
+                                  + users + footer8);
+}
+
+TEST_F(HistoryFiles, AnotherMonthLeavesTodaysSalesOut)
+{
+    const history::Texts t = period("10/2015", Period::month);
+    EXPECT_TRUE(t.Text3.contains("\r\nBurger                2[10.00]\r\nStrt Inv[14]\tEnd Inv[12]\r\n"));
+    EXPECT_TRUE(t.Text4.contains("\r\nTot Sale W/T:\t10.70\r\n"));
+    EXPECT_FALSE(t.Text3.contains("Ann"));
+}
+
+TEST_F(HistoryFiles, TheYear)
+{
+    const history::Texts t = period("2015", Period::year);
+    EXPECT_EQ(lines(t.Text1), head + QStringList({"Yearly Report: \t2015", "T/Sale tax:\t2.45",
+                                                 "Cash Sale:\t18.05", "Card Sale:\t21.40",
+                                                 "Tot Refnds:\t0.00", "Gross Sale:\t37",
+                                                 "Tot Sale W/T:\t39.45", ""}));
+    EXPECT_TRUE(t.Text4.contains("\r\nSale tax:  \t2.45\r\n"));
+    EXPECT_TRUE(t.Text4.contains("\r\nCard/Cash Sale:\t39.45\r\n"));
+    EXPECT_TRUE(t.Text2.contains("\r\nT/Sale tax: \t2.45\r\n"));
+    EXPECT_TRUE(t.Text3.contains("\r\nBurger                   7[35]\r\nStrt Inv[10]\tEnd Inv[3]\r\n"));
+    EXPECT_TRUE(t.Text3.contains("\r\nT/Sale tax: \t2.45\r\n"));
+    EXPECT_TRUE(t.Text5.contains("\r\nSale tax:  \t2.45\r\nCash Sale:"));
+    EXPECT_TRUE(t.Text3.contains("\r\n!Bob\t[39.45]\r\n"));
+    EXPECT_TRUE(t.Text3.contains("Yearly Report: \t2015\r\n"));
+}
+
+TEST_F(HistoryFiles, MissingFilesAreNamedAndNoneIsCreated)
+{
+    writeData("data_dates.txt", "11-02-2015\r\n11-05-2015\r\n");
+    QString skipped;
+    const Aggregate a = history::periodfigures("11/2015", Period::month, QDate(2016, 1, 1), &skipped);
+    EXPECT_EQ(a.records, 1);
+    EXPECT_TRUE(skipped.contains("11-05-2015")) << skipped.toStdString();
+    EXPECT_FALSE(dataExists("11-05-2015.txt"));
+
+    // A closed day's own report creates its missing file, empty.
+    QString dayskipped;
+    const Aggregate d = history::dayfigures("11-05-2015", &dayskipped);
+    EXPECT_EQ(d.records, 0);
+    EXPECT_TRUE(dataExists("11-05-2015.txt"));
+    EXPECT_EQ(readData("11-05-2015.txt"), "");
+    EXPECT_EQ(dayskipped, "");
+}
+
+TEST_F(HistoryFiles, RecordsWithoutANumberForTotalOrTaxAreNamed)
+{
+    writeDay("11-02-2015", saleLine("Tea:1.00:1::0:0.00:::#Cash:1", "abc", "0") + saleLine("Tea:1.00:1::0:0.00:::#Cash:1", "1.00", "0"));
+    QString skipped;
+    const Aggregate a = history::dayfigures("11-02-2015", &skipped);
+    EXPECT_EQ(a.records, 2);
+    EXPECT_EQ(skipped, "1 of 2 sale lines have a total or tax that is not a number: it is left out of the sums.");
 }
