@@ -416,6 +416,11 @@ QString escapeNewline(const QString& s)
     return fieldsafe(s, {}, {}, u"+NL+");
 }
 
+QString withcrlf(QString text)
+{
+    return text.replace(u'\n', QLatin1String("\r\n"));
+}
+
 QString showcommas(const QString& s)
 {
     if (!s.contains(QLatin1String("!.!")))

@@ -59,6 +59,9 @@ QString escapeNewline(const QString& s);   // CR LF, lone CR, lone LF -> "+NL+"
 // `separators` becomes `separatorwith` (or goes, when that is empty).
 QString fieldsafe(const QString& text, QStringView separators, QStringView separatorwith,
                   QStringView linebreak);
+// A multi-line box's text as files and printouts take it: each plain line
+// break (LF) becomes CR LF.
+QString withcrlf(QString text);
 QString unescapeShown(const QString& s);   // "!.!" -> ",", "!*!" -> "#"
 QString showcommas(const QString& s);      // "!.!" -> "," only
 

@@ -30,12 +30,6 @@ const QString crlf = QStringLiteral("\r\n");
 const QString reprintmark = QStringLiteral("******RE-PRINT******");
 const QString salefile = QStringLiteral("mytodaydata.txt");
 
-// The box shows plain line breaks; files and printouts take CR LF.
-QString withcrlf(QString text)
-{
-    return text.replace(u'\n', crlf);
-}
-
 QString captionof(Ctl<Label>& label)
 {
     const Label* l = label.ifLoaded();
@@ -355,7 +349,7 @@ void onedayreport::Label12_Change()
 
 void onedayreport::Command2_Click()
 {
-    if (!stocknote::save(withcrlf(Text16->Text()))) {
+    if (!stocknote::save(textrules::withcrlf(Text16->Text()))) {
         msgbox::MsgBox(QStringLiteral("The note was not saved."), int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }

@@ -1,0 +1,506 @@
+// The vendors and expenses window as the manager uses it: opening and
+// closing, vendors, expenses by touch, the reports, deleting, the note, and
+// the keypad and keyboard.
+#include "platform/screen.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "support/reportwindowfixture.h"
+#include "vendors/form4big.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+
+// Lines as the report boxes show them (plain line breaks), each ended.
+QString shown(const QStringList& l) { return l.join("\n") + "\n"; }
+
+class Vendors : public ReportWindowTest {
+protected:
+    void SetUp() override
+    {
+        ReportWindowTest::SetUp();
+        Clock::set(QDateTime(QDate(2016, 3, 7), QTime(14, 5, 9)));
+        mod::askpasswordflag = "0";
+        loadScreen(true);
+        screen().Timer8->setEnabled(true);
+    }
+
+    mainform& screen() { return form<mainform>(); }
+    Form4big& big() { return form<Form4big>(); }
+
+    // Opened from the order screen.
+    Form4big& open()
+    {
+        screen().Timer8->setEnabled(false);
+        Form4big& b = big();
+        b.show(&screen());
+        b.getform = &screen();
+        QCoreApplication::processEvents();
+        return b;
+    }
+
+    static void mouse(QWidget* w, bool down)
+    {
+        QMouseEvent e(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, QPointF(3, 3),
+                      w->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    static void click(QWidget* w)
+    {
+        mouse(w, true);
+        mouse(w, false);
+    }
+    // A box taking the focus as the window system reports it.
+    static void focusIn(QWidget* w)
+    {
+        QFocusEvent e(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    // A multi-line box takes its mouse on its viewport.
+    static void click(TextArea* a) { click(a->viewport()); }
+
+    // A row of a list picked by the user.
+    static void pick(ListBox* list, const QString& entry)
+    {
+        const auto found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
+        list->setListIndex(list->row(found.first()));
+    }
+
+    // Whether a is in front of b among the window's controls.
+    static bool inFront(QWidget* a, QWidget* b)
+    {
+        const QObjectList& order = a->parentWidget()->children();
+        return order.indexOf(a) > order.indexOf(b);
+    }
+
+    // Amount keys pressed on the keypad.
+    void keys(const QString& digits)
+    {
+        Form4big& b = big();
+        CommandButton* pad[] = {b.Command21, b.Command46, b.Command45, b.Command23, b.Command24,
+                                b.Command17, b.Command18, b.Command19, b.Command20, b.Command57};
+        for (QChar c : digits)
+            pad[c.digitValue()]->press();
+    }
+
+    // Two vendors added through the add page.
+    void addVendor(const QString& name, const QString& info)
+    {
+        Form4big& b = big();
+        b.Command29->press();
+        click(b.Text3);
+        b.Text3->typeText(name);
+        click(b.Text4);
+        b.Text4->insertPlainText(info);
+        b.Command3->press();
+    }
+
+    // An expense entered by touch for the picked date.
+    void addExpense(const QString& vendor, const QString& month, const QString& day,
+                    const QString& digits)
+    {
+        Form4big& b = big();
+        b.Command28->press();
+        pick(b.List1, vendor);
+        if (!month.isEmpty())
+            b.Combo1->setListIndex(b.Combo1->findText(month));
+        if (!day.isEmpty())
+            b.Combo2->setListIndex(b.Combo2->findText(day));
+        keys(digits);
+        b.Command6->press();
+    }
+
+    // The fixture of the checks: two vendors and three expenses.
+    void threeExpenses()
+    {
+        addVendor("Fresh produce", "Deliveries on Monday\nPay on delivery");
+        addVendor("MilkCo", "");
+        addExpense("Fresh produce", "", "", "1250");
+        Clock::set(QDateTime(QDate(2016, 3, 7), QTime(14, 6, 0)));
+        addExpense("Fresh produce", "", "", "725");
+        Clock::set(QDateTime(QDate(2016, 3, 7), QTime(14, 7, 0)));
+        addExpense("MilkCo", "2", "29", "1000");
+    }
+};
+
+const QByteArray line1250 = "3/7/2016#03072016140509#Fresh produce#12.50";
+const QByteArray line725 = "3/7/2016#03072016140600#Fresh produce#7.25";
+const QByteArray line1000 = "2/29/2016#03072016140700#MilkCo#10.00";
+
+TEST_F(Vendors, OpensFullScreenOnceAndGivesTheScreenBack)
+{
+    Form4big& b = open();
+    EXPECT_FALSE(screen().Timer8->Enabled());
+    EXPECT_EQ(b.getform, &screen());
+    EXPECT_EQ(b.Width(), ::screen::width());
+    EXPECT_EQ(b.Height(), ::screen::height());
+    for (const char* file : {"venders.txt", "expense.txt", "outofstock.txt"})
+        EXPECT_EQ(readData(file), QByteArray("\r\n")) << file;
+    EXPECT_EQ(b.Combo1->Text(), "3");
+    EXPECT_EQ(b.Combo2->Text(), "7");
+    EXPECT_EQ(b.Combo3->Text(), "2016");
+    ASSERT_EQ(b.Combo3->ListCount(), 20);
+    EXPECT_EQ(b.Combo3->List(0), "2007");
+    EXPECT_EQ(b.Combo3->List(19), "2026");
+    for (Frame* page : {b.Frame1.get(), b.Frame2.get(), b.framemessage.get(), b.Frame3.get(), b.Frame5.get()})
+        EXPECT_TRUE(inFront(b.framevenders, page)) << page->objectName().toStdString();
+    EXPECT_TRUE(inFront(b.Frame4, b.List1));
+    EXPECT_FALSE(ctl::visible(b.Frame6));
+
+    // Shown again it is not loaded again: typed text stays.
+    b.Text2->setText("typed");
+    open();
+    EXPECT_EQ(b.Text2->Text(), "typed");
+
+    b.Command35->press();
+    EXPECT_FALSE(b.isLoaded());
+    EXPECT_TRUE(screen().isVisible());
+    EXPECT_TRUE(screen().Timer8->Enabled());
+
+    // A hidden screen stays hidden.
+    open();
+    screen().hide();
+    big().Command35->press();
+    EXPECT_FALSE(screen().isVisible());
+    EXPECT_FALSE(screen().Timer8->Enabled());
+}
+
+TEST_F(Vendors, PageButtonsBringTheirPageAndTheDateListsForward)
+{
+    Form4big& b = open();
+    struct Case {
+        CommandButton* button;
+        Frame* page;
+        bool datelists;
+        bool addtostock;
+    };
+    const Case cases[] = {
+        {b.Command25, b.Frame3, true, false},    {b.Command27, b.framevenders, false, true},
+        {b.Command25, b.Frame3, true, false},    {b.Command29, b.Frame1, false, false},   // unchanged
+        {b.Command28, b.Frame2, false, true},    {b.Command30, b.Frame3, false, true},
+        {b.Command32, b.Frame5, false, true},    {b.Command15, b.framemessage, false, true},
+    };
+    for (const Case& c : cases) {
+        c.button->press();
+        const std::string name = c.button->objectName().toStdString();
+        for (Frame* other : {b.framevenders.get(), b.Frame1.get(), b.Frame2.get(), b.framemessage.get(),
+                             b.Frame3.get(), b.Frame5.get()})
+            if (other != c.page) {
+                EXPECT_TRUE(inFront(c.page, other)) << name;
+            }
+        EXPECT_EQ(inFront(b.Frame4, b.List1), c.datelists) << name;
+        EXPECT_EQ(ctl::visible(b.Command11), c.addtostock) << name;
+    }
+
+    // "Add Expenses" hides the keyboard.
+    click(b.Text2);
+    EXPECT_TRUE(ctl::visible(b.Frame6));
+    b.Command28->press();
+    EXPECT_FALSE(ctl::visible(b.Frame6));
+}
+
+TEST_F(Vendors, VendorsAreAddedOnceWithTheirInformation)
+{
+    Form4big& b = open();
+    addVendor("Fresh produce", "Deliveries on Monday\nPay on delivery");
+    EXPECT_EQ(readData("venders.txt"), "\r\nFresh produce#Deliveries on Monday#Pay on delivery\r\n");
+    EXPECT_EQ(b.Text3->Text(), "");
+    EXPECT_EQ(b.Text4->Text(), "");
+    EXPECT_EQ(b.List1->items(), QStringList({"Fresh produce"}));
+    EXPECT_EQ(b.List2->items(), QStringList({"0"}));
+
+    addVendor("Fresh produce", "Deliveries on Monday\nPay on delivery");
+    EXPECT_EQ(messages(), QStringList({"This item already exist"}));
+    EXPECT_EQ(readData("venders.txt"), "\r\nFresh produce#Deliveries on Monday#Pay on delivery\r\n");
+    EXPECT_EQ(b.Text4->Text(), "Deliveries on Monday#Pay on delivery");
+    EXPECT_EQ(b.Text3->Text(), "Fresh produce");
+
+    addVendor("Milk#Co", "");
+    EXPECT_TRUE(readData("venders.txt").endsWith("\r\nMilkCo#\r\n"));
+    EXPECT_EQ(b.List2->items(), QStringList({"0", "0"}));
+
+    // A file that cannot be written: said so, nothing listed.
+    textfile::failNextWrite();
+    addVendor("Eggs", "");
+    EXPECT_EQ(messages().last(), "The vendor was not saved.");
+    EXPECT_EQ(b.List1->items(), QStringList({"Fresh produce", "MilkCo"}));
+    EXPECT_EQ(b.Text3->Text(), "Eggs");
+
+    // An empty name only joins the information.
+    click(b.Text3);
+    click(b.Text4);
+    b.Text4->insertPlainText("a\nb");
+    b.Command3->press();
+    EXPECT_EQ(b.Text4->Text(), "a#b");
+    EXPECT_EQ(b.List1->ListCount(), 2);
+
+    pick(b.List1, "Fresh produce");
+    EXPECT_EQ(b.Text5->Text(), shown({"Vender/Item Name", "Fresh produce", "Vender/Item Detail",
+                                      "Deliveries on Monday", "Pay on delivery"}));
+    EXPECT_EQ(b.Text7->Text(), "Fresh produce");
+    EXPECT_EQ(ctl::backColor(b.Text8), 0x00FFFF);
+    EXPECT_EQ(b.keyboardtarget, b.txtprice.get());
+
+    // Both vendors of this opening show their information.
+    pick(b.List1, "MilkCo");
+    EXPECT_EQ(b.Text5->Text(), shown({"Vender/Item Name", "MilkCo", "Vender/Item Detail", ""}));
+}
+
+TEST_F(Vendors, ExpensesByTouchAndTheirReportsByDate)
+{
+    Form4big& b = open();
+    addVendor("Fresh produce", "Deliveries on Monday\nPay on delivery");
+    addVendor("MilkCo", "");
+    b.Command28->press();
+    pick(b.List1, "Fresh produce");
+    keys("1250");
+    EXPECT_EQ(b.Text8->Text(), "12.50");
+    b.Command6->press();
+    EXPECT_EQ(readData("expense.txt"), "\r\n" + line1250 + "\r\n");
+    EXPECT_EQ(b.Text7->Text(), "");
+    EXPECT_EQ(b.Text8->Text(), "");
+    EXPECT_EQ(b.txtprice->Text(), "");
+
+    Clock::set(QDateTime(QDate(2016, 3, 7), QTime(14, 6, 0)));
+    pick(b.List1, "Fresh produce");
+    keys("725");
+    b.Command8->press();   // "Add" does the same
+    Clock::set(QDateTime(QDate(2016, 3, 7), QTime(14, 7, 0)));
+    addExpense("MilkCo", "2", "29", "1000");
+    EXPECT_EQ(readData("expense.txt"), "\r\n" + line1250 + "\r\n" + line725 + "\r\n" + line1000 + "\r\n");
+    EXPECT_EQ(b.Combo1->Text(), "3");   // today again
+    EXPECT_EQ(b.Combo2->Text(), "7");
+    EXPECT_EQ(b.Combo3->ListCount(), 20);
+    EXPECT_EQ(b.List5->items(), QStringList({"3/7/2016", "2/29/2016"}));
+    EXPECT_EQ(b.List6->items(), QStringList({"03/2016", "02/2016"}));
+    EXPECT_EQ(b.List7->items(), QStringList({"2016"}));
+
+    b.Command25->press();
+    pick(b.List1, "MilkCo");   // a vendor report first: the date report empties Text10
+    pick(b.List5, "3/7/2016");
+    EXPECT_EQ(b.Text6->Text(),
+              shown({"Cafe", "1 Main St", "Town", "", "Expense: \t3/7/2016", "",
+                     "Expense for: \tFresh produce", "Total Expense: \t19.75", "",
+                     "Expense for: \tMilkCo", "Total Expense: \t0", "", "Total Expense: \t19.75"}));
+    EXPECT_EQ(b.Text10->Text(), "");
+    EXPECT_EQ(b.List2->items(), QStringList({"19.75", "0"}));
+    pick(b.List7, "2016");
+    EXPECT_EQ(b.List2->items(), QStringList({"19.75", "10"}));
+    EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t29.75\n"));
+    pick(b.List6, "02/2016");
+    EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t10.00\n"));
+}
+
+TEST_F(Vendors, ExpenseButtonsRefuseWhatWouldNotCount)
+{
+    Form4big& b = open();
+    addVendor("MilkCo", "");
+    b.Command28->press();
+    struct Case {
+        const char* vendor;
+        const char* typed;   // into txtprice as on a hardware keyboard
+        const char* message;
+        bool failwrite;
+    };
+    const Case cases[] = {
+        {"MilkCo", "", "Please add expense amount", false},
+        {"", "500", "Please select vender name from the listbox.", false},
+        {"MilkCo", "5a", "Please add expense amount", false},
+        {"MilkCo", "500", "The expense was not saved.", true},
+    };
+    for (const Case& c : cases) {
+        msgbox::clearShown();
+        b.Text7->setText(c.vendor);
+        b.txtprice->setText(QString());
+        b.txtprice->typeText(c.typed);
+        if (c.failwrite)
+            textfile::failNextWrite();
+        b.Command6->press();
+        EXPECT_EQ(messages(), QStringList({c.message})) << c.typed;
+        EXPECT_EQ(readData("expense.txt"), "\r\n") << c.typed;
+        EXPECT_EQ(b.Text7->Text(), c.vendor);   // boxes kept
+    }
+    EXPECT_EQ(b.Text8->Text(), "5.00");
+}
+
+TEST_F(Vendors, VendorReportAndItsPrint)
+{
+    Form4big& b = open();
+    threeExpenses();
+    pick(b.List1, "MilkCo");
+    EXPECT_EQ(b.Text10->Text(), shown({"Expense: \tMilkCo", "", "Date: \t2/29/2016", "Amount: \t10.00",
+                                       "", "Total: \t10.00"}));
+    EXPECT_EQ(b.Text6->Text(), shown({"Cafe", "1 Main St", "Town", "", "Expense for: \tMilkCo",
+                                      "Total Expense: \t10.00", "", "Thanks"}));
+}
+
+TEST_F(Vendors, DeleteRewritesTheFileAndTheReportsCountIt)
+{
+    Form4big& b = open();
+    threeExpenses();
+    b.Command32->press();
+    EXPECT_EQ(b.List4->items(), QStringList({line1000, line725, line1250}));
+    EXPECT_EQ(b.List4->ListIndex(), 2);
+
+    pick(b.List4, line725);
+    b.Command33->press();
+    EXPECT_EQ(readData("expense.txt"), line1250 + "\r\n" + line1000 + "\r\n\r\n");
+    EXPECT_EQ(b.List4->items(), QStringList({line1000, line1250}));
+    EXPECT_EQ(b.List4->ListIndex(), 1);
+    EXPECT_EQ(b.List5->items(), QStringList({"3/7/2016", "2/29/2016"}));
+    pick(b.List5, "3/7/2016");
+    EXPECT_TRUE(b.Text6->Text().contains("Expense for: \tFresh produce\nTotal Expense: \t12.5\n"));
+    EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t12.50\n"));
+
+    // Nothing selected: the last entry is selected, nothing written.
+    const QByteArray before = readData("expense.txt");
+    b.List4->setListIndex(-1);
+    b.Command33->press();
+    EXPECT_EQ(b.List4->ListIndex(), 1);
+    EXPECT_EQ(readData("expense.txt"), before);
+
+    // A rewrite that fails: said so, file and list as they were.
+    textfile::failNextWrite();
+    pick(b.List4, line1000);
+    b.Command33->press();
+    EXPECT_EQ(messages().last(), "The expense was not deleted.");
+    EXPECT_EQ(readData("expense.txt"), before);
+    EXPECT_EQ(b.List4->ListCount(), 2);
+}
+
+TEST_F(Vendors, TheNoteIsSavedEmptiedAndAddedTo)
+{
+    Form4big& b = open();
+    addVendor("Fresh produce", "Deliveries on Monday\nPay on delivery");
+    addVendor("MilkCo", "");
+    b.Command15->press();
+    b.Text2->setText("Eggs");
+    b.Command2->press();
+    EXPECT_EQ(readData("outofstock.txt"), "Eggs\r\n");
+    EXPECT_EQ(b.Label4->Caption(), "Saved");
+
+    b.Command11->press();
+    EXPECT_EQ(messages(), QStringList({"Select item from list to add to out of stock/Message"}));
+    b.Command27->press();
+    pick(b.List1, "Fresh produce");
+    b.Command11->press();
+    EXPECT_EQ(b.Text2->Text(), "Fresh produce\nEggs");
+    EXPECT_EQ(readData("outofstock.txt"), "Fresh produce\r\nEggs\r\n");
+    EXPECT_TRUE(inFront(b.framemessage, b.framevenders));
+
+    b.Command9->press();
+    EXPECT_EQ(b.Text2->Text(), "");
+    EXPECT_EQ(b.Label4->Caption(), "Emptied but not saved");
+    EXPECT_EQ(readData("outofstock.txt"), "Fresh produce\r\nEggs\r\n");
+
+    // An added expense keeps the unsaved note.
+    b.Text2->setText("Milk");
+    addExpense("MilkCo", "", "", "100");
+    EXPECT_EQ(b.Text2->Text(), "Milk");
+
+    // A failing save: said so, no "Saved".
+    b.Label4->setCaption("");
+    textfile::failNextWrite();
+    b.Command2->press();
+    EXPECT_EQ(messages().last(), "The note was not saved.");
+    EXPECT_EQ(b.Label4->Caption(), "");
+    pick(b.List1, "MilkCo");
+    textfile::failNextWrite();
+    b.Command11->press();
+    EXPECT_EQ(messages().last(), "The note was not saved.");
+    EXPECT_EQ(b.Text2->Text(), "Milk");
+
+    // Reopened and saved unchanged: one more line end.
+    b.Command2->press();
+    b.Command35->press();
+    open().Command2->press();
+    EXPECT_EQ(readData("outofstock.txt"), "Milk\r\n\r\n");
+}
+
+TEST_F(Vendors, KeypadAndAmountDisplay)
+{
+    Form4big& b = open();
+    b.Command28->press();
+    // No target yet: the keys do nothing.
+    keys("5");
+    EXPECT_EQ(b.txtprice->Text(), "");
+    focusIn(b.Text8);
+    EXPECT_EQ(b.keyboardtarget, b.txtprice.get());
+
+    struct Case {
+        QList<CommandButton*> pressed;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {{b.Command17, b.Command1}, "50.00"},
+        {{b.Command1}, "0.00"},
+        {{b.Command22}, ""},
+        {{b.Command21}, ""},
+        {{b.Command21, b.Command17}, "0.05"},
+        {{b.Command46, b.Command22}, "1.00"},
+    };
+    for (const Case& c : cases) {
+        b.Command4->press();
+        EXPECT_EQ(b.txtprice->Text(), "");
+        EXPECT_EQ(b.Text8->Text(), "");
+        for (CommandButton* key : c.pressed)
+            key->press();
+        EXPECT_EQ(b.Text8->Text(), c.amount) << c.amount;
+    }
+
+    // A "." typed on a hardware keyboard doubles the point until clicked.
+    b.Command4->press();
+    b.txtprice->typeText("5.00");
+    EXPECT_EQ(b.Text8->Text(), "5..00");
+    click(b.Text8);
+    EXPECT_EQ(b.Text8->Text(), "5.00");
+    // Added unclicked, it is stored mended.
+    addVendor("MilkCo", "");
+    b.Command28->press();
+    pick(b.List1, "MilkCo");
+    b.Command4->press();
+    b.txtprice->typeText("5.00");
+    b.Command6->press();
+    EXPECT_TRUE(readData("expense.txt").endsWith("#MilkCo#5.00\r\n"));
+
+    // The keypad writes where the focus was last: the name box.
+    click(b.Text3);
+    b.Command46->press();
+    EXPECT_EQ(b.Text3->Text(), "1");
+}
+
+TEST_F(Vendors, WindowKeysOfTheKeyboard)
+{
+    Form4big& b = open();
+    b.Command29->press();
+    b.Text3->setText("Old");
+    click(b.Text3);
+    EXPECT_EQ(b.Text3->Text(), "");
+    EXPECT_TRUE(ctl::visible(b.Frame6));
+    b.Text3->typeText("Ab");
+    b.cmdkeyletter(41)->press();
+    EXPECT_EQ(b.Text3->Text(), "Ab ");
+    b.cmdkeyletter(40)->press();   // no line break in a name
+    EXPECT_EQ(b.Text3->Text(), "Ab ");
+
+    b.Text4->setText("Old");
+    click(b.Text4);
+    EXPECT_EQ(b.Text4->Text(), "");
+    b.Text4->insertPlainText("X");
+    b.Text4->setSelStart(0);
+    b.cmdkeyletter(40)->press();
+    EXPECT_EQ(textrules::withcrlf(b.Text4->Text()), "X\r\n");
+
+    b.cmdkeyletter(26)->press();
+    EXPECT_FALSE(ctl::visible(b.Frame6));
+    b.Text2->setText("note");
+    click(b.Text2);
+    EXPECT_EQ(b.Text2->Text(), "note");
+    EXPECT_EQ(b.keyboardtarget, b.Text2.get());
+    EXPECT_TRUE(ctl::visible(b.Frame6));
+}
+
+} // namespace
