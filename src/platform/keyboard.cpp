@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace keyboard {
 
@@ -100,7 +101,7 @@ void focusTarget(QWidget* target)
     target->setFocus();
     if (target->hasFocus())
         return;
-    if (auto* box = qobject_cast<TextBox*>(target); box && box->onGotFocus)
+    if (auto* box = dynamic_cast<TextBoxEvents*>(target); box && box->onGotFocus)
         box->onGotFocus();
 }
 
@@ -126,6 +127,8 @@ void press(CtlArray<CommandButton>& keys, int index, QWidget* target)
         return;
     if (QLineEdit* line = lineOf(target))
         line->insert(key->Caption());
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(target))
+        area->insertPlainText(key->Caption());
     setLetterCase(keys, false);
 }
 

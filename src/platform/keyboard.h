@@ -40,7 +40,7 @@ void makeKeys(CtlArray<CommandButton>& keys, QWidget* parent, ctl::Area at, bool
 void setLetterCase(CtlArray<CommandButton>& keys, bool upper);
 
 // A press of key `index` on a keyboard whose target is `target` (a text
-// box or an editable combo box; none types nothing):
+// box, a multi-line box or an editable combo box; none types nothing):
 // - "<<": the focus goes to the target, then one Backspace key press is
 //   queued to it as if typed, so the box's own key handling sees it (8) and
 //   it removes the selection or the character before the caret;

@@ -12,6 +12,7 @@ public:
     keyform() : Form(QStringLiteral("keyform")) {}
     Ctl<TextBox> Text1{this, "Text1"};
     Ctl<ComboBox> Combo1{this, "Combo1"};
+    Ctl<TextArea> Text2{this, "Text2"};
     CtlArray<CommandButton> cmdkeyletter{this, "cmdkeyletter"};
     QPointer<QWidget> keyboardtarget;
     std::vector<int> keysSeen;
@@ -24,6 +25,7 @@ protected:
         Text1->onKeyPress = [this](int& k) { keysSeen.push_back(k); };
         ctl::make(Combo1, window(), {4200, 120, 4000, 400});
         Combo1->setEditable(true);
+        ctl::make(Text2, window(), {120, 4800, 8700, 1000});
         keyboard::makeKeys(cmdkeyletter, window(), {120, 720, 8700, 4000}, true,
                            [this](int i) { keyboard::press(cmdkeyletter, i, keyboardtarget); });
     }
@@ -134,6 +136,16 @@ TEST_F(Keyboard, NoTargetTypesNothingAndAnEditableComboTakesKeys)
     w.keyboardtarget = w.Combo1.get();
     keys({"CAP", "F", "U", "L", "L", "<<"});
     EXPECT_EQ(w.Combo1->Text(), QStringLiteral("Ful"));
+}
+
+TEST_F(Keyboard, AMultiLineBoxTakesKeysAtItsCaret)
+{
+    keyform& w = f();
+    w.Text2->setText(QStringLiteral("ab\r\ncd"));
+    w.Text2->setSelStart(3);
+    w.keyboardtarget = w.Text2.get();
+    keys({"X", "1", "<<"});
+    EXPECT_EQ(w.Text2->Text(), QStringLiteral("ab\nXcd"));
 }
 
 } // namespace
