@@ -6,6 +6,7 @@
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
@@ -64,19 +65,6 @@ void caretatend(QWidget* box)
         t->setSelStart(int(t->Text().size()));
     else if (auto* a = qobject_cast<TextArea*>(box))
         a->setSelStart(int(a->Text().size()));
-}
-
-// Moves the focus to a box; a box of a window that is not the active one
-// takes no focus event, so its own focus handling is run for it.
-void focusbox(QWidget* box)
-{
-    if (!box || box->hasFocus())
-        return;
-    box->setFocus();
-    if (box->hasFocus())
-        return;
-    if (auto* t = dynamic_cast<TextBoxEvents*>(box); t && t->onGotFocus)
-        t->onGotFocus();
 }
 
 expenses::Header headerof(Form* getform)
@@ -225,14 +213,18 @@ void Form4big::build()
     ctl::make(Command33, Frame5, {240, 7560, 1500, 720}, "Delete", [this] { Command33_Click(); });
 
     // The keyboard over the lower middle, hidden until a box asks for it.
+    // The shared keys, and this window's own on their bottom row.
     ctl::make(Frame6, w, {3960, 7080, 11160, 4320});
     Frame6->setVisible(false);
-    ctl::make(cmdkeyletter, doneKey, Frame6, {9480, 3360, 1560, 840}, "Done",
-              [this] { cmdkeyletter_Click(doneKey); });
-    ctl::make(cmdkeyletter, enterKey, Frame6, {7800, 3360, 1560, 840}, "Enter",
-              [this] { cmdkeyletter_Click(enterKey); });
-    ctl::make(cmdkeyletter, spaceKey, Frame6, {2400, 3360, 5280, 840}, "Space",
+    const ctl::Area keys{120, 240, 10920, 3960};
+    keyboard::makeKeys(cmdkeyletter, Frame6, keys, true, [this](int i) { cmdkeyletter_Click(i); });
+    const int half = keys.width / 27, row = keys.top + 3 * (keys.height / 4), high = keys.height / 4 - 30;
+    ctl::make(cmdkeyletter, spaceKey, Frame6, {keys.left, row, 8 * half - 30, high}, "Space",
               [this] { cmdkeyletter_Click(spaceKey); });
+    ctl::make(cmdkeyletter, enterKey, Frame6, {keys.left + 12 * half, row, 4 * half - 30, high},
+              "Enter", [this] { cmdkeyletter_Click(enterKey); });
+    ctl::make(cmdkeyletter, doneKey, Frame6, {keys.left + 16 * half, row, 5 * half - 30, high},
+              "Done", [this] { cmdkeyletter_Click(doneKey); });
     for (int i : {doneKey, enterKey, spaceKey})
         cmdkeyletter(i)->setFocusPolicy(Qt::NoFocus);
 
@@ -385,7 +377,7 @@ void Form4big::List1_Click()
     const QString V = List1->List(i);
     Text5->setText(expenses::vendorinfo(vendortext, V));
     Text7->setText(V);
-    focusbox(Text8);
+    keyboard::focusTarget(Text8);
     // Stays yellow until the window is loaded again.
     ctl::setBackColor(Text8, yellow);
     vendorexpensereport(V);
@@ -515,7 +507,7 @@ void Form4big::showkeyboard(QWidget* box)
 {
     Frame6->setVisible(true);
     Frame6->raise();
-    focusbox(box);
+    keyboard::focusTarget(box);
 }
 
 void Form4big::Text3_Click()
@@ -536,7 +528,7 @@ void Form4big::Text2_Click()
     showkeyboard(Text2);
 }
 
-void Form4big::Text8_GotFocus() { focusbox(txtprice); }
+void Form4big::Text8_GotFocus() { keyboard::focusTarget(txtprice); }
 
 void Form4big::Text8_Click()
 {
@@ -566,7 +558,7 @@ void Form4big::keypad(const QString& digits)
     if (digits == QLatin1String("00") && t.isEmpty())
         return;
     setboxtext(target, t + digits);
-    focusbox(target);
+    keyboard::focusTarget(target);
     caretatend(target);
 }
 
@@ -595,5 +587,7 @@ void Form4big::cmdkeyletter_Click(int index)
             a->setText(a->Text() + QStringLiteral("\n"));
             caretatend(a);
         }
+    } else {
+        keyboard::press(cmdkeyletter, index, target);
     }
 }

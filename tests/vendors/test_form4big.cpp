@@ -472,35 +472,58 @@ TEST_F(Vendors, KeypadAndAmountDisplay)
     EXPECT_EQ(b.Text3->Text(), "1");
 }
 
-TEST_F(Vendors, WindowKeysOfTheKeyboard)
+TEST_F(Vendors, KeyboardTypesIntoTheNameInformationAndNote)
 {
     Form4big& b = open();
+    // Keys pressed by the caption the user reads.
+    auto keys = [&](std::initializer_list<const char*> captions) {
+        for (const char* c : captions) {
+            CommandButton* hit = nullptr;
+            for (int i : b.cmdkeyletter.indexes())
+                if (b.cmdkeyletter(i)->Caption().compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+                    hit = b.cmdkeyletter(i);
+            ASSERT_NE(hit, nullptr) << c;
+            hit->press();
+            QCoreApplication::processEvents();
+        }
+    };
+    EXPECT_EQ(b.cmdkeyletter(0)->Caption(), "A");   // capitals at first
+    EXPECT_EQ(b.cmdkeyletter(25)->Caption(), "p");
+
     b.Command29->press();
     b.Text3->setText("Old");
     click(b.Text3);
     EXPECT_EQ(b.Text3->Text(), "");
     EXPECT_TRUE(ctl::visible(b.Frame6));
-    b.Text3->typeText("Ab");
-    b.cmdkeyletter(41)->press();
-    EXPECT_EQ(b.Text3->Text(), "Ab ");
-    b.cmdkeyletter(40)->press();   // no line break in a name
-    EXPECT_EQ(b.Text3->Text(), "Ab ");
+    keys({"A", "B"});
+    EXPECT_EQ(b.Text3->Text(), "Ab");
+    keys({"CAP", "C"});
+    EXPECT_EQ(b.Text3->Text(), "AbC");
+    keys({"Space", "."});
+    EXPECT_EQ(b.Text3->Text(), "AbC .");
+    keys({"<<"});
+    EXPECT_EQ(b.Text3->Text(), "AbC ");
+    keys({"Enter"});   // no line break in a name
+    EXPECT_EQ(b.Text3->Text(), "AbC ");
 
     b.Text4->setText("Old");
     click(b.Text4);
     EXPECT_EQ(b.Text4->Text(), "");
-    b.Text4->insertPlainText("X");
+    keys({"CAP", "X"});
     b.Text4->setSelStart(0);
-    b.cmdkeyletter(40)->press();
+    keys({"Enter"});
     EXPECT_EQ(textrules::withcrlf(b.Text4->Text()), "X\r\n");
 
-    b.cmdkeyletter(26)->press();
+    keys({"Done"});
     EXPECT_FALSE(ctl::visible(b.Frame6));
     b.Text2->setText("note");
     click(b.Text2);
     EXPECT_EQ(b.Text2->Text(), "note");
     EXPECT_EQ(b.keyboardtarget, b.Text2.get());
     EXPECT_TRUE(ctl::visible(b.Frame6));
+    b.Text2->setSelStart(4);
+    keys({"CAP", "S"});
+    EXPECT_EQ(b.Text2->Text(), "noteS");
 }
 
 } // namespace
