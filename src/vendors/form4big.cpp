@@ -5,6 +5,7 @@
 #include "app/resize.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
+#include "order/receiptprint.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
@@ -126,7 +127,8 @@ void Form4big::build()
     ctl::make(framevenders, w, page, "Vender Info");
     ctl::make(Text5, framevenders, {240, 360, 6600, 6960});
     Text5->setLocked(true);
-    ctl::make(Command26, framevenders, {240, 7560, 1500, 720}, "Print");
+    ctl::make(Command26, framevenders, {240, 7560, 1500, 720}, "Print",
+              [this] { receiptprint::printdocument(Text5->Text()); });
 
     ctl::make(Frame1, w, page, "Add Vender Info");
     ctl::make(lblvendername, Frame1, {240, 360, 6600, 300}, "Vender/Item Name");
@@ -196,15 +198,18 @@ void Form4big::build()
     ctl::make(Label4, framemessage, {240, 7440, 4200, 360});
     ctl::make(Command2, framemessage, {4680, 7440, 1500, 720}, "Save", [this] { Command2_Click(); });
     ctl::make(Command9, framemessage, {6300, 7440, 1500, 720}, "Empty", [this] { Command9_Click(); });
-    ctl::make(Command12, framemessage, {7920, 7440, 1500, 720}, "Print");
+    ctl::make(Command12, framemessage, {7920, 7440, 1500, 720}, "Print",
+              [this] { receiptprint::printdocument(Text2->Text()); });
 
     ctl::make(Frame3, w, page, "Expense Report");
     ctl::make(lblreportdetailed, Frame3, {240, 360, 5160, 300}, "Expenses report detailed");
     ctl::make(Text6, Frame3, {240, 660, 5160, 6840});
-    ctl::make(Command10, Frame3, {240, 7680, 1500, 720}, "Print");
+    ctl::make(Command10, Frame3, {240, 7680, 1500, 720}, "Print",
+              [this] { receiptprint::printdocument(Text6->Text()); });
     ctl::make(lblreportall, Frame3, {5760, 360, 5160, 300}, "All Expenses for selected value");
     ctl::make(Text10, Frame3, {5760, 660, 5160, 6840});
-    ctl::make(Command13, Frame3, {5760, 7680, 1500, 720}, "Print");
+    ctl::make(Command13, Frame3, {5760, 7680, 1500, 720}, "Print",
+              [this] { receiptprint::printdocument(Text10->Text()); });
     Text6->setLocked(true);
     Text10->setLocked(true);
 

@@ -335,6 +335,41 @@ TEST_F(Vendors, VendorReportAndItsPrint)
                                        "", "Total: \t10.00"}));
     EXPECT_EQ(b.Text6->Text(), shown({"Cafe", "1 Main St", "Town", "", "Expense for: \tMilkCo",
                                       "Total Expense: \t10.00", "", "Thanks"}));
+
+    struct Case {
+        int width;
+        double size;
+    } cases[] = {{3291, 8}, {3292, 12}, {12000, 12}};
+    for (const Case& c : cases) {
+        printerCapture->setWidth(c.width);
+        printerCapture->clearJobs();
+        b.Command13->press();
+        ASSERT_EQ(printerCapture->jobs().size(), 1) << c.width;
+        for (const PrintItem& item : printerCapture->jobs()[0].items) {
+            EXPECT_EQ(item.font.name, "Consolas");
+            EXPECT_DOUBLE_EQ(item.font.size, c.size) << c.width;
+        }
+        EXPECT_EQ(printerCapture->jobs()[0].lines().mid(0, 6),
+                  QStringList({"Expense:        MilkCo", "", "Date:   2/29/2016", "Amount:         10.00",
+                               "", "Total:  10.00"}));
+    }
+
+    // Each print button prints its own box.
+    const std::pair<CommandButton*, TextArea*> buttons[] = {
+        {b.Command10, b.Text6}, {b.Command26, b.Text5}, {b.Command12, b.Text2}};
+    b.Text2->setText("No eggs");
+    for (const auto& [button, box] : buttons) {
+        printerCapture->clearJobs();
+        button->press();
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        EXPECT_EQ(printerCapture->jobs()[0].lines().first(), box->Text().split(u'\n').first());
+    }
+
+    printerCapture->setNoPrinter();
+    printerCapture->clearJobs();
+    b.Command13->press();
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(Vendors, DeleteRewritesTheFileAndTheReportsCountIt)
