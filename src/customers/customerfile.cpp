@@ -11,12 +11,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// A value of a field other than Info: no "#", no line break.
-QString plainvalue(const QString& value)
-{
-    return textrules::fieldsafe(value, u"#", {}, u" ");
-}
-
 // Field i of a line (0-based), or nothing when the line has fewer fields.
 bool fieldOf(QStringView line, int i, QStringView& out)
 {
@@ -43,6 +37,11 @@ bool writeLines(const QStringList& lines)
 }
 
 } // namespace
+
+QString storedvalue(const QString& value)
+{
+    return textrules::fieldsafe(value, u"#", {}, u" ");
+}
 
 QString path()
 {
@@ -82,20 +81,20 @@ QString showninfo(const QString& stored, bool phonesearch)
 {
     QString s = stored;
     s.replace(QStringLiteral("+NL+"), crlf);
-    if (phonesearch) {
+    // Other "+" stay: what is shown here is written back by an update and
+    // by the points after a sale, so a changed "+" would be changed for good.
+    if (phonesearch)
         s.replace(QStringLiteral("+!+"), crlf);
-        s.replace(u'+', u'-');
-    }
     return s;
 }
 
 QString customerline(const customerrecord& r, bool fullescape)
 {
     const QChar h = u'#';
-    return plainvalue(r.Phone) + h + plainvalue(r.Name) + h + plainvalue(r.TotalSales) + h
-           + plainvalue(r.Points) + h + (fullescape ? fullescapeinfo(r.Info) : shortescapeinfo(r.Info))
-           + h + plainvalue(r.JoinDate) + h + plainvalue(r.PointsPerDollar) + h
-           + plainvalue(r.CashValuePerPoint);
+    return storedvalue(r.Phone) + h + storedvalue(r.Name) + h + storedvalue(r.TotalSales) + h
+           + storedvalue(r.Points) + h + (fullescape ? fullescapeinfo(r.Info) : shortescapeinfo(r.Info))
+           + h + storedvalue(r.JoinDate) + h + storedvalue(r.PointsPerDollar) + h
+           + storedvalue(r.CashValuePerPoint);
 }
 
 QStringList readcustomerfile(bool* ok)
@@ -136,7 +135,7 @@ addresult addcustomer(const customerrecord& r)
     bool ok = true;
     const QStringList lines = readcustomerfile(&ok);
     if (!ok) return addresult::failed;
-    if (findcustomerline(lines, plainvalue(r.Phone), byphone) >= 0) return addresult::duplicate;
+    if (findcustomerline(lines, storedvalue(r.Phone), byphone) >= 0) return addresult::duplicate;
     return appendcustomerline(r) ? addresult::added : addresult::failed;
 }
 

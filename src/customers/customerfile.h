@@ -31,6 +31,10 @@ struct customerrecord {
 
 QString path();   // data/customers.txt
 
+// A value of a field other than Info as it is stored: "#" removed, a line
+// break turned into a blank.
+QString storedvalue(const QString& value);
+
 // Splits a line on "#": missing fields are empty, fields after the eighth
 // are ignored.
 customerrecord parsecustomerline(const QString& line);
@@ -40,7 +44,7 @@ QString fullescapeinfo(const QString& info);
 // Info as a rewrite stores it: line breaks and "#" escaped only.
 QString shortescapeinfo(const QString& info);
 // A stored Info shown in a box: "+NL+" becomes a line break; the search by
-// phone/code also turns "+!+" into a line break and every other "+" into "-".
+// phone/code also turns "+!+" into a line break; every other "+" stays.
 QString showninfo(const QString& stored, bool phonesearch);
 
 // The eight fields joined by "#": Info escaped (fully or shortly), every

@@ -209,8 +209,22 @@ TEST_F(CustomerFileTest, EscapingOfAddAndRewrite)
     EXPECT_EQ(parsecustomerline(customerline(r, true)).fieldcount, 8);
     EXPECT_FALSE(customerline(r, true).contains(u'\n'));
 
-    EXPECT_EQ(showninfo("1+2+NL+x+!+y", true), "1-2\r\nx\r\ny");
-    EXPECT_EQ(showninfo("1+2+NL+x+!+y", false), "1+2\r\nx+!+y");
+    // The phone/code search keeps every other "+": what it shows is written
+    // back by an update, so a "+" changed on screen would be changed in the file.
+    struct Shown { const char* stored; bool phonesearch; const char* shown; };
+    const Shown shown[] = {
+        {"1+2+NL+x+!+y", true, "1+2\r\nx\r\ny"},
+        {"1+2+NL+x+!+y", false, "1+2\r\nx+!+y"},
+        {"Gate 1+2+NL+Side+!+door", true, "Gate 1+2\r\nSide\r\ndoor"},
+        {"Gate 1+2+NL+Side+!+door", false, "Gate 1+2\r\nSide+!+door"},
+    };
+    for (const Shown& c : shown)
+        EXPECT_EQ(showninfo(c.stored, c.phonesearch), c.shown) << c.stored << " " << c.phonesearch;
+    EXPECT_EQ(shortescapeinfo(showninfo("Gate 1+2+NL+Side", true)), "Gate 1+2+NL+Side");
+
+    // A value as its field stores it: the phone a duplicate add reports.
+    EXPECT_EQ(storedvalue("5#55"), "555");
+    EXPECT_EQ(storedvalue("Ann\r\nLee"), "Ann Lee");
 }
 
 TEST_F(CustomerFileTest, RewriteKeepsOtherLinesAndDropsEmptyOnes)
