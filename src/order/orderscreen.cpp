@@ -133,6 +133,9 @@ void OrderScreen::build()
     ctl::make(Command33, w, "Lock Screen", [this] { Command33_Click(); });
     ctl::make(Command8, w, "Edit menu");
     ctl::make(Command94, w, "About", [this] { Command94_Click(); });
+    ctl::make(Command119, w, shortCaptions() ? "Custmr Lookup" : "Customer Look-up",
+              [this] { Command119_Click(); });
+    ctl::make(Command31, w, "Customer Display", [this] { Command31_Click(); });
     ctl::make(Command27, w, "X", [this] { Command27_Click(); });
     ctl::make(Command28, w, "--", [this] { Command28_Click(); });
     ctl::make(Command124, w, "Edit Menu/ inventory");

@@ -133,6 +133,8 @@ public:
     Ctl<CommandButton> Command26{this, "Command26"};     // Find/add
     Ctl<CommandButton> Command8{this, "Command8"};       // Edit menu
     Ctl<CommandButton> Command94{this, "Command94"};     // About
+    Ctl<CommandButton> Command119{this, "Command119"};   // Customer Look-up
+    Ctl<CommandButton> Command31{this, "Command31"};     // Customer Display
     Ctl<CommandButton> Command27{this, "Command27"};     // X: ends the program
     Ctl<CommandButton> Command28{this, "Command28"};     // --: minimises the screen
     Ctl<CommandButton> Command124{this, "Command124"};   // Edit Menu/ inventory
@@ -385,6 +387,8 @@ public:
     void Command97_Click();
     void Command99_Click();
     void Command94_Click();   // About
+    void Command119_Click();  // Customer Look-up
+    void Command31_Click();   // Customer Display
     void Command27_Click();   // X
     void Command28_Click();   // --
     void Label45_DblClick();
@@ -413,6 +417,9 @@ protected:
     virtual int idleTimerInterval() const = 0;     // Timer8 at load
     // Whether the load fits the controls to the screen width first.
     virtual bool fitsToScreenWidth() const { return false; }
+    // Whether a few shared buttons show their short captions ("Custmr
+    // Lookup"); the normal screen has room for the full ones.
+    virtual bool shortCaptions() const { return true; }
     virtual const std::vector<Geometry>& arrangement() const = 0;
 
     // Adds a family of item buttons in rows of `columns`, each with its stock

@@ -1,11 +1,14 @@
 // The buttons that start the next ticket after a sale, open the About
-// window, minimise the screen and end the program, and what the screen
-// checks before it lets the program end.
+// window and the customer windows, minimise the screen and end the
+// program, and what the screen checks before it lets the program end.
 #include "app/form3.h"
 #include "core/moduletables.h"
+#include "customers/frmcustomerdisplay.h"
+#include "customers/frmcustomerlookup.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "staff/frmlogin.h"
 
@@ -42,6 +45,26 @@ void OrderScreen::Command94_Click()
     about.show(this);
     Timer8->setEnabled(false);
     about.getform = this;
+}
+
+// ---------------------------------------------------------------- customers
+
+void OrderScreen::Command119_Click()
+{
+    // The order screen's idle lock keeps running while the look-up is open.
+    frmcustomerlookup& lookup = form<frmcustomerlookup>();
+    lookup.show(this);
+    lookup.getform = this;
+    focusbox(txtprice);
+    if (lookup.isLoaded())
+        keyboard::focusTarget(lookup.txtcustphone_left);
+}
+
+void OrderScreen::Command31_Click()
+{
+    msgbox::MsgBox(QStringLiteral("Remeber if you can not see customer display screen, it is "
+                                  "because you saved the position on multiscreen postion."));
+    form<frmcustomerdisplay>().show();
 }
 
 // ---------------------------------------------------------------- minimise and exit

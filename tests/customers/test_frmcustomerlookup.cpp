@@ -1,6 +1,15 @@
-// Attaching a customer from the look-up to the order screen.
+// The customer look-up: opening it from the order screen, finding,
+// correcting and adding customers, its keyboard, closing it, and attaching
+// a customer to the order screen.
+#include "app/alertbigbox.h"
 #include "customers/frmcustomerlookup.h"
+#include "order/salerecord.h"
+#include "platform/textfile.h"
 #include "support/orderfixture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -73,6 +82,411 @@ TEST_F(Lookup, NeedsPhoneAndName)
             EXPECT_TRUE(l.isLoaded());
         }
     }
+}
+
+// ---------------------------------------------------------------- the whole window
+
+class LookupWindow : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        Clock::set(QDateTime(QDate(2026, 12, 9), QTime(10, 0)));
+        writeSettings([](QStringList& tax) {
+            tax[mod::tax::main] = "0.08";
+            mod::optionflags[mod::flag::noordertype] = "1";   // no carry-out question
+        });
+        mainform& s = screen();
+        s.Timer8->setEnabled(true);
+    }
+
+    // "Customer Look-up" on the order screen.
+    frmcustomerlookup& open()
+    {
+        screen().Command119->press();
+        return form<frmcustomerlookup>();
+    }
+
+    // The word of the notice window, "" when none is shown.
+    static QString notice()
+    {
+        if (!formExists<alertbigbox>() || !form<alertbigbox>().isLoaded())
+            return QString();
+        return form<alertbigbox>().Label1->Caption();
+    }
+    static void noNotice()
+    {
+        if (formExists<alertbigbox>())
+            form<alertbigbox>().unload();
+    }
+
+    // Keys of the window's keyboard by index.
+    static void keys(frmcustomerlookup& l, std::initializer_list<int> indexes)
+    {
+        for (int i : indexes) {
+            l.cmdkeyletter(i)->press();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // A physical key typed into a box.
+    static void physicalEnter(QWidget* box)
+    {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(box, &e);
+    }
+
+    static QByteArray crlf(std::initializer_list<const char*> lines)
+    {
+        QByteArray out;
+        for (const char* l : lines)
+            out += QByteArray(l) + "\r\n";
+        return out;
+    }
+};
+
+const char* bob = "111#Bob#0#0##1/1/2026#0#0";
+const char* ann = "777#Ann Lee#100#12.5#Back door+NL+Blue gate#1/2/2026#1#0.1";
+const char* di = "333#Di#0#0#x#1/1/2026#0#0";
+
+TEST_F(LookupWindow, OpensOverTheWholeScreenReadyToFindByPhone)
+{
+    mainform& s = screen();
+    frmcustomerlookup& l = open();
+    ASSERT_TRUE(l.isVisible());
+    EXPECT_EQ(l.window()->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(l.window()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(l.Caption(), "Customer Look-up and Add-on");
+    EXPECT_EQ(l.window()->windowHandle()->transientParent(), s.window()->windowHandle());
+    EXPECT_EQ(l.getform, &s);
+    EXPECT_TRUE(s.Timer8->Enabled()) << "opening leaves the idle lock alone";
+    EXPECT_TRUE(ctl::visible(l.Frame5));
+    EXPECT_EQ(l.keyboardtarget, l.txtcustphone_left.get());
+    EXPECT_EQ(l.keyboarddonebutton, l.Command3.get());
+    EXPECT_EQ(l.txtjoindate->Text(), "12/9/2026");
+    EXPECT_EQ(l.Text2->Text().count(u'\n'), 15);
+    EXPECT_TRUE(l.Text2->Text().startsWith("Address\n12345 main st\ncity, state\n"));
+    // Scaled to the screen: the keyboard still spans the bottom.
+    EXPECT_GT(l.Frame5->geometry().bottom(), 700);
+    EXPECT_EQ(s.Command119->Caption(), "Customer Look-up");
+}
+
+TEST_F(LookupWindow, OtherLayoutsShowTheShortCaption)
+{
+    EXPECT_EQ(form<formsmall>().Command119->Caption(), "Custmr Lookup");
+    EXPECT_EQ(form<mainbigform>().Command119->Caption(), "Custmr Lookup");
+    EXPECT_EQ(form<smallsimple>().Command119->Caption(), "Custmr Lookup");
+}
+
+TEST_F(LookupWindow, AddsNewCustomersOncePerPhone)
+{
+    frmcustomerlookup& l = open();
+    click(l.Text3);
+    EXPECT_EQ(l.keyboardtarget, l.Text3.get());
+    EXPECT_EQ(l.keyboarddonebutton, nullptr);
+    l.Text3->typeText("555");
+    l.Text1->setText("Corner Cafe");
+    l.Text2->setText("12 Oak St, back door\r\nring twice");
+    l.Command6->press();
+    const QByteArray one = crlf({"555#Corner Cafe#0#0#12 Oak St. back door+NL+ring twice#12/9/2026#0#0"});
+    EXPECT_EQ(readData("customers.txt"), one);
+    EXPECT_EQ(notice(), "Added");
+    EXPECT_EQ(l.Text3->Text(), "555") << "the add frame keeps its contents";
+
+    noNotice();
+    l.Command6->press();
+    EXPECT_EQ(messages(), QStringList{"This # already exist 555"});
+    EXPECT_EQ(readData("customers.txt"), one);
+    EXPECT_EQ(notice(), "");
+
+    l.Text3->setText("556");
+    l.Text1->setText("Best#Deli");
+    l.Command8->press();
+    EXPECT_EQ(l.Text2->Text(), "");
+    l.Command6->press();
+    const QByteArray two = one + crlf({"556#BestDeli#0#0##12/9/2026#0#0"});
+    EXPECT_EQ(readData("customers.txt"), two);
+
+    // Nothing is stored for a phone or name that is empty once cleaned.
+    struct Blank { const char* phone; const char* name; };
+    for (Blank b : {Blank{"#", "X"}, Blank{"", "X"}, Blank{"557", "##"}, Blank{"557", ""}}) {
+        noNotice();
+        l.Text3->setText(b.phone);
+        l.Text1->setText(b.name);
+        l.Command6->press();
+        EXPECT_EQ(readData("customers.txt"), two) << b.phone << "/" << b.name;
+        EXPECT_EQ(notice(), "") << b.phone << "/" << b.name;
+    }
+
+    // A write that fails is no add.
+    msgbox::clearShown();
+    l.Text3->setText("558");
+    l.Text1->setText("Eve");
+    textfile::failNextWrite();
+    l.Command6->press();
+    EXPECT_EQ(messages(), QStringList{"The customer was not saved."});
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(readData("customers.txt"), two);
+}
+
+TEST_F(LookupWindow, FindsByNameUpdatesAndCloses)
+{
+    writeData("customers.txt", crlf({bob, "", ann, di}));
+    mainform& s = screen();
+    frmcustomerlookup& l = open();
+    l.Text3->setText("typed");   // the add frame is not touched
+    l.txtcustname_left->setText("Ann Lee");
+    l.Command4->press();
+    EXPECT_EQ(l.txtcustphone_left->Text(), "777");
+    EXPECT_EQ(l.txtcustname_left->Text(), "Ann Lee");
+    EXPECT_EQ(l.Text7->Text(), "100");
+    EXPECT_EQ(l.txtcustpoint_left->Text(), "12.5");
+    EXPECT_EQ(l.txtjoindate_left->Text(), "1/2/2026");
+    EXPECT_EQ(l.txtpointperdollar_left->Text(), "1");
+    EXPECT_EQ(l.txtcashvalue_left->Text(), "0.1");
+    EXPECT_EQ(l.txtcustinfo_left->Text(), "Back door\nBlue gate");
+    EXPECT_EQ(l.Label24->Caption(), "1.25");
+    EXPECT_EQ(notice(), "Found");
+    EXPECT_TRUE(ctl::visible(l.Frame5)) << "the name search leaves the keyboard";
+    EXPECT_EQ(l.Text3->Text(), "typed");
+
+    l.txtcustpoint_left->setText("20");
+    l.txtcustinfo_left->setText("Back door\nBlue gate, code:42");
+    l.Command2->press();
+    EXPECT_EQ(readData("customers.txt"),
+              crlf({bob, "777#Ann Lee#100#20#Back door+NL+Blue gate, code:42#1/2/2026#1#0.1", di}));
+    EXPECT_EQ(notice(), "Found") << "the search after the update has the last word";
+    EXPECT_EQ(l.Label24->Caption(), "2.00");
+    EXPECT_FALSE(ctl::visible(l.Frame5));
+
+    const QByteArray saved = readData("customers.txt");
+    l.txtcustphone_left->setText("999");
+    l.Command2->press();
+    EXPECT_EQ(notice(), "Not Found");
+    EXPECT_EQ(readData("customers.txt"), saved);
+
+    // A rewrite that fails leaves the file and says so.
+    noNotice();
+    l.txtcustphone_left->setText("777");
+    l.txtcustpoint_left->setText("99");
+    textfile::failNextWrite();
+    l.Command2->press();
+    EXPECT_EQ(messages(), QStringList{"The customer was not saved."});
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(readData("customers.txt"), saved);
+
+    s.Timer8->setEnabled(false);
+    l.Command7->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.Timer8->Enabled());
+}
+
+TEST_F(LookupWindow, EveryCloseGivesTheIdleLockBack)
+{
+    mainform& s = screen();
+    frmcustomerlookup& l = open();
+    s.hide();
+    s.Timer8->setEnabled(false);
+    l.Command7->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_FALSE(s.isVisible()) << "a hidden order screen stays hidden";
+    EXPECT_TRUE(s.Timer8->Enabled());
+
+    // Without an order screen to go back to, the close just closes.
+    frmcustomerlookup& again = form<frmcustomerlookup>();
+    again.show();
+    again.getform = nullptr;
+    again.Command7->press();
+    EXPECT_FALSE(again.isLoaded());
+}
+
+TEST_F(LookupWindow, PhoneSearchKeepsPlusesAndHidesTheKeyboard)
+{
+    writeData("customers.txt", crlf({"888#Cy#0#0#Gate 1+2+NL+Side+!+door#1/1/2026#0#0", ann}));
+    frmcustomerlookup& l = open();
+    l.txtcustphone_left->setText("888");
+    l.Command3->press();
+    EXPECT_EQ(l.txtcustname_left->Text(), "Cy");
+    EXPECT_EQ(l.txtcustinfo_left->Text(), "Gate 1+2\nSide\ndoor");
+    EXPECT_FALSE(ctl::visible(l.Frame5));
+    l.txtcustname_left->setText("Cy");
+    l.Command4->press();
+    EXPECT_EQ(l.txtcustinfo_left->Text(), "Gate 1+2\nSide+!+door");
+
+    // The phone box also finds a name, and then shows the phone.
+    l.txtcustphone_left->setText("Ann Lee");
+    l.Command3->press();
+    EXPECT_EQ(l.txtcustphone_left->Text(), "777");
+    EXPECT_EQ(l.txtcustname_left->Text(), "Ann Lee");
+
+    // Nothing found: boxes and keyboard as they were.
+    l.Frame5->setVisible(true);
+    l.txtcustphone_left->setText("999");
+    l.Command3->press();
+    EXPECT_EQ(notice(), "Not Found");
+    EXPECT_EQ(l.txtcustname_left->Text(), "Ann Lee");
+    EXPECT_TRUE(ctl::visible(l.Frame5));
+
+    // An empty search says nothing.
+    noNotice();
+    l.txtcustphone_left->setText("");
+    l.Command3->press();
+    l.txtcustname_left->setText("");
+    l.Command4->press();
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(LookupWindow, ShortLinesLeaveTheBoxesOfMissingFields)
+{
+    writeData("customers.txt", crlf({"444#Flo#7"}));
+    frmcustomerlookup& l = open();
+    l.txtcustpoint_left->setText("keep");
+    l.txtcustinfo_left->setText("keep too");
+    l.txtcustphone_left->setText("444");
+    l.Command3->press();
+    EXPECT_EQ(l.txtcustname_left->Text(), "Flo");
+    EXPECT_EQ(l.Text7->Text(), "7");
+    EXPECT_EQ(l.txtcustpoint_left->Text(), "keep");
+    EXPECT_EQ(l.txtcustinfo_left->Text(), "keep too");
+    EXPECT_EQ(l.Label24->Caption(), "0.00");
+}
+
+TEST_F(LookupWindow, KeyboardTypesIntoTheTouchedBox)
+{
+    frmcustomerlookup& l = open();
+    keys(l, {0, 1});   // A, B
+    EXPECT_EQ(l.txtcustphone_left->Text(), "Ab");
+    keys(l, {27, 2});  // CAP, C
+    EXPECT_EQ(l.txtcustphone_left->Text(), "AbC");
+    keys(l, {38});     // <<
+    EXPECT_EQ(l.txtcustphone_left->Text(), "Ab");
+    keys(l, {40});     // Enter: nothing in a one-line box
+    EXPECT_EQ(l.txtcustphone_left->Text(), "Ab");
+    keys(l, {26});     // Done: the phone search, then the keyboard goes
+    EXPECT_EQ(notice(), "Not Found");
+    EXPECT_FALSE(ctl::visible(l.Frame5));
+    l.unload();
+
+    frmcustomerlookup& fresh = open();
+    keys(fresh, {25});
+    keys(fresh, {27, 25});
+    EXPECT_EQ(fresh.txtcustphone_left->Text(), "pP");
+
+    // The targets of the find and add frames, by focus or by click.
+    struct Target { QWidget* box; bool byClick; };
+    const Target targets[] = {
+        {fresh.txtcustname_left, false}, {fresh.txtcustpoint_left, false}, {fresh.Text7, false},
+        {fresh.Text2, false}, {fresh.txtcustinfo_left, true}, {fresh.txtpointperdollar_left, true},
+        {fresh.txtcashvalue_left, true}, {fresh.Text1, true}, {fresh.txtjoindate, true},
+        {fresh.txtpointperdollar, true}, {fresh.txtcashvalue, true},
+        {fresh.txtcustomerpoint, true}, {fresh.txttotalsale, true}};
+    for (const Target& t : targets) {
+        fresh.Frame5->setVisible(false);
+        if (!t.byClick)
+            focusIn(t.box);
+        else if (auto* area = qobject_cast<TextArea*>(t.box))
+            click(area->viewport());
+        else
+            click(t.box);
+        EXPECT_EQ(fresh.keyboardtarget, t.box) << t.box->objectName().toStdString();
+        EXPECT_EQ(fresh.keyboarddonebutton, nullptr) << t.box->objectName().toStdString();
+        EXPECT_TRUE(ctl::visible(fresh.Frame5)) << t.box->objectName().toStdString();
+    }
+    EXPECT_EQ(fresh.txtjoindate_left->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(fresh.txtjoindate_left->isReadOnly());
+
+    // "Done" with a box other than the phone only hides the keyboard.
+    click(fresh.Text1);
+    noNotice();
+    keys(fresh, {40, 26});
+    EXPECT_EQ(fresh.Text1->Text(), "");
+    EXPECT_FALSE(ctl::visible(fresh.Frame5));
+    EXPECT_EQ(notice(), "");
+
+    // "Enter" breaks the line of an info box at the caret.
+    fresh.Text2->setText("ab");
+    fresh.Text2->setSelStart(1);
+    focusIn(fresh.Text2);
+    keys(fresh, {40});
+    EXPECT_EQ(fresh.Text2->Text(), "a\nb");
+}
+
+TEST_F(LookupWindow, PhysicalEnterSearches)
+{
+    writeData("customers.txt", crlf({ann}));
+    frmcustomerlookup& l = open();
+    l.txtcustphone_left->setText("777");
+    physicalEnter(l.txtcustphone_left);
+    EXPECT_EQ(l.txtcustname_left->Text(), "Ann Lee");
+    EXPECT_EQ(l.txtcustphone_left->Text(), "777");
+
+    l.txtcustphone_left->setText("");
+    l.txtcustname_left->setText("Ann Lee");
+    physicalEnter(l.txtcustname_left);
+    EXPECT_EQ(l.txtcustphone_left->Text(), "777");
+}
+
+TEST_F(LookupWindow, FoundCustomerGoesOnTheTicketAndEarnsPoints)
+{
+    writeData("customers.txt", crlf({bob, "", ann, di}));
+    mainform& s = screen();
+    frmcustomerlookup& l = open();
+    l.txtcustphone_left->setText("777");
+    l.Command3->press();
+    l.txtcustpoint_left->setText("20");
+    l.txtcustinfo_left->setText("Back door\nBlue gate, code:42");
+    l.Command2->press();
+    s.Timer8->setEnabled(false);
+    l.Command1->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(s.Timer8->Enabled());
+    EXPECT_EQ(s.txtcustphone_left->Text(), "777");
+    EXPECT_EQ(s.txtcustname_left->Text(), "Ann Lee");
+    EXPECT_EQ(s.txtcustinfo_left->Text(), "Back door\r\nBlue gate, code:42");
+    EXPECT_EQ(s.txtcustpoint_left->Text(), "20");
+    EXPECT_EQ(s.txtcustomertotpurchase->Text(), "100");
+    EXPECT_EQ(s.txtjoindate_left->Text(), "1/2/2026");
+    EXPECT_EQ(s.txtpointperdollar_left->Text(), "1");
+    EXPECT_EQ(s.txtcashvalue_left->Text(), "0.1");
+    EXPECT_EQ(s.lblcashearn->Caption(), "2.00");
+    EXPECT_TRUE(ctl::visible(s.cmdusemypoint));
+    EXPECT_EQ(s.lblactivecutomer->Caption(), "This order is for:Ann Lee");
+
+    typePrice(s, "1234");
+    s.cmdnotax->press();
+    s.cmdcash->press();
+    EXPECT_EQ(readData("customers.txt"),
+              crlf({bob, "777#Ann Lee#112.34#32.34#Back door+NL+Blue gate. code|42#1/2/2026#1#0.1", di}));
+    QStringList sales;
+    for (const QString& line : QString::fromLatin1(readData("mytodaydata.txt")).split("\r\n"))
+        if (!line.isEmpty())
+            sales << line;
+    ASSERT_EQ(sales.size(), 1);
+    const sales::salerecord r = sales::parsesalerecord(sales[0]);
+    EXPECT_EQ(r.customerphone(), u"777");
+    EXPECT_EQ(r.customername(), u"Ann Lee");
+    EXPECT_EQ(r.customerpoints(), u"20");
+}
+
+TEST_F(LookupWindow, NameOnlyAfterAFind)
+{
+    writeData("customers.txt", crlf({ann}));
+    mainform& s = screen();
+    frmcustomerlookup& l = open();
+    l.txtcustphone_left->setText("777");
+    l.Command3->press();
+    l.Command5->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_EQ(s.txtcustphone_left->Text(), "777");
+    EXPECT_EQ(s.txtcustname_left->Text(), "Ann Lee");
+    EXPECT_EQ(s.txtcustpoint_left->Text(), "12.5");
+    EXPECT_EQ(s.txtjoindate_left->Text(), "1/2/2026");
+    EXPECT_EQ(s.txtcustinfo_left->Text(), "");
+    EXPECT_EQ(s.txtcustomertotpurchase->Text(), "");
+    EXPECT_FALSE(ctl::visible(s.lblcashearn));
+    EXPECT_FALSE(ctl::visible(s.cmdusemypoint));
+    EXPECT_TRUE(ctl::visible(s.lblactivecutomer));
 }
 
 } // namespace

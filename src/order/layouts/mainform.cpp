@@ -134,6 +134,9 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
             g.push_back({quick[i], -1, 5640 + i * 866, 6980, 840, 480});
         g.push_back({quick[9], -1, 5640 + 9 * 866, 6980, 9660 - 9 * 866, 480});
         g.push_back({"Label35", -1, 5640, 7500, 3200, 260});
+        // The customer windows, right of the keypad.
+        g.push_back({"Command119", -1, 8480, 8040, 1960, 560});
+        g.push_back({"Command31", -1, 8480, 8620, 1960, 560});
         g.push_back({"Check3", -1, 8880, 7500, 2780, 260});
         g.push_back({"Check2", -1, 11700, 7500, 3600, 260});
         g.push_back({"Label19", -1, 5640, 7780, 9660, 110});
