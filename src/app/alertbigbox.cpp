@@ -29,3 +29,17 @@ void alertbigbox::Timer1_Timer()
         form<frmempclockin>().unload();
     unload();
 }
+
+void alertbigbox::hold(const QString& word)
+{
+    alertbigbox& a = form<alertbigbox>();
+    a.Timer1->setEnabled(false);
+    a.show();
+    a.Label1->setCaption(word);
+    a.window()->repaint();
+}
+
+void alertbigbox::release()
+{
+    if (formExists<alertbigbox>()) form<alertbigbox>().unload();
+}

@@ -14,6 +14,10 @@ public:
 
     // Shows the notice (the open one when there is one) with this word.
     static void notify(const QString& word);
+    // Shows the notice with this word and without its closing timer, painted
+    // at once: no other event runs. It stays until release().
+    static void hold(const QString& word);
+    static void release();
 
 protected:
     void build() override;

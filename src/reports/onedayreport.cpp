@@ -14,6 +14,7 @@
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "reports/aggregate.h"
+#include "reports/form2.h"
 #include "reports/frmeditsales.h"
 #include "reports/stocknote.h"
 #include "settings/frmaddremoveitem.h"
@@ -84,6 +85,8 @@ void onedayreport::build()
     ctl::make(Command20, w, {7500, 9360, 2340, 600}, "Edit Sales", [this] { Command20_Click(); });
     ctl::make(Command6, w, {5040, 10080, 2340, 600}, "Settle/Start New", [this] { Command6_Click(); });
     ctl::make(Command19, w, {7500, 10080, 2340, 600}, "Close", [this] { Command19_Click(); });
+    ctl::make(Command5, w, {5040, 10800, 2340, 600}, "All Report", [this] { Command5_Click(); });
+    ctl::make(Label2, w, {7500, 10800, 2340, 600});
 
     // Right half: five stacked pages of eight receipt boxes, two columns of
     // four; each box's Print button lies over its top right corner.
@@ -112,6 +115,7 @@ void onedayreport::build()
 
     // Events of the boxes and labels.
     Label12->onChange = [this] { Label12_Change(); };
+    Label2->onDblClick = [this] { Label2_DblClick(); };
     txtreport1->onDblClick = [this] { txtreport1_DblClick(); };
     Text1->onDblClick = [this] { Text1_DblClick(); };
     Text15->onDblClick = [this] { Text15_DblClick(); };
@@ -390,6 +394,23 @@ void onedayreport::Command19_Click()
         screen->show();
         opener::idleon(screen);
     }
+}
+
+void onedayreport::Command5_Click()
+{
+    if (mod::dailyreportonlyflag == QLatin1String("1") || mod::askpasswordflag == QLatin1String("1")) {
+        form<frmLogin>().askpassword(logintag::allreport, this, getform);
+        return;
+    }
+    Label2_DblClick();
+}
+
+void onedayreport::Label2_DblClick()
+{
+    // The history's load reads the order screen: it is handed over first.
+    Form2& history = form<Form2>();
+    history.getform = getform;
+    history.show();
 }
 
 void onedayreport::txtreport1_DblClick()

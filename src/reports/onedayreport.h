@@ -40,6 +40,9 @@ public:
     Ctl<CommandButton> Command20{this, "Command20"};   // Edit Sales
     Ctl<CommandButton> Command6{this, "Command6"};     // Settle/Start New
     Ctl<CommandButton> Command19{this, "Command19"};   // Close
+    // ---- the sales history
+    Ctl<CommandButton> Command5{this, "Command5"};     // All Report
+    Ctl<Label> Label2{this, "Label2"};                 // no caption: a double-click opens it
     // ---- receipt pages
     Ctl<Label> Label5{this, "Label5"};
     Ctl<CommandButton> Command13{this, "Command13"};   // >>Next>>
@@ -84,6 +87,8 @@ public:
     void Command20_Click();
     void Command6_Click();
     void Command19_Click();
+    void Command5_Click();
+    void Label2_DblClick();
     void txtreport1_DblClick();
     void Text1_DblClick();
     void Text15_DblClick();
