@@ -14,8 +14,10 @@ inline QString money(int cents)
     return QString::number(cents / 100.0, 'f', 2);
 }
 
-// `records` lines dated `date` ("M/D/YYYY"), each ending CR LF.
-inline QString make(std::mt19937& rng, const QString& date, int records)
+// `records` lines dated `date` ("M/D/YYYY"), each ending CR LF. With
+// `tips`, some sales carry an employee ("!Ann") with a tip row ("Ann[tip]")
+// and some a gratuity ("18% Gratuity").
+inline QString make(std::mt19937& rng, const QString& date, int records, bool tips = false)
 {
     static const QStringList cashiers = {"!default", "!Ann", "!Bo", "!Cy"};
     std::uniform_int_distribution<int> itemsOf(1, 6), item(0, 59), qty(1, 3), kind(0, 99);
@@ -48,6 +50,16 @@ inline QString make(std::mt19937& rng, const QString& date, int records)
                          .arg(it % 3 == 0 ? QStringLiteral("0") : QStringLiteral("0.07"))
                          .arg(it)
                          .arg(money(running));
+        }
+        if (tips && k >= 16 && k < 30) {
+            net += 200;
+            running += 200;
+            elems += QStringLiteral("!Ann:0.00:::0:0.00::%1:#Ann[tip]:2.00:::0:0.00::%1:#").arg(money(running));
+            running = 0;
+        } else if (tips && k >= 30 && k < 36) {
+            const int gratuity = net * 18 / 100;
+            net += gratuity;
+            elems += QStringLiteral("18% Gratuity:%1:::0.00:0.00::%2:#").arg(money(gratuity)).arg(money(net));
         }
         if (k < 6) elems.prepend(QStringLiteral("Online-pay:0:::0.00:0.00::0:#"));
         const int tax = net * 7 / 100;
