@@ -17,6 +17,8 @@
 #include "tables/frmaddopenbig.h"
 #include "vendors/form4big.h"
 
+#include <QScopedValueRollback>
+
 void frmLogin::build()
 {
     setDesignSize(10740, 7920);
@@ -134,6 +136,11 @@ void frmLogin::unlockAsDefault()
 
 void frmLogin::Command3_Click()
 {
+    // A Go pressed again while one runs (an unlock shows other windows)
+    // is ignored.
+    if (ingo)
+        return;
+    QScopedValueRollback<bool> running(ingo, true);
     const QString typed = Text3->Text();
 
     if (lockscreen && !mod::employeename.isEmpty() && !typed.isEmpty()) {
@@ -159,9 +166,9 @@ void frmLogin::Command3_Click()
             return;
         }
     }
-    if (lockscreen && mod::employeename.isEmpty()) {
-        // A register without employees: the lock opens, and the typed text
-        // is then checked as a password like any other.
+    if (lockscreen && mod::employeename.isEmpty() && typed == mod::adminpassword) {
+        // A register without employees opens to the admin password alone:
+        // nobody becomes the cashier and no action runs.
         lockscreen = false;
         if (getform) {
             getform->show();
@@ -169,6 +176,8 @@ void frmLogin::Command3_Click()
             opener::idleinterval(getform, 60000);
             getform->setEnabled(true);
         }
+        unload();
+        return;
     }
 
     if (typed != mod::adminpassword) {
@@ -270,9 +279,7 @@ void frmLogin::Command1_Click()
 
 void frmLogin::Command2_Click()
 {
-    DoEvents();
     Text3->setText(Text1->Text());
-    DoEvents();
     lbltrueorfalse->setCaption(logintag::unlockme);
     Command3->press();
 }
@@ -288,6 +295,7 @@ void frmLogin::Command5_Click()
         clock.getform = this;
         opener::idleoff(getform);
         clock.Text3->setText(id);
+        clock.Command5->press();
         Text1->setText(QString());
         return;
     }

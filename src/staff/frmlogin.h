@@ -74,4 +74,5 @@ private:
     void keypad(const QString& digit);
     void unlockAsDefault();
     void runTag(const QString& tag);
+    bool ingo = false;
 };

@@ -7,6 +7,7 @@
 #include "reports/form2.h"
 #include "settings/grocerryandrestaredit.h"
 #include "staff/employeefile.h"
+#include "staff/clkinout.h"
 #include "staff/frmlogin.h"
 #include "support/fixture.h"
 #include "vendors/form4big.h"
@@ -126,6 +127,48 @@ TEST_F(Login, CloseInActionModeReturnsToTheScreen)
     EXPECT_TRUE(l.isLoaded());
     l.Command1->press();
     EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(screen().Timer8->Enabled());
+}
+
+TEST_F(Login, ClockInFromTheLockChecksTheStatusAndComesBack)
+{
+    lockScreen();
+    frmLogin& l = form<frmLogin>();
+    l.Text1->typeText(QStringLiteral("17"));
+    l.Text1->typeKey(13);
+    clkinout& c = form<clkinout>();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_EQ(c.getform.data(), &l);
+    EXPECT_EQ(c.Text3->Text(), QStringLiteral("17"));
+    EXPECT_TRUE(c.Command6->isEnabled()) << "Ann is clocked in";
+    EXPECT_FALSE(c.Command3->isEnabled());
+    EXPECT_EQ(l.Text1->Text(), QString());
+    EXPECT_TRUE(l.lockscreen);
+    c.Command2->press();
+    EXPECT_TRUE(l.isVisible());
+    EXPECT_FALSE(screen().Enabled());
+}
+
+TEST_F(Login, ALockWithoutEmployeesOpensToTheAdminPasswordOnly)
+{
+    writeData(QStringLiteral("employee.txt"), "\r\n");
+    employeefile::loadEmployees();
+    screen().lblcurcashier->setCaption(QStringLiteral("!Ann"));
+    lockScreen();
+    frmLogin& l = form<frmLogin>();
+    l.lbltrueorfalse->setCaption(logintag::voidticket);
+    screen().Label42->setCaption(QStringLiteral("4"));
+    l.Text3->setText(QStringLiteral("5"));
+    l.Command3->press();
+    EXPECT_TRUE(l.isLoaded());
+    EXPECT_FALSE(screen().Enabled());
+    EXPECT_EQ(l.Label1->Caption(), QStringLiteral("Wrong password"));
+    l.Text3->setText(QStringLiteral("123"));
+    l.Command3->press();
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(screen().Enabled());
+    EXPECT_EQ(screen().lblcurcashier->Caption(), QStringLiteral("!Ann"));
+    EXPECT_EQ(screen().Label42->Caption(), QStringLiteral("4")) << "no action runs";
     EXPECT_TRUE(screen().Timer8->Enabled());
 }
 
