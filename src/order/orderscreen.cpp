@@ -157,6 +157,10 @@ void OrderScreen::build()
     ctl::make(Command1, w, "Report", [this] { Command1_Click(); });
     ctl::make(Command118, w, "Edit Sales [admin]", [this] { Command118_Click(); });
     ctl::make(Command103, w, "+Open/ Call-in / Online Order");
+    ctl::make(Command101, w, shortCaptions() ? "Log-in Cashier" : "Server/ Cashier",
+              [this] { Command101_Click(); });
+    ctl::make(Command102, w, shortCaptions() ? "Clck-In" : "Clock-in / Scan Card",
+              [this] { Command102_Click(); });
     ctl::make(Command107, w, "Tip", [this] { Command107_Click(); });
     ctl::make(Command4, w, "10.00", [this] { Command4_Click(); });
     ctl::make(Command112, w, "20.00", [this] { Command112_Click(); });

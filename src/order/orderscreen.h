@@ -156,6 +156,8 @@ public:
     Ctl<CommandButton> Command1{this, "Command1"};       // Report
     Ctl<CommandButton> Command118{this, "Command118"};   // Edit Sales [admin]
     Ctl<CommandButton> Command103{this, "Command103"};   // +Open/ Call-in / Online Order
+    Ctl<CommandButton> Command101{this, "Command101"};   // the current-cashier window
+    Ctl<CommandButton> Command102{this, "Command102"};   // the punch clock
     Ctl<CommandButton> Command107{this, "Command107"};   // Tip
     // Quick amounts for the keypad box: 10.00, 20.00, 50.00.
     Ctl<CommandButton> Command4{this, "Command4"};
@@ -382,6 +384,10 @@ public:
     void Command1_Click();
     void Command118_Click();
 
+    // The staff windows: who rings, and the punch clock.
+    void Command101_Click();
+    void Command102_Click();
+
     // The next ticket, the About window, and the end of the program.
     void Command6_Click();
     void Command97_Click();
@@ -452,6 +458,8 @@ private:
     void changequantity(int step);
     // The punch clock for an employee's ID, ready to clock in or out.
     void openpunchclock(const QString& id);
+    // The employee picker after an add, when Check5 asks for it.
+    void openemployeepicker();
     // The extra-item editor for a code or name that nothing holds.
     frmaddremoveitem& openitemeditor();
     void keypad(const QString& digits);

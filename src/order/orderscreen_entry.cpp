@@ -207,6 +207,7 @@ void OrderScreen::cmdnotax_Click()
     txtprice_KeyPress(enter);
     mod::currenttaxrate = kept;
     focusbox(txtprice);
+    openemployeepicker();
     updateBeforeTaxTotal();
 }
 

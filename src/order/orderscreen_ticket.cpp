@@ -5,6 +5,7 @@
 #include "order/orderscreen.h"
 #include "order/salerecord.h"
 #include "platform/textrules.h"
+#include "staff/frmemploeselctor.h"
 
 using textrules::format00;
 using textrules::leadingNumber;
@@ -127,8 +128,7 @@ void OrderScreen::btnadd_Click()
     txtprice->setFocus();
     scanforbar = true;
     restoreDefaultTaxRate();
-    // With "Select employee on each add" the employee picker opens here; it
-    // comes with the staff windows.
+    openemployeepicker();
     updateBeforeTaxTotal();
 }
 
@@ -499,3 +499,14 @@ void OrderScreen::lstqt_Click()
 }
 
 void OrderScreen::List1_MouseMove() { Timer8->setInterval(60000); }
+
+void OrderScreen::openemployeepicker()
+{
+    // With "Select employee on each add" every line gets its employee; the
+    // picker already open (its own two adds) stays as it is.
+    if (!Check5->isChecked())
+        return;
+    frmemploeselctor& picker = form<frmemploeselctor>();
+    picker.getform = this;
+    picker.show(this);
+}

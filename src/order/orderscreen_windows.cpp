@@ -10,6 +10,8 @@
 #include "order/salerecord.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
+#include "staff/clkinout.h"
+#include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
 
 #include <QTimer>
@@ -123,4 +125,25 @@ bool OrderScreen::maycloseregister()
         QTimer::singleShot(0, this, [this] { closeanswer_ = closeanswer::notasked; });
     }
     return closeanswer_ == closeanswer::close;
+}
+
+// ---------------------------------------------------------------- staff
+
+void OrderScreen::Command101_Click()
+{
+    Timer8->setEnabled(false);
+    frmempclockin& cashier = form<frmempclockin>();
+    cashier.show(this);
+    cashier.getform = this;
+}
+
+void OrderScreen::Command102_Click()
+{
+    Timer8->setEnabled(false);
+    clkinout& clock = form<clkinout>();
+    clock.show(this);
+    clock.getform = this;
+    // The employee types the ID and checks the status first.
+    clock.Command6->setEnabled(false);
+    clock.Command3->setEnabled(false);
 }

@@ -8,6 +8,10 @@ class frmempclockin : public Form {
     Q_OBJECT
 public:
     frmempclockin() : Form(QStringLiteral("frmempclockin")) {}
+    Ctl<Label> Label5{this, "Label5"};   // not the time card
+    Ctl<Label> Label6{this, "Label6"};
+    Ctl<Label> Label1{this, "Label1"};
+    Ctl<Label> Label3{this, "Label3"};
     Ctl<TextBox> Text3{this, "Text3"};
     Ctl<ListBox> List1{this, "List1"};   // employee IDs
     Ctl<ListBox> List2{this, "List2"};   // their names
@@ -16,6 +20,12 @@ public:
     Ctl<CommandButton> Command3{this, "Command3"};   // Log in/Out Cashier
     Ctl<CommandButton> Command4{this, "Command4"};   // Clear
     Ctl<CommandButton> Command7{this, "Command7"};   // Close
+    Ctl<CommandButton> Command1{this, "Command1"};   // Add Cashier/ Employee
+    Ctl<CommandButton> Command5{this, "Command5"};   // Punch card
+    Ctl<CommandButton> Command19{this, "Command19"}, Command20{this, "Command20"},
+        Command57{this, "Command57"}, Command24{this, "Command24"}, Command17{this, "Command17"},
+        Command18{this, "Command18"}, Command46{this, "Command46"}, Command45{this, "Command45"},
+        Command23{this, "Command23"}, Command21{this, "Command21"};
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;

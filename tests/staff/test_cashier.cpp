@@ -2,6 +2,8 @@
 #include "app/alertbigbox.h"
 #include "order/layouts/mainform.h"
 #include "platform/textfile.h"
+#include "staff/clkinout.h"
+#include "staff/frmaddemplo.h"
 #include "staff/frmempclockin.h"
 #include "support/fixture.h"
 
@@ -15,11 +17,14 @@ protected:
         writeData(QStringLiteral("employee.txt"), "17#Ann#cook#1\r\n");
         form<mainform>().show();
     }
+    // The screen's "Server/ Cashier".
     frmempclockin& open()
     {
+        form<mainform>().Command101->press();
         frmempclockin& c = form<frmempclockin>();
-        c.show(&form<mainform>());
-        c.getform = &form<mainform>();
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(c.getform.data(), &form<mainform>());
+        EXPECT_FALSE(form<mainform>().Timer8->Enabled());
         return c;
     }
 };
@@ -54,6 +59,36 @@ TEST_F(Cashier, ALogInIsSavedOrSaysThatItWasNot)
         c.unload();
         form<alertbigbox>().unload();
     }
+}
+
+TEST_F(Cashier, TheDefaultCashierByKeysAndTheWindowsItOpens)
+{
+    Clock::set(QDateTime(QDate(2016, 1, 5), QTime(9, 7)));
+    writeData(QStringLiteral("curcashier.txt"), "17#Ann#x\r\n");
+    frmempclockin& c = open();
+    EXPECT_EQ(c.lblcurcashier->Caption(), QStringLiteral("Ann"));
+    EXPECT_EQ(c.Text3->echoMode(), QLineEdit::Normal) << "the ID shows as typed";
+    for (CommandButton* key : {c.Command21.get(), c.Command21.get(), c.Command21.get(), c.Command21.get()})
+        key->press();
+    EXPECT_EQ(c.Text3->Text(), QStringLiteral("0000"));
+    c.Command3->press();
+    EXPECT_EQ(readData(QStringLiteral("curcashier.txt")), "0000#default#1/5/2016 9:07:00 AM\r\n");
+    EXPECT_EQ(form<mainform>().lblcurcashier->Caption(), QStringLiteral("!default"));
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QStringLiteral("Logged Out Ann"));
+    EXPECT_EQ(form<alertbigbox>().Label2->Caption(), QStringLiteral("Logged in default"));
+    advance(2100);
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_FALSE(form<alertbigbox>().isLoaded());
+
+    // "Add Cashier/ Employee" and "Punch card" open over this window.
+    frmempclockin& again = open();
+    again.Command1->press();
+    EXPECT_TRUE(form<frmaddemplo>().isVisible());
+    form<frmaddemplo>().unload();
+    form<clkinout>().getform = &form<mainform>();
+    again.Command5->press();
+    EXPECT_TRUE(form<clkinout>().isVisible());
+    EXPECT_EQ(form<clkinout>().getform.data(), &form<mainform>()) << "its opener stays";
 }
 
 } // namespace

@@ -25,15 +25,17 @@ protected:
         mod::askpasswordflag = QStringLiteral("0");
     }
     mainform& screen() { return form<mainform>(); }
-    // The screen's clock-in button: the clock, its two punch buttons off.
+    // The screen's "Clock-in / Scan Card".
     clkinout& open()
     {
+        screen().Timer8->setEnabled(true);
+        screen().Command102->press();
         clkinout& c = form<clkinout>();
-        c.show(&screen());
-        c.getform = &screen();
-        screen().Timer8->setEnabled(false);
-        c.Command6->setEnabled(false);
-        c.Command3->setEnabled(false);
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(c.getform.data(), &screen());
+        EXPECT_FALSE(screen().Timer8->Enabled());
+        EXPECT_FALSE(c.Command3->isEnabled());
+        EXPECT_FALSE(c.Command6->isEnabled());
         return c;
     }
     // The ID typed on the clock's keypad.
