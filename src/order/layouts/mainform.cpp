@@ -211,9 +211,10 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"cmdusemypoint", -1, 10320, 10000, 1800, 500});
 
         g.push_back({"Frame7", -1, 10500, 8040, 4800, 2900});
-        // Staff: the current cashier and the punch clock, beside the keypad.
-        g.push_back({"Command101", -1, 8480, 8300, 1990, 380});
-        g.push_back({"Command102", -1, 8480, 8700, 1990, 380});
+        // Staff: the current cashier and the punch clock, beside the keypad
+        // under the customer look-up.
+        g.push_back({"Command101", -1, 8480, 8620, 980, 460});
+        g.push_back({"Command102", -1, 9480, 8620, 990, 460});
         return g;
     }();
     return g;
