@@ -1,0 +1,27 @@
+#pragma once
+// A window's saved place and size: one line "width#height#left#top" in
+// twips, ended by CR LF. The kitchen display keeps its place this way, and
+// so does the customer display. An empty line (or no file) means no saved
+// place; a value that is missing or not a number is left out, so the
+// window keeps its own value there.
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace windowposition {
+
+struct Position {
+    std::optional<double> width, height, left, top;
+    bool empty() const { return !width && !height && !left && !top; }
+};
+
+// The values of a saved line.
+Position parse(QStringView line);
+// The first line of the file; no file or an unreadable one: no values.
+Position read(const QString& path);
+// The line of a place and size: "11565#8565#2715#3375".
+QString line(double width, double height, double left, double top);
+// Rewrites the file with that line (atomically); false when it could not.
+bool write(const QString& path, double width, double height, double left, double top);
+
+} // namespace windowposition
