@@ -1,0 +1,95 @@
+#pragma once
+// Held orders: the tickets parked under a table, call-in or online slot
+// until they are paid. Each of the 138 slots has a file in data/,
+// "opentablefile<slot>.txt": the sale record of the first hold, then one
+// add-on record per later add, emptied when the order is rung back for
+// payment (or by the day close). The picker holds the orders in memory;
+// these are the rules of the file, the slots' buttons and the printouts.
+#include "order/salerecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace heldorder {
+
+constexpr int slotCount = 138;     // slots 0..137
+constexpr int buttonCount = 132;   // slots 0..131 have a button
+constexpr int slotsPerFrame = 33;
+// Field 0 of an add-on record.
+inline constexpr QStringView addOnDate = u"0/0/0000";
+
+// The file of a slot, under data/.
+QString slotFileName(int slot);
+
+// One slot's held order.
+struct HeldOrder {
+    QList<sales::TicketLine> lines;
+    QString total = QStringLiteral("0.00");      // with tax
+    QString tax = QStringLiteral("0.00");
+    QString discount = QStringLiteral("0.00");   // plain sum of the lines' discounts
+    QString orderNumber;                         // "mmddyyyyhhmmss" of the last hold or add
+    QString ticketNumber;                        // given at the first hold
+    bool empty() const { return lines.isEmpty(); }
+};
+
+// A slot's order from its file's text. The first record gives the ticket
+// rows before the tender's own rule row (the last rule row followed by the
+// cashier row "!..."; without one, every element) and its total and tax
+// (fields 3 and 4); every add-on record ("0/0/0000") gives all its
+// elements, each adding amount x (1 + rate) to the total and amount x rate
+// to the tax. The order and ticket numbers are not restored.
+HeldOrder restore(const QString& fileText);
+
+// Adds a ticket to a held order: its lines with text, and its discount,
+// tax and total to the order's.
+void addTicket(HeldOrder& order, const QList<sales::TicketLine>& rows, const QString& total,
+               double tax, const QString& discount);
+
+// The add-on record of an add: one element per row
+// (name:amount:quantity:stock:rate:discount:slot:), then "Cash:0", fields
+// 3..5 "0", "0", "0.00" and the 21 tail fields; no line end.
+QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
+                  const QStringList& tail);
+
+// The order type a ring-back gives by the picker's mode word (empty: none).
+QString orderTypeForMode(const QString& mode);
+// The price a held line is rung back at: the amount, divided by the
+// quantity when that is above 1, "0.00".
+QString ringBackPrice(const QString& amount, const QString& quantity);
+
+// ---------------------------------------------------------------- buttons
+
+// The caption of a slot's button at design.
+QString slotCaption(int slot);
+// Where a slot's button sits: its frame (0 tables, 1 call-in, 2 online,
+// 3 more tables) and its place in the frame, twips.
+struct SlotPlace {
+    int frame;
+    int left, top, width, height;
+};
+SlotPlace slotPlace(int slot);
+
+// ---------------------------------------------------------------- printouts
+
+// One held line as the printouts read it.
+struct PrintLine {
+    QString text, quantity, amount;
+};
+
+// The bill's header: nine lines, centred by the printing.
+QStringList billHeader(const QString& name, const QString& address, const QString& cityLine,
+                       const QString& phone, const QDateTime& now, int slot,
+                       const QString& orderNumber);
+// The bill's body: an empty line, the lines with their amounts, "Tax:",
+// "Total:", an empty line, "**NOT FINAL**" and the eight messages.
+QStringList billBody(const QList<PrintLine>& lines, const QString& tax, const QString& total,
+                     const QStringList& messages, int width);
+// The kitchen copy's header: three lines and an empty one.
+QStringList kitchenHeader(const QDateTime& now, int slot, const QString& orderNumber);
+// The kitchen copy's body: an empty line, then the selected lines' texts
+// only when some are selected, else every line with its quantity line.
+QStringList kitchenBody(const QList<PrintLine>& lines, const QList<bool>& selected);
+
+} // namespace heldorder

@@ -1,0 +1,166 @@
+// The held-order file, the slots' buttons and the printouts of a held order.
+#include "core/moduletables.h"
+#include "tables/heldorder.h"
+#include "support/rulesfixture.h"
+
+namespace {
+
+using heldorder::HeldOrder;
+using heldorder::PrintLine;
+using sales::TicketLine;
+
+class HeldOrderRules : public RulesTest {};
+
+QStringList texts(const HeldOrder& o)
+{
+    QStringList out;
+    for (const TicketLine& l : o.lines)
+        out << l.text;
+    return out;
+}
+
+TEST_F(HeldOrderRules, SlotCaptionsAndPlaces)
+{
+    const struct {
+        int slot;
+        const char* caption;
+        int frame, left, top, height;
+    } cases[] = {
+        {0, "Table 1", 0, 120, 240, 735},     {1, "Table 1", 0, 120, 240, 1455},
+        {2, "Table 2", 0, 120, 1680, 735},    {11, "Table 11", 0, 2040, 240, 735},
+        {32, "Table 32", 0, 3960, 7440, 735}, {33, "1", 1, 120, 240, 735},
+        {36, " 4", 1, 120, 2400, 735},        {37, "5", 1, 120, 3120, 735},
+        {65, "33", 1, 3960, 7440, 735},       {66, "33", 2, 3960, 7440, 735},
+        {95, " 4", 2, 120, 2400, 735},        {98, "1", 2, 120, 240, 735},
+        {99, "Table 34", 3, 120, 960, 735},   {100, "Table 33", 3, 120, 240, 735},
+        {101, "Table 35", 3, 120, 1680, 735}, {131, "Table 65", 3, 3960, 7440, 735},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(heldorder::slotCaption(c.slot), QString::fromLatin1(c.caption)) << c.slot;
+        const heldorder::SlotPlace p = heldorder::slotPlace(c.slot);
+        EXPECT_EQ(p.frame, c.frame) << c.slot;
+        EXPECT_EQ(p.left, c.left) << c.slot;
+        EXPECT_EQ(p.top, c.top) << c.slot;
+        EXPECT_EQ(p.height, c.height) << c.slot;
+        EXPECT_EQ(p.width, 1935) << c.slot;
+    }
+}
+
+TEST_F(HeldOrderRules, RestoreReadsTheTicketRowsAndEveryAddOn)
+{
+    const QString firstHold = QStringLiteral(
+        "1/5/2016,01052016093000,Burger:7.50:3:20:0.08:0.00:5:7.5:#---------------------------:0:::"
+        "0.00:0.00::8.10:#!default:0:::0.00:0.00::8.1:#openorder:0:::0.00:0.00::8.1:#Cash:8.10,"
+        "8.10,0.6,0.00,5,,,,,,,,,,,0,0,4,0,,,,,,,,,,,\r\n");
+    const QString addOn = QStringLiteral(
+        "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.50:31:#Cash:0,0,0,0.00,5,,,,,,,,,,,0,0,4,0,,,,,,"
+        "\r\n");
+    const struct {
+        QString text;
+        QStringList lines;
+        const char *total, *tax, *discount;
+    } cases[] = {
+        {firstHold + addOn, {"Burger", "Coke"}, "9.72", "0.72", "0.5"},
+        // A discount's own rule row stays with the rows; the tender's ends them.
+        {"1/5/2016,4,Soup:10.00:1::0.08#---------------------------:0.00#10% Discount:-1.00:1::0"
+         "#---------------------------:0#!default:0#Cash:9.80,9.80,0.8",
+         {"Soup", "---------------------------", "10% Discount"}, "9.80", "0.80", "0"},
+        // An add to a file the day close emptied: "Cash:0" is no line.
+        {"\r\n0/0/0000,6,Tea:2.00:2::0:0.00:21:#Cash:0,0,0,0.00", {"Tea"}, "2.00", "0.00", "0"},
+        {"\r\n", {}, "0.00", "0.00", "0.00"},
+        {"", {}, "0.00", "0.00", "0.00"},
+        // No rule row: every element; a short record keeps the design totals.
+        {"1/5/2016,4,Tea:1.50:1::0:0.00:3:#Cash:1.50", {"Tea"}, "0.00", "0.00", "0"},
+        {"1/5/2016,4,Tea:1.50:1::0:0.25:3:#Cash:1.50,1.50", {"Tea"}, "1.50", "0.00", "0.25"},
+        {"junk", {}, "0.00", "0.00", "0.00"},
+        {"d,1,Soup!*!1|b:2.00:1#Cash:2,2,0", {"Soup#1:b"}, "2.00", "0.00", "0"},
+    };
+    for (const auto& c : cases) {
+        const HeldOrder o = heldorder::restore(c.text);
+        EXPECT_EQ(texts(o), c.lines) << c.text.toStdString();
+        EXPECT_EQ(o.total, c.total) << c.text.toStdString();
+        EXPECT_EQ(o.tax, c.tax) << c.text.toStdString();
+        EXPECT_EQ(o.discount, c.discount) << c.text.toStdString();
+        EXPECT_EQ(o.orderNumber, "") << "number labels are not restored";
+        EXPECT_EQ(o.ticketNumber, "");
+    }
+    const HeldOrder tea = heldorder::restore(cases[2].text);
+    ASSERT_EQ(tea.lines.size(), 1);
+    EXPECT_EQ(tea.lines[0].amount, "2.00");
+    EXPECT_EQ(tea.lines[0].quantity, "2");
+    EXPECT_EQ(tea.lines[0].menuslot, "21");
+    EXPECT_EQ(tea.lines[0].taxrate, "0");
+}
+
+TEST_F(HeldOrderRules, AddOnLineEscapesItsElements)
+{
+    mod::menuitemstock[31] = "12";
+    QStringList tail(mod::recordtailcount);
+    tail[0] = "5";
+    tail[19 - 6] = "4";
+    tail[17 - 6] = "0";
+    tail[18 - 6] = "0";
+    tail[20 - 6] = "0";
+    const QDateTime at(QDate(2016, 1, 5), QTime(9, 45));
+    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail),
+              "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,,,,,,,,,,"
+              "0,0,4,0,,,,,,");
+    const QString odd = heldorder::addOnLine(
+        {{"  Fish, chips #2: big ", "3,50", "1", "", "0,07", "0"}}, at, tail);
+    EXPECT_TRUE(odd.startsWith("0/0/0000,01052016094500,Fish. chips !*!2| big:3.50:1::0.07:0::#Cash:0,"))
+        << odd.toStdString();
+    EXPECT_EQ(odd.count(u','), 26);
+}
+
+TEST_F(HeldOrderRules, AddTicketSumsIntoTheSlot)
+{
+    HeldOrder o;
+    heldorder::addTicket(o, {{"Burger", "7.50", "3", "5", "0.08", "2"}, {"", "0", "", "", "", ""}},
+                         "8.10", 0.6, "2.00");
+    heldorder::addTicket(o, {{"Coke", "1.50", "1", "31", "0.08", "1"}}, "1.62", 0.12, "1");
+    EXPECT_EQ(texts(o), QStringList({"Burger", "Coke"}));
+    EXPECT_EQ(o.total, "9.72");
+    EXPECT_EQ(o.tax, "0.72");
+    EXPECT_EQ(o.discount, "3");
+}
+
+TEST_F(HeldOrderRules, RingBackAndModes)
+{
+    EXPECT_EQ(heldorder::ringBackPrice("7.50", "3"), "2.50");
+    EXPECT_EQ(heldorder::ringBackPrice("1.50", "1"), "1.50");
+    EXPECT_EQ(heldorder::ringBackPrice("10", "3"), "3.33");
+    EXPECT_EQ(heldorder::ringBackPrice("2", ""), "2.00");
+    EXPECT_EQ(heldorder::orderTypeForMode("opentable"), "Dine-in");
+    EXPECT_EQ(heldorder::orderTypeForMode("callin"), "Call-in");
+    EXPECT_EQ(heldorder::orderTypeForMode("online"), "Online-order");
+    EXPECT_EQ(heldorder::orderTypeForMode("Dine-in"), "");
+}
+
+TEST_F(HeldOrderRules, BillAndKitchenTexts)
+{
+    const QDateTime at(QDate(2016, 1, 5), QTime(9, 30));
+    EXPECT_EQ(heldorder::billHeader("Cafe", "1 Main St", "Town", "555-0100", at, 12, "01052016093000"),
+              QStringList({"", "Cafe", "1 Main St", "Town", "555-0100", "/1/5/2016/09:30 AM",
+                           "**Open Order Table12**", "Ticket # 01052016093000", ""}));
+    const QList<PrintLine> lines = {{"Coke", "1", "1.50"}, {"Burger", "3", "7.50"}};
+    const QStringList body =
+        heldorder::billBody(lines, "0.72", "9.72", {"Thanks", "", "", "", "", "", "", ""}, 30);
+    const QString b = QStringLiteral(" ");
+    EXPECT_EQ(body, QStringList({"", "Coke" + b.repeated(22) + "1.50", "Burger",
+                                 "    2.5 [X] 3" + b.repeated(13) + "7.50",
+                                 "Tax:" + b.repeated(22) + "0.72",
+                                 "Total:" + b.repeated(20) + "9.72", "", "**NOT FINAL**", "Thanks",
+                                 "", "", "", "", "", "", ""}));
+    // A text too long for the line keeps one blank before its amount.
+    const QString longText = QString(30, u'x');
+    EXPECT_EQ(heldorder::billBody({{longText, "1", "1.50"}}, "0", "0", {}, 27).value(1),
+              longText + " 1.50");
+
+    EXPECT_EQ(heldorder::kitchenHeader(at, 12, "01052016093000"),
+              QStringList({"1/5/2016/09:30 AM", "**Open Order Table12**", "Ticket # 01052016093000", ""}));
+    EXPECT_EQ(heldorder::kitchenBody(lines, {false, false}),
+              QStringList({"", "Coke", "Burger", "    2.5 [X] 3"}));
+    EXPECT_EQ(heldorder::kitchenBody(lines, {false, true}), QStringList({"", "Burger"}));
+}
+
+} // namespace
