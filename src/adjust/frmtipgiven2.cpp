@@ -175,6 +175,35 @@ void frmtipgiven2::pressopener()
         s->cmdcredit->press();
 }
 
+std::optional<QList<tender::tiprow>> frmtipgiven::tiprows()
+{
+    frmaddopenbig& picker = form<frmaddopenbig>();
+    const int slot = picker.selectedSlot();
+    if (slot < 0)
+        return std::nullopt;
+    QList<tender::tiprow> rows;
+    for (const sales::TicketLine& l : picker.heldOrder(slot).lines)
+        rows.append({l.text, l.amount});
+    return rows;
+}
+
+void frmtipgiven::settipamount(int row, const QString& amount)
+{
+    frmaddopenbig& picker = form<frmaddopenbig>();
+    const int slot = picker.selectedSlot();
+    if (slot < 0 || row < 0 || row >= picker.heldOrder(slot).lines.size())
+        return;
+    picker.heldOrder(slot).lines[row].amount = amount;
+    picker.showslot();
+}
+
+QString frmtipgiven::guardtotal()
+{
+    frmaddopenbig& picker = form<frmaddopenbig>();
+    const int slot = picker.selectedSlot();
+    return slot < 0 ? QString() : picker.heldOrder(slot).total;
+}
+
 void frmtipgiven::pressopener()
 {
     form<frmaddopenbig>().Command6->press();

@@ -53,17 +53,16 @@ protected:
 // The tip dialog of a held order being rung back: the same window; its
 // shares go to the held slot's lines of the table picker, no total is
 // touched, and "Enter" presses the picker's "Ready To Pay" again. The
-// held slot's lists are the table picker's to give (tiprows/settipamount);
-// without them "Enter" settles the tip and goes on.
+// held slot is the one the picker has selected (its Label3).
 class frmtipgiven : public frmtipgiven2 {
     Q_OBJECT
 public:
     frmtipgiven() : frmtipgiven2(QStringLiteral("frmtipgiven")) {}
 
 protected:
-    std::optional<QList<tender::tiprow>> tiprows() override { return std::nullopt; }
-    void settipamount(int, const QString&) override {}
-    QString guardtotal() override { return {}; }
+    std::optional<QList<tender::tiprow>> tiprows() override;
+    void settipamount(int row, const QString& amount) override;
+    QString guardtotal() override;
     void addtototals(double) override {}
     void pressopener() override;
 };

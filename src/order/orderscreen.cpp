@@ -156,7 +156,7 @@ void OrderScreen::build()
     hiddenAtDesign(Command100);
     ctl::make(Command1, w, "Report", [this] { Command1_Click(); });
     ctl::make(Command118, w, "Edit Sales [admin]", [this] { Command118_Click(); });
-    ctl::make(Command103, w, "+Open/ Call-in / Online Order");
+    ctl::make(Command103, w, "+Open/ Call-in / Online Order", [this] { Command103_Click(); });
     ctl::make(Command101, w, shortCaptions() ? "Log-in Cashier" : "Server/ Cashier",
               [this] { Command101_Click(); });
     ctl::make(Command102, w, shortCaptions() ? "Clck-In" : "Clock-in / Scan Card",

@@ -73,6 +73,9 @@ public:
     bool scanforbar = false;
     double taxholder = 0;
     QString stufftowritetofile;
+    // A ticket being held in a table slot: its stock is counted down when
+    // it is paid, not when it is parked.
+    bool holding = false;
     QString bussname, bussaddress, citystatezipcode, phonenumber;
     QString thankyoumsg, thankyoumsg2, thankyoumsg3, thankyoumsg4, thankyoumsg5, thankyoumsg6,
         thankyoumsg7, thankyoumsg8;
@@ -315,6 +318,7 @@ public:
     void Command110_Click();  // -
     void Command111_Click();  // +
     void Command3_Click();    // Clear/  Start Over
+    void Command103_Click();  // +Open/ Call-in / Online Order
 
     // Per-line tax and quick names.
     void cmdnotax_Click();

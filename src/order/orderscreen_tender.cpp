@@ -121,11 +121,13 @@ void OrderScreen::closeticket()
             addticketline(l.amount, l.text);
     }
 
-    const QList<stockcount::stockchange> changes = stockcount::countdown(ticketLines(), mod::menuitemstock);
-    stockcount::applycountdown(changes);
-    if (!changes.isEmpty())
-        refreshstockboxes();
-    stockcount::savecountsandtell(changes);
+    if (!holding) {
+        const QList<stockcount::stockchange> changes = stockcount::countdown(ticketLines(), mod::menuitemstock);
+        stockcount::applycountdown(changes);
+        if (!changes.isEmpty())
+            refreshstockboxes();
+        stockcount::savecountsandtell(changes);
+    }
 
     if (!gratuity)
         for (const tender::infoline& l : tender::infolines(

@@ -13,6 +13,7 @@
 #include "staff/clkinout.h"
 #include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
+#include "tables/frmaddopenbig.h"
 
 #include <QTimer>
 
@@ -36,6 +37,18 @@ void OrderScreen::Command99_Click()
     Timer8->setInterval(60000);
     Command3_Click();
     focusbox(txtprice);
+}
+
+// ---------------------------------------------------------------- held orders
+
+void OrderScreen::Command103_Click()
+{
+    Timer8->setEnabled(false);
+    frmaddopenbig& picker = form<frmaddopenbig>();
+    picker.show(this);
+    mod::recordtail[0] = lblticketnumber2->Caption();
+    picker.getform = this;
+    picker.showmodebuttons();
 }
 
 // ---------------------------------------------------------------- About

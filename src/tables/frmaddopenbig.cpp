@@ -2,11 +2,17 @@
 #include "platform/make.h"
 
 #include "adjust/frmtipgiven2.h"
-#include "core/moduletables.h"
+#include "app/alertbigbox.h"
 #include "app/opener.h"
+#include "app/services.h"
+#include "core/moduletables.h"
 #include "order/orderscreen.h"
+#include "order/receiptprint.h"
 #include "order/salerecord.h"
+#include "platform/clock.h"
+#include "platform/colors.h"
 #include "platform/msgbox.h"
+#include "platform/printer.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
@@ -15,155 +21,503 @@ using textrules::leadingNumber;
 namespace {
 
 constexpr qint64 rgb(int r, int g, int b) { return qint64(r) | qint64(g) << 8 | qint64(b) << 16; }
+const qint64 orange = rgb(255, 192, 128);
 
-// One held line as it comes back onto the order screen.
-struct heldline {
-    QString text, amount, quantity, taxrate, discount, menuslot;
-};
-
-// The held lines of a slot file: the ticket rows of its first record (the
-// rows before the rule that begins the tender's own lines) and the rows of
-// any add-on record after it (whose payment element "Cash:0" is no row).
-QList<heldline> heldlines(const QString& text, QString* ordernumber)
+int nonEmptyLines(const QString& path)
 {
-    QList<heldline> lines;
-    bool first = true;
-    sales::forEachSaleRecord(text, [&](const sales::salerecord& rec) {
-        if (first) *ordernumber = rec.receiptnumber().toString();
-        const bool addon = rec.fieldcount < sales::salefieldcount;
-        for (const sales::ticketelement& e : rec.elements) {
-            if (!addon && e.itemname == sales::rulerow) break;
-            lines.append({e.shownname(), e.lineamount.toString(), e.quantity.toString(),
-                          e.taxrate.toString(), e.linediscount.toString(),
-                          e.menuslot.toString()});
-        }
-        first = false;
-    });
-    return lines;
+    int n = 0;
+    for (const QString& line : textfile::readLines(path))
+        n += line.isEmpty() ? 0 : 1;
+    return n;
 }
 
-QString ordertypeformode(const QString& mode)
+void closetipdialog()
 {
-    if (mode == QLatin1String("opentable")) return QStringLiteral("Dine-in");
-    if (mode == QLatin1String("callin")) return QStringLiteral("Call-in");
-    if (mode == QLatin1String("online")) return QStringLiteral("Online-order");
-    return {};
+    if (formExists<frmtipgiven2>() && form<frmtipgiven2>().isLoaded())
+        form<frmtipgiven2>().unload();
 }
 
 } // namespace
+
+const QString frmaddopenbig::notemptiedmessage = QStringLiteral(
+    "The table's file could not be emptied, so nothing was rung back: the order would come "
+    "back at the next start. Try again.");
+const QString frmaddopenbig::notaddedmessage = QStringLiteral(
+    "The lines could not be added to the table's file. Nothing was added; the ticket is "
+    "still on the screen.");
+const QString frmaddopenbig::partpaidmessage = QStringLiteral(
+    "Part of this ticket is paid already. Finish the payment before holding it.");
 
 void frmaddopenbig::build()
 {
     setDesignSize(11535, 8775);
     QWidget* w = window();
     w->setWindowTitle(QStringLiteral("Pick a Table"));
+    const QString arial = QStringLiteral("Arial");
+
+    struct framedesign {
+        Ctl<Frame>* frame;
+        const char* caption;
+        qint64 color;
+    };
+    const framedesign frames[] = {{&Frame1, "Open Table Order", rgb(255, 224, 192)},
+                                  {&Frame2, "Call-In", rgb(192, 192, 255)},
+                                  {&Frame4, "Online Order", rgb(255, 192, 192)},
+                                  {&Frame5, "Open Table Order - More", rgb(255, 224, 192)}};
+    for (const framedesign& f : frames) {
+        ctl::make(*f.frame, w, {120, 480, 6000, 8175}, QString::fromLatin1(f.caption));
+        ctl::setBackColor(*f.frame, f.color);
+        ctl::setFont(*f.frame, arial, 8.25);
+    }
+    for (int i = 0; i < heldorder::buttonCount; ++i) {
+        const heldorder::SlotPlace p = heldorder::slotPlace(i);
+        Frame* frame = *frames[p.frame].frame;
+        ctl::make(Command1, i, frame, {p.left, p.top, p.width, p.height},
+                  heldorder::slotCaption(i), [this, i] { Command1_Click(i); });
+        ctl::setFont(Command1(i), arial, 9.75, true);
+    }
+    // The second "Table 1" is the tall one above the first.
+    Command1(1)->raise();
 
     ctl::make(Label1, w, {6120, 120, 855, 375}, " Table");
     ctl::make(Label3, w, {6840, 120, 855, 375});
+    for (Label* l : {Label1.get(), Label3.get()})
+        ctl::setFont(l, arial, 12, true);
+    ctl::make(lbltotamountleft, w, {10440, 120, 975, 375}, "0.00");
+    ctl::setFont(lbltotamountleft, arial, 12, true);
     ctl::make(Label6, w, "opentable");
     Label6->setVisible(false);
 
+    ctl::make(List1, w, {6120, 480, 3675, 6015});
+    List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    ctl::make(lstqt, w, {9840, 480, 615, 6015});
+    ctl::make(List3, w, {10440, 480, 975, 6015});
+    for (ListBox* l : {List1.get(), lstqt.get(), List3.get()})
+        ctl::setFont(l, arial, 9.75);
+    ctl::setFontBold(lstqt, true);
+
+    ctl::make(Label4, w, {6120, 6495, 5295, 225},
+              "To print only some item - select those items and print");
+    ctl::setFont(Label4, arial, 6.75);
     ctl::make(Command5, w, {6120, 6720, 1455, 1935}, "Add To This Table", [this] { Command5_Click(); });
     ctl::setBackColor(Command5, rgb(0, 192, 0));
     ctl::make(Command6, w, {7680, 6720, 1335, 1935}, "Ready To Pay", [this] { Command6_Click(); });
     ctl::setBackColor(Command6, rgb(255, 128, 0));
-}
+    ctl::make(Command7, w, {9120, 6600, 1095, 855}, "Print", [this] { Command7_Click(); });
+    ctl::make(Command11, w, {9120, 7560, 1095, 975}, "Print / kithn", [this] { Command11_Click(); });
+    ctl::make(Text1, w);
+    Text1->setVisible(false);
 
-const QString frmaddopenbig::notemptiedmessage = QStringLiteral(
-    "The held order is on the screen, but its table file could not be emptied and still "
-    "holds it. Do not ring this table back again.");
+    ctl::make(Frame3, w, {6000, 0, 5655, 8655}, "Select A Table To Edit");
+    ctl::setFont(Frame3, arial, 18, true);
+    ctl::make(Command2, w, {10320, 6600, 1095, 2055}, "Cancel / Close", [this] { Command2_Click(); });
+    for (CommandButton* b : {Command7.get(), Command11.get(), Command2.get()})
+        ctl::setBackColor(b, orange);
+
+    ctl::make(Command8, w, {120, 0, 5655, 6000}, "Open Table Dine-in", [this] { Command8_Click(); });
+    ctl::make(Command9, w, {5760, 0, 5655, 5145}, "Call-in", [this] { Command9_Click(); });
+    ctl::make(Command3, w, {120, 6000, 5655, 2640}, "More Table Dine-in", [this] { Command3_Click(); });
+    ctl::make(Command10, w, {5760, 5160, 5655, 3480}, "Online Order", [this] { Command10_Click(); });
+    ctl::setBackColor(Command8, orange);
+    ctl::setBackColor(Command9, rgb(192, 192, 255));
+    ctl::setBackColor(Command3, orange);
+    ctl::setBackColor(Command10, rgb(255, 192, 192));
+    for (CommandButton* b : {Command8.get(), Command9.get(), Command3.get(), Command10.get()})
+        ctl::setFont(b, arial, 24, true);
+}
 
 QString frmaddopenbig::slotfile(int slot)
 {
-    return textfile::dataPath(QStringLiteral("opentablefile%1.txt").arg(slot));
+    return textfile::dataPath(heldorder::slotFileName(slot));
 }
 
-bool frmaddopenbig::holdsorder(int slot)
-{
-    for (const QString& line : textfile::readLines(slotfile(slot)))
-        if (!line.isEmpty()) return true;
-    return false;
-}
-
-int frmaddopenbig::selectedslot()
+int frmaddopenbig::selectedSlot()
 {
     const auto v = textrules::toNumber(Label3->Caption());
-    if (!v || *v < 0 || *v >= slotcount || *v != double(int(*v))) return -1;
+    if (!v || *v < 0 || *v >= heldorder::slotCount || *v != double(int(*v)))
+        return -1;
     return int(*v);
 }
 
-void frmaddopenbig::Command5_Click()
+// ---------------------------------------------------------------- load and close
+
+void frmaddopenbig::Form_Load()
 {
-    const int slot = selectedslot();
-    QPointer<OrderScreen> screen = getformAs<OrderScreen>();
-    // Only a free slot is held here.
-    if (slot < 0 || !screen || holdsorder(slot))
+    // The orders come back from the register's own files; the kitchen may
+    // read a copy elsewhere, but the register writes here.
+    for (int s = 0; s < heldorder::slotCount; ++s)
+        held_[size_t(s)] = heldorder::restore(textfile::readAll(slotfile(s)));
+    Command1_Click(0);
+}
+
+void frmaddopenbig::QueryUnload(int& cancel, int)
+{
+    // Open, it holds the orders on the screen: it only hides.
+    if (isVisible())
+        cancel = 1;
+}
+
+void frmaddopenbig::Form_Unload(int&)
+{
+    held_ = {};
+    opener::backtoopener(getform);
+}
+
+void frmaddopenbig::showmodebuttons()
+{
+    for (CommandButton* b : {Command8.get(), Command9.get(), Command10.get(), Command3.get()})
+        b->setVisible(true);
+    Frame3->setVisible(true);
+    Frame3->raise();
+    for (CommandButton* b : {Command8.get(), Command9.get(), Command10.get(), Command3.get(),
+                             Command2.get()})
+        b->raise();
+}
+
+void frmaddopenbig::Command2_Click()
+{
+    hide();
+    if (Form* screen = getform) {
+        screen->setEnabled(true);
+        screen->show();
+    }
+}
+
+// ---------------------------------------------------------------- modes and slots
+
+void frmaddopenbig::setmode(Frame* frame, const QString& word)
+{
+    for (CommandButton* b : {Command8.get(), Command9.get(), Command10.get(), Command3.get()})
+        b->setVisible(false);
+    Label6->setCaption(word);
+    for (Frame* f : {Frame1.get(), Frame2.get(), Frame4.get(), Frame5.get()})
+        f->setVisible(f == frame);
+}
+
+void frmaddopenbig::Command8_Click() { setmode(Frame1, QStringLiteral("opentable")); }
+void frmaddopenbig::Command9_Click() { setmode(Frame2, QStringLiteral("callin")); }
+void frmaddopenbig::Command10_Click() { setmode(Frame4, QStringLiteral("online")); }
+void frmaddopenbig::Command3_Click() { setmode(Frame5, QStringLiteral("Dine-in")); }
+
+void frmaddopenbig::showslot()
+{
+    const int s = selectedSlot();
+    List1->Clear();
+    lstqt->Clear();
+    List3->Clear();
+    if (s < 0)
         return;
+    const heldorder::HeldOrder& order = held_[size_t(s)];
+    for (const sales::TicketLine& l : order.lines) {
+        List1->AddItem(l.text);
+        lstqt->AddItem(l.quantity);
+        List3->AddItem(l.amount);
+    }
+    lbltotamountleft->setCaption(order.total);
+}
 
-    mod::skipreceiptonce = true;
-    mod::todaydatafile = slotfile(slot);
-    screen->lblordertype->setCaption(QStringLiteral("openorder"));
-    screen->cmdcash->press();
+void frmaddopenbig::Command1_Click(int Index)
+{
+    if (Index < 0 || Index >= heldorder::slotCount)
+        return;
+    for (int i = 0; i < heldorder::buttonCount; ++i)
+        ctl::setBackColor(Command1(i), held_[size_t(i)].empty() ? colors::ButtonFace : rgb(255, 0, 0));
+    if (CommandButton* own = Command1(Index))
+        ctl::setBackColor(own, rgb(0, 255, 0));
+    Label3->setCaption(QString::number(Index));
+    showslot();
+    Frame3->setVisible(false);
 
-    // Whatever the tender did (it may have stopped for the tip dialog), the
-    // next sale goes to the day's file again and prints.
-    mod::skipreceiptonce = false;
-    mod::todaydatafile = textfile::dataPath(QStringLiteral("mytodaydata.txt"));
-    if (formExists<frmtipgiven2>() && form<frmtipgiven2>().isLoaded())
-        form<frmtipgiven2>().unload();
+    const bool holds = !held_[size_t(Index)].empty();
+    Command6->setEnabled(holds);
+    Command7->setEnabled(holds);
+    OrderScreen* screen = getformAs<OrderScreen>();
     if (!screen)
         return;
-    screen->lblordertype->setCaption(QString());
-    // The slot keeps the order only in its file: a ticket whose record was
-    // not written stays on the screen rather than being cleared and lost.
-    if (holdsorder(slot))
-        screen->Command3->press();
+    Command5->setEnabled(screen->ticketLineCount() > 0);
 }
+
+void frmaddopenbig::pressslot(int slot)
+{
+    if (CommandButton* b = Command1(slot))
+        b->press();
+    else
+        Command1_Click(slot);
+}
+
+// ---------------------------------------------------------------- holding
+
+void frmaddopenbig::Command5_Click()
+{
+    const int s = selectedSlot();
+    OrderScreen* screen = getformAs<OrderScreen>();
+    if (s < 0 || !screen || screen->ticketLineCount() == 0)
+        return;
+    // A held ticket is cleared from the screen: money taken on it would
+    // leave with it.
+    if (!screen->stufftowritetofile.isEmpty()) {
+        msgbox::MsgBox(partpaidmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
+    }
+    if (held_[size_t(s)].empty())
+        firsthold(s);
+    else
+        addtoslot(s);
+}
+
+void frmaddopenbig::addtoslot(int s)
+{
+    QPointer<OrderScreen> screen = getformAs<OrderScreen>();
+    heldorder::HeldOrder& order = held_[size_t(s)];
+    const QDateTime now = Clock::now();
+    const QList<sales::TicketLine> rows = screen->ticketLines();
+
+    mod::recordtail[0] = order.ticketNumber;
+    if (!textfile::appendLine(slotfile(s), heldorder::addOnLine(rows, now, mod::recordtail))) {
+        msgbox::MsgBox(notaddedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
+    }
+    order.orderNumber = textrules::receiptNumber(now);
+    heldorder::addTicket(order, rows, screen->lbltotamountleft->Caption(), screen->taxholder,
+                         screen->txtdicountholder->Text());
+    pressslot(s);
+    Command5->setEnabled(false);
+    screen->Command3->press();
+    closetipdialog();
+}
+
+void frmaddopenbig::firsthold(int s)
+{
+    QPointer<OrderScreen> screen = getformAs<OrderScreen>();
+    const QDateTime now = Clock::now();
+    // What the slot takes is read before the tender clears the ticket.
+    const QList<sales::TicketLine> rows = screen->ticketLines();
+    const QString total = screen->lbltotamountleft->Caption();
+    const double tax = screen->taxholder;
+    const QString discount = screen->txtdicountholder->Text();
+    const QString path = slotfile(s);
+    const int linesBefore = nonEmptyLines(path);
+    const qsizetype keptBefore = sales::keptsalerecordcount();
+
+    // The cash tender writes the record into the slot's file and prints
+    // nothing; an amount in the boxes would make it a part payment and an
+    // unsettled tip would stop it at the tip dialog, so neither counts for
+    // this press.
+    const QString text4 = screen->Text4->Text();
+    const QString text1 = screen->Text1->Text();
+    const bool tipsettled = mod::tipsettled;
+    screen->Text4->setText(QString());
+    screen->Text1->setText(QString());
+    mod::tipsettled = true;
+    mod::recordtail[0] = screen->lblticketnumber2->Caption();
+    screen->holding = true;
+    mod::skipreceiptonce = true;
+    mod::todaydatafile = path;
+    screen->lblordertype->setCaption(QStringLiteral("openorder"));
+
+    screen->cmdcash->press();
+
+    // Whatever the tender did, the next sale goes to the day's file again
+    // and prints.
+    mod::skipreceiptonce = false;
+    mod::todaydatafile = textfile::dataPath(QStringLiteral("mytodaydata.txt"));
+    closetipdialog();
+    if (!screen)
+        return;
+    screen->holding = false;
+    screen->lblordertype->setCaption(QString());
+
+    const bool written = nonEmptyLines(path) > linesBefore;
+    // A record the tender could not write is kept and reaches the slot's
+    // file with its next write: the order is held all the same.
+    const bool kept = sales::keptsalerecordcount() > keptBefore;
+    if (written || kept) {
+        heldorder::HeldOrder& order = held_[size_t(s)];
+        order.ticketNumber = mod::recordtail[0];   // the record's ticket number
+        order.orderNumber = textrules::receiptNumber(now);
+        heldorder::addTicket(order, rows, total, tax, discount);
+    } else {
+        screen->Text4->setText(text4);
+        screen->Text1->setText(text1);
+        mod::tipsettled = tipsettled;
+    }
+    if (written) {
+        screen->setEnabled(true);
+        screen->show();
+        screen->Command3->press();
+        form<alertbigbox>().show();
+    }
+    pressslot(s);
+    Command5->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- ringing back
 
 void frmaddopenbig::Command6_Click()
 {
-    const int slot = selectedslot();
+    const int s = selectedSlot();
     QPointer<OrderScreen> screen = getformAs<OrderScreen>();
-    if (slot < 0 || !screen)
+    if (s < 0 || !screen)
         return;
     opener::idleinterval(screen, 60000);
+    heldorder::HeldOrder& order = held_[size_t(s)];
 
-    QString ordernumber;
-    const QList<heldline> lines = heldlines(textfile::readAll(slotfile(slot)), &ordernumber);
-    if (lines.isEmpty())
+    // Employees on the order: the tip is asked first; its dialog presses
+    // this button again.
+    if (!mod::tipsettled && screen->Check5->isChecked()) {
+        for (const sales::TicketLine& l : order.lines) {
+            if (l.text.contains(u'!')) {
+                frmtipgiven& tip = form<frmtipgiven>();
+                tip.show(this);
+                return;
+            }
+        }
+    }
+
+    // Emptied first: a file that still held a paid order would bring it
+    // back at the next start.
+    if (!textfile::replaceAll(slotfile(s), QStringLiteral("\r\n"))) {
+        msgbox::MsgBox(notemptiedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
+    }
 
+    const bool settled = mod::tipsettled;
+    const bool check5off = settled && screen->Check5->isChecked();
+    if (check5off)
+        screen->Check5->setChecked(false);
     screen->scanforbar = false;
-    screen->lblordernumber->setCaption(ordernumber);
-    const QString ordertype = ordertypeformode(Label6->Caption());
-    if (!ordertype.isEmpty())
-        screen->lblordertype->setCaption(ordertype);
+    screen->lblordernumber->setCaption(order.orderNumber);
+    if (!order.empty()) {
+        const QString type = heldorder::orderTypeForMode(Label6->Caption());
+        if (!type.isEmpty())
+            screen->lblordertype->setCaption(type);
+    }
 
-    double discounts = 0;
-    for (const heldline& l : lines) {
+    // The held amount has its discount in it already.
+    const QString linediscount = screen->txtdiscount->Text();
+    screen->txtdiscount->setText(QStringLiteral("0"));
+    const bool enabledBefore = screen->Enabled();
+    const heldorder::HeldOrder ringing = order;
+    for (const sales::TicketLine& l : ringing.lines) {
         if (l.text.isEmpty())
             continue;
         screen->scanforbar = false;
         mod::currentitemindex = l.menuslot.isEmpty() ? -1 : leadingNumber(l.menuslot);
         mod::currenttaxrate = leadingNumber(l.taxrate);
         screen->txtitemname->setText(l.text);
-        const double quantity = leadingNumber(l.quantity);
-        const double amount = leadingNumber(l.amount);
-        screen->txtprice->setText(textrules::format00(quantity > 1 ? amount / quantity : amount));
+        screen->txtprice->setText(heldorder::ringBackPrice(l.amount, l.quantity));
         screen->txtqnt->setText(l.quantity);
         screen->btnadd_Click();
-        discounts += leadingNumber(l.discount);
         if (!screen)
             return;
     }
-    screen->txtdicountholder->setText(
-        textrules::plainNumber(leadingNumber(screen->txtdicountholder->Text()) + discounts));
+    screen->txtdiscount->setText(linediscount);
+    screen->txtdicountholder->setText(textrules::plainNumber(
+        leadingNumber(screen->txtdicountholder->Text()) + leadingNumber(ringing.discount)));
 
-    // Emptied once the lines are on the screen, so a failure before never
-    // loses the held order. A file that keeps the order would let it be
-    // rung back and paid twice: the cashier is told.
-    if (!textfile::replaceAll(slotfile(slot), QStringLiteral("\r\n")))
-        msgbox::MsgBox(notemptiedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    order = heldorder::HeldOrder{};
+    if (CommandButton* b = Command1(s))
+        ctl::setBackColor(b, colors::ButtonFace);
+    showslot();
+    Frame3->setVisible(true);
+    Frame3->raise();
+    Command2->raise();
     hide();
+    // An employee picker that an add opened keeps the screen disabled.
+    if (!(enabledBefore && !screen->Enabled()))
+        screen->setEnabled(true);
     screen->show();
+    if (check5off)
+        screen->Check5->setChecked(true);
+    mod::tipsettled = false;
+}
+
+// ---------------------------------------------------------------- printing
+
+QList<heldorder::PrintLine> frmaddopenbig::printlines(int slot)
+{
+    QList<heldorder::PrintLine> lines;
+    for (const sales::TicketLine& l : held_[size_t(slot)].lines)
+        lines.append({l.text, l.quantity, l.amount});
+    return lines;
+}
+
+namespace {
+
+void printcentred(Printer& p, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        p.setCurrentX(receiptprint::centredx(p.ScaleWidth(), p.TextWidth(line)));
+        p.Print(line);
+    }
+}
+
+} // namespace
+
+void frmaddopenbig::Command7_Click()
+{
+    const int s = selectedSlot();
+    OrderScreen* screen = getformAs<OrderScreen>();
+    Printer& p = printer();
+    // No printer: no drawer to open and nothing to print on.
+    if (s < 0 || !screen || !p.hasPrinter())
+        return;
+    opencashdrawer();
+    Text1->setText(QString());
+    const int size = receiptprint::fontsize(p.Width());
+
+    if (screen->Check4->isChecked() && !mod::optiontext(mod::text::logo).isEmpty()) {
+        const QImage picture = screen->Picture1->Picture();
+        const std::optional<QRectF> at = receiptprint::logorect(
+            p.ScaleWidth(), double(picture.width()) * twips::perPixel,
+            double(picture.height()) * twips::perPixel);
+        if (at && p.PaintPicture(picture, at->x(), at->y(), at->width(), at->height()))
+            p.Print();
+    }
+
+    const heldorder::HeldOrder& order = held_[size_t(s)];
+    p.setFontSize(size);
+    p.setFontName(printerfonts::Receipt);
+    printcentred(p, heldorder::billHeader(screen->bussname, screen->bussaddress,
+                                          screen->citystatezipcode, screen->phonenumber,
+                                          Clock::now(), s, order.orderNumber));
+    const QStringList messages = {screen->thankyoumsg,  screen->thankyoumsg2, screen->thankyoumsg3,
+                                  screen->thankyoumsg4, screen->thankyoumsg5, screen->thankyoumsg6,
+                                  screen->thankyoumsg7, screen->thankyoumsg8};
+    Text1->setText(heldorder::billBody(printlines(s), order.tax, order.total, messages,
+                                       receiptprint::linewidth())
+                       .join(QStringLiteral("\r\n")));
+    p.Print(Text1->Text());
+    p.EndDoc();
+}
+
+void frmaddopenbig::Command11_Click()
+{
+    const int s = selectedSlot();
+    Printer& p = printer();
+    if (s < 0 || !p.hasPrinter())
+        return;
+    opencashdrawer();
+    Text1->setText(QString());
+    if (!receiptprint::kitchencopyon(mod::kitchenprintflag)) {
+        msgbox::MsgBox(receiptprint::kitchenoffmessage, msgbox::OKOnly);
+        return;
+    }
+    const QString before = p.DeviceName();
+    p.setCurrent(mod::kitchenprintername);
+
+    const heldorder::HeldOrder& order = held_[size_t(s)];
+    p.setFontSize(receiptprint::fontsize(p.Width()));
+    p.setFontName(printerfonts::Receipt);
+    printcentred(p, heldorder::kitchenHeader(Clock::now(), s, order.orderNumber));
+    QList<bool> selected;
+    for (int i = 0; i < List1->ListCount(); ++i)
+        selected.append(List1->item(i)->isSelected());
+    Text1->setText(heldorder::kitchenBody(printlines(s), selected).join(QStringLiteral("\r\n")));
+    p.setFontBold(true);
+    p.Print(Text1->Text());
+    p.setFontBold(false);
+    p.EndDoc();
+    // Back to the receipt printer, whatever the kitchen printer did.
+    p.setCurrent(before);
 }

@@ -1,39 +1,90 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "tables/heldorder.h"
 
-// The table picker, as far as the tender needs it: the slot in Label3
-// (0 to 137) and the mode word in Label6; "Add To This Table" holds the
-// order screen's ticket in a free slot by running the cash tender into the
-// slot's file data/opentablefile<slot>.txt with nothing printed, and
-// "Ready To Pay" rings a held order back onto the order screen.
+#include <array>
+
+// The table picker: 138 slots (tables, call-in and online orders) that
+// keep a ticket until it is paid. The slots are held in memory for as long
+// as the window stays loaded, hidden between uses; each slot also has its
+// file in data/ that the kitchen display reads and that fills the slots
+// again at the next load. "Add To This Table" parks the order screen's
+// ticket in the selected slot (Label3), "Ready To Pay" rings it back,
+// "Print" and "Print / kithn" print a bill and a kitchen copy. The shown
+// lists and total are the selected slot's.
 class frmaddopenbig : public Form {
     Q_OBJECT
 public:
     frmaddopenbig() : Form(QStringLiteral("frmaddopenbig")) {}
 
-    static constexpr int slotcount = 138;
+    // The mode buttons, one per frame of slot buttons.
+    Ctl<CommandButton> Command8{this, "Command8"};     // Open Table Dine-in
+    Ctl<CommandButton> Command9{this, "Command9"};     // Call-in
+    Ctl<CommandButton> Command3{this, "Command3"};     // More Table Dine-in
+    Ctl<CommandButton> Command10{this, "Command10"};   // Online Order
+    Ctl<Frame> Frame1{this, "Frame1"};
+    Ctl<Frame> Frame2{this, "Frame2"};
+    Ctl<Frame> Frame4{this, "Frame4"};
+    Ctl<Frame> Frame5{this, "Frame5"};
+    CtlArray<CommandButton> Command1{this, "Command1"};   // slots 0..131
 
-    Ctl<Label> Label1{this, "Label1"};               // " Table"
-    Ctl<Label> Label3{this, "Label3"};               // the selected slot
-    Ctl<Label> Label6{this, "Label6"};               // mode word, hidden
-    Ctl<CommandButton> Command5{this, "Command5"};   // Add To This Table
-    Ctl<CommandButton> Command6{this, "Command6"};   // Ready To Pay
+    // The selected slot's order.
+    Ctl<ListBox> List1{this, "List1"};
+    Ctl<ListBox> lstqt{this, "lstqt"};
+    Ctl<ListBox> List3{this, "List3"};
+    Ctl<Label> lbltotamountleft{this, "lbltotamountleft"};
 
+    Ctl<Label> Label1{this, "Label1"};   // " Table"
+    Ctl<Label> Label3{this, "Label3"};   // the selected slot
+    Ctl<Label> Label4{this, "Label4"};   // the hint on printing some lines
+    Ctl<Label> Label6{this, "Label6"};   // mode word, hidden
+    Ctl<Frame> Frame3{this, "Frame3"};   // "Select A Table To Edit"
+    Ctl<CommandButton> Command5{this, "Command5"};     // Add To This Table
+    Ctl<CommandButton> Command6{this, "Command6"};     // Ready To Pay
+    Ctl<CommandButton> Command7{this, "Command7"};     // Print
+    Ctl<CommandButton> Command11{this, "Command11"};   // Print / kithn
+    Ctl<CommandButton> Command2{this, "Command2"};     // Cancel / Close
+    Ctl<TextBox> Text1{this, "Text1"};                 // hidden: the printout being built
+
+    void Command1_Click(int Index);
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command3_Click();
     void Command5_Click();
     void Command6_Click();
+    void Command7_Click();
+    void Command11_Click();
+    void Command2_Click();
+    void Form_Load() override;
+    void QueryUnload(int& cancel, int mode) override;
+    void Form_Unload(int& cancel) override;
 
-    // The held-order file of a slot.
+    // What the opener does after showing the window: the mode buttons and
+    // the overlay come up again; mode and selection stay as they were.
+    void showmodebuttons();
+
+    // A slot's held order (slot 0..137) and the slot named in Label3 (-1:
+    // none). A change to the selected slot's order is shown by showslot.
+    heldorder::HeldOrder& heldOrder(int slot) { return held_[size_t(slot)]; }
+    int selectedSlot();
+    void showslot();
+
     static QString slotfile(int slot);
-    // Whether the slot's file holds a held order (a line that is not empty).
-    static bool holdsorder(int slot);
-    // What "Ready To Pay" says when the slot's file could not be emptied.
+    // What the buttons say when a file could not be written.
     static const QString notemptiedmessage;
+    static const QString notaddedmessage;
+    static const QString partpaidmessage;
 
 protected:
     void build() override;
 
 private:
-    // The slot named in Label3, or -1.
-    int selectedslot();
+    void setmode(Frame* frame, const QString& word);
+    void pressslot(int slot);
+    void addtoslot(int slot);
+    void firsthold(int slot);
+    QList<heldorder::PrintLine> printlines(int slot);
+    std::array<heldorder::HeldOrder, heldorder::slotCount> held_;
 };

@@ -158,11 +158,20 @@ TEST_F(TipDialog, HeldOrderTwinPressesReadyToPayAgain)
     int readytopay = 0;
     frmaddopenbig& picker = form<frmaddopenbig>();
     picker.load();
+    picker.heldOrder(2).lines = {{"Pasta", "20.00", "1", "", "0.07", "0.00"},
+                                 {"  !Ann", "0.00", "", "", "0", "0.00"},
+                                 {"  Ann[tip]", "0.00", "", "", "0", "0.00"}};
+    picker.heldOrder(2).total = "21.40";
+    picker.Command1(2)->press();
     picker.Command6->onClick = [&] { ++readytopay; };
     frmtipgiven& d = form<frmtipgiven>();
     d.show();
+    for (int k : {5, 0, 0})
+        d.cmdkeyletter(k)->press();
     d.cmdkeyletter_loan->press();
     EXPECT_EQ(readytopay, 1);
+    EXPECT_EQ(picker.heldOrder(2).lines[2].amount, "5.00") << "the share goes to the held slot";
+    EXPECT_EQ(picker.List3->List(2), "5.00");
     EXPECT_TRUE(mod::tipsettled);
     EXPECT_EQ(screen().lbltotholder->Caption(), "53.50") << "no order-screen total is touched";
     EXPECT_FALSE(d.isLoaded());

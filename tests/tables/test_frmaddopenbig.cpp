@@ -1,167 +1,382 @@
-// The table picker's hold and ring-back, as far as the tender drives them.
+// The table picker: slots, holding a ticket, adding to it, ringing it back,
+// the tip of a held order and the two printouts.
 #include "adjust/frmtipgiven2.h"
+#include "order/receiptprint.h"
+#include "app/alertbigbox.h"
+#include "platform/colors.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "tables/frmaddopenbig.h"
 #include "support/tenderstub.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
+// The register of the held-order checks: 01/05/2016 09:30, tax 0.08, the
+// order-type question in use, ticket counter 4, stock 20 in slot 5 and 12
+// in slot 31, printers "Receipt" (current) and "KitchenP".
 class Picker : public TenderStub {
 protected:
-    frmaddopenbig& open(const QString& slot)
+    void SetUp() override
+    {
+        TenderStub::SetUp();
+        Clock::set(QDateTime(QDate(2016, 1, 5), QTime(9, 30)));
+        printerCapture->setPrinters({QStringLiteral("Receipt"), QStringLiteral("KitchenP")});
+        printerCapture->setWidth(4000);
+        settings([] {
+            mod::optionflags[mod::flag::noordertype] = "";
+            mod::optionflags[mod::flag::printtokitchen] = "1";
+            mod::optiontexts[mod::text::kitchenprinter] = "KitchenP";
+            mod::taxsettings[mod::tax::main] = "0.08";
+            item(5, "Burger", "2.50", "0.08");
+            mod::menuitemstock[5] = "20";
+            item(31, "Coke", "1.50", "0.08");
+            mod::menuitemstock[31] = "12";
+        });
+        screen().Label33->setCaption("4");
+    }
+
+    // "+Open/ Call-in / Online Order" on the order screen.
+    frmaddopenbig& open()
+    {
+        screen().Command103->press();
+        return form<frmaddopenbig>();
+    }
+    // A mode button, then a slot's button.
+    frmaddopenbig& pick(CommandButton* mode, int slot)
     {
         frmaddopenbig& p = form<frmaddopenbig>();
-        p.show(&screen());
-        p.getform = &screen();
-        p.Label3->setCaption(slot);
+        mode->press();
+        p.Command1(slot)->press();
         return p;
     }
 
-    void ticket()
-    {
-        fries(screen());
-        ASSERT_EQ(screen().List1->ListCount(), 1);
-    }
+    void burger() { ticket(screen(), {{"Burger", "7.50", "3", "5", "0.08", "0.00"}}, "8.10"), screen().taxholder = 0.6; }
+    void coke() { ticket(screen(), {{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, "1.62"), screen().taxholder = 0.12; }
 
-    using TenderTest::ticket;
-    static QString dayfile() { return textfile::dataPath("mytodaydata.txt"); }
-    const QByteArray record = "11/14/2015,11142015103000,Fries:9.00:1::0:0.00:::#Cash:9.00";
+    static QStringList heldTexts(frmaddopenbig& p, int slot)
+    {
+        QStringList out;
+        for (const sales::TicketLine& l : p.heldOrder(slot).lines)
+            out << l.text;
+        return out;
+    }
+    static qint64 color(QWidget* w) { return ctl::backColor(w); }
 };
 
-TEST_F(Picker, FirstHoldRunsTheCashTenderIntoTheSlotFile)
+TEST_F(Picker, OpensOnAFreshFolderWithEverySlotEmpty)
 {
-    // The whole cash tender runs into the slot's file: the order-type
-    // question is in use but "openorder" answers it; nothing is printed
-    // although receipt and kitchen copy print by themselves.
-    settings([] {
-        mod::optionflags[mod::flag::noordertype] = "";
-        mod::optionflags[mod::flag::autoprintreceipt] = "1";
-        mod::optionflags[mod::flag::autoprintkitchen] = "1";
-    });
-    ticket();
-    const QByteArray day = readData("mytodaydata.txt");
-    watchTender();
-    open("7").Command5->press();
+    frmaddopenbig& p = open();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.getform, &screen());
+    EXPECT_FALSE(screen().Timer8->Enabled());
+    for (int i = 0; i < heldorder::slotCount; ++i)
+        EXPECT_TRUE(p.heldOrder(i).empty()) << i;
+    EXPECT_EQ(color(p.Command1(0)), 0x00FF00);
+    EXPECT_EQ(color(p.Command1(1)), colors::ButtonFace);
+    EXPECT_EQ(p.Label3->Caption(), "0");
+    EXPECT_TRUE(ctl::visible(p.Frame3)) << "the overlay until a slot is picked";
+    for (CommandButton* b : {p.Command8.get(), p.Command9.get(), p.Command10.get(), p.Command3.get()})
+        EXPECT_TRUE(ctl::visible(b));
+    EXPECT_EQ(p.Command1(36)->Caption(), " 4");
+    EXPECT_EQ(p.Command1(100)->Caption(), "Table 33");
 
-    ASSERT_EQ(presses.size(), 1u);
-    EXPECT_EQ(presses[0].button, "cmdcash");
-    EXPECT_EQ(presses[0].ordertype, "openorder");
-    EXPECT_TRUE(presses[0].skipreceiptonce);
-    EXPECT_EQ(presses[0].todaydatafile, textfile::dataPath("opentablefile7.txt"));
+    // A mode button shows its frame only; a slot hides the overlay.
+    pick(p.Command9, 37);
+    EXPECT_EQ(p.Label6->Caption(), "callin");
+    EXPECT_TRUE(ctl::visible(p.Frame2));
+    for (Frame* f : {p.Frame1.get(), p.Frame4.get(), p.Frame5.get()})
+        EXPECT_FALSE(ctl::visible(f));
+    EXPECT_FALSE(ctl::visible(p.Command9));
+    EXPECT_FALSE(ctl::visible(p.Frame3));
+    EXPECT_EQ(p.Label3->Caption(), "37");
+    EXPECT_FALSE(p.Command5->isEnabled()) << "nothing on the screen to hold";
+    EXPECT_FALSE(p.Command6->isEnabled());
+    EXPECT_FALSE(p.Command7->isEnabled());
 
-    const QStringList held = lines("opentablefile7.txt");
-    ASSERT_EQ(held.size(), 1);
-    const sales::salerecord r = sales::parsesalerecord(held[0]);
-    EXPECT_EQ(r.receiptnumber(), u"11142015103000");
-    EXPECT_TRUE(r.ticketelements().endsWith(
-        u"#!default:0:::0.00:0.00::9:#openorder:0:::0.00:0.00::9:#Cash:9.00"))
-        << held[0].toStdString();
-    EXPECT_EQ(readData("mytodaydata.txt"), day);
+    // Open, the picker refuses to close; Cancel / Close hides it and
+    // brings the screen back with its idle timer still off.
+    EXPECT_FALSE(p.unload());
+    p.Command2->press();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(screen().isVisible());
+    EXPECT_FALSE(screen().Timer8->Enabled());
+    // Reopened: mode and slot as they were, mode buttons and overlay up.
+    open();
+    EXPECT_EQ(p.Label6->Caption(), "callin");
+    EXPECT_EQ(p.Label3->Caption(), "37");
+    EXPECT_TRUE(ctl::visible(p.Frame3));
+    EXPECT_TRUE(ctl::visible(p.Command9));
+}
+
+TEST_F(Picker, HoldAddRingBackAndPay)
+{
+    burger();
+    frmaddopenbig& p = open();
+    pick(p.Command8, 3);
+    ASSERT_TRUE(p.Command5->isEnabled());
+    p.Command5->press();
+
+    EXPECT_EQ(readData("opentablefile3.txt"),
+              "1/5/2016,01052016093000,Burger:7.50:3:20:0.08:0.00:5:7.5:#---------------------------:0:::"
+              "0.00:0.00::8.10:#!default:0:::0.00:0.00::8.1:#openorder:0:::0.00:0.00::8.1:#Cash:8.10,"
+              "8.10,0.6,0.00,5,,,,,,,,,,,0,0,4,0,,,,,,,,,,,\r\n");
     EXPECT_EQ(pulses(), 1);
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_EQ(mod::menuitemstock[5], "20") << "counted down when paid, not when parked";
     EXPECT_FALSE(mod::skipreceiptonce);
-    EXPECT_EQ(mod::todaydatafile, dayfile());
-    EXPECT_EQ(screen().List1->ListCount(), 0) << "Clear/  Start Over";
-}
+    EXPECT_EQ(mod::todaydatafile, textfile::dataPath("mytodaydata.txt"));
+    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n");
+    EXPECT_TRUE(form<alertbigbox>().isVisible());
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Added");
+    EXPECT_EQ(screen().ticketLineCount(), 0);
+    EXPECT_EQ(heldTexts(p, 3), QStringList({"Burger"}));
+    EXPECT_EQ(p.lbltotamountleft->Caption(), "8.10");
+    EXPECT_EQ(p.heldOrder(3).tax, "0.60");
+    EXPECT_EQ(p.heldOrder(3).ticketNumber, "5");
+    EXPECT_EQ(color(p.Command1(3)), 0x00FF00);
+    EXPECT_FALSE(p.Command5->isEnabled());
+    EXPECT_TRUE(p.Command6->isEnabled());
 
-TEST_F(Picker, HoldThatTheTenderDidNotFinishKeepsTheTicket)
-{
-    // Employees on the ticket: the tender opens its tip dialog and stops
-    // without writing anything, the flag still set.
-    mainform& s = screen();
-    s.Check5->setChecked(true);
-    ticket(s, {{"Fries", "9.00", "2", "35"}, {"  !Ann", "0.00", "", ""}, {"  Ann[tip]", "0.00", "", ""}},
-           "9.00");
-    watchTender();
-    open("7").Command5->press();
+    // An add at 09:45 appends its own record and takes no payment.
+    Clock::set(QDateTime(QDate(2016, 1, 5), QTime(9, 45)));
+    screen().Command3->press();
+    coke();
+    p.Command1(3)->press();
+    p.Command5->press();
+    EXPECT_TRUE(readData("opentablefile3.txt")
+                    .endsWith("\r\n0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,"
+                              "5,,,,,,,,,,,0,0,4,0,,,,,,\r\n"));
+    EXPECT_EQ(pulses(), 1);
+    EXPECT_EQ(p.lbltotamountleft->Caption(), "9.72");
+    EXPECT_EQ(p.heldOrder(3).tax, "0.72");
+    EXPECT_EQ(rows(p.List1), QStringList({"Burger", "Coke"}));
+    EXPECT_EQ(screen().ticketLineCount(), 0);
 
-    EXPECT_EQ(presses.size(), 1u);
-    EXPECT_FALSE(mod::skipreceiptonce) << "the next sale must print";
-    EXPECT_EQ(mod::todaydatafile, dayfile());
-    EXPECT_EQ(screen().lblordertype->Caption(), "");
-    EXPECT_FALSE(form<frmtipgiven2>().isLoaded());
-    EXPECT_FALSE(frmaddopenbig::holdsorder(7));
-    EXPECT_EQ(screen().List1->ListCount(), 3) << "nothing holds the lines but the screen";
-}
-
-TEST_F(Picker, AddOnlyHoldsInAFreeValidSlot)
-{
-    writeData("opentablefile3.txt", record + "\r\n");
-    ticket();
-    watchTender();
-    for (const char* slot : {"3", "", "138", "-1", "2.5", "abc"})
-        open(QString::fromLatin1(slot)).Command5->press();
-    EXPECT_TRUE(presses.empty());
-    EXPECT_EQ(readData("opentablefile3.txt"), record + "\r\n");
-    EXPECT_EQ(screen().List1->ListCount(), 1);
-}
-
-TEST_F(Picker, ReadyToPayRingsTheHeldLinesBack)
-{
-    const QString tail = QString(",").repeated(27);
-    writeData("opentablefile3.txt",
-              "\r\n11/14/2015,11142015103000,Fries:9.00:2:8:0:0.00:35:9:#Soup!*!1:4.50:1::0:0.50:12:13.5:"
-              "#---------------------------:0:::0.00:0.00::13.50:#!default:0:::0.00:0.00::13.50:"
-              "#openorder:0:::0.00:0.00::13.50:#Cash:13.50,13.50,0,0.00,1" + tail.toLatin1() + "\r\n"
-              "0/0/0000,11142015104500,Tea:1.50:1::0:0.00:40:#Cash:0,0,0,0.00,1"
-              + QByteArray(",").repeated(20) + "\r\n");
-    frmaddopenbig& p = open("3");
-    p.Label6->setCaption("callin");
+    // Ready To Pay: the lines come back at their unit prices.
+    p.Command1(3)->press();
     p.Command6->press();
-
     mainform& s = screen();
-    EXPECT_EQ(rows(s.List1), QStringList({"Fries", "Soup#1", "Tea"}));
-    QList<double> amounts;
-    for (const QString& a : rows(s.List3))
-        amounts << textrules::leadingNumber(a);
-    EXPECT_EQ(amounts, QList<double>({9, 4.5, 1.5})) << "unit price times quantity";
-    EXPECT_EQ(rows(s.lstqt), QStringList({"2", "1", "1"}));
-    EXPECT_EQ(rows(s.lstkeepQT), QStringList({"35", "12", "40"}));
-    EXPECT_EQ(s.lblordernumber->Caption(), "11142015103000");
-    EXPECT_EQ(s.lblordertype->Caption(), "Call-in");
-    EXPECT_EQ(textrules::leadingNumber(s.txtdicountholder->Text()), 0.5);
+    ASSERT_EQ(s.ticketLineCount(), 2);
+    EXPECT_EQ(row(s, 0).mid(0, 3), QStringList({"Burger", "7.5", "3"}));
+    EXPECT_EQ(row(s, 1).mid(0, 3), QStringList({"Coke", "1.50", "1"}));
+    EXPECT_EQ(s.lblordertype->Caption(), "Dine-in");
+    EXPECT_EQ(s.lblordernumber->Caption(), "01052016094500");
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "9.72");
     EXPECT_EQ(readData("opentablefile3.txt"), "\r\n");
+    EXPECT_TRUE(p.heldOrder(3).empty());
+    EXPECT_EQ(color(p.Command1(3)), colors::ButtonFace);
     EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(s.Enabled());
+
+    s.cmdcash->press();
+    const sales::salerecord sale = sales::parsesalerecord(saleLines().value(0));
+    EXPECT_EQ(sale.receiptnumber(), u"01052016094500");
+    EXPECT_EQ(mod::menuitemstock[5], "17");
+    EXPECT_EQ(mod::menuitemstock[31], "11");
 }
 
-TEST_F(Picker, ReadyToPayThatCannotEmptyTheSlotSaysSo)
+TEST_F(Picker, HoldsComeBackAfterARestartFromTheRegistersFiles)
 {
-    const QByteArray held = "11/14/2015,1,Tea:1.50:1::0:0.00:40:1.5:#Cash:1.50\r\n";
-    writeData("opentablefile5.txt", held);
-    frmaddopenbig& p = open("5");
+    writeData("opentablefile3.txt",
+              "1/5/2016,01052016093000,Burger:7.50:3:20:0.08:0.00:5:7.5:#---------------------------:0:::"
+              "0.00:0.00::8.10:#!default:0:::0.00:0.00::8.1:#openorder:0:::0.00:0.00::8.1:#Cash:8.10,"
+              "8.10,0.6,0.00,5,,,,,,,,,,,0,0,4,0,,,,,,,,,,,\r\n0/0/0000,01052016094500,Coke:1.50:1:12:"
+              "0.08:0.00:31:#Cash:0,0,0,0.00,5,,,,,,,,,,,0,0,4,0,,,,,,\r\n");
+    writeData("opentablefile4.txt",
+              "1/5/2016,4,Soup:10.00:1::0.08#---------------------------:0.00#10% Discount:-1.00:1::0"
+              "#---------------------------:0#!default:0#Cash:9.80,9.80,0.8\r\n");
+    writeData("opentablefile5.txt", "\r\n0/0/0000,6,Tea:2.00:2::0:0.00:21:#Cash:0,0,0,0.00\r\n");
+    writeData("opentablefile6.txt", "\r\n");
+    // A kitchen folder elsewhere holding other orders is not read.
+    QDir().mkpath(QDir::currentPath() + "/share");
+    QFile share(QDir::currentPath() + "/share/opentablefile6.txt");
+    ASSERT_TRUE(share.open(QIODevice::WriteOnly));
+    share.write("1/5/2016,9,Pie:3.00:1::0:0.00:1:#Cash:3.00,3.00,0\r\n");
+    share.close();
+    QFile folder(QDir::currentPath() + "/kichen_display.txt");
+    ASSERT_TRUE(folder.open(QIODevice::WriteOnly));
+    folder.write((QDir::currentPath() + "/share/\r\n").toLatin1());
+    folder.close();
+
+    frmaddopenbig& p = open();
+    EXPECT_EQ(heldTexts(p, 3), QStringList({"Burger", "Coke"}));
+    EXPECT_EQ(p.heldOrder(3).total, "9.72");
+    EXPECT_EQ(p.heldOrder(3).tax, "0.72");
+    EXPECT_EQ(p.heldOrder(3).orderNumber, "");
+    EXPECT_EQ(heldTexts(p, 4), QStringList({"Soup", "---------------------------", "10% Discount"}));
+    EXPECT_EQ(p.heldOrder(4).total, "9.80");
+    EXPECT_EQ(p.heldOrder(4).tax, "0.80");
+    EXPECT_EQ(heldTexts(p, 5), QStringList({"Tea"}));
+    EXPECT_TRUE(p.heldOrder(6).empty());
+    EXPECT_TRUE(p.heldOrder(7).empty());
+    for (int slot : {3, 4, 5})
+        EXPECT_EQ(color(p.Command1(slot)), 0x0000FF) << slot;
+
+    pick(p.Command10, 4);
+    p.Command6->press();
+    EXPECT_EQ(screen().lbltotamountleft->Caption(), "9.80");
+    EXPECT_EQ(screen().lblordertype->Caption(), "Online-order");
+}
+
+TEST_F(Picker, RefusalsLeaveSlotAndScreenAsTheyWere)
+{
+    frmaddopenbig& p = open();
+    // Over a part payment: nothing is held.
+    burger();
+    screen().stufftowritetofile = "Cash:2.00~";
+    pick(p.Command8, 2);
+    p.Command5->press();
+    EXPECT_EQ(messages(), QStringList({frmaddopenbig::partpaidmessage}));
+    EXPECT_TRUE(p.heldOrder(2).empty());
+    EXPECT_EQ(screen().ticketLineCount(), 1);
+    EXPECT_EQ(pulses(), 0);
+    screen().stufftowritetofile.clear();
+    p.Command5->press();
+    ASSERT_FALSE(p.heldOrder(2).empty());
+
+    // An add whose record cannot be appended.
+    const QByteArray held = readData("opentablefile2.txt");
+    coke();
+    p.Command1(2)->press();
+    textfile::failNextWrite();
+    p.Command5->press();
+    EXPECT_EQ(messages().value(1), frmaddopenbig::notaddedmessage);
+    EXPECT_EQ(heldTexts(p, 2), QStringList({"Burger"}));
+    EXPECT_EQ(screen().ticketLineCount(), 1) << "the ticket stays on the screen";
+    EXPECT_EQ(readData("opentablefile2.txt"), held);
+
+    // A ring-back that cannot empty the file rings nothing back.
+    screen().Command3->press();
     textfile::failNextWrite();
     p.Command6->press();
-    EXPECT_EQ(rows(screen().List1), QStringList({"Tea"}));
-    EXPECT_EQ(readData("opentablefile5.txt"), held);
-    EXPECT_EQ(messages(), QStringList({frmaddopenbig::notemptiedmessage}));
+    EXPECT_EQ(messages().value(2), frmaddopenbig::notemptiedmessage);
+    EXPECT_EQ(screen().ticketLineCount(), 0);
+    EXPECT_EQ(heldTexts(p, 2), QStringList({"Burger"}));
+    EXPECT_TRUE(p.isVisible());
 }
 
-TEST_F(Picker, ReadyToPayOrderTypeByMode)
+TEST_F(Picker, ReadyToPaySetsTheOrderTypeByMode)
 {
-    const struct { const char* mode; const char* type; } cases[] = {
-        {"opentable", "Dine-in"}, {"online", "Online-order"}, {"Dine-in", "Carry-out"},
-    };
+    const struct {
+        int mode;
+        const char* type;
+    } cases[] = {{0, "Dine-in"}, {1, "Call-in"}, {2, "Online-order"}, {3, "Carry-out"}};
     for (const auto& c : cases) {
-        screen().Command3_Click();
+        frmaddopenbig& p = open();
+        CommandButton* modes[] = {p.Command8, p.Command9, p.Command10, p.Command3};
+        modes[c.mode]->press();
+        p.heldOrder(40).lines = {{"Tea", "1.50", "1", "", "0", "0.00"}};
+        p.Command1(40)->press();
         screen().lblordertype->setCaption("Carry-out");
-        writeData("opentablefile5.txt", "11/14/2015,1,Tea:1.50:1::0:0.00:40:1.5:#Cash:1.50\r\n");
-        frmaddopenbig& p = open("5");
-        p.Label6->setCaption(QString::fromLatin1(c.mode));
         p.Command6->press();
         EXPECT_EQ(screen().lblordertype->Caption(), QString::fromLatin1(c.type)) << c.mode;
+        screen().Command3->press();
     }
 }
 
-TEST_F(Picker, ReadyToPayOnAnEmptySlotChangesNothing)
+TEST_F(Picker, HeldTipIsAskedAtReadyToPayAndRungBackSettled)
 {
-    writeData("opentablefile4.txt", "\r\n");
-    screen().lblordernumber->setCaption("keep");
-    frmaddopenbig& p = open("4");
+    mainform& s = screen();
+    s.Check5->setChecked(true);
+    ticket(s,
+           {{"Pasta", "20.00", "1", "", "0.07", "0.00"}, {"  !Ann", "0.00", "", "", "0", "0.00"},
+            {"  Ann[tip]", "0.00", "", "", "0", "0.00"}, {"Steak", "30.00", "1", "", "0.07", "0.00"},
+            {"  !Bob", "0.00", "", "", "0", "0.00"}, {"  Bob[tip]", "0.00", "", "", "0", "0.00"}},
+           "53.50");
+    s.taxholder = 3.5;
+    frmaddopenbig& p = open();
+    pick(p.Command8, 2);
+    p.Command5->press();
+    EXPECT_TRUE(QString::fromLatin1(readData("opentablefile2.txt")).contains("Ann[tip]"));
+    EXPECT_FALSE(form<frmtipgiven2>().isLoaded());
+    EXPECT_FALSE(mod::tipsettled);
+
     p.Command6->press();
-    EXPECT_EQ(screen().lblordernumber->Caption(), "keep");
-    EXPECT_EQ(screen().List1->ListCount(), 0);
+    frmtipgiven& tip = form<frmtipgiven>();
+    ASSERT_TRUE(tip.isVisible());
+    EXPECT_EQ(s.ticketLineCount(), 0) << "only the tip dialog opens";
     EXPECT_TRUE(p.isVisible());
+    for (int k : {1, 0, 0, 0})
+        tip.cmdkeyletter(k)->press();
+    tip.cmdkeyletter_loan->press();
+
+    EXPECT_TRUE(p.heldOrder(2).empty()) << "rung back";
+    ASSERT_EQ(s.ticketLineCount(), 6);
+    EXPECT_EQ(s.ticketLine(2).amount, "4.00");
+    EXPECT_EQ(s.ticketLine(5).amount, "6.00");
+    EXPECT_TRUE(s.Check5->isChecked());
+    EXPECT_FALSE(mod::tipsettled);
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "63.50");
+    EXPECT_EQ(readData("opentablefile2.txt"), "\r\n");
+
+    s.cmdcash->press();
+    EXPECT_FALSE(form<frmtipgiven2>().isVisible());
+    EXPECT_EQ(sales::parsesalerecord(saleLines().value(0)).totalwithtax(), u"63.50");
+}
+
+TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
+{
+    frmaddopenbig& p = open();
+    heldorder::HeldOrder& o = p.heldOrder(12);
+    o.lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}, {"Burger", "7.50", "3", "5", "0.08", "0.00"}};
+    o.tax = "0.72";
+    o.total = "9.72";
+    o.orderNumber = "01052016093000";
+    pick(p.Command8, 12);
+
+    p.Command7->press();
+    EXPECT_EQ(pulses(), 1);
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const PrintJob bill = printerCapture->jobs()[0];
+    const QString b = " ";
+    EXPECT_EQ(bill.lines(),
+              QStringList({"", "Cafe", "1 Main St", "Town", "555-0100", "/1/5/2016/09:30 AM",
+                           "**Open Order Table12**", "Ticket # 01052016093000", "", "",
+                           "Coke" + b.repeated(22) + "1.50", "Burger",
+                           "    2.5 [X] 3" + b.repeated(13) + "7.50", "Tax:" + b.repeated(22) + "0.72",
+                           "Total:" + b.repeated(20) + "9.72", "", "**NOT FINAL**", "Thanks", "", "",
+                           "", "", "", "", ""}));
+    for (const PrintItem& i : bill.items) {
+        EXPECT_EQ(i.font.name, "Consolas");
+        EXPECT_EQ(i.font.size, 12);
+        EXPECT_FALSE(i.font.bold);
+    }
+    EXPECT_GT(bill.items[1].x, 0) << "the header is centred";
+
+    printerCapture->clearJobs();
+    p.Command11->press();
+    EXPECT_EQ(pulses(), 2);
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const PrintJob kitchen = printerCapture->jobs()[0];
+    EXPECT_EQ(kitchen.deviceName, "KitchenP");
+    EXPECT_EQ(kitchen.lines(), QStringList({"1/5/2016/09:30 AM", "**Open Order Table12**",
+                                            "Ticket # 01052016093000", "", "", "Coke", "Burger",
+                                            "    2.5 [X] 3"}));
+    EXPECT_TRUE(kitchen.items.last().font.bold);
+    EXPECT_EQ(printer().DeviceName(), "Receipt");
+
+    // Selected lines only, without their quantity lines.
+    printerCapture->clearJobs();
+    p.List1->item(1)->setSelected(true);
+    p.Command11->press();
+    EXPECT_EQ(printerCapture->jobs().value(0).lines().mid(4), QStringList({"", "Burger"}));
+
+    // The kitchen option off: the drawer opens, the message, nothing else.
+    printerCapture->clearJobs();
+    mod::kitchenprintflag = "0";
+    p.Command11->press();
+    EXPECT_EQ(pulses(), 4);
+    EXPECT_EQ(messages(), QStringList({receiptprint::kitchenoffmessage}));
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+
+    // No printer: no pulse, no document.
+    printerCapture->setNoPrinter();
+    p.Command7->press();
+    p.Command11->press();
+    EXPECT_EQ(pulses(), 4);
 }
 
 } // namespace
