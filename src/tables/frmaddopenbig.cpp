@@ -1,5 +1,6 @@
 #include "tables/frmaddopenbig.h"
 #include "platform/make.h"
+#include "tables/frmkeyboard.h"
 
 #include "adjust/frmtipgiven2.h"
 #include "app/alertbigbox.h"
@@ -231,10 +232,25 @@ void frmaddopenbig::Command1_Click(int Index)
     const bool holds = !held_[size_t(Index)].empty();
     Command6->setEnabled(holds);
     Command7->setEnabled(holds);
-    OrderScreen* screen = getformAs<OrderScreen>();
-    if (!screen)
+    if (OrderScreen* screen = getformAs<OrderScreen>())
+        Command5->setEnabled(screen->ticketLineCount() > 0);
+    else
+        return;   // the first load: no opener yet
+
+    // An empty call-in or online slot asks for the caller's name.
+    const QString mode = Label6->Caption();
+    if (holds || (mode != QLatin1String("callin") && mode != QLatin1String("online")))
         return;
-    Command5->setEnabled(screen->ticketLineCount() > 0);
+    CommandButton* own = Command1(Index);
+    if (!own)
+        return;
+    frmkeyboard& k = form<frmkeyboard>();
+    k.show(this);
+    mod::keyboardcaller = QStringLiteral("frmaddopenbig");
+    k.lblkeeptablenum->setCaption(QString::number(Index));
+    k.Text1->setText(own->Caption());
+    k.Text1->selectAll();
+    k.lbldelhighlighted->setCaption(QStringLiteral("high"));
 }
 
 void frmaddopenbig::pressslot(int slot)
