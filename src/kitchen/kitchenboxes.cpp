@@ -92,11 +92,12 @@ Grips gripsAt(int x, int y, int width, int height, int gripX, int gripY)
     return g;
 }
 
-QRect dragged(const QRect& start, const Grips& grips, int dx, int dy, int gripX, int gripY)
+QRect dragged(const QRect& start, const QRect& now, const Grips& grips, int dx, int dy, int gripX,
+              int gripY)
 {
     if (!grips.any())
         return start.translated(dx, dy);
-    int left = start.x(), top = start.y(), width = start.width(), height = start.height();
+    int left = now.x(), top = now.y(), width = now.width(), height = now.height();
     if (grips.left && start.width() - dx > 2 * gripX) {
         left = start.x() + dx;
         width = start.width() - dx;

@@ -46,9 +46,12 @@ struct Grips {
     bool any() const { return left || top || right || bottom; }
 };
 Grips gripsAt(int x, int y, int width, int height, int gripX, int gripY);
-// The window's place after the cursor moved by (dx, dy) since the press:
-// moved when no edge was grabbed; else each grabbed edge follows, as long
-// as the size stays above twice the grip (the opposite edge stays put).
-QRect dragged(const QRect& start, const Grips& grips, int dx, int dy, int gripX, int gripY);
+// The window's place after the cursor moved by (dx, dy) since the press
+// (start: the place at the press, now: the place at present): moved when
+// no edge was grabbed; else each grabbed edge follows as long as the size
+// stays above twice the grip (the opposite edge stays put), and otherwise
+// stays where it is now.
+QRect dragged(const QRect& start, const QRect& now, const Grips& grips, int dx, int dy, int gripX,
+              int gripY);
 
 } // namespace kitchen

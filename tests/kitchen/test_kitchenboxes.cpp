@@ -110,7 +110,7 @@ TEST_F(KitchenRules, DraggingMovesOrResizesAboveTwiceTheGrip)
     } cases[] = {
         {500, 500, 100, -50, QRect(1100, 1950, 3000, 1500)},     // no grip: moved
         {60, 500, 200, 0, QRect(1200, 2000, 2800, 1500)},        // left: right edge stays
-        {60, 500, 2860, 0, QRect(1000, 2000, 3000, 1500)},       // would fall to 140: stops
+        {60, 500, 2860, 0, QRect(1000, 2000, 3000, 1500)},       // would fall to 140: stays
         {60, 500, 2849, 0, QRect(3849, 2000, 151, 1500)},        // just above 150
         {2990, 500, 500, 0, QRect(1000, 2000, 3500, 1500)},      // right
         {500, 10, 0, -300, QRect(1000, 1700, 3000, 1800)},       // top
@@ -119,8 +119,13 @@ TEST_F(KitchenRules, DraggingMovesOrResizesAboveTwiceTheGrip)
     };
     for (const auto& c : cases) {
         const Grips grips = kitchen::gripsAt(c.x, c.y, start.width(), start.height(), g, g);
-        EXPECT_EQ(kitchen::dragged(start, grips, c.dx, c.dy, g, g), c.result) << c.x << "," << c.y;
+        EXPECT_EQ(kitchen::dragged(start, start, grips, c.dx, c.dy, g, g), c.result)
+            << c.x << "," << c.y;
     }
+    // An edge that cannot go further stays where the last move put it.
+    const QRect now(3800, 2000, 200, 1500);
+    const kitchen::Grips left = kitchen::gripsAt(10, 500, 3000, 1500, g, g);
+    EXPECT_EQ(kitchen::dragged(start, now, left, 2900, 0, g, g), now);
 }
 
 } // namespace
