@@ -1,0 +1,44 @@
+#include "adjust/discountrules.h"
+
+#include "platform/textrules.h"
+
+namespace discount {
+
+const std::array<percentbutton, 14> percentbuttons = {{
+    {"Command11", "5%", 0.05, "5% Discount"},
+    {"Command12", "10%", 0.1, "10% Discount"},
+    {"Command30", "20%", 0.2, "20% Discount"},
+    {"Command13", "25%", 0.25, "25% Discount"},
+    {"Command15", "30%", 0.3, "30% Discount"},
+    {"Command16", "35%", 0.35, "35% Discount"},
+    {"Command22", "40%", 0.4, "40% Discount"},
+    {"Command25", "45%", 0.45, "45% Discount"},
+    {"Command14", "50%", 0.5, "50% Discount"},
+    {"Command26", "55%", 0.55, "55% Discount"},
+    {"Command27", "60%", 0.6, "60% Discount"},
+    {"Command28", "65%", 0.65, "65% Discount"},
+    {"Command29", "70%", 0.7, "70% Discount"},
+    {"Command31", "80%", 0.8, "80% Discount"},
+}};
+
+const QStringList reasons = {QStringLiteral("Coupon"), QStringLiteral("Gift Certificate"),
+                             QStringLiteral("Order Correction"), QStringLiteral("Appreciation"),
+                             QStringLiteral("Groupon")};
+
+double percentbase(const QStringList& amounts)
+{
+    double sum = 0;
+    for (const QString& a : amounts)
+        if (const std::optional<double> v = textrules::toNumber(a))
+            sum += *v;
+    return textrules::roundCents(sum);
+}
+
+std::optional<QString> percentprice(double base, double factor)
+{
+    if (base < 0)
+        return std::nullopt;
+    return QStringLiteral("-") + textrules::format00(base * factor);
+}
+
+} // namespace discount

@@ -1,0 +1,179 @@
+#include "adjust/refundrules.h"
+
+#include "core/moduletables.h"
+#include "order/salerecord.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "reports/editsales.h"
+
+#include <QRegularExpression>
+
+namespace refund {
+
+namespace {
+
+const QString todaysalefile = QStringLiteral("mytodaydata.txt");
+const QString crlf = QStringLiteral("\r\n");
+
+QString& tailfield(QStringList& tail, int field)
+{
+    while (tail.size() < mod::recordtailcount)
+        tail.append(QString());
+    return tail[field - mod::recordtailfirstfield];
+}
+
+// "mm-dd-yyyy" -> "mm/dd/yyyy".
+QString slashed(QString day) { return day.replace(u'-', u'/'); }
+
+} // namespace
+
+QString escapereason(const QString& reason)
+{
+    return textrules::escapeNewline(sales::elementtext(reason));
+}
+
+QString escapenote(const QString& note)
+{
+    return textrules::escapeNewline(textrules::escapeComma(note).replace(u'#', u'*'));
+}
+
+std::optional<double> amountof(const QString& shown)
+{
+    static const QRegularExpression plain(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
+    if (!shown.contains(QRegularExpression(QStringLiteral("[0-9]"))) || !plain.match(shown).hasMatch())
+        return std::nullopt;
+    const std::optional<double> v = textrules::toNumber(shown);
+    if (!v || textrules::roundCents(*v) <= 0)
+        return std::nullopt;
+    return v;
+}
+
+QString receiptday(const QString& receiptnumber)
+{
+    if (receiptnumber.size() <= 6)
+        return {};
+    QString digits = receiptnumber.left(receiptnumber.size() - 6);
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return {};
+    // As a number: leading zeros go, then it is padded back to eight.
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits.remove(0, 1);
+    digits = digits.rightJustified(8, u'0');
+    const qsizetype n = digits.size();
+    return digits.left(n - 6) + u'-' + digits.mid(n - 6, 2) + u'-' + digits.right(4);
+}
+
+QString receiptdayfile(const QString& day, const QDate& today)
+{
+    if (day == textrules::dateDashed(today))
+        return textfile::dataPath(todaysalefile);
+    return textfile::dataPath(day + QStringLiteral(".txt"));
+}
+
+bool holdsreceipt(const QString& filetext, const QString& number)
+{
+    bool found = false;
+    textfile::forEachLineBackwards(filetext, [&](QStringView line) {
+        const qsizetype first = line.indexOf(u',');
+        if (first < 0)
+            return false;
+        qsizetype second = line.indexOf(u',', first + 1);
+        if (second < 0)
+            second = line.size();
+        found = line.sliced(first + 1, second - first - 1) == number;
+        return found;
+    });
+    return found;
+}
+
+QStringList dayentries(const QString& datesfiletext)
+{
+    QStringList out;
+    textfile::forEachLine(datesfiletext, [&](QStringView line) {
+        const QString day = editsales::dayentry(line.toString());
+        if (!day.isEmpty())
+            out.append(day);
+    });
+    return out;
+}
+
+target choosetarget(const QString& receiptdayfile, const QString& receiptday,
+                    const QString& listentry, const QDate& today)
+{
+    const QString todayfile = textfile::dataPath(todaysalefile);
+    if (!receiptdayfile.isEmpty()) {
+        if (receiptdayfile == todayfile)
+            return {todayfile, textrules::shortDate(today)};
+        return {receiptdayfile, slashed(receiptday)};
+    }
+    if (!listentry.isEmpty() && listentry != QLatin1String("Today")) {
+        // Only a day the list could offer names a file: nothing outside the
+        // data folder is ever appended to.
+        if (editsales::dayentry(listentry) != listentry)
+            return {};
+        return {textfile::dataPath(listentry + QStringLiteral(".txt")), slashed(listentry)};
+    }
+    return {todayfile, textrules::shortDate(today)};
+}
+
+money moneyof(double amount, double rate)
+{
+    money m;
+    m.amount = amount;
+    m.tax = amount * rate;
+    m.total = textrules::toNumber(textrules::format00(amount + m.tax)).value_or(0);
+    return m;
+}
+
+QStringList refundtail(QStringList tail, const QString& cashier, const QDate& today,
+                       const QString& note)
+{
+    tailfield(tail, 7) = cashier;
+    tailfield(tail, 25) = textrules::dateSlashed(today) + u':' + note;
+    return tail;
+}
+
+void clearrefundtail(QStringList& tail)
+{
+    for (int f = 7; f <= 16; ++f)
+        tailfield(tail, f).clear();
+    for (int f = 22; f <= 26; ++f)
+        tailfield(tail, f).clear();
+}
+
+QString refundline(const QString& saledate, const QString& receiptnumber, const QString& reason,
+                   const QString& amounttext, const QString& kind, const money& m,
+                   const QStringList& tail)
+{
+    const QString total = textrules::plainNumber(m.total);
+    const QString elements = reason + QStringLiteral(":-") + amounttext + u'#' + kind
+                             + QStringLiteral(":-") + total;
+    return sales::addonrecordline(saledate, receiptnumber, elements, u'-' + total,
+                                  u'-' + textrules::format00(m.tax), QStringLiteral("0.00"), tail);
+}
+
+QString receipttext(const receipt& r)
+{
+    const QStringList lines = {
+        r.business,
+        r.address,
+        r.city,
+        QString(),
+        r.now.time().toString(QStringLiteral("hh:mm:ss")) + u' ' + textrules::shortDate(r.now.date()),
+        QString(),
+        QStringLiteral("Refund for Date: ") + r.dayentry,
+        QStringLiteral("Refund Reason: ") + r.reason,
+        QStringLiteral("Refunded Amount: ") + r.amounttext,
+        QStringLiteral("Refund Note: ") + r.note,
+        QStringLiteral("Refunded Tax: ") + textrules::plainNumber(r.m.tax),
+        QStringLiteral("Refunded Type: ") + r.kind,
+        QStringLiteral("Total Refunded: ") + textrules::format00(r.m.amount + r.m.tax),
+        QString(),
+        QStringLiteral("Please keep any documentation"),
+        QStringLiteral("along with this receipt."),
+    };
+    return lines.join(crlf);
+}
+
+} // namespace refund

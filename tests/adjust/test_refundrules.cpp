@@ -1,0 +1,223 @@
+// The refund's stored texts, its day and file, its line and its receipt.
+#include "support/rulesfixture.h"
+
+#include "adjust/refundrules.h"
+#include "core/moduletables.h"
+#include "order/salerecord.h"
+#include "platform/textfile.h"
+
+namespace {
+
+const QDate today(2015, 11, 14);
+
+class RefundRules : public RulesTest {};
+
+TEST_F(RefundRules, ReasonAndNoteKeepOffTheLinesSeparators)
+{
+    struct Case {
+        QString typed, reason, note;
+    } cases[] = {
+        {"Defect", "Defect", "Defect"},
+        {"A,B#C:D~E", "A.B!*!C|D~E", "A.B*C:D~E"},
+        {"x,y#z", "x.y!*!z", "x.y*z"},
+        {"one\r\ntwo\nthree\rfour", "one+NL+two+NL+three+NL+four", "one+NL+two+NL+three+NL+four"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(refund::escapereason(c.typed), c.reason);
+        EXPECT_EQ(refund::escapenote(c.typed), c.note);
+    }
+}
+
+TEST_F(RefundRules, AmountIsAPlainDecimalOfAtLeastACent)
+{
+    struct Case {
+        QString shown;
+        std::optional<double> amount;
+    } cases[] = {
+        {"10.00", 10},  {"0.05", 0.05},         {"12.5", 12.5},         {"7", 7},
+        {".5", 0.5},    {"", std::nullopt},     {"0.00", std::nullopt}, {"0.004", std::nullopt},
+        {"ab", std::nullopt}, {"-5.00", std::nullopt}, {"1.2.3", std::nullopt}, {".", std::nullopt},
+        {" 5.00", std::nullopt}, {"5e2", std::nullopt}, {"0.-5", std::nullopt}, {"+5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        EXPECT_EQ(refund::amountof(c.shown), c.amount);
+    }
+}
+
+TEST_F(RefundRules, ReceiptNumberNamesItsDayByTheDigitsBeforeTheTime)
+{
+    struct Case {
+        QString number, day;
+    } cases[] = {
+        {"11102015093000", "11-10-2015"},
+        {"12345678901", "00-01-2345"},     // leading digits read as a number
+        {"00000000093000", "00-00-0000"},
+        {"123456789093000", "123-45-6789"},
+        {"1234a678901", ""},                // not all digits: no day
+        {"../x/093000", ""},
+        {"-1102015093000", ""},
+        {"1234567890", "00-00-1234"},       // the window asks only above 10 characters
+        {"093000", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number.toStdString());
+        EXPECT_EQ(refund::receiptday(c.number), c.day);
+    }
+}
+
+TEST_F(RefundRules, TodaysReceiptsAreInTheDaysSaleFileOthersInTheirDayFile)
+{
+    EXPECT_EQ(refund::receiptdayfile("11-14-2015", today), textfile::dataPath("mytodaydata.txt"));
+    EXPECT_EQ(refund::receiptdayfile("11-10-2015", today), textfile::dataPath("11-10-2015.txt"));
+}
+
+TEST_F(RefundRules, AReceiptIsFoundByItsExactNumberInField1)
+{
+    const QString text = "11/10/2015,11102015093000,Tea:7.00:1::0:0.00:21:7:#Cash:7.00,7.00,0,0.00\r\n"
+                         "\r\n"
+                         "no fields here\r\n"
+                         "x,11102015093001";
+    EXPECT_TRUE(refund::holdsreceipt(text, "11102015093000"));
+    EXPECT_TRUE(refund::holdsreceipt(text, "11102015093001"));   // the last field of a line
+    EXPECT_FALSE(refund::holdsreceipt(text, "1110201509300"));
+    EXPECT_FALSE(refund::holdsreceipt(text, "11/10/2015"));
+    EXPECT_FALSE(refund::holdsreceipt(text, "here"));
+    EXPECT_FALSE(refund::holdsreceipt(text, ""));                 // an empty line has no field 1
+    EXPECT_FALSE(refund::holdsreceipt(QString(), "x"));
+}
+
+TEST_F(RefundRules, DayListTakesOnlyDatesRepeatsKept)
+{
+    EXPECT_EQ(refund::dayentries("11-10-2015\r\n11-10-2015\r\n../x\r\n\r\n1/2/2015\r\n13-40-2015\r\n"),
+              QStringList({"11-10-2015", "11-10-2015", "01-02-2015"}));
+    EXPECT_EQ(refund::dayentries(""), QStringList());
+}
+
+TEST_F(RefundRules, TargetIsTheFoundDayThenThePickedDayThenToday)
+{
+    const QString todayfile = textfile::dataPath("mytodaydata.txt");
+    const QString dayfile = textfile::dataPath("11-10-2015.txt");
+    struct Case {
+        QString receiptdayfile, receiptday, entry;
+        QString path, date;
+    } cases[] = {
+        {"", "", "Today", todayfile, "11/14/2015"},
+        {"", "", "", todayfile, "11/14/2015"},
+        {"", "", "11-10-2015", dayfile, "11/10/2015"},
+        {todayfile, "11-14-2015", "11-10-2015", todayfile, "11/14/2015"},
+        {dayfile, "11-10-2015", "Today", dayfile, "11/10/2015"},
+        {dayfile, "11-10-2015", "11-01-2015", dayfile, "11/10/2015"},
+        // Only a day names a file.
+        {"", "", "../x", "", ""},
+        {"", "", "11-10-2015/../../x", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.receiptdayfile + " " + c.entry).toStdString());
+        const refund::target t = refund::choosetarget(c.receiptdayfile, c.receiptday, c.entry, today);
+        EXPECT_EQ(t.path, c.path);
+        EXPECT_EQ(t.saledate, c.date);
+    }
+}
+
+TEST_F(RefundRules, ShortDateOfTodayIsTheSalesOwnForm)
+{
+    const refund::target t = refund::choosetarget("", "", "Today", QDate(2016, 1, 5));
+    EXPECT_EQ(t.saledate, "1/5/2016");
+}
+
+TEST_F(RefundRules, TotalIsAmountPlusTaxToCentsTaxUnrounded)
+{
+    struct Case {
+        double amount, rate, tax, total;
+    } cases[] = {
+        {10, 0.08, 0.8, 10.8},
+        {5, 0.08, 0.4, 5.4},
+        {12.5, 0.07, 0.875, 13.38},
+        {10, 0, 0, 10},
+    };
+    for (const Case& c : cases) {
+        const refund::money m = refund::moneyof(c.amount, c.rate);
+        EXPECT_DOUBLE_EQ(m.tax, c.tax);
+        EXPECT_DOUBLE_EQ(m.total, c.total);
+    }
+}
+
+QStringList emptytail() { return QStringList(mod::recordtailcount, QString()); }
+
+TEST_F(RefundRules, LineOfACashRefundWithoutASaleBefore)
+{
+    const QStringList tail = refund::refundtail(emptytail(), "!default", today, "");
+    EXPECT_EQ(refund::refundline("11/14/2015", "11142015103000", "Defect", "10.00", refund::cashkind(),
+                                 refund::moneyof(10, 0.08), tail),
+              "11/14/2015,11142015103000,Defect:-10.00#Cash:-10.8,-10.8,-0.80,0.00,,!default,,,,,,,,,,,"
+              ",,,,,,,11/14/2015:,");
+}
+
+TEST_F(RefundRules, LineKeepsTheSalesCountersAndEscapedTexts)
+{
+    QStringList tail = emptytail();
+    tail[6 - 6] = "1";
+    for (int f = 17; f <= 20; ++f)
+        tail[f - 6] = "0";
+    tail = refund::refundtail(tail, "!default", today, refund::escapenote("x,y#z"));
+    const QString line = refund::refundline("11/14/2015", "11142015103500", refund::escapereason("A,B#C:D~E"),
+                                            "5.00", refund::creditkind(), refund::moneyof(5, 0.08), tail);
+    EXPECT_EQ(line, "11/14/2015,11142015103500,A.B!*!C|D~E:-5.00#Credit:-5.4,-5.4,-0.40,0.00,1,!default,,,,,,,"
+                    ",,,0,0,0,0,,,,,11/14/2015:x.y*z,");
+
+    // The shared reader sees one refund line, no part payment.
+    const sales::salerecord r = sales::parsesalerecord(line);
+    EXPECT_EQ(r.fieldcount, sales::addonfieldcount);
+    EXPECT_TRUE(r.isrefund());
+    EXPECT_TRUE(r.partpayments.isEmpty());
+    ASSERT_EQ(r.elements.size(), 1);
+    EXPECT_EQ(r.elements[0].shownname(), "A.B#C:D~E");
+    EXPECT_EQ(r.elements[0].lineamount, u"-5.00");
+    EXPECT_DOUBLE_EQ(r.cardpaid(), -5.4);
+    EXPECT_EQ(r.cashier(), u"!default");
+}
+
+TEST_F(RefundRules, TailLosesTheRefundsCashierAndNoteButKeepsTheCounters)
+{
+    QStringList tail = emptytail();
+    for (int f = 6; f <= 26; ++f)
+        tail[f - 6] = QString::number(f);
+    refund::clearrefundtail(tail);
+    for (int f = 6; f <= 26; ++f) {
+        SCOPED_TRACE(f);
+        const bool kept = f == 6 || (f >= 17 && f <= 21);
+        EXPECT_EQ(tail[f - 6], kept ? QString::number(f) : QString());
+    }
+}
+
+TEST_F(RefundRules, ReceiptText)
+{
+    refund::receipt r;
+    r.business = "Cafe";
+    r.address = "1 Main St";
+    r.city = "Town";
+    r.now = QDateTime(today, QTime(10, 30, 0));
+    r.dayentry = "Today";
+    r.reason = "Defect";
+    r.amounttext = "10.00";
+    r.kind = refund::cashkind();
+    r.m = refund::moneyof(10, 0.08);
+    EXPECT_EQ(refund::receipttext(r),
+              QStringList({"Cafe", "1 Main St", "Town", "", "10:30:00 11/14/2015", "", "Refund for Date: Today",
+                           "Refund Reason: Defect", "Refunded Amount: 10.00", "Refund Note: ",
+                           "Refunded Tax: 0.8", "Refunded Type: Cash", "Total Refunded: 10.80", "",
+                           "Please keep any documentation", "along with this receipt."})
+                  .join("\r\n"));
+    // Afternoon on the 24-hour clock; the tax unrounded.
+    r.now = QDateTime(today, QTime(15, 5, 9));
+    r.m = refund::moneyof(12.5, 0.07);
+    const QStringList lines = refund::receipttext(r).split("\r\n");
+    EXPECT_EQ(lines[4], "15:05:09 11/14/2015");
+    EXPECT_EQ(lines[10], "Refunded Tax: 0.875");
+    EXPECT_EQ(lines[12], "Total Refunded: 13.38");
+}
+
+} // namespace
