@@ -162,6 +162,7 @@ public:
     Ctl<CommandButton> Command101{this, "Command101"};   // the current-cashier window
     Ctl<CommandButton> Command102{this, "Command102"};   // the punch clock
     Ctl<CommandButton> Command107{this, "Command107"};   // Tip
+    Ctl<CommandButton> Command117{this, "Command117"};   // Discounts
     // Quick amounts for the keypad box: 10.00, 20.00, 50.00.
     Ctl<CommandButton> Command4{this, "Command4"};
     Ctl<CommandButton> Command112{this, "Command112"};
@@ -399,6 +400,7 @@ public:
     void Command94_Click();   // About
     void Command119_Click();  // Customer Look-up
     void Command31_Click();   // Customer Display
+    void Command117_Click();  // Discounts
     void Command27_Click();   // X
     void Command28_Click();   // --
     void Label45_DblClick();
@@ -430,6 +432,8 @@ protected:
     // Whether a few shared buttons show their short captions ("Custmr
     // Lookup"); the normal screen has room for the full ones.
     virtual bool shortCaptions() const { return true; }
+    // "Discounts" is short enough everywhere but on the small screen.
+    virtual QString discountsCaption() const { return QStringLiteral("Discounts"); }
     virtual const std::vector<Geometry>& arrangement() const = 0;
 
     // Adds a family of item buttons in rows of `columns`, each with its stock

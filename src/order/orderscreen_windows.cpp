@@ -1,6 +1,7 @@
 // The buttons that start the next ticket after a sale, open the About
-// window and the customer windows, minimise the screen and end the
-// program, and what the screen checks before it lets the program end.
+// window, the customer and discount windows, minimise the screen and end
+// the program, and what the screen checks before it lets the program end.
+#include "adjust/discoutnfrm.h"
 #include "app/form3.h"
 #include "core/moduletables.h"
 #include "customers/frmcustomerdisplay.h"
@@ -159,4 +160,16 @@ void OrderScreen::Command102_Click()
     // The employee types the ID and checks the status first.
     clock.Command6->setEnabled(false);
     clock.Command3->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- discounts
+
+void OrderScreen::Command117_Click()
+{
+    // Restarts the idle count; the lock stays armed.
+    Timer8->setInterval(60000);
+    discoutnfrm& d = form<discoutnfrm>();
+    d.show(this);
+    d.getform = this;
+    focusbox(txtprice);
 }

@@ -210,6 +210,9 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"lblcashearn", -1, 8480, 10000, 1800, 360});
         g.push_back({"cmdusemypoint", -1, 10320, 10000, 1800, 500});
 
+        // Discounts right of the staff buttons, clear of the shortcut
+        // frame's own buttons.
+        g.push_back({"Command117", -1, 12400, 8040, 1400, 560});
         g.push_back({"Frame7", -1, 10500, 8040, 4800, 2900});
         // Staff: the current cashier and the punch clock, beside the keypad
         // under the customer look-up.
