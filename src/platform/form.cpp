@@ -3,6 +3,7 @@
 #include "platform/formtimer.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -103,6 +104,14 @@ void FormWindow::changeEvent(QEvent* e)
     // Brought to the front again after another window.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_->windowIfLoaded() == this)
         form_->Form_Activate();
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    QWidget::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint())
+        && rect().contains(e->position().toPoint()) && form_->windowIfLoaded() == this)
+        form_->Form_Click();
 }
 
 Form::Form(const QString& className)

@@ -36,6 +36,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     Form* form_;
@@ -99,6 +100,8 @@ public:
     virtual void Form_Unload(int& cancel) {}
     virtual void Form_Resize() {}
     virtual void Form_Activate() {}
+    // A click on the window's own background, not on a control.
+    virtual void Form_Click() {}
 
     void registerCtl(CtlBase* c) { ctls_.push_back(c); }
 
