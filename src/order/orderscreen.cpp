@@ -136,6 +136,9 @@ void OrderScreen::build()
     ctl::make(Command119, w, shortCaptions() ? "Custmr Lookup" : "Customer Look-up",
               [this] { Command119_Click(); });
     ctl::make(Command31, w, "Customer Display", [this] { Command31_Click(); });
+    ctl::make(Command93, w, shortCaptions() ? "Expenses/ Venders" : "Expenses/Venders",
+              [this] { Command93_Click(); });
+    ctl::make(Command38, Frame7, "Expense", [this] { Command93->press(); });
     ctl::make(Command27, w, "X", [this] { Command27_Click(); });
     ctl::make(Command28, w, "--", [this] { Command28_Click(); });
     ctl::make(Command124, w, "Edit Menu/ inventory");

@@ -138,6 +138,8 @@ public:
     Ctl<CommandButton> Command94{this, "Command94"};     // About
     Ctl<CommandButton> Command119{this, "Command119"};   // Customer Look-up
     Ctl<CommandButton> Command31{this, "Command31"};     // Customer Display
+    Ctl<CommandButton> Command93{this, "Command93"};     // Expenses/Venders
+    Ctl<CommandButton> Command38{this, "Command38"};     // Expense, in Frame7
     Ctl<CommandButton> Command27{this, "Command27"};     // X: ends the program
     Ctl<CommandButton> Command28{this, "Command28"};     // --: minimises the screen
     Ctl<CommandButton> Command124{this, "Command124"};   // Edit Menu/ inventory
@@ -401,6 +403,7 @@ public:
     void Command119_Click();  // Customer Look-up
     void Command31_Click();   // Customer Display
     void Command117_Click();  // Discounts
+    void Command93_Click();   // Expenses/Venders
     void Command27_Click();   // X
     void Command28_Click();   // --
     void Label45_DblClick();

@@ -15,6 +15,7 @@
 #include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
 #include "tables/frmaddopenbig.h"
+#include "vendors/form4big.h"
 
 #include <QTimer>
 
@@ -81,6 +82,22 @@ void OrderScreen::Command31_Click()
     msgbox::MsgBox(QStringLiteral("Remeber if you can not see customer display screen, it is "
                                   "because you saved the position on multiscreen postion."));
     form<frmcustomerdisplay>().show();
+}
+
+// ---------------------------------------------------------------- vendors and expenses
+
+void OrderScreen::Command93_Click()
+{
+    Timer8->setEnabled(false);
+    focusbox(txtprice);
+    if (mod::askpasswordflag == QLatin1String("1")) {
+        form<frmLogin>().askpassword(logintag::expenses, nullptr, this);
+        return;
+    }
+    // Owned by the screen, so that it stays above it.
+    Form4big& vendors = form<Form4big>();
+    vendors.show(this);
+    vendors.getform = this;
 }
 
 // ---------------------------------------------------------------- minimise and exit

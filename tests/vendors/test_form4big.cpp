@@ -4,6 +4,8 @@
 #include "platform/screen.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "order/layouts/mainbigform.h"
+#include "staff/frmlogin.h"
 #include "support/reportwindowfixture.h"
 #include "vendors/form4big.h"
 
@@ -29,15 +31,12 @@ protected:
     mainform& screen() { return form<mainform>(); }
     Form4big& big() { return form<Form4big>(); }
 
-    // Opened from the order screen.
+    // Opened by the order screen's "Expenses/Venders".
     Form4big& open()
     {
-        screen().Timer8->setEnabled(false);
-        Form4big& b = big();
-        b.show(&screen());
-        b.getform = &screen();
+        screen().Command93->press();
         QCoreApplication::processEvents();
-        return b;
+        return big();
     }
 
     static void mouse(QWidget* w, bool down)
@@ -166,6 +165,34 @@ TEST_F(Vendors, OpensFullScreenOnceAndGivesTheScreenBack)
     big().Command35->press();
     EXPECT_FALSE(screen().isVisible());
     EXPECT_FALSE(screen().Timer8->Enabled());
+}
+
+TEST_F(Vendors, BehindTheAdminPasswordAndFromTheShortcutFrame)
+{
+    EXPECT_EQ(screen().Command93->Caption(), "Expenses/Venders");
+    mod::askpasswordflag = "1";
+    screen().Command93->press();
+    EXPECT_FALSE(screen().Timer8->Enabled());
+    EXPECT_FALSE(big().isLoaded());
+    frmLogin& login = form<frmLogin>();
+    ASSERT_TRUE(login.isVisible());
+    EXPECT_EQ(login.lbltrueorfalse->Caption(), "expenses");
+    login.Text3->typeText("123");
+    login.Command3->press();
+    EXPECT_TRUE(big().isVisible());
+    EXPECT_EQ(big().getform, &screen());
+    big().Command35->press();
+
+    // The big screen's "Expense" presses its covered "Expenses/ Venders".
+    mod::askpasswordflag = "0";
+    mainbigform& other = form<mainbigform>();
+    other.show();
+    other.Frame7->setVisible(true);
+    EXPECT_EQ(other.Command93->Caption(), "Expenses/ Venders");
+    other.Command38->press();
+    EXPECT_TRUE(big().isVisible());
+    EXPECT_EQ(big().getform, &other);
+    EXPECT_FALSE(other.Timer8->Enabled());
 }
 
 TEST_F(Vendors, PageButtonsBringTheirPageAndTheDateListsForward)
