@@ -4,6 +4,8 @@
 #include "platform/screen.h"
 #include "support/captionfit.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 class Looks : public TenderTest {
@@ -88,6 +90,14 @@ TEST_F(Looks, NothingCoveredOrOutsideAtEachWidth)
         }
         noOverlaps(items);
         s.Frame4->setVisible(false);
+
+        // At rest no button on the window covers another: a button added
+        // for a new window has to find a free place.
+        std::vector<QWidget*> buttons;
+        for (QAbstractButton* b : win->findChildren<QAbstractButton*>())
+            if (b->parentWidget() == win && b->isVisibleTo(win))
+                buttons.push_back(b);
+        noOverlaps(buttons);
 
         paid(s);
         ASSERT_TRUE(s.Command97->isVisible());

@@ -121,10 +121,23 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
 
         // Shortcut buttons under the grid, then the tax and name buttons,
         // the tip line and the held orders.
-        const char* row[] = {"Label2",   "Label31",   "Command96",  "Command123", "Command8",
-                             "Command94", "Command124", "Command1", "Command118"};
-        for (int i = 0; i < 9; ++i)
-            g.push_back({row[i], -1, 5640 + i * 1073, 6420, 1040, 520});
+        // From 1280 pixels wide the load widens "Specials / More", "Edit
+        // menu", "About" and "Edit Menu/ inventory" by 500 twips: each has
+        // that room to its right, the last one past the end of the row.
+        struct RowButton {
+            const char* name;
+            int width;
+            bool widened;
+        };
+        const RowButton row[] = {
+            {"Label2", 700, false},      {"Label31", 1000, false},   {"Command96", 860, true},
+            {"Command123", 1000, false}, {"Command8", 860, true},   {"Command1", 900, false},
+            {"Command94", 860, true},    {"Command118", 900, false}, {"Command124", 860, true}};
+        int left = 5640;
+        for (const RowButton& b : row) {
+            g.push_back({b.name, -1, left, 6420, b.width, 520});
+            left += b.width + (b.widened ? 530 : 33);
+        }
         const char* quick[] = {"Command106", "Command105", "Command104", "Command108",
                                "Command114", "Command9",   "Command12",  "Command25",
                                "Command107", "Command103"};
@@ -136,7 +149,7 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Label35", -1, 5640, 7500, 3200, 260});
         // The customer windows, right of the keypad.
         g.push_back({"Command119", -1, 8480, 8040, 1960, 560});
-        g.push_back({"Command31", -1, 8480, 8620, 1960, 560});
+        g.push_back({"Command31", -1, 10500, 8620, 1960, 460});
         g.push_back({"Check3", -1, 8880, 7500, 2780, 260});
         g.push_back({"Check2", -1, 11700, 7500, 3600, 260});
         g.push_back({"Label19", -1, 5640, 7780, 9660, 110});
