@@ -68,6 +68,15 @@ void loadEmployees()
     loadEmployeeText(textfile::exists(file) ? textfile::readAll(file) : QString());
 }
 
+std::vector<employeerecord> readEmployeeFile()
+{
+    std::vector<employeerecord> out;
+    for (const QString& line : textfile::readLines(path()))
+        if (!line.isEmpty())
+            out.push_back(parseEmployeeLine(line));
+    return out;
+}
+
 bool writeemployeefile()
 {
     QString text;

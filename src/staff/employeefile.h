@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace employeefile {
 
 struct employeerecord {
@@ -35,6 +37,9 @@ void loadEmployeeText(const QString& text);
 // The loader: the file's text, or no employees when it is missing. Creates
 // nothing.
 void loadEmployees();
+// The file's employees in file order, empty lines skipped, for the windows
+// that list them; none when the file is missing.
+std::vector<employeerecord> readEmployeeFile();
 
 // Rewrites the file atomically from the tables: one line per entry with a
 // non-empty name (so entry 0 is skipped), then one more CR LF. False when

@@ -60,10 +60,7 @@ void frmaddemplo::build()
 
 void frmaddemplo::Form_Load()
 {
-    for (const QString& line : textfile::readLines(employeefile::path())) {
-        if (line.isEmpty())
-            continue;
-        const employeefile::employeerecord e = employeefile::parseEmployeeLine(line);
+    for (const employeefile::employeerecord& e : employeefile::readEmployeeFile()) {
         List1->AddItem(e.id);
         List2->AddItem(e.name);
     }

@@ -79,10 +79,7 @@ void frmempclockin::Form_Load()
     List2->AddItem(QStringLiteral("default"));
     const QString logged = textfile::dataPath(QStringLiteral("loggedperson.txt"));
     textfile::appendLine(logged, QString());
-    for (const QString& line : textfile::readLines(employeefile::path())) {
-        if (line.isEmpty())
-            continue;
-        const employeefile::employeerecord e = employeefile::parseEmployeeLine(line);
+    for (const employeefile::employeerecord& e : employeefile::readEmployeeFile()) {
         List1->AddItem(e.id);
         List2->AddItem(e.name);
     }

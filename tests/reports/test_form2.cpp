@@ -23,19 +23,6 @@ QByteArray saleLine(const QString& F, const QString& t, const QString& x, const 
         .toLatin1();
 }
 
-// Printed text: a TAB moves to the next stop of 8 characters.
-QString tabsAt8(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == u'\t')
-            do out += u' '; while ((out.size() - out.lastIndexOf(u'\n') - 1) % 8);
-        else
-            out += c;
-    }
-    return out;
-}
-
 class HistoryWindow : public ReportWindowTest {
 protected:
     void SetUp() override

@@ -63,19 +63,6 @@ protected:
     QStringList printedLines(int job = 0) const { return printerCapture->jobs().value(job).lines(); }
 };
 
-// Printed text: a TAB moves to the next stop of 8 characters.
-QString tabsAt8(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == u'\t')
-            do out += u' '; while ((out.size() - out.lastIndexOf(u'\n') - 1) % 8);
-        else
-            out += c;
-    }
-    return out;
-}
-
 TEST_F(ReportWindow, OpensFullScreenWithPageZeroInFront)
 {
     onedayreport& r = open();

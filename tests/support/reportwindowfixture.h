@@ -71,4 +71,19 @@ protected:
 
     // A box's text as its lines.
     static QStringList lines(const QString& boxtext) { return boxtext.split(u'\n'); }
+
+    // A box's text as the printer puts it on paper: a TAB moves to the
+    // next stop of 8 characters. Written out here rather than borrowed
+    // from the printing code, so that a fault there shows.
+    static QString tabsAt8(const QString& text)
+    {
+        QString out;
+        for (const QChar c : text) {
+            if (c == u'\t')
+                do out += u' '; while ((out.size() - out.lastIndexOf(u'\n') - 1) % 8);
+            else
+                out += c;
+        }
+        return out;
+    }
 };
