@@ -50,13 +50,13 @@ void frmkichendiplay::build()
             ctl::setFontBold(box, true);
         }
     }
-    ctl::make(Label1, pages[0], {1860, 0, 1335, 225}, "LIVE FROM REGISTER");
+    ctl::make(Label1, pages[0], {1860, 0, 1800, 225}, "LIVE FROM REGISTER");
     ctl::setBackColor(Label1, 0x00C000);
     ctl::setForeColor(Label1, 0xFFFFFF);
     ctl::make(txthold2daysagodate, pages[0], {10035, 8280, 1440, 255});
     ctl::make(List2, w, {0, 0, 1815, 225});
 
-    ctl::make(Command1, w, {3240, 0, 1935, 255}, "Close", [this] { Command1_Click(); });
+    ctl::make(Command1, w, {3700, 0, 1475, 255}, "Close", [this] { Command1_Click(); });
     ctl::make(Command2, w, {5280, 0, 2175, 255}, "Kichen File", [this] { Command2_Click(); });
     ctl::make(Command4, w, {7560, 0, 2175, 255}, "Save Position", [this] { Command4_Click(); });
     ctl::make(Command3, w, {9840, 0, 1695, 255}, ">>", [this] { Command3_Click(); });

@@ -41,7 +41,7 @@ void frmLogin::build()
               "Default pssword is blank and Remember if you do not enter password correctly within 3 "
               "tries  - YOUR COMPUTER WILL EXPLODE.");
 
-    ctl::make(Label1, w, {5400, 240, 5100, 480});
+    ctl::make(Label1, w, {5520, 240, 5100, 480});
     ctl::setForeColor(Label1, -2147483635);   // highlight
     struct K { Ctl<CommandButton>& b; const char* d; int row; int col; };
     K keys[] = {{Command19, "7", 0, 0}, {Command20, "8", 0, 1}, {Command57, "9", 0, 2},
@@ -50,14 +50,14 @@ void frmLogin::build()
                 {Command21, "0", 3, 0}};
     for (K& k : keys) {
         const QString d = QString::fromLatin1(k.d);
-        ctl::make(k.b, w, {5400 + k.col * 1700, 840 + k.row * 1100, 1600, 1000}, d, [this, d] { keypad(d); });
+        ctl::make(k.b, w, {5520 + k.col * 1700, 840 + k.row * 1100, 1600, 1000}, d, [this, d] { keypad(d); });
     }
-    ctl::make(Command4, w, {7100, 4140, 3300, 1000}, "Clear", [this] { Text3->setText(QString()); });
-    ctl::make(Command6, w, {5400, 5340, 5000, 1000}, "Clock-in Punch Card/ Create Employee",
+    ctl::make(Command4, w, {7220, 4140, 3300, 1000}, "Clear", [this] { Text3->setText(QString()); });
+    ctl::make(Command6, w, {5520, 5340, 5000, 1000}, "Clock-in Punch Card/ Create Employee",
               [this] { form<clkinout>().show(this); });
 
     // The lock panel lies over the left column.
-    ctl::make(Frame1, w, {120, 120, 5100, 7600},
+    ctl::make(Frame1, w, {60, 120, 5400, 7600},
               "Locked Please Select 1 option Bellow or scan your barcode to clock-in");
     Frame1->setVisible(false);
     ctl::make(Text1, Frame1, {120, 480, 4800, 600});

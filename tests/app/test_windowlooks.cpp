@@ -1,0 +1,117 @@
+// What every window looks like on the two usual screens: no caption cut by
+// its control and no control lying partly off the window.
+#include "adjust/discoutnfrm.h"
+#include "adjust/frmtipgiven2.h"
+#include "app/alertbigbox.h"
+#include "app/form3.h"
+#include "app/frmsplash.h"
+#include "customers/frmcustomerdisplay.h"
+#include "customers/frmcustomerlookup.h"
+#include "kitchen/frmaccept_don.h"
+#include "kitchen/frmgetkichenfile.h"
+#include "kitchen/frmkichendiplay.h"
+#include "kitchen/kichencopy.h"
+#include "order/founditemsonsearch.h"
+#include "platform/screen.h"
+#include "reports/form2.h"
+#include "reports/frmeditsales.h"
+#include "reports/frmsettle.h"
+#include "reports/onedayreport.h"
+#include "staff/clkinout.h"
+#include "staff/frmaddemplo.h"
+#include "staff/frmempclockin.h"
+#include "staff/frmemploeselctor.h"
+#include "staff/frmlogin.h"
+#include "support/captionfit.h"
+#include "support/fixture.h"
+#include "tables/frmaddopenbig.h"
+#include "tables/frmcarryorout.h"
+#include "tables/frmkeyboard.h"
+#include "vendors/form4big.h"
+#include "app/resize.h"
+
+#include <functional>
+
+namespace {
+
+class WindowLooks : public RegisterTest {};
+
+template <class T>
+std::pair<const char*, std::function<Form&()>> window(const char* name)
+{
+    return {name, [] () -> Form& { return form<T>(); }};
+}
+
+// Controls placed on the window itself or in one of its frames, shown, that
+// reach past the window's edge. The history window keeps a button and a
+// label below its visible area on purpose.
+QStringList outside(QWidget* win)
+{
+    const QStringList hiddenOnPurpose = {"Form2.Command4", "Form2.Label6"};
+    QStringList out;
+    const QRect inside = win->rect();
+    for (QWidget* w : win->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(win) || w->isWindow())
+            continue;
+        const QRect r(w->mapTo(win, QPoint(0, 0)), w->size());
+        if (!inside.contains(r)
+            && !hiddenOnPurpose.contains(win->objectName() + u'.' + w->objectName()))
+            out << w->objectName();
+    }
+    return out;
+}
+
+TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
+{
+    const std::pair<const char*, std::function<Form&()>> windows[] = {
+        window<Form2>("Form2"),
+        window<Form3>("Form3"),
+        window<Form4big>("Form4big"),
+        window<alertbigbox>("alertbigbox"),
+        window<clkinout>("clkinout"),
+        window<discoutnfrm>("discoutnfrm"),
+        window<founditemsonsearch>("founditemsonsearch"),
+        window<frmLogin>("frmLogin"),
+        window<frmaccept_don>("frmaccept_don"),
+        window<frmaddemplo>("frmaddemplo"),
+        window<frmaddopenbig>("frmaddopenbig"),
+        window<frmcarryorout>("frmcarryorout"),
+        window<frmcustomerdisplay>("frmcustomerdisplay"),
+        window<frmcustomerlookup>("frmcustomerlookup"),
+        window<frmeditsales>("frmeditsales"),
+        window<frmempclockin>("frmempclockin"),
+        window<frmemploeselctor>("frmemploeselctor"),
+        window<frmgetkichenfile>("frmgetkichenfile"),
+        window<frmkeyboard>("frmkeyboard"),
+        window<frmkichendiplay>("frmkichendiplay"),
+        window<frmsettle>("frmsettle"),
+        window<frmsplash>("frmsplash"),
+        window<frmtipgiven2>("frmtipgiven2"),
+        window<kichencopy>("kichencopy"),
+        window<onedayreport>("onedayreport"),
+    };
+    for (const QSize screenPx : {QSize(1024, 768), QSize(1366, 768)}) {
+        for (const auto& [name, get] : windows) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2x%3")
+                             .arg(QLatin1String(name))
+                             .arg(screenPx.width())
+                             .arg(screenPx.height())
+                             .toStdString());
+            forms::resetAll();
+            resize::resetlayouts();
+            screen::setSize(screenPx.width() * 15, screenPx.height() * 15);
+            Form& f = get();
+            f.show();
+            QWidget* win = f.window();
+            ASSERT_NE(win, nullptr);
+            EXPECT_EQ(captionfit::cutCaptions(win), QStringList());
+            EXPECT_EQ(outside(win), QStringList());
+        }
+        // The login's lock panel, shown only when the screen is locked.
+        frmLogin& login = form<frmLogin>();
+        login.Frame1->setVisible(true);
+        EXPECT_FALSE(captionfit::isCut(login.Frame1));
+    }
+}
+
+} // namespace
