@@ -217,10 +217,12 @@ bool printkitchencopy(const kitchenticket& k)
     return true;
 }
 
-void printdocument(const QString& text)
+void printdocument(const QString& text) { printdocument(text, fontsize(printer().Width())); }
+
+void printdocument(const QString& text, int size)
 {
     Printer& p = printer();
-    p.setFontSize(fontsize(p.Width()));
+    p.setFontSize(size);
     p.setFontName(printerfonts::Receipt);
     p.Print(textrules::expandtabs(text));
     p.EndDoc();

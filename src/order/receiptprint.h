@@ -120,5 +120,7 @@ bool printkitchencopy(const kitchenticket& k);
 // at 8-column stops, one printed line per line, and the end of the
 // document. Without a printer every step does nothing.
 void printdocument(const QString& text);
+// The same at a size the caller fixes (a reprint that is always small).
+void printdocument(const QString& text, int fontsize);
 
 } // namespace receiptprint

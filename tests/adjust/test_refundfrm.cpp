@@ -1,0 +1,406 @@
+// The refund window: amount entry, the receipt search, the day a refund is
+// booked into, the refund line and the refund receipt.
+#include "adjust/refundfrm.h"
+#include "app/alertbigbox.h"
+#include "core/moduletables.h"
+#include "platform/textfile.h"
+#include "support/orderfixture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace {
+
+// A Tea sale of 11/10/2015, filed with its day.
+const QByteArray teaSale = "11/10/2015,11102015093000,Tea:7.00:1::0:0.00:21:7:#Cash:7.00,7.00,0,0.00,"
+                           "2,,,,,,,,,,,0,0,0,0,,,,,,,,,,,";
+
+QStringList crlfLines(const QString& text) { return text.split(QRegularExpression("\r\n|\n")); }
+
+class RefundTest : public ShownScreen<mainform, TenderTest> {
+protected:
+    void SetUp() override
+    {
+        ShownScreen<mainform, TenderTest>::SetUp();
+        settings([] { mod::taxsettings[mod::tax::main] = "0.08"; });
+    }
+
+    refundfrm& open()
+    {
+        refundfrm& r = form<refundfrm>();
+        r.getform = &screen();
+        r.show(&screen());
+        // The window takes the focus as it comes up (into the receipt box).
+        QCoreApplication::processEvents();
+        return r;
+    }
+
+    // Keys of the on-screen keyboard by caption ("<" for "<<", "^" for CAP).
+    static void keys(refundfrm& r, const QString& typed)
+    {
+        for (QChar c : typed) {
+            int index = -1;
+            if (c == u'<')
+                index = 38;
+            else if (c == u'^')
+                index = 27;
+            else if (c == u'.')
+                index = 39;
+            else if (c.isDigit())
+                index = 28 + int(QStringLiteral("5376421908").indexOf(c));
+            else if (c.toUpper() == u'P')
+                index = 25;
+            else
+                index = c.toUpper().unicode() < u'P' ? c.toUpper().unicode() - u'A'
+                                                     : 15 + c.toUpper().unicode() - u'Q';
+            r.cmdkeyletter(index)->press();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Characters typed on the hardware keyboard into a box that has no
+    // typing of its own (the note box's line).
+    static void type(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &press);
+        }
+    }
+
+    // A click into a box: it takes the focus.
+    static void take(QWidget* w)
+    {
+        w->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    // An amount typed on the keyboard into the amount entry.
+    void amount(refundfrm& r, const QString& digits)
+    {
+        take(r.txtprice);
+        keys(r, digits);
+    }
+
+    QString refundLine(const QString& date, const QString& number, const QString& elements,
+                       const QString& total, const QString& tax)
+    {
+        return date + "," + number + "," + elements + "," + total + "," + tax +
+               ",0.00,,!default,,,,,,,,,,,,,,,,,,11/14/2015:,";
+    }
+
+    const PrintJob* lastJob() const
+    {
+        return printerCapture->jobs().isEmpty() ? nullptr : &printerCapture->jobs().last();
+    }
+};
+
+TEST_F(RefundTest, CashAndCardRefundsOfTenDollarsIntoToday)
+{
+    for (const QString kind : {"Cash", "Credit"}) {
+        SCOPED_TRACE(kind.toStdString());
+        writeData("mytodaydata.txt", "\r\n");
+        printerCapture->clearJobs();
+        mainform& s = screen();
+        refundfrm& r = open();
+        EXPECT_EQ(r.getform, &s);
+        EXPECT_TRUE(r.isVisible());
+        EXPECT_EQ(r.window()->windowHandle()->transientParent(), s.window()->windowHandle());
+        EXPECT_EQ(r.List1->items(), QStringList{"Today"});
+        EXPECT_EQ(r.List1->ListIndex(), 0);
+        EXPECT_TRUE(dataExists("data_dates.txt"));
+        EXPECT_EQ(readData("data_dates.txt"), "");
+        EXPECT_FALSE(ctl::visible(r.Text2));
+
+        amount(r, "1000");
+        EXPECT_EQ(r.Text1->Text(), "10.00");
+        r.Command10->press();   // Defect
+        EXPECT_EQ(r.txtreason->Text(), "Defect");
+        (kind == "Cash" ? r.Command37 : r.Command2)->press();
+
+        EXPECT_EQ(readData("mytodaydata.txt"),
+                  "\r\n" +
+                      refundLine("11/14/2015", "11142015103000", "Defect:-10.00#" + kind + ":-10.8", "-10.8",
+                                 "-0.80")
+                          .toLatin1() +
+                      "\r\n");
+        const QStringList receipt = {"Cafe",
+                                     "1 Main St",
+                                     "Town",
+                                     "",
+                                     "10:30:00 11/14/2015",
+                                     "",
+                                     "Refund for Date: Today",
+                                     "Refund Reason: Defect",
+                                     "Refunded Amount: 10.00",
+                                     "Refund Note: ",
+                                     "Refunded Tax: 0.8",
+                                     "Refunded Type: " + kind,
+                                     "Total Refunded: 10.80",
+                                     "",
+                                     "Please keep any documentation",
+                                     "along with this receipt."};
+        EXPECT_EQ(crlfLines(r.Text2->Text()), receipt);
+        ASSERT_NE(lastJob(), nullptr);
+        EXPECT_EQ(lastJob()->lines(), receipt);
+        EXPECT_EQ(lastJob()->items.first().font.name, "Consolas");
+        EXPECT_EQ(lastJob()->items.first().font.size, 12);
+        for (QWidget* c :
+             {(QWidget*)r.Text2, (QWidget*)r.Command16, (QWidget*)r.Command25, (QWidget*)r.Command26})
+            EXPECT_TRUE(ctl::visible(c));
+        EXPECT_EQ(r.Text1->Text(), "");
+        EXPECT_EQ(r.txtprice->Text(), "");
+        EXPECT_TRUE(messages().isEmpty());
+        // The refund's cashier and note go no further.
+        EXPECT_EQ(mod::recordtail[7 - 6], "");
+        EXPECT_EQ(mod::recordtail[25 - 6], "");
+        r.Command26->press();
+        EXPECT_FALSE(r.isLoaded());
+    }
+}
+
+TEST_F(RefundTest, ReasonAndNoteAreEscapedInTheirBoxesAndTheLineAfterASale)
+{
+    mainform& s = screen();
+    typePrice(s, "450");
+    s.txtprice->typeKey(13);
+    s.cmdcash->press();
+    ASSERT_EQ(saleLines().size(), 1);
+    Clock::set(QDateTime(QDate(2015, 11, 14), QTime(10, 35, 0)));
+
+    refundfrm& r = open();
+    take(r.txtreason);
+    r.txtreason->typeText("A,B#C:D~E");
+    type(r.Combo1->lineEdit(), "x,y#z");
+    amount(r, "500");
+    r.Command2->press();
+    EXPECT_EQ(r.txtreason->Text(), "A.B!*!C|D~E");
+    EXPECT_EQ(r.Combo1->Text(), "x.y*z");
+    const QString line = saleLines().last();
+    EXPECT_EQ(line,
+              "11/14/2015,11142015103500,A.B!*!C|D~E:-5.00#Credit:-5.4,-5.4,-0.40,0.00,1,!default,,,,,,,"
+              ",,,0,0,0,0,,,,,11/14/2015:x.y*z,");
+    const QStringList receipt = crlfLines(r.Text2->Text());
+    EXPECT_EQ(receipt[10], "Refunded Tax: 0.4");
+    EXPECT_EQ(receipt[12], "Total Refunded: 5.40");
+    const sales::salerecord rec = sales::parsesalerecord(line);
+    EXPECT_EQ(rec.elements.size(), 1);
+    EXPECT_TRUE(rec.partpayments.isEmpty());
+}
+
+TEST_F(RefundTest, AFoundReceiptsDayTakesTheRefundsUntilAnotherSearch)
+{
+    writeData("data_dates.txt", "11-10-2015\r\n11-10-2015\r\n../x\r\n");
+    writeData("11-10-2015.txt", teaSale + "\r\n\r\n");
+    refundfrm& r = open();
+    EXPECT_EQ(r.List1->items(), QStringList({"Today", "11-10-2015", "11-10-2015"}));
+
+    take(r.Text3);
+    keys(r, "11102015093000");
+    EXPECT_EQ(r.Text3->Text(), "11102015093000");
+    r.Command28->press();
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Found: Please continue");
+    EXPECT_FALSE(r.Text3->isEnabled());
+    EXPECT_EQ(r.Command28->Caption(), "Found");
+    EXPECT_FALSE(r.Command28->isEnabled());
+
+    amount(r, "500");
+    r.Command12->press();   // Wrong order
+    r.Command2->press();
+    EXPECT_EQ(lines("11-10-2015.txt").last(),
+              refundLine("11/10/2015", "11102015093000", "Wrong order:-5.00#Credit:-5.4", "-5.4", "-0.40"));
+    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n");
+
+    r.Command25->press();   // Refund More
+    EXPECT_FALSE(ctl::visible(r.Text2));
+    EXPECT_EQ(r.Text3->Text(), "");
+    EXPECT_TRUE(r.Text3->isEnabled());
+    EXPECT_TRUE(r.Command28->isEnabled());
+    EXPECT_EQ(r.Command28->Caption(), "Found");
+    amount(r, "500");
+    r.Command37->press();
+    EXPECT_EQ(lines("11-10-2015.txt").size(), 3);
+    EXPECT_EQ(sales::parsesalerecord(lines("11-10-2015.txt").last()).receiptnumber(), u"11142015103000");
+
+    // A number the day does not hold keeps the day.
+    r.Text3->typeText("11102015093001");
+    r.Command28->press();
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Not Found");
+    EXPECT_TRUE(r.Text3->isEnabled());
+    amount(r, "100");
+    r.Command37->press();
+    EXPECT_EQ(lines("11-10-2015.txt").size(), 4);
+    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n");
+}
+
+TEST_F(RefundTest, NumbersThatNameNoFileFallBackToTheList)
+{
+    writeData("data_dates.txt", "11-10-2015\r\n");
+    writeData("11-10-2015.txt", teaSale + "\r\n");
+    refundfrm& r = open();
+    r.Text3->typeText("1234567890");
+    r.Command28->press();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(r.Text3->Text(), "1234567890");
+
+    take(r.Text3);
+    r.Command4->press();   // Clear
+    r.Text3->typeText("12345678901");
+    r.Command28->press();
+    EXPECT_EQ(messages(), QStringList{"Either Not Valid Receiept or Not Found In the Data"});
+    EXPECT_EQ(r.Text3->Text(), "");
+    EXPECT_TRUE(r.receiptday.isEmpty());
+    amount(r, "100");
+    r.Command37->press();
+    EXPECT_EQ(saleLines().size(), 1);
+
+    r.Command28->press();
+    EXPECT_EQ(messages().last(), "Enter Receipt Number to find receipt");
+
+    r.Command25->press();
+    r.List1->setListIndex(1);
+    amount(r, "100");
+    r.Command37->press();
+    EXPECT_EQ(sales::parsesalerecord(lines("11-10-2015.txt").last()).saledate(), u"11/10/2015");
+}
+
+TEST_F(RefundTest, ARefundNotWrittenSaysSoAndKeepsItsAmount)
+{
+    writeData("data_dates.txt", "11-11-2015\r\n");
+    const QString message = "This refund was not recorded: its sale file is missing or could not be written.";
+    refundfrm& r = open();
+    r.List1->setListIndex(1);
+    amount(r, "1000");
+    r.Command37->press();
+    EXPECT_EQ(messages(), QStringList{message});
+    EXPECT_FALSE(dataExists("11-11-2015.txt"));
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_EQ(r.Text1->Text(), "10.00");
+    EXPECT_FALSE(ctl::visible(r.Text2));
+
+    // Today's file refusing the write.
+    r.List1->setListIndex(0);
+    textfile::failNextWrite();
+    r.Command37->press();
+    EXPECT_EQ(messages(), QStringList({message, message}));
+    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n");
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_EQ(r.Text1->Text(), "10.00");
+
+    // The next sale carries neither the refund's cashier nor its note.
+    r.Command1->press();
+    mainform& s = screen();
+    typePrice(s, "450");
+    s.txtprice->typeKey(13);
+    s.cmdcash->press();
+    const sales::salerecord sale = sales::parsesalerecord(saleLines().last());
+    EXPECT_EQ(sale.field(7), u"");
+    EXPECT_EQ(sale.field(25), u"");
+}
+
+TEST_F(RefundTest, OnlyAPlainAmountIsRefunded)
+{
+    refundfrm& r = open();
+    for (const QString typed : {"ab", "-500", ""}) {
+        SCOPED_TRACE(typed.toStdString());
+        msgbox::clearShown();
+        r.txtprice->setText(QString());
+        r.txtprice->typeText(typed);
+        r.Command37->press();
+        EXPECT_EQ(messages(), QStringList{"Please enter refund value"});
+        EXPECT_EQ(readData("mytodaydata.txt"), "\r\n");
+    }
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+}
+
+TEST_F(RefundTest, ReceiptSizeFollowsThePageWidthAndTheReprintIsSmall)
+{
+    for (const auto& [width, size] : {std::pair{3291, 8}, {3292, 12}, {12000, 12}}) {
+        SCOPED_TRACE(width);
+        printerCapture->setWidth(width);
+        printerCapture->clearJobs();
+        refundfrm& r = open();
+        amount(r, "100");
+        r.Command37->press();
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        EXPECT_EQ(lastJob()->items.first().font.size, size);
+        r.Command16->press();   // Print
+        ASSERT_EQ(printerCapture->jobs().size(), 2);
+        EXPECT_EQ(lastJob()->items.first().font.size, 8);
+        EXPECT_EQ(lastJob()->lines(), printerCapture->jobs().first().lines());
+        r.Command1->press();
+    }
+    // No printer: recorded all the same, without a word.
+    printerCapture->setNoPrinter();
+    refundfrm& r = open();
+    amount(r, "100");
+    r.Command37->press();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(saleLines().size(), 4);
+}
+
+TEST_F(RefundTest, AmountEntryKeyboardAndClear)
+{
+    refundfrm& r = open();
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"5", "0.05"},  {"50", "0.50"},    {"0", ""},
+                 {"05", "0.05"}, {"1250", "12.50"}, {"12.50", "12.50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        r.Command4->press();
+        amount(r, c.typed);
+        EXPECT_EQ(r.Text1->Text(), c.shown);
+    }
+    // "<<" takes the last digit back.
+    r.Command4->press();
+    amount(r, "1250<");
+    EXPECT_EQ(r.txtprice->Text(), "125");
+    EXPECT_EQ(r.Text1->Text(), "1.25");
+
+    // Clear empties the target and the amount shown, not the digits typed.
+    take(r.txtreason);
+    keys(r, "ab");
+    EXPECT_EQ(r.txtreason->Text(), "ab");
+    r.Command4->press();
+    EXPECT_EQ(r.txtreason->Text(), "");
+    EXPECT_EQ(r.Text1->Text(), "");
+    EXPECT_EQ(r.txtprice->Text(), "125");
+
+    // CAP gives one capital; the note box takes keys once it has the focus.
+    take(r.Combo1->lineEdit());
+    keys(r, "n^nn");
+    EXPECT_EQ(r.Combo1->Text(), "nNn");
+    // Clicking the amount shown makes the entry the target.
+    take(r.Text1);
+    keys(r, "3");
+    EXPECT_EQ(r.txtprice->Text(), "1253");
+    EXPECT_EQ(r.Text1->Text(), "12.53");
+    EXPECT_EQ(r.Combo1->Text(), "nNn");
+}
+
+TEST_F(RefundTest, EveryCloseGivesTheScreenBackWithItsIdleLockOn)
+{
+    mainform& s = screen();
+    for (int which = 0; which < 3; ++which) {
+        SCOPED_TRACE(which);
+        s.Timer8->setEnabled(false);
+        refundfrm& r = open();
+        // Opening leaves the lock alone.
+        EXPECT_FALSE(s.Timer8->Enabled());
+        CommandButton* close[] = {r.Command1, r.Command26, r.Command27};
+        if (close[which] == r.Command26) {   // the receipt group's, after a refund
+            amount(r, "100");
+            r.Command37->press();
+            ASSERT_TRUE(ctl::visible(r.Command26));
+        }
+        close[which]->press();
+        EXPECT_FALSE(r.isLoaded());
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(s.Timer8->Enabled());
+    }
+}
+
+}   // namespace
