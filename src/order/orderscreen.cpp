@@ -165,7 +165,10 @@ void OrderScreen::build()
     ctl::make(Command102, w, shortCaptions() ? "Clck-In" : "Clock-in / Scan Card",
               [this] { Command102_Click(); });
     ctl::make(Command107, w, "Tip", [this] { Command107_Click(); });
-    ctl::make(Command117, w, discountsCaption(), [this] { Command117_Click(); });
+    ctl::make(Command117, w, captions() == Captions::tightest ? "Dscnts" : "Discounts",
+              [this] { Command117_Click(); });
+    ctl::make(Command37, w, shortCaptions() ? "Refund" : "Return / Excng", [this] { Command37_Click(); });
+    ctl::make(Command35, Frame7, "Refund", [this] { Command37->press(); });
     ctl::make(Command4, w, "10.00", [this] { Command4_Click(); });
     ctl::make(Command112, w, "20.00", [this] { Command112_Click(); });
     ctl::make(Command113, w, "50.00", [this] { Command113_Click(); });

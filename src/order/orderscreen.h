@@ -165,6 +165,8 @@ public:
     Ctl<CommandButton> Command102{this, "Command102"};   // the punch clock
     Ctl<CommandButton> Command107{this, "Command107"};   // Tip
     Ctl<CommandButton> Command117{this, "Command117"};   // Discounts
+    Ctl<CommandButton> Command37{this, "Command37"};     // Return / Excng
+    Ctl<CommandButton> Command35{this, "Command35"};     // Refund, in Frame7
     // Quick amounts for the keypad box: 10.00, 20.00, 50.00.
     Ctl<CommandButton> Command4{this, "Command4"};
     Ctl<CommandButton> Command112{this, "Command112"};
@@ -403,6 +405,7 @@ public:
     void Command119_Click();  // Customer Look-up
     void Command31_Click();   // Customer Display
     void Command117_Click();  // Discounts
+    void Command37_Click();   // Return / Excng
     void Command93_Click();   // Expenses/Venders
     void Command27_Click();   // X
     void Command28_Click();   // --
@@ -432,11 +435,13 @@ protected:
     virtual int idleTimerInterval() const = 0;     // Timer8 at load
     // Whether the load fits the controls to the screen width first.
     virtual bool fitsToScreenWidth() const { return false; }
-    // Whether a few shared buttons show their short captions ("Custmr
-    // Lookup"); the normal screen has room for the full ones.
-    virtual bool shortCaptions() const { return true; }
-    // "Discounts" is short enough everywhere but on the small screen.
-    virtual QString discountsCaption() const { return QStringLiteral("Discounts"); }
+    // How much room a few shared buttons have for their captions: the
+    // normal screen shows the full ones ("Customer Look-up"), the others
+    // short ones ("Custmr Lookup"), and the small screen cuts even
+    // "Discounts" to "Dscnts".
+    enum class Captions { full, shortened, tightest };
+    virtual Captions captions() const { return Captions::shortened; }
+    bool shortCaptions() const { return captions() != Captions::full; }
     virtual const std::vector<Geometry>& arrangement() const = 0;
 
     // Adds a family of item buttons in rows of `columns`, each with its stock

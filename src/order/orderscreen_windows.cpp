@@ -2,6 +2,7 @@
 // window, the customer and discount windows, minimise the screen and end
 // the program, and what the screen checks before it lets the program end.
 #include "adjust/discoutnfrm.h"
+#include "adjust/refundfrm.h"
 #include "app/form3.h"
 #include "core/moduletables.h"
 #include "customers/frmcustomerdisplay.h"
@@ -189,4 +190,15 @@ void OrderScreen::Command117_Click()
     d.show(this);
     d.getform = this;
     focusbox(txtprice);
+}
+
+// ---------------------------------------------------------------- refunds
+
+void OrderScreen::Command37_Click()
+{
+    // The idle lock is left as it is.
+    focusbox(txtprice);
+    refundfrm& r = form<refundfrm>();
+    r.getform = this;
+    r.show(this);
 }

@@ -28,12 +28,10 @@ protected:
 
     refundfrm& open()
     {
-        refundfrm& r = form<refundfrm>();
-        r.getform = &screen();
-        r.show(&screen());
+        screen().Command37->press();
         // The window takes the focus as it comes up (into the receipt box).
         QCoreApplication::processEvents();
-        return r;
+        return form<refundfrm>();
     }
 
     // Keys of the on-screen keyboard by caption ("<" for "<<", "^" for CAP).
@@ -401,6 +399,38 @@ TEST_F(RefundTest, EveryCloseGivesTheScreenBackWithItsIdleLockOn)
         EXPECT_TRUE(s.isVisible());
         EXPECT_TRUE(s.Timer8->Enabled());
     }
+}
+
+// "Return / Excng" ("Refund" on the three other layouts) opens the window
+// for its own screen; the shortcut frame's "Refund" presses it.
+template <class T>
+class RefundButtons : public ShownScreen<T, TenderTest> {};
+TYPED_TEST_SUITE(RefundButtons, Layouts);
+
+TYPED_TEST(RefundButtons, ReturnOrRefundOpensTheWindowOnThisScreen)
+{
+    OrderScreen& s = this->screen();
+    const QString caption = std::is_same_v<TypeParam, mainform> ? "Return / Excng" : "Refund";
+    EXPECT_EQ(s.Command37->Caption(), caption);
+    const QString discounts = std::is_same_v<TypeParam, formsmall> ? "Dscnts" : "Discounts";
+    EXPECT_EQ(s.Command117->Caption(), discounts);
+    s.Timer8->setEnabled(false);
+    s.Command37->press();
+    refundfrm& r = form<refundfrm>();
+    EXPECT_EQ(r.getform, &s);
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_EQ(r.window()->windowHandle()->transientParent(), s.window()->windowHandle());
+    EXPECT_TRUE(s.Enabled());
+    EXPECT_FALSE(s.Timer8->Enabled());   // the idle lock is left as it is
+    r.Command1->press();
+    ASSERT_FALSE(r.isLoaded());
+
+    // The shortcut frame's button presses it.
+    s.Frame7->setVisible(true);
+    EXPECT_EQ(s.Command35->Caption(), "Refund");
+    s.Command35->press();
+    EXPECT_TRUE(form<refundfrm>().isVisible());
+    EXPECT_EQ(form<refundfrm>().getform, &s);
 }
 
 }   // namespace

@@ -14,5 +14,5 @@ protected:
     int displayTimerInterval() const override { return 1; }
     int idleTimerInterval() const override { return 6000; }
     const std::vector<Geometry>& arrangement() const override;
-    QString discountsCaption() const override { return QStringLiteral("Dscnts"); }
+    Captions captions() const override { return Captions::tightest; }
 };

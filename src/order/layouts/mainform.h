@@ -20,7 +20,7 @@ protected:
     int displayTimerInterval() const override { return 1000; }
     int idleTimerInterval() const override { return 60000; }
     bool fitsToScreenWidth() const override { return true; }
-    bool shortCaptions() const override { return false; }
+    Captions captions() const override { return Captions::full; }
     const std::vector<Geometry>& arrangement() const override { return designArrangement(); }
 
 private:
