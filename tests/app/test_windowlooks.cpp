@@ -2,6 +2,7 @@
 // its control and no control lying partly off the window.
 #include "adjust/discoutnfrm.h"
 #include "adjust/frmtipgiven2.h"
+#include "adjust/refundfrm.h"
 #include "app/alertbigbox.h"
 #include "app/form3.h"
 #include "app/frmsplash.h"
@@ -89,6 +90,7 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
         window<frmtipgiven2>("frmtipgiven2"),
         window<kichencopy>("kichencopy"),
         window<onedayreport>("onedayreport"),
+        window<refundfrm>("refundfrm"),
     };
     for (const QSize screenPx : {QSize(1024, 768), QSize(1366, 768)}) {
         for (const auto& [name, get] : windows) {
