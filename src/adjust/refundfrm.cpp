@@ -139,6 +139,9 @@ bool refundfrm::eventFilter(QObject* watched, QEvent* event)
 
 void refundfrm::showreceiptgroup(bool on)
 {
+    // The keyboard goes with the entry boxes it types into: its keys
+    // would otherwise show between the receipt's buttons.
+    Frame5->setVisible(!on);
     Text2->setVisible(on);
     Command16->setVisible(on);
     Command25->setVisible(on);
@@ -267,9 +270,10 @@ void refundfrm::refund(const QString& kind)
     OrderScreen* s = getformAs<OrderScreen>();
     refund::receipt r;
     if (s) {
-        r.business = s->bussname;
-        r.address = s->bussaddress;
-        r.city = s->citystatezipcode;
+        // The settings keep a comma of the business lines as "!.!".
+        r.business = textrules::unescapeShown(s->bussname);
+        r.address = textrules::unescapeShown(s->bussaddress);
+        r.city = textrules::unescapeShown(s->citystatezipcode);
     }
     r.now = now;
     r.dayentry = List1->Text();

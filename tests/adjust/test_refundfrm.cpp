@@ -147,6 +147,8 @@ TEST_F(RefundTest, CashAndCardRefundsOfTenDollarsIntoToday)
         for (QWidget* c :
              {(QWidget*)r.Text2, (QWidget*)r.Command16, (QWidget*)r.Command25, (QWidget*)r.Command26})
             EXPECT_TRUE(ctl::visible(c));
+        // No key shows between the receipt's buttons.
+        EXPECT_FALSE(ctl::visible(r.Frame5));
         EXPECT_EQ(r.Text1->Text(), "");
         EXPECT_EQ(r.txtprice->Text(), "");
         EXPECT_TRUE(messages().isEmpty());
@@ -187,6 +189,23 @@ TEST_F(RefundTest, ReasonAndNoteAreEscapedInTheirBoxesAndTheLineAfterASale)
     EXPECT_TRUE(rec.partpayments.isEmpty());
 }
 
+TEST_F(RefundTest, TheReceiptShowsTheBusinessLinesWithTheirCommas)
+{
+    // The settings keep a comma of these lines as "!.!".
+    settings([] {
+        mod::taxsettings[mod::tax::main] = "0.08";
+        mod::businessinfo[0] = "Cafe!.! Inc";
+        mod::businessinfo[1] = "1 Main St!.! Suite 2";
+    });
+    refundfrm& r = open();
+    amount(r, "100");
+    r.Command37->press();
+    const QStringList receipt = crlfLines(r.Text2->Text());
+    EXPECT_EQ(receipt.mid(0, 3), QStringList({"Cafe, Inc", "1 Main St, Suite 2", "Town"}));
+    ASSERT_NE(lastJob(), nullptr);
+    EXPECT_EQ(lastJob()->lines().mid(0, 3), receipt.mid(0, 3));
+}
+
 TEST_F(RefundTest, AFoundReceiptsDayTakesTheRefundsUntilAnotherSearch)
 {
     writeData("data_dates.txt", "11-10-2015\r\n11-10-2015\r\n../x\r\n");
@@ -212,6 +231,7 @@ TEST_F(RefundTest, AFoundReceiptsDayTakesTheRefundsUntilAnotherSearch)
 
     r.Command25->press();   // Refund More
     EXPECT_FALSE(ctl::visible(r.Text2));
+    EXPECT_TRUE(ctl::visible(r.Frame5));
     EXPECT_EQ(r.Text3->Text(), "");
     EXPECT_TRUE(r.Text3->isEnabled());
     EXPECT_TRUE(r.Command28->isEnabled());
@@ -403,8 +423,8 @@ TEST_F(RefundTest, EveryCloseGivesTheScreenBackWithItsIdleLockOn)
 
 // "Return / Excng" ("Refund" on the three other layouts) opens the window
 // for its own screen; the shortcut frame's "Refund" presses it.
-template <class T>
-class RefundButtons : public ShownScreen<T, TenderTest> {};
+template <class T> class RefundButtons : public ShownScreen<T, TenderTest> {
+};
 TYPED_TEST_SUITE(RefundButtons, Layouts);
 
 TYPED_TEST(RefundButtons, ReturnOrRefundOpensTheWindowOnThisScreen)
