@@ -236,7 +236,7 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Command101", -1, 8480, 8620, 980, 460});
         g.push_back({"Command102", -1, 9480, 8620, 990, 460});
         g.push_back({"Command38", -1, 2100, 0, 975, 855});
-        g.push_back({"Command35", -1, 3120, 0, 855, 855});
+        g.push_back({"Command35", -1, 3120, 620, 855, 855});
         return g;
     }();
     return g;
