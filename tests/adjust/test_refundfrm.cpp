@@ -4,6 +4,7 @@
 #include "app/alertbigbox.h"
 #include "core/moduletables.h"
 #include "platform/textfile.h"
+#include "reports/onedayreport.h"
 #include "support/orderfixture.h"
 
 #include <QCoreApplication>
@@ -187,6 +188,48 @@ TEST_F(RefundTest, ReasonAndNoteAreEscapedInTheirBoxesAndTheLineAfterASale)
     const sales::salerecord rec = sales::parsesalerecord(line);
     EXPECT_EQ(rec.elements.size(), 1);
     EXPECT_TRUE(rec.partpayments.isEmpty());
+}
+
+TEST_F(RefundTest, TheDailyReportReadsTheRefundBack)
+{
+    refundfrm& r = open();
+    amount(r, "1000");
+    r.Command10->press();   // Defect
+    r.Command37->press();
+    r.Command26->press();
+    ASSERT_EQ(saleLines().size(), 1);
+
+    // The shared reader: one line, no part payment, a refund.
+    const sales::salerecord rec = sales::parsesalerecord(saleLines().first());
+    EXPECT_TRUE(rec.isrefund());
+    EXPECT_TRUE(rec.partpayments.isEmpty());
+    ASSERT_EQ(rec.elements.size(), 1);
+    EXPECT_EQ(rec.elements[0].itemname, u"Defect");
+    EXPECT_EQ(rec.elements[0].lineamount, u"-10.00");
+    EXPECT_TRUE(rec.payment.iscash());
+    EXPECT_DOUBLE_EQ(rec.cashpaid(), -10.8);
+    EXPECT_EQ(rec.taxtotal(), u"-0.80");
+
+    // The daily report as "Report" opens it: the refund's date is today's,
+    // so nothing is filed.
+    mod::askpasswordflag = "0";
+    const QByteArray day = readData("mytodaydata.txt");
+    screen().Command1->press();
+    onedayreport& report = form<onedayreport>();
+    ASSERT_TRUE(report.isVisible());
+    EXPECT_EQ(readData("mytodaydata.txt"), day);
+    EXPECT_FALSE(dataExists("11-14-2015.txt"));
+    EXPECT_EQ(readData("data_dates.txt"), "");
+
+    const QStringList summary = report.txtreport1->Text().split(u'\n');
+    for (const char* shown :
+         {"Tot Refnds:\t-10.80", "Gross Sale:\t-10", "Total Tax:\t-0.80", "Total W/Tax:\t-10.80"})
+        EXPECT_TRUE(summary.contains(QString::fromLatin1(shown))) << shown;
+    const QStringList detailed = report.Text1->Text().split(u'\n');
+    for (const char* shown : {"Defect               1[-10.00]", "Cash Sale:\t-10.80", "Taxable:  \t-10.00"})
+        EXPECT_TRUE(detailed.contains(QString::fromLatin1(shown))) << shown;
+    for (const QString& row : detailed)
+        EXPECT_FALSE(row.startsWith("Strt Inv")) << row.toStdString();
 }
 
 TEST_F(RefundTest, TheReceiptShowsTheBusinessLinesWithTheirCommas)
