@@ -153,6 +153,7 @@ TEST_F(RefundTest, CashAndCardRefundsOfTenDollarsIntoToday)
         EXPECT_EQ(r.Text1->Text(), "");
         EXPECT_EQ(r.txtprice->Text(), "");
         EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(pulses(), 0);   // the drawer stays shut
         // The refund's cashier and note go no further.
         EXPECT_EQ(mod::recordtail[7 - 6], "");
         EXPECT_EQ(mod::recordtail[25 - 6], "");
