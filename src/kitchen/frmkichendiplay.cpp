@@ -133,15 +133,17 @@ void frmkichendiplay::Command2_Click()
     f.Text1->setText(Text1->Text());
 }
 
-void frmkichendiplay::Command3_Click()
+void kitchen::turnPage(int& holffram, Frame* page1, Frame* page2, Frame* page3)
 {
-    Frame* pages[] = {Frame1, Frame2, Frame3};
     if (holffram < 1 || holffram > 3)
         return;
     holffram = holffram % 3 + 1;
+    Frame* pages[] = {page1, page2, page3};
     for (int p = 0; p < 3; ++p)
         pages[p]->setVisible(p + 1 == holffram);
 }
+
+void frmkichendiplay::Command3_Click() { kitchen::turnPage(holffram, Frame1, Frame2, Frame3); }
 
 void frmkichendiplay::Command4_Click()
 {

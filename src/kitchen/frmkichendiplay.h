@@ -5,6 +5,12 @@
 
 #include <QRect>
 
+namespace kitchen {
+// ">>" on the display and on its copy: page 1 gives way to page 2 alone,
+// 2 to 3, 3 to 1; any other page number turns nothing.
+void turnPage(int& holffram, Frame* page1, Frame* page2, Frame* page3);
+} // namespace kitchen
+
 // The kitchen display: a borderless black window on a kitchen monitor
 // showing the 45 order boxes on three pages, the ticket being rung on
 // this register, and four buttons. It moves when dragged and resizes when

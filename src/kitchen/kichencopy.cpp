@@ -62,15 +62,7 @@ void kichencopy::Timer1_Timer()
 
 void kichencopy::Command1_Click() { unload(); }
 
-void kichencopy::Command3_Click()
-{
-    Frame* pages[] = {Frame1, Frame2, Frame3};
-    if (holffram < 1 || holffram > 3)
-        return;
-    holffram = holffram % 3 + 1;
-    for (int p = 0; p < 3; ++p)
-        pages[p]->setVisible(p + 1 == holffram);
-}
+void kichencopy::Command3_Click() { kitchen::turnPage(holffram, Frame1, Frame2, Frame3); }
 
 void kichencopy::Command4_Click()
 {

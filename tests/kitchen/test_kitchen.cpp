@@ -176,6 +176,10 @@ TEST_F(Kitchen, SavedPlaceAndPages)
     display().Command3->press();
     EXPECT_FALSE(ctl::visible(display().Frame1));
     EXPECT_TRUE(ctl::visible(display().Frame2));
+    display().holffram = 0;
+    display().Command3->press();
+    EXPECT_EQ(display().holffram, 0) << "no page of that number: nothing turns";
+    EXPECT_TRUE(ctl::visible(display().Frame2));
 }
 
 TEST_F(Kitchen, DraggingTheWindowAndItsLeftEdge)
@@ -253,6 +257,12 @@ TEST_F(KitchenCopy, MirrorsTheDisplayAndClearsItAll)
     for (int n = 0; n < 3; ++n)
         copy.Command3->press();
     EXPECT_EQ(copy.holffram, 1);
+    EXPECT_TRUE(ctl::visible(copy.Frame1));
+    copy.Command3->press();
+    EXPECT_EQ(copy.holffram, 2);
+    EXPECT_FALSE(ctl::visible(copy.Frame1));
+    EXPECT_TRUE(ctl::visible(copy.Frame2));
+    EXPECT_FALSE(ctl::visible(copy.Frame3));
     copy.Command1->press();
     EXPECT_FALSE(copy.isLoaded());
     EXPECT_TRUE(s.Timer8->Enabled());
