@@ -269,3 +269,65 @@ TEST_F(KitchenCopy, MirrorsTheDisplayAndClearsItAll)
 }
 
 } // namespace
+
+#include "kitchen/printerselection.h"
+#include "settings/grocerryandrestaredit.h"
+
+namespace {
+
+class KitchenPrinter : public OrderTest {};
+
+// The chooser lists the installed printers and an empty entry; "Set" puts
+// the chosen one (none when nothing or the empty entry is chosen) into the
+// editor's kitchen printer box, which takes it into the settings at once
+// while the file waits for the editor's Save; "Cancel" changes nothing.
+TEST_F(KitchenPrinter, SetPutsTheChoiceIntoTheEditor)
+{
+    struct Case {
+        const char* name;
+        QStringList installed;
+        int chosen;   // -1: nothing chosen
+        const char* button;
+        QString kitchenPrinter;
+    };
+    const QStringList two = {"Receipt", "KitchenP"};
+    const Case cases[] = {
+        {"a printer", two, 1, "Set", "KitchenP"},
+        {"the empty entry", two, 2, "Set", ""},
+        {"nothing chosen", two, -1, "Set", ""},
+        {"cancel", two, 1, "Cancel", "Old"},
+        {"no printer installed", {}, 0, "Set", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.installed.isEmpty())
+            printerCapture->setNoPrinter();
+        else
+            printerCapture->setPrinters(c.installed);
+        grocerryandrestaredit& editor = form<grocerryandrestaredit>();
+        editor.show();
+        editor.Text2(mod::text::kitchenprinter)->setText("Old");
+        const QByteArray saved = readData("allsetting2.txt");
+
+        printerselection& p = form<printerselection>();
+        p.show(&editor);
+        p.getform = &editor;
+        EXPECT_EQ(p.window()->windowTitle(), "Select Kichen printer");
+        EXPECT_EQ(p.Combo1->ListCount(), c.installed.size() + 1);
+        for (int i = 0; i < c.installed.size(); ++i)
+            EXPECT_EQ(p.Combo1->List(i), c.installed[i]);
+        EXPECT_EQ(p.Combo1->List(int(c.installed.size())), "");
+        EXPECT_EQ(p.Combo1->Text(), "") << "nothing chosen at the opening";
+        if (c.chosen >= 0)
+            p.Combo1->setListIndex(c.chosen);
+        (QString(c.button) == "Set" ? p.Command1 : p.Command2)->press();
+
+        EXPECT_FALSE(p.isLoaded());
+        EXPECT_EQ(editor.Text2(mod::text::kitchenprinter)->Text(), c.kitchenPrinter);
+        EXPECT_EQ(mod::optiontext(mod::text::kitchenprinter), c.kitchenPrinter);
+        EXPECT_EQ(readData("allsetting2.txt"), saved) << "the file waits for the editor's Save";
+        editor.unload();
+    }
+}
+
+} // namespace
