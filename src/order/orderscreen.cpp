@@ -136,6 +136,9 @@ void OrderScreen::build()
     ctl::make(Command119, w, shortCaptions() ? "Custmr Lookup" : "Customer Look-up",
               [this] { Command119_Click(); });
     ctl::make(Command31, w, "Customer Display", [this] { Command31_Click(); });
+    ctl::make(Command116, w, shortCaptions() ? "KDS" : "Kitchen Display", [this] { Command116_Click(); });
+    ctl::make(Command34, w, shortCaptions() ? "Edit KDS" : "Edit Kitchen Display",
+              [this] { Command34_Click(); });
     ctl::make(Command93, w, shortCaptions() ? "Expenses/ Venders" : "Expenses/Venders",
               [this] { Command93_Click(); });
     ctl::make(Command38, Frame7, "Expense", [this] { Command93->press(); });

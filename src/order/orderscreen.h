@@ -138,6 +138,8 @@ public:
     Ctl<CommandButton> Command94{this, "Command94"};     // About
     Ctl<CommandButton> Command119{this, "Command119"};   // Customer Look-up
     Ctl<CommandButton> Command31{this, "Command31"};     // Customer Display
+    Ctl<CommandButton> Command116{this, "Command116"};   // Kitchen Display
+    Ctl<CommandButton> Command34{this, "Command34"};     // Edit Kitchen Display
     Ctl<CommandButton> Command93{this, "Command93"};     // Expenses/Venders
     Ctl<CommandButton> Command38{this, "Command38"};     // Expense, in Frame7
     Ctl<CommandButton> Command27{this, "Command27"};     // X: ends the program
@@ -404,6 +406,8 @@ public:
     void Command94_Click();   // About
     void Command119_Click();  // Customer Look-up
     void Command31_Click();   // Customer Display
+    void Command116_Click();  // Kitchen Display
+    void Command34_Click();   // Edit Kitchen Display
     void Command117_Click();  // Discounts
     void Command37_Click();   // Return / Excng
     void Command93_Click();   // Expenses/Venders

@@ -1,12 +1,15 @@
 // The buttons that start the next ticket after a sale, open the About
-// window, the customer and discount windows, minimise the screen and end
-// the program, and what the screen checks before it lets the program end.
+// window, the customer, kitchen and discount windows, minimise the screen
+// and end the program, and what the screen checks before it lets the
+// program end.
 #include "adjust/discoutnfrm.h"
 #include "adjust/refundfrm.h"
 #include "app/form3.h"
 #include "core/moduletables.h"
 #include "customers/frmcustomerdisplay.h"
 #include "customers/frmcustomerlookup.h"
+#include "kitchen/frmkichendiplay.h"
+#include "kitchen/kichencopy.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"
@@ -83,6 +86,25 @@ void OrderScreen::Command31_Click()
     msgbox::MsgBox(QStringLiteral("Remeber if you can not see customer display screen, it is "
                                   "because you saved the position on multiscreen postion."));
     form<frmcustomerdisplay>().show();
+}
+
+// ---------------------------------------------------------------- the kitchen
+
+void OrderScreen::Command116_Click()
+{
+    msgbox::MsgBox(QStringLiteral("Remeber if you can not see kitchen display screen, it is "
+                                  "because you saved the position on multiscreen postion."));
+    form<frmkichendiplay>().show();
+}
+
+void OrderScreen::Command34_Click()
+{
+    // The copy stays above the screen, which stays usable; the idle lock
+    // waits until the copy closes.
+    kichencopy& copy = form<kichencopy>();
+    copy.show(this);
+    copy.getform = this;
+    Timer8->setEnabled(false);
 }
 
 // ---------------------------------------------------------------- vendors and expenses

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace {
 
@@ -233,10 +234,15 @@ TEST_F(KitchenCopy, MirrorsTheDisplayAndClearsItAll)
                   QStringLiteral("d,R%1,Soup:2.00:1#A:0#B:0#Cash:2,2,0,0,%1\r\n").arg(n).toLatin1());
     frmkichendiplay& display = form<frmkichendiplay>();
     display.show();
+    ASSERT_TRUE(s.Timer8->Enabled());
+    s.Command34->press();
     kichencopy& copy = form<kichencopy>();
-    copy.show(&s);
-    copy.getform = &s;
-    s.Timer8->setEnabled(false);
+    ASSERT_TRUE(copy.isVisible());
+    EXPECT_EQ(copy.window()->windowHandle()->transientParent(), s.window()->windowHandle())
+        << "owned by the screen";
+    EXPECT_EQ(copy.getform, &s);
+    EXPECT_FALSE(s.Timer8->Enabled()) << "no idle lock while the copy is open";
+    EXPECT_TRUE(messages().isEmpty());
     Clock::advance(1000);
     EXPECT_EQ(copy.List1(0)->items(), display.List1(0)->items());
     EXPECT_EQ(copy.List1(0)->items().value(0), "R5");
@@ -266,6 +272,50 @@ TEST_F(KitchenCopy, MirrorsTheDisplayAndClearsItAll)
     copy.Command1->press();
     EXPECT_FALSE(copy.isLoaded());
     EXPECT_TRUE(s.Timer8->Enabled());
+
+    // Closed while the screen is hidden, the idle lock stays off.
+    s.Command34->press();
+    s.hide();
+    form<kichencopy>().Command1->press();
+    EXPECT_FALSE(form<kichencopy>().isLoaded());
+    EXPECT_FALSE(s.Timer8->Enabled());
+}
+
+// "Kitchen Display" reminds where a saved place may have put the display,
+// then shows it without owner; the idle lock runs on.
+TEST_F(KitchenCopy, ScreenShowsTheDisplayAfterAReminder)
+{
+    mainform& s = form<mainform>();
+    s.show();
+    s.Command116->press();
+    EXPECT_EQ(messages(), QStringList{"Remeber if you can not see kitchen display screen, it is "
+                                      "because you saved the position on multiscreen postion."});
+    frmkichendiplay& display = form<frmkichendiplay>();
+    ASSERT_TRUE(display.isVisible());
+    EXPECT_EQ(display.window()->windowHandle()->transientParent(), nullptr) << "no owner";
+    EXPECT_TRUE(s.Timer8->Enabled());
+}
+
+// The normal screen has room for the full captions; the others show the
+// short ones.
+TEST_F(KitchenCopy, ButtonCaptionsPerLayout)
+{
+    struct Case {
+        OrderScreen* screen;
+        const char* display;
+        const char* copy;
+    };
+    const Case cases[] = {
+        {&form<mainform>(), "Kitchen Display", "Edit Kitchen Display"},
+        {&form<formsmall>(), "KDS", "Edit KDS"},
+        {&form<mainbigform>(), "KDS", "Edit KDS"},
+        {&form<smallsimple>(), "KDS", "Edit KDS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen->objectName().toStdString());
+        EXPECT_EQ(c.screen->Command116->Caption(), c.display);
+        EXPECT_EQ(c.screen->Command34->Caption(), c.copy);
+    }
 }
 
 } // namespace

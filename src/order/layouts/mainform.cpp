@@ -150,6 +150,9 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         // The customer windows, right of the keypad.
         g.push_back({"Command119", -1, 8480, 8040, 1960, 560});
         g.push_back({"Command31", -1, 10500, 8620, 1960, 460});
+        // The kitchen display and its copy, right of the customer display.
+        g.push_back({"Command116", -1, 12480, 8620, 1400, 460});
+        g.push_back({"Command34", -1, 13940, 8620, 1360, 460});
         g.push_back({"Check3", -1, 8880, 7500, 2780, 260});
         g.push_back({"Check2", -1, 11700, 7500, 3600, 260});
         g.push_back({"Label19", -1, 5640, 7780, 9660, 110});
