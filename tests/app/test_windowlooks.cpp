@@ -12,6 +12,7 @@
 #include "kitchen/frmgetkichenfile.h"
 #include "kitchen/frmkichendiplay.h"
 #include "kitchen/kichencopy.h"
+#include "kitchen/printerselection.h"
 #include "order/founditemsonsearch.h"
 #include "platform/screen.h"
 #include "reports/form2.h"
@@ -90,6 +91,7 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
         window<frmtipgiven2>("frmtipgiven2"),
         window<kichencopy>("kichencopy"),
         window<onedayreport>("onedayreport"),
+        window<printerselection>("printerselection"),
         window<refundfrm>("refundfrm"),
     };
     for (const QSize screenPx : {QSize(1024, 768), QSize(1366, 768)}) {
