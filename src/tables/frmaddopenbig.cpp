@@ -66,7 +66,9 @@ void frmaddopenbig::build()
                                   {&Frame4, "Online Order", rgb(255, 192, 192)},
                                   {&Frame5, "Open Table Order - More", rgb(255, 224, 192)}};
     for (const framedesign& f : frames) {
-        ctl::make(*f.frame, w, {120, 480, 6000, 8175}, QString::fromLatin1(f.caption));
+        // Narrow enough that the overlay beside them covers none of their
+        // third column.
+        ctl::make(*f.frame, w, {120, 480, 5940, 8175}, QString::fromLatin1(f.caption));
         ctl::setBackColor(*f.frame, f.color);
         ctl::setFont(*f.frame, arial, 8.25);
     }
@@ -97,19 +99,21 @@ void frmaddopenbig::build()
         ctl::setFont(l, arial, 9.75);
     ctl::setFontBold(lstqt, true);
 
-    ctl::make(Label4, w, {6120, 6495, 5295, 225},
+    // The hint runs over the Add and Pay buttons' column into Print's, which
+    // starts lower, and stops short of "Cancel / Close".
+    ctl::make(Label4, w, {6120, 6495, 4095, 225},
               "To print only some item - select those items and print");
     ctl::setFont(Label4, arial, 6.75);
     ctl::make(Command5, w, {6120, 6720, 1455, 1935}, "Add To This Table", [this] { Command5_Click(); });
     ctl::setBackColor(Command5, rgb(0, 192, 0));
     ctl::make(Command6, w, {7680, 6720, 1335, 1935}, "Ready To Pay", [this] { Command6_Click(); });
     ctl::setBackColor(Command6, rgb(255, 128, 0));
-    ctl::make(Command7, w, {9120, 6600, 1095, 855}, "Print", [this] { Command7_Click(); });
+    ctl::make(Command7, w, {9120, 6720, 1095, 795}, "Print", [this] { Command7_Click(); });
     ctl::make(Command11, w, {9120, 7560, 1095, 975}, "Print / kithn", [this] { Command11_Click(); });
     ctl::make(Text1, w);
     Text1->setVisible(false);
 
-    ctl::make(Frame3, w, {6000, 0, 5655, 8655}, "Select A Table To Edit");
+    ctl::make(Frame3, w, {6060, 0, 5595, 8655}, "Select A Table To Edit");
     ctl::setFont(Frame3, arial, 18, true);
     ctl::make(Command2, w, {10320, 6600, 1095, 2055}, "Cancel / Close", [this] { Command2_Click(); });
     for (CommandButton* b : {Command7.get(), Command11.get(), Command2.get()})

@@ -380,3 +380,38 @@ TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
 }
 
 } // namespace
+
+namespace {
+
+QRect onWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// The overlay covers no slot button of the frame beside it, and once a slot
+// is picked the hint and the action buttons lie clear of one another.
+TEST_F(Picker, NothingCoversTheSlotsOrTheButtons)
+{
+    frmaddopenbig& p = open();
+    const std::pair<CommandButton*, Frame*> modes[] = {
+        {p.Command8, p.Frame1}, {p.Command9, p.Frame2}, {p.Command10, p.Frame4}, {p.Command3, p.Frame5}};
+    for (const auto& [mode, frame] : modes) {
+        p.showmodebuttons();
+        mode->press();
+        ASSERT_TRUE(ctl::visible(p.Frame3));
+        EXPECT_TRUE(ctl::visible(frame));
+        for (int i = 0; i < heldorder::buttonCount; ++i) {
+            CommandButton* b = p.Command1(i);
+            if (b->parentWidget() != frame)
+                continue;
+            EXPECT_FALSE(onWindow(p.Frame3).intersects(onWindow(b))) << i;
+            EXPECT_TRUE(frame->rect().contains(b->geometry())) << i;
+        }
+    }
+    p.Command1(7)->press();
+    const std::vector<QWidget*> parts = {p.Label4, p.Command5, p.Command6, p.Command7,
+                                         p.Command11, p.Command2, p.List1, p.List3};
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(onWindow(parts[i]).intersects(onWindow(parts[j])))
+                << parts[i]->objectName().toStdString() << " and " << parts[j]->objectName().toStdString();
+}
+
+} // namespace
