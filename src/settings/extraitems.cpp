@@ -63,6 +63,15 @@ void appendItem(const menuitemrecord& item)
     for (int k = 0; k < itemfieldcount; ++k) tables[k]->append(item.field[k]);
 }
 
+void setItemField(qsizetype slot, int field, const QString& value)
+{
+    if (field < 0 || field >= itemfieldcount)
+        return;
+    QStringList& t = *itemtables()[field];
+    if (slot >= 0 && slot < t.size())
+        t[slot] = value;
+}
+
 QString path() { return textfile::dataPath(QStringLiteral("itemsdata.txt")); }
 
 void loadExtraItems()
@@ -92,6 +101,39 @@ bool rewriteItemsFile()
     }
     text += QStringLiteral("\r\n");
     return textfile::replaceAll(path(), text);
+}
+
+bool refusesNewItem(const QString& name, const QString& barcode)
+{
+    const QString n = settingsfile::cleanField(name);
+    const QString b = settingsfile::cleanField(barcode);
+    if (n.isEmpty() || b.isEmpty())
+        return true;
+    const qsizetype count = mod::itemslotcount();
+    for (qsizetype s = 0; s < count; ++s)
+        if (mod::menuitembarcode.value(s) == b || mod::menuitemname.value(s) == n)
+            return true;
+    return false;
+}
+
+AppendResult appendToFile(const menuitemrecord& item)
+{
+    const QString file = path();
+    if (!textfile::exists(file))
+        return AppendResult::nofile;
+    return textfile::appendLine(file, formatItemLine(item)) ? AppendResult::appended
+                                                             : AppendResult::failed;
+}
+
+qsizetype findExtraItem(const QString& text)
+{
+    if (text.isEmpty())
+        return -1;
+    const qsizetype count = mod::itemslotcount();
+    for (qsizetype s = mod::firstextraslot; s < count; ++s)
+        if (mod::menuitembarcode.value(s) == text || mod::menuitemname.value(s) == text)
+            return s;
+    return -1;
 }
 
 } // namespace extraitems

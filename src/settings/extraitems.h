@@ -30,6 +30,8 @@ QString formatItemLine(const menuitemrecord& item);
 menuitemrecord itemAt(qsizetype slot);
 // Appends one slot to all eleven item tables.
 void appendItem(const menuitemrecord& item);
+// Sets one field of a slot in its table (a slot outside them is left alone).
+void setItemField(qsizetype slot, int field, const QString& value);
 
 QString path();   // data/itemsdata.txt
 
@@ -45,5 +47,20 @@ void loadExtraItems();
 // end. Atomic; false (and the old file untouched) when it could not be
 // written.
 bool rewriteItemsFile();
+
+// Whether a new item must be refused: its name or its barcode, cleaned as
+// it would be stored, is empty or equals exactly (case counts) the name or
+// the barcode of any slot, menu slots included.
+bool refusesNewItem(const QString& name, const QString& barcode);
+
+// Appends the item's line (cleaned, followed by CR LF, synced) to
+// data/itemsdata.txt. A missing file is not created: the item then lives in
+// the tables for this run only.
+enum class AppendResult { appended, nofile, failed };
+AppendResult appendToFile(const menuitemrecord& item);
+
+// The first extra slot (599 up) whose barcode or name equals the text
+// exactly; -1 when there is none or the text is empty.
+qsizetype findExtraItem(const QString& text);
 
 } // namespace extraitems
