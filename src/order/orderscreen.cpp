@@ -14,8 +14,12 @@ namespace {
 
 const QString clearCaption = QStringLiteral("Press Here To Clear/  Star New Order");
 
-// The sold-out banner every marker holds: red, 69 x 24 pixels.
-const QImage& soldOutPicture()
+void hiddenAtDesign(QWidget* w) { w->setVisible(false); }
+
+} // namespace
+
+// The sold-out banner: red, 69 x 24 pixels.
+const QImage& OrderScreen::soldOutPicture()
 {
     static const QImage img = [] {
         QImage i(69, 24, QImage::Format_ARGB32);
@@ -31,10 +35,6 @@ const QImage& soldOutPicture()
     }();
     return img;
 }
-
-void hiddenAtDesign(QWidget* w) { w->setVisible(false); }
-
-} // namespace
 
 OrderScreen::OrderScreen(const QString& className) : Form(className) {}
 
@@ -172,6 +172,9 @@ void OrderScreen::build()
               [this] { Command117_Click(); });
     ctl::make(Command37, w, shortCaptions() ? "Refund" : "Return / Excng", [this] { Command37_Click(); });
     ctl::make(Command35, Frame7, "Refund", [this] { Command37->press(); });
+    ctl::make(Command29, Frame6, "New/update", [this] { Command29_Click(); });
+    ctl::make(Command32, w, "Item Look-up", [this] { Command32_Click(); });
+    ctl::make(Command42, w, "Items", [this] { Command42_Click(); });
     ctl::make(Command4, w, "10.00", [this] { Command4_Click(); });
     ctl::make(Command112, w, "20.00", [this] { Command112_Click(); });
     ctl::make(Command113, w, "50.00", [this] { Command113_Click(); });

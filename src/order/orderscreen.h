@@ -15,6 +15,7 @@
 #include "platform/form.h"
 #include "platform/formtimer.h"
 
+#include <QImage>
 #include <QPointer>
 
 #include <optional>
@@ -68,6 +69,9 @@ public:
     // box).
     int selectedTicketLine();
     void selectTicketLine(int row);
+
+    // The sold-out banner every marker holds (the item browser's too).
+    static const QImage& soldOutPicture();
 
     // ---- public variables
     bool scanforbar = false;
@@ -169,6 +173,9 @@ public:
     Ctl<CommandButton> Command117{this, "Command117"};   // Discounts
     Ctl<CommandButton> Command37{this, "Command37"};     // Return / Excng
     Ctl<CommandButton> Command35{this, "Command35"};     // Refund, in Frame7
+    Ctl<CommandButton> Command29{this, "Command29"};     // New/update, in Frame6
+    Ctl<CommandButton> Command32{this, "Command32"};     // Item Look-up
+    Ctl<CommandButton> Command42{this, "Command42"};     // Items
     // Quick amounts for the keypad box: 10.00, 20.00, 50.00.
     Ctl<CommandButton> Command4{this, "Command4"};
     Ctl<CommandButton> Command112{this, "Command112"};
@@ -411,6 +418,9 @@ public:
     void Command117_Click();  // Discounts
     void Command37_Click();   // Return / Excng
     void Command93_Click();   // Expenses/Venders
+    void Command29_Click();   // New/update
+    void Command32_Click();   // Item Look-up
+    void Command42_Click();   // Items
     void Command27_Click();   // X
     void Command28_Click();   // --
     void Label45_DblClick();

@@ -11,10 +11,12 @@
 #include "kitchen/frmkichendiplay.h"
 #include "kitchen/kichencopy.h"
 #include "app/services.h"
+#include "order/dialognew1.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
+#include "settings/frmaddremoveitem.h"
 #include "staff/clkinout.h"
 #include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
@@ -121,6 +123,27 @@ void OrderScreen::Command93_Click()
     Form4big& vendors = form<Form4big>();
     vendors.show(this);
     vendors.getform = this;
+}
+
+// ---------------------------------------------------------------- items
+
+void OrderScreen::Command29_Click()
+{
+    openitemeditor();
+    Timer8->setEnabled(false);
+    Frame6->setVisible(false);
+    Frame5->setVisible(false);
+}
+
+void OrderScreen::Command32_Click() { Command29_Click(); }
+
+void OrderScreen::Command42_Click()
+{
+    focusbox(txtprice);
+    Dialognew1& browser = form<Dialognew1>();
+    browser.show(this);
+    Timer8->setEnabled(false);
+    browser.getform = this;
 }
 
 // ---------------------------------------------------------------- minimise and exit

@@ -13,12 +13,14 @@
 #include "kitchen/frmkichendiplay.h"
 #include "kitchen/kichencopy.h"
 #include "kitchen/printerselection.h"
+#include "order/dialognew1.h"
 #include "order/founditemsonsearch.h"
 #include "platform/screen.h"
 #include "reports/form2.h"
 #include "reports/frmeditsales.h"
 #include "reports/frmsettle.h"
 #include "reports/onedayreport.h"
+#include "settings/frmaddremoveitem.h"
 #include "staff/clkinout.h"
 #include "staff/frmaddemplo.h"
 #include "staff/frmempclockin.h"
@@ -68,6 +70,7 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
     const std::pair<const char*, std::function<Form&()>> windows[] = {
         window<Form2>("Form2"),
         window<Form3>("Form3"),
+        window<Dialognew1>("Dialognew1"),
         window<Form4big>("Form4big"),
         window<alertbigbox>("alertbigbox"),
         window<clkinout>("clkinout"),
@@ -77,6 +80,7 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
         window<frmaccept_don>("frmaccept_don"),
         window<frmaddemplo>("frmaddemplo"),
         window<frmaddopenbig>("frmaddopenbig"),
+        window<frmaddremoveitem>("frmaddremoveitem"),
         window<frmcarryorout>("frmcarryorout"),
         window<frmcustomerdisplay>("frmcustomerdisplay"),
         window<frmcustomerlookup>("frmcustomerlookup"),

@@ -83,6 +83,7 @@ const Wired wired[] = {
     {"Command6", ev::Click}, {"Command97", ev::Click}, {"Command99", ev::Click},
     {"Command33", ev::Click}, {"Command94", ev::Click}, {"Command27", ev::Click},
     {"Command28", ev::Click}, {"Command1", ev::Click}, {"Command118", ev::Click},
+    {"Command29", ev::Click}, {"Command32", ev::Click}, {"Command42", ev::Click},
     // Timers.
     {"Timer1", ev::Timer}, {"Timer3", ev::Timer}, {"Timer4", ev::Timer}, {"Timer5", ev::Timer},
     {"Timer6", ev::Timer}, {"Timer7", ev::Timer}, {"Timer8", ev::Timer},

@@ -176,6 +176,7 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Text8", -1, 120, 560, 5000, 500});
         g.push_back({"Command26", -1, 5200, 560, 2100, 500});
         g.push_back({"Command30", -1, 7400, 560, 2100, 500});
+        g.push_back({"Command29", -1, 7400, 60, 2100, 440});
         g.push_back({"Frame5", -1, 4800, 7000, 10500, 4000});
         keyboard(g);
 
@@ -240,6 +241,10 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Command102", -1, 9480, 8620, 990, 460});
         g.push_back({"Command38", -1, 2100, 0, 975, 855});
         g.push_back({"Command35", -1, 3120, 620, 855, 855});
+        // The item browser and the extra-item editor, under the customer
+        // display, clear of the logo.
+        g.push_back({"Command42", -1, 10500, 9100, 1400, 460});
+        g.push_back({"Command32", -1, 11940, 9100, 1420, 460});
         return g;
     }();
     return g;

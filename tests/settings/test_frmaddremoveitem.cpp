@@ -1,0 +1,267 @@
+// The extra-item editor opened from the order screen: adding with its
+// refusals, search and list, a picked item's edits straight into the
+// tables, Update, the keyboard, and what a failed write leaves.
+#include "platform/textfile.h"
+#include "settings/frmaddremoveitem.h"
+#include "support/itemsfixture.h"
+
+namespace {
+
+class ExtraItemEditor : public ItemsTest {
+protected:
+    // "New/update" in the open find frame.
+    frmaddremoveitem& open(OrderScreen& s)
+    {
+        s.Frame6->setVisible(true);
+        s.Frame5->setVisible(true);
+        click(s.Command29);
+        return form<frmaddremoveitem>();
+    }
+
+    static void fill(frmaddremoveitem& e, const QString& name, const QString& price,
+                     const QString& barcode)
+    {
+        retype(e.txtname(0), name);
+        retype(e.txtprice(0), price);
+        retype(e.txtbarcode(0), barcode);
+    }
+
+    static QStringList boxes(frmaddremoveitem& e)
+    {
+        return {e.txtname(0)->Text(),     e.txtprice(0)->Text(),   e.txttax(0)->Text(),
+                e.cbweight(0)->Text(),    e.txtinventory(0)->Text(),
+                e.Check1(0)->isChecked() ? "1" : "0",
+                e.txtbarcode(0)->Text(),  e.Combo1->Text(),        e.txtkey(0)->Text(),
+                e.Text1(0)->Text(),       e.txtpic(0)->Text()};
+    }
+
+    // A touch on the check box's square.
+    static void tick(QWidget* box)
+    {
+        const QPointF at(6, box->height() / 2.0);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent m(t, at, box->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &m);
+        }
+    }
+
+    // Lets the notice close itself.
+    static void noticeGone() { Clock::advance(2500); }
+
+    static constexpr const char* refused = "Item/barcode exit Already or you left barcode blank";
+};
+
+TEST_F(ExtraItemEditor, NewUpdateOpensItAddsAnItemAndRefusesTakenOrEmptyOnes)
+{
+    mainform& s = screen();
+    frmaddremoveitem& e = open(s);
+    ASSERT_TRUE(e.isVisible());
+    EXPECT_TRUE(ownedBy(e, s));
+    EXPECT_EQ(e.getform, &s);
+    EXPECT_FALSE(s.Timer8->Enabled());
+    EXPECT_FALSE(s.Frame6->isVisible());
+    EXPECT_FALSE(s.Frame5->isVisible());
+    EXPECT_EQ(e.Command4->Caption(), "Add");
+    EXPECT_EQ(e.Combo1->Text(), "Main Shortcuts");
+    ASSERT_EQ(mod::menuitemname.value(599), "Gum");
+    ASSERT_EQ(mod::menuitemname.value(600), "Mint");
+
+    fill(e, "Tea", "120", "77777");
+    click(e.Command4);
+    const QByteArray withTea = QByteArray(itemsFile) + "Tea~120~~~~0~77777~Main Shortcuts~~~\r\n";
+    EXPECT_EQ(readData("itemsdata.txt"), withTea);
+    EXPECT_TRUE(notice("Added"));
+    EXPECT_EQ(boxes(e), (QStringList{"", "", "", "", "", "0", "", "Main Shortcuts", "", "", ""}));
+    EXPECT_EQ(mod::itemslotcount(), 602);
+    EXPECT_EQ(extraitems::formatItemLine(extraitems::itemAt(601)),
+              "Tea~120~~~~0~77777~Main Shortcuts~~~");
+
+    struct Case {
+        const char* name;
+        const char* barcode;
+    };
+    const Case refusals[] = {{"Tea", "88888"}, {"Cake", ""}, {"", "99999"}, {"Cola", "55555"}};
+    for (const Case& c : refusals) {
+        msgbox::clearShown();
+        fill(e, c.name, "100", c.barcode);
+        click(e.Command4);
+        EXPECT_EQ(messages(), QStringList{refused}) << c.name << " / " << c.barcode;
+        EXPECT_EQ(readData("itemsdata.txt"), withTea) << c.name;
+        EXPECT_EQ(mod::itemslotcount(), 602) << c.name;
+    }
+
+    click(e.Command3);
+    EXPECT_EQ(e.List1->items(), (QStringList{"Gum", "Mint", "Tea"}));
+    EXPECT_EQ(e.List2->items(), (QStringList{"599", "600", "601"}));
+
+    e.Text2->setText("66666");
+    click(e.Command6);
+    EXPECT_EQ(e.List1->items(), QStringList{"Mint"});
+    EXPECT_EQ(e.List2->items(), QStringList{"600"});
+    noticeGone();
+    e.Text2->setText("nope");
+    click(e.Command6);
+    EXPECT_TRUE(notice("Item Not Found"));
+    EXPECT_EQ(e.List1->items(), QStringList{"Mint"}) << "a miss leaves the list";
+}
+
+TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadTheFocus)
+{
+    mainform& s = screen();
+    click(s.Command32);   // "Item Look-up" opens the same editor
+    frmaddremoveitem& e = form<frmaddremoveitem>();
+    ASSERT_TRUE(e.isVisible());
+    EXPECT_EQ(e.getform, &s);
+    EXPECT_FALSE(s.Timer8->Enabled());
+    fill(e, "Tea", "120", "77777");
+    click(e.Command4);
+    retype(e.txtname(0), "Typed");   // nothing picked: no slot changes
+    EXPECT_EQ(mod::menuitemname.mid(599), (QStringList{"Gum", "Mint", "Tea"}));
+
+    click(e.Command3);
+    pickRow(e.List1, 1);
+    EXPECT_EQ(boxes(e), (QStringList{"Mint", "50", "0", "", "5", "1", "66666", "sides", "", "",
+                                     "Shelf 2"}));
+    EXPECT_FALSE(e.Command4->isEnabled());
+    EXPECT_EQ(e.List2->ListIndex(), 1);
+
+    // The stock box lets nothing through by itself.
+    focusIn(e.txtinventory(0));
+    retype(e.txtinventory(0), "7");
+    EXPECT_EQ(mod::menuitemstock[600], "5");
+    focusIn(e.txtprice(0));
+    retype(e.txtprice(0), "55");
+    EXPECT_EQ(mod::menuitemprice[600], "55");
+    EXPECT_EQ(mod::menuitemstock[600], "5");
+    retype(e.txtinventory(0), "8");
+    EXPECT_EQ(mod::menuitemstock[600], "8");
+    retype(e.txtname(0), "Mint~Leaf");
+    EXPECT_EQ(mod::menuitemname[600], "Mint-Leaf");
+    // A category chosen from the list is written like a typed one.
+    e.Combo1->setListIndex(2);
+    EXPECT_EQ(mod::menuitemkey[600], mod::categoryname[2]);
+    e.Combo1->setListIndex(1);
+    EXPECT_EQ(mod::menuitemkey[600], "sides");
+    tick(e.Check1(0));
+    EXPECT_EQ(mod::menuitemtrackstock[600], "0");
+    tick(e.Check1(0));
+    EXPECT_EQ(mod::menuitemtrackstock[600], "1");
+
+    click(e.Command7);
+    EXPECT_EQ(readData("itemsdata.txt"),
+              "Gum~99~~~~0~55555~Main Shortcuts~~~\r\nMint-Leaf~55~0~~8~1~66666~sides~~Shelf 2~\r\n"
+              "Tea~120~~~~0~77777~Main Shortcuts~~~\r\n\r\n");
+    EXPECT_TRUE(notice("Updated"));
+    EXPECT_EQ(boxes(e), (QStringList{"", "", "", "", "", "0", "", "sides", "", "", ""}));
+    EXPECT_EQ(e.List1->ListIndex(), -1);
+    EXPECT_EQ(e.List2->ListIndex(), -1);
+    focusIn(e.txtname(0));
+    retype(e.txtname(0), "Later");
+    EXPECT_EQ(mod::menuitemname.mid(599), (QStringList{"Gum", "Mint-Leaf", "Tea"}));
+    msgbox::clearShown();
+    click(e.Command7);
+    EXPECT_EQ(messages(), QStringList{"Select from the list to edit and update"});
+}
+
+TEST_F(ExtraItemEditor, FailedWritesKeepFilePickAndBoxesAndSayNoDone)
+{
+    mainform& s = screen();
+    frmaddremoveitem& e = open(s);
+    click(e.Command3);
+    pickRow(e.List1, 0);
+    focusIn(e.txtname(0));
+    retype(e.txtname(0), "Gummy");
+    noticeGone();
+    msgbox::clearShown();
+    textfile::failNextWrite();
+    click(e.Command7);
+    EXPECT_EQ(readData("itemsdata.txt"), itemsFile);
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_NE(messages().value(0), "Select from the list to edit and update");
+    EXPECT_FALSE(notice("Updated"));
+    EXPECT_EQ(e.List1->ListIndex(), 0);
+    EXPECT_EQ(e.txtname(0)->Text(), "Gummy");
+    // Still picked: a second try saves it.
+    click(e.Command7);
+    EXPECT_TRUE(readData("itemsdata.txt").startsWith("Gummy~99~"));
+
+    // Add after a fresh open: the item is sold this run, the boxes stay for
+    // another try, and nothing says it was added.
+    click(e.Command2);
+    open(s);
+    noticeGone();
+    msgbox::clearShown();
+    const QByteArray before = readData("itemsdata.txt");
+    fill(e, "Cake", "300", "88888");
+    textfile::failNextWrite();
+    click(e.Command4);
+    EXPECT_EQ(readData("itemsdata.txt"), before);
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_NE(messages().value(0), refused);
+    EXPECT_FALSE(notice("Added"));
+    EXPECT_EQ(e.txtname(0)->Text(), "Cake");
+    EXPECT_EQ(mod::menuitemname.value(601), "Cake");
+}
+
+TEST_F(ExtraItemEditor, KeyboardTypesIntoTheTouchedBoxAndDonePressesItsButton)
+{
+    mainform& s = screen();
+    frmaddremoveitem& e = open(s);
+    EXPECT_FALSE(e.Frame5->isVisible());
+
+    // Letters: the first after CAP in capitals, then small ones.
+    focusIn(e.txtname(0));
+    EXPECT_TRUE(e.Frame5->isVisible());
+    for (int key : {27, 18, 4, 0, 38})   // CAP, T, E, A, <<
+        click(e.cmdkeyletter(key));
+    DoEvents();
+    EXPECT_EQ(e.txtname(0)->Text(), "Te");
+    click(e.cmdkeyletter(26));   // Done: presses the do-nothing button
+    EXPECT_FALSE(e.Frame5->isVisible());
+    EXPECT_EQ(e.txtname(0)->focusPolicy(), Qt::ClickFocus);
+
+    // From the search box "Done" searches.
+    focusIn(e.Text2);
+    EXPECT_TRUE(e.Frame5->isVisible());
+    for (int key : {28, 28, 28, 28, 28})   // "5" five times
+        click(e.cmdkeyletter(key));
+    click(e.cmdkeyletter(26));
+    EXPECT_EQ(e.List1->items(), QStringList{"Gum"});
+    EXPECT_FALSE(e.Frame5->isVisible());
+
+    // The price box takes the "." key; its "Done" searches too.
+    focusIn(e.txtprice(0));
+    click(e.cmdkeyletter(34));   // "1"
+    click(e.cmdkeyletter(39));   // "."
+    click(e.cmdkeyletter(29));   // "3"
+    EXPECT_EQ(e.txtprice(0)->Text(), "1.3");
+}
+
+TEST_F(ExtraItemEditor, CloseShowsTheScreenEvenHiddenTheCloseBoxOnlyAShownOne)
+{
+    mainform& s = screen();
+    frmaddremoveitem& e = open(s);
+    s.hide();
+    e.window()->close();
+    EXPECT_FALSE(e.isLoaded());
+    EXPECT_FALSE(s.isVisible()) << "a hidden screen stays hidden";
+
+    s.show();
+    open(s);
+    s.hide();
+    click(form<frmaddremoveitem>().Command2);
+    EXPECT_FALSE(form<frmaddremoveitem>().isLoaded());
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.Timer8->Enabled());
+    EXPECT_EQ(s.window()->focusWidget(), s.txtprice.get());
+
+    // A new opening starts afresh: Add again, nothing picked.
+    frmaddremoveitem& again = open(s);
+    EXPECT_TRUE(again.Command4->isEnabled());
+    EXPECT_EQ(again.List1->ListCount(), 0);
+    EXPECT_EQ(mod::itemslotcount(), 601) << "the load appends nothing twice";
+}
+
+} // namespace
