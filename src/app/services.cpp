@@ -35,7 +35,7 @@ void movelistitem(ListBox* list, int from, int to)
     list->AddItem(kept, std::clamp(to, 0, list->ListCount()));
 }
 
-void unloadallforms()
+bool unloadallforms()
 {
     // Counted again after every unload: an unload may itself unload other
     // windows or run this sweep again. A window whose own unload runs this
@@ -49,9 +49,9 @@ void unloadallforms()
             if (std::find(passed.begin(), passed.end(), *it) == passed.end())
                 last = *it;
         if (!last)
-            return;
+            return true;
         if (!last->unload(unloadmode::FormCode))
-            return;   // that window refused to close
+            return false;   // that window refused to close
         if (last->isLoaded())
             passed.push_back(last);
     }

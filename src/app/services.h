@@ -13,5 +13,6 @@ class ListBox;
 void movelistitem(ListBox* list, int from, int to);
 
 // Unloads every loaded window, the most recently loaded first; stops at a
-// window that refuses to close (the windows loaded before it stay).
-void unloadallforms();
+// window that refuses to close (the windows loaded before it stay). False
+// when one refused: whoever ends the program then keeps its own window.
+bool unloadallforms();

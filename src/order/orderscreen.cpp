@@ -340,6 +340,7 @@ void OrderScreen::build()
         lblmainmenu(i)->onMouseDown = [this, i](int, int, int, int) { lblmainmenu_MouseDown(i); };
         lblmainmenu(i)->onMouseUp = [this, i](int, int, int, int) { lblmainmenu_MouseUp(i); };
         idleOnMove(lblmainmenu(i));
+        lblmainmenu(i)->setProperty("borderOnMove", true);
         lblcat(i)->onClick = [this, i] { lblcat_Click(i); };
     }
     for (int j = 0; j < 30; ++j) {
@@ -410,8 +411,12 @@ bool OrderScreen::eventFilter(QObject* watched, QEvent* event)
     if (isLoaded() && watched == List1.ifLoaded()->viewport() && event->type() == QEvent::MouseMove)
         List1_MouseMove();
     else if (isLoaded() && event->type() == QEvent::MouseMove
-             && watched->property("idleOnMove").toBool())
+             && watched->property("idleOnMove").toBool()) {
+        // The item labels also end the tool-window style "--" left behind.
+        if (watched->property("borderOnMove").toBool() && BorderStyle == 5)
+            BorderStyle = 0;
         Timer8->setInterval(60000);
+    }
     else if (isLoaded() && watched == windowIfLoaded() && event->type() == QEvent::Show
              && !lockCheckedOnShow_) {
         // The resize that comes with the first show runs before the window

@@ -75,6 +75,11 @@ public:
 
     // ---- public variables
     bool scanforbar = false;
+    // The window's border style as "--" and the item labels set it: 5 (a
+    // tool window) on the way to minimised, 0 again at the next mouse move
+    // over an item label. Only recorded: the window keeps its frame, so a
+    // minimised screen can always be restored.
+    int BorderStyle = 2;
     double taxholder = 0;
     QString stufftowritetofile;
     // A ticket being held in a table slot: its stock is counted down when

@@ -155,6 +155,7 @@ void OrderScreen::Command28_Click()
         form<frmLogin>().askpassword(logintag::minimize, nullptr, this);
         return;
     }
+    BorderStyle = 5;
     window()->showMinimized();
 }
 
@@ -168,7 +169,10 @@ void OrderScreen::Command27_Click()
     // Asked before any window goes, so that "No" leaves everything as it was.
     if (!maycloseregister())
         return;
-    unloadallforms();
+    // A window that would not close (the table picker holding orders)
+    // keeps the screen too.
+    if (!unloadallforms())
+        return;
     unload();
 }
 

@@ -205,6 +205,8 @@ void frmLogin::runTag(const QString& tag)
 {
     auto* screen = getformAs<OrderScreen>();
     if (tag == logintag::minimize) {
+        if (screen)
+            screen->BorderStyle = 5;
         if (getform)
             getform->window()->showMinimized();
     } else if (tag == logintag::empreport) {
@@ -228,9 +230,10 @@ void frmLogin::runTag(const QString& tag)
         lockscreen = false;
         if (formExists<frmaddopenbig>())
             form<frmaddopenbig>().unload();
-        // The screen goes only after the sweep has finished with the others.
-        unloadallforms();
-        if (getform)
+        // The screen goes only after the sweep has finished with the
+        // others; a window that refused (the table picker holding orders)
+        // keeps it.
+        if (unloadallforms() && getform)
             getform->unload();
         unload();
     } else if (tag == logintag::refund) {

@@ -1,0 +1,165 @@
+// The order screen's item windows and its ways out on each layout: "Add and
+// Ring" for a scanned code nothing holds, "--" and "X" with and without
+// their password gates, and an end that a window holding orders refuses.
+#include "settings/frmaddremoveitem.h"
+#include "staff/frmlogin.h"
+#include "support/itemsfixture.h"
+#include "tables/frmaddopenbig.h"
+#include "vendors/form4big.h"
+
+namespace {
+
+template <class T>
+class Openers : public ShownScreen<T, ItemsTest> {
+protected:
+    void SetUp() override
+    {
+        ShownScreen<T, ItemsTest>::SetUp();
+        forms::setQuitHook([this] { ended_ = true; });
+    }
+
+    // The program has ended: no window is left and the end was asked.
+    bool ended()
+    {
+        DoEvents();
+        return forms::loaded().empty() && ended_;
+    }
+
+    // The screen with its option flags as given, loaded afresh.
+    T& screenWith(const char* flag4, const char* flag12, const char* flag0)
+    {
+        this->writeSettings([&](QStringList& tax) {
+            tax[mod::tax::main] = QStringLiteral("0.08");
+            mod::optionflags[mod::flag::reportpassword] = flag4;
+            mod::optionflags[mod::flag::exitpassword] = flag12;
+            mod::optionflags[mod::flag::minimizepassword] = flag0;
+            mod::optiontexts[mod::text::password] = QStringLiteral("123");
+        });
+        return this->screen();
+    }
+
+    bool ended_ = false;
+};
+TYPED_TEST_SUITE(Openers, Layouts);
+
+TYPED_TEST(Openers, AScannedCodeNothingHoldsIsAddedAndRungAtOnce)
+{
+    for (const char* tax : {"", "0"}) {
+        SCOPED_TRACE(tax);
+        this->writeData("itemsdata.txt", "\r\n");
+        OrderScreen& s = this->screen();
+        s.txtprice->typeText("55555");
+        s.txtprice->typeKey(13);
+        frmaddremoveitem& e = form<frmaddremoveitem>();
+        ASSERT_TRUE(e.isVisible());
+        EXPECT_EQ(e.txtbarcode(0)->Text(), "55555");
+        EXPECT_EQ(e.Command4->Caption(), "Add and Ring");
+        EXPECT_FALSE(e.Command7->isEnabled());
+        EXPECT_TRUE(this->notice("Item Not Found"));
+
+        this->retype(e.txtname(0), "Gumdrop");
+        this->retype(e.txtprice(0), "99");
+        this->retype(e.txttax(0), tax);
+        this->click(e.Command4);
+        const QByteArray line = *tax ? "Gumdrop~99~0~~~0~55555~Main Shortcuts~~~\r\n"
+                                     : "Gumdrop~99~~~~0~55555~Main Shortcuts~~~\r\n";
+        EXPECT_EQ(this->readData("itemsdata.txt"), "\r\n" + line);
+        EXPECT_TRUE(this->notice("Added"));
+        const QString rate = *tax ? "0" : "0.08";
+        EXPECT_EQ(this->row(s, 0), (QStringList{"Gumdrop", "0.99", "1", rate, "0.00", "599"}));
+        EXPECT_EQ(s.lbltotamountleft->Caption(), *tax ? "0.99" : "1.07");
+        EXPECT_DOUBLE_EQ(s.taxholder, *tax ? 0 : 0.08);
+        EXPECT_FALSE(e.isLoaded());
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(s.Timer8->Enabled());
+        EXPECT_EQ(s.window()->focusWidget(), s.txtprice.get());
+        forms::resetAll();
+        resetModuleTables();
+    }
+}
+
+TYPED_TEST(Openers, GatedButtonsAskThePasswordWithTheirTags)
+{
+    OrderScreen& s = this->screenWith("1", "1", "1");
+    struct Case {
+        CommandButton* button;
+        const char* tag;
+    };
+    const Case cases[] = {{s.Command93, "expenses"}, {s.Command27, "UnloadAll"}, {s.Command28, "vbMinimized"}};
+    for (const Case& c : cases) {
+        this->click(c.button);
+        frmLogin& login = form<frmLogin>();
+        ASSERT_TRUE(login.isVisible()) << c.tag;
+        EXPECT_FALSE(this->ownedBy(login, s)) << c.tag;
+        EXPECT_EQ(login.getform, &s) << c.tag;
+        EXPECT_EQ(login.lbltrueorfalse->Caption(), c.tag);
+        EXPECT_TRUE(s.isVisible()) << c.tag;
+        EXPECT_FALSE(s.window()->isMinimized()) << c.tag;
+        login.unload(unloadmode::AppWindows);
+    }
+
+    // The password minimises and records the tool-window style.
+    this->click(s.Command28);
+    frmLogin& login = form<frmLogin>();
+    login.Text3->typeText("123");
+    login.Command3->press();
+    EXPECT_TRUE(s.window()->isMinimized());
+    EXPECT_EQ(s.BorderStyle, 5);
+}
+
+TYPED_TEST(Openers, UngatedTheyOpenMinimiseAndEnd)
+{
+    OrderScreen& s = this->screenWith("0", "0", "0");
+    this->click(s.Command93);
+    Form4big& vendors = form<Form4big>();
+    ASSERT_TRUE(vendors.isVisible());
+    EXPECT_TRUE(this->ownedBy(vendors, s));
+    EXPECT_EQ(vendors.getform, &s);
+    EXPECT_FALSE(s.Timer8->Enabled());
+    vendors.unload();
+
+    this->click(s.Command28);
+    EXPECT_TRUE(s.window()->isMinimized());
+    EXPECT_EQ(s.BorderStyle, 5);
+    EXPECT_FALSE(s.window()->windowFlags() & Qt::FramelessWindowHint) << "it can be restored";
+    this->mouseMove(s.lblmainmenu(0));
+    EXPECT_EQ(s.BorderStyle, 0);
+    s.window()->showNormal();
+
+    this->click(s.Command27);
+    EXPECT_TRUE(this->ended());
+}
+
+TYPED_TEST(Openers, TheTablePickerHoldingOrdersKeepsTheScreenOpen)
+{
+    // "X" itself, and "X" behind the password.
+    for (const char* flag12 : {"0", "1"}) {
+        SCOPED_TRACE(flag12);
+        OrderScreen& s = this->screenWith("0", flag12, "0");
+        this->click(s.Command103);
+        frmaddopenbig& picker = form<frmaddopenbig>();
+        ASSERT_TRUE(picker.isVisible());
+        auto exit = [&] {
+            this->click(s.Command27);
+            if (*flag12 == '1') {
+                frmLogin& login = form<frmLogin>();
+                login.Text3->typeText("123");
+                login.Command3->press();
+            }
+        };
+        exit();
+        EXPECT_FALSE(this->ended());
+        EXPECT_TRUE(s.isLoaded());
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(picker.isVisible());
+
+        this->click(picker.Command2);
+        EXPECT_FALSE(picker.isVisible());
+        exit();
+        EXPECT_TRUE(this->ended());
+        forms::resetAll();
+        this->ended_ = false;
+    }
+}
+
+} // namespace
