@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/make.h"
 #include "platform/msgbox.h"
+#include "settings/barcodeprint.h"
 #include "settings/extraitems.h"
 #include "settings/settingsfile.h"
 
@@ -72,7 +73,8 @@ void frmaddremoveitem::build()
     const int by = top + 10 * step + 120, bw = 2640, bh = 600;
     ctl::make(Command4, w, {120, by, bw, bh}, "Add", [this] { Command4_Click(); });
     ctl::make(Command7, w, {120 + (bw + 200), by, bw, bh}, "Update", [this] { Command7_Click(); });
-    ctl::make(Command1, w, {120 + 2 * (bw + 200), by, bw, bh}, "Print Barcode");
+    ctl::make(Command1, w, {120 + 2 * (bw + 200), by, bw, bh}, "Print Barcode",
+              [this] { Command1_Click(); });
     ctl::make(Command2, w, {120 + 3 * (bw + 200), by, bw, bh}, "Close", [this] { Command2_Click(); });
     // Pressed by the keyboard's "Done" where there is nothing to run.
     ctl::make(cmddonoting, w, {0, 0, 0, 0}, "", [this] { cmddonoting_Click(); });
@@ -325,7 +327,14 @@ void frmaddremoveitem::Command7_Click()
 
 // ---------------------------------------------------------------- print and close
 
-void frmaddremoveitem::Command1_Click() {}
+void frmaddremoveitem::Command1_Click()
+{
+    // The same label as the settings editor's; without a printer the
+    // cashier is told why nothing came out.
+    if (barcodeprint::printbarcode(txtbarcode(0)->Text()) == barcodeprint::Result::noprinter)
+        msgbox::MsgBox(QStringLiteral("No printer is set up. The barcode was not printed."),
+                       msgbox::Exclamation);
+}
 
 void frmaddremoveitem::Command2_Click()
 {

@@ -1,6 +1,7 @@
 // The extra-item editor opened from the order screen: adding with its
 // refusals, search and list, a picked item's edits straight into the
 // tables, Update, the keyboard, and what a failed write leaves.
+#include "platform/printer.h"
 #include "platform/textfile.h"
 #include "settings/frmaddremoveitem.h"
 #include "support/itemsfixture.h"
@@ -237,6 +238,31 @@ TEST_F(ExtraItemEditor, KeyboardTypesIntoTheTouchedBoxAndDonePressesItsButton)
     click(e.cmdkeyletter(39));   // "."
     click(e.cmdkeyletter(29));   // "3"
     EXPECT_EQ(e.txtprice(0)->Text(), "1.3");
+}
+
+TEST_F(ExtraItemEditor, PrintBarcodePrintsTheBarcodeBoxOrSaysWhyNot)
+{
+    mainform& s = screen();
+    frmaddremoveitem& e = open(s);
+    msgbox::clearShown();
+    click(e.Command1);
+    EXPECT_EQ(messages(), QStringList{"Enter barcode in the barcode box"});
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+
+    // A picked item's barcode.
+    click(e.Command3);
+    pickRow(e.List1, 1);
+    msgbox::clearShown();
+    click(e.Command1);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].items.value(0).text, "*66666*");
+
+    printerCapture->setNoPrinter();
+    click(e.Command1);
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_TRUE(e.Command1->isEnabled());
 }
 
 TEST_F(ExtraItemEditor, CloseShowsTheScreenEvenHiddenTheCloseBoxOnlyAShownOne)
