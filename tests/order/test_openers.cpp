@@ -1,7 +1,19 @@
 // The order screen's item windows and its ways out on each layout: "Add and
 // Ring" for a scanned code nothing holds, "--" and "X" with and without
 // their password gates, and an end that a window holding orders refuses.
+#include "adjust/discoutnfrm.h"
+#include "adjust/refundfrm.h"
+#include "app/form3.h"
+#include "customers/frmcustomerdisplay.h"
+#include "customers/frmcustomerlookup.h"
+#include "kitchen/frmkichendiplay.h"
+#include "kitchen/kichencopy.h"
+#include "order/dialognew1.h"
+#include "reports/frmeditsales.h"
+#include "reports/onedayreport.h"
 #include "settings/frmaddremoveitem.h"
+#include "staff/clkinout.h"
+#include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
 #include "support/itemsfixture.h"
 #include "tables/frmaddopenbig.h"
@@ -76,6 +88,82 @@ TYPED_TEST(Openers, AScannedCodeNothingHoldsIsAddedAndRungAtOnce)
         forms::resetAll();
         resetModuleTables();
     }
+}
+
+// Every button that opens a window, ungated: whether the window is owned by
+// the screen or free, whether it knows the screen, and what becomes of the
+// idle lock; the two displays say where they may be first.
+TYPED_TEST(Openers, EachButtonOpensItsWindowWithItsOwnerAndIdleRule)
+{
+    OrderScreen& s = this->screenWith("0", "0", "0");
+    enum Idle { off, on };
+    struct Case {
+        CommandButton* button;
+        std::function<Form&()> window;
+        bool owned;
+        bool knowsscreen;
+        Idle idle;
+        const char* message = nullptr;
+    };
+    auto w = [](auto* f) { return [f]() -> Form& { return *f; }; };
+    const Case cases[] = {
+        {s.Command1, w(&form<onedayreport>()), true, true, off},
+        {s.Command118, w(&form<frmeditsales>()), true, false, on},
+        {s.Command93, w(&form<Form4big>()), true, true, off},
+        {s.Command101, w(&form<frmempclockin>()), true, true, off},
+        {s.Command102, w(&form<clkinout>()), true, true, off},
+        {s.Command103, w(&form<frmaddopenbig>()), true, true, off},
+        {s.Command117, w(&form<discoutnfrm>()), true, true, on},
+        {s.Command37, w(&form<refundfrm>()), true, true, on},
+        {s.Command119, w(&form<frmcustomerlookup>()), true, true, on},
+        {s.Command116, w(&form<frmkichendiplay>()), false, false, on,
+         "Remeber if you can not see kitchen display screen, it is because you saved the "
+         "position on multiscreen postion."},
+        {s.Command31, w(&form<frmcustomerdisplay>()), false, false, on,
+         "Remeber if you can not see customer display screen, it is because you saved the "
+         "position on multiscreen postion."},
+        {s.Command34, w(&form<kichencopy>()), true, true, off},
+        {s.Command29, w(&form<frmaddremoveitem>()), true, true, off},
+        {s.Command32, w(&form<frmaddremoveitem>()), true, true, off},
+        {s.Command42, w(&form<Dialognew1>()), true, true, off},
+        {s.Command94, w(&form<Form3>()), true, true, off},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.button->objectName().toStdString();
+        s.setEnabled(true);
+        s.show();
+        s.Timer8->setEnabled(true);
+        msgbox::clearShown();
+        s.Frame6->setVisible(true);   // "New/update" lies in the find frame
+        this->click(c.button);
+        Form& f = c.window();
+        EXPECT_TRUE(f.isVisible()) << name;
+        EXPECT_EQ(this->ownedBy(f, s), c.owned) << name;
+        if (c.knowsscreen) {
+            EXPECT_EQ(f.getform, &s) << name;
+        }
+        EXPECT_EQ(s.Timer8->Enabled(), c.idle == on) << name;
+        EXPECT_EQ(this->messages(), c.message ? QStringList{c.message} : QStringList{}) << name;
+        f.hide();
+        f.unload(unloadmode::AppWindows);
+        EXPECT_FALSE(f.isLoaded()) << name;
+    }
+
+    // The held orders carry the ticket number; the look-up takes the
+    // focus in its phone box.
+    s.lblticketnumber2->setCaption("12");
+    this->click(s.Command103);
+    EXPECT_EQ(mod::recordtail.value(0), "12");
+    frmaddopenbig& picker = form<frmaddopenbig>();
+    for (QWidget* b : {static_cast<QWidget*>(picker.Command8), static_cast<QWidget*>(picker.Command9),
+                       static_cast<QWidget*>(picker.Command3), static_cast<QWidget*>(picker.Command10),
+                       static_cast<QWidget*>(picker.Frame3)})
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    picker.hide();
+    picker.unload();
+    this->click(s.Command119);
+    EXPECT_EQ(form<frmcustomerlookup>().window()->focusWidget(),
+              form<frmcustomerlookup>().txtcustphone_left.get());
 }
 
 TYPED_TEST(Openers, GatedButtonsAskThePasswordWithTheirTags)
