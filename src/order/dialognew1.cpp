@@ -29,12 +29,12 @@ struct CategoryPlace {
     int index, left, top, width, height;
 };
 constexpr CategoryPlace categoryPlaces[19] = {
-    {0, 120, 6720, 1290, 945},    {1, 1440, 6720, 1290, 945},  {2, 2760, 6720, 1290, 945},
-    {3, 4080, 6720, 1290, 945},   {4, 5400, 6720, 1170, 945},  {5, 6600, 6720, 1170, 945},
-    {6, 7800, 6720, 1170, 945},   {7, 9000, 6720, 1290, 945},  {17, 10320, 6720, 1335, 945},
-    {8, 120, 7680, 930, 1125},    {9, 1080, 7680, 930, 1125},  {10, 2040, 7680, 930, 1125},
-    {11, 3000, 7680, 1050, 1125}, {12, 4080, 7680, 1290, 1125}, {13, 5400, 7680, 1170, 1125},
-    {14, 6600, 7680, 1170, 1125}, {15, 7800, 7680, 1170, 1125}, {16, 9000, 7680, 1290, 1125},
+    {0, 120, 6720, 1290, 945},     {1, 1440, 6720, 1290, 945},   {2, 2760, 6720, 1290, 945},
+    {3, 4080, 6720, 1290, 945},    {4, 5400, 6720, 1170, 945},   {5, 6600, 6720, 1170, 945},
+    {6, 7800, 6720, 1170, 945},    {7, 9000, 6720, 1290, 945},   {17, 10320, 6720, 1335, 945},
+    {8, 120, 7680, 930, 1125},     {9, 1080, 7680, 930, 1125},   {10, 2040, 7680, 930, 1125},
+    {11, 3000, 7680, 1050, 1125},  {12, 4080, 7680, 1290, 1125}, {13, 5400, 7680, 1170, 1125},
+    {14, 6600, 7680, 1170, 1125},  {15, 7800, 7680, 1170, 1125}, {16, 9000, 7680, 1290, 1125},
     {18, 10320, 7680, 1335, 1125},
 };
 
@@ -46,7 +46,7 @@ void marker(PictureBox* p)
     p->setVisible(false);
 }
 
-} // namespace
+}   // namespace
 
 void Dialognew1::build()
 {
@@ -68,9 +68,9 @@ void Dialognew1::build()
 
     for (int r = 0; r < rows; ++r) {
         const int left = columnLeft[r % 6], width = columnWidth[r % 6], top = rowTop[r / 6];
-        CommandButton* b = ctl::make(btnsideorder, r, w, {left, top, width, 1000},
-                                     QStringLiteral("Item %1").arg(r + 1),
-                                     [this, r] { btnsideorder_Click(r); });
+        CommandButton* b =
+            ctl::make(btnsideorder, r, w, {left, top, width, 1000}, QStringLiteral("Item %1").arg(r + 1),
+                      [this, r] { btnsideorder_Click(r); });
         ctl::setFont(b, QStringLiteral("Arial"), 8, true);
         Label* price = ctl::make(lblsideorderprice, r, w, {left, top + 1000, width, 255});
         ctl::setBackColor(price, rgb(255, 128, 128));
@@ -128,8 +128,8 @@ void Dialognew1::Form_Resize()
     }
     for (int c = 0; c < mod::categorycount; ++c)
         ctl::setFontSize(lblcat(c), f);
-    for (QWidget* c : {static_cast<QWidget*>(List1), static_cast<QWidget*>(Command19),
-                       static_cast<QWidget*>(Command1)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(List1), static_cast<QWidget*>(Command19), static_cast<QWidget*>(Command1)})
         ctl::setFontSize(c, f);
 }
 

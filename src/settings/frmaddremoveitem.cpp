@@ -18,7 +18,7 @@ namespace {
 constexpr int doneKey = 26;
 const QString addAndRing = QStringLiteral("Add and Ring");
 
-} // namespace
+}   // namespace
 
 // The item's boxes down the left with their captions, the search and the
 // list of extra items on the right, the buttons under both, and the
@@ -62,10 +62,8 @@ void frmaddremoveitem::build()
               "from the list and edit - this will not search items from edit / inventry");
     Label3->setWordWrap(true);
     ctl::make(Text2, w, {rx, top + 2 * step, 3000, h});
-    ctl::make(Command6, w, {rx + 3120, top + 2 * step, rw - 3120, h}, "Search",
-              [this] { Command6_Click(); });
-    ctl::make(Command3, w, {rx, top + 3 * step, rw, h}, "Load Avail Items",
-              [this] { Command3_Click(); });
+    ctl::make(Command6, w, {rx + 3120, top + 2 * step, rw - 3120, h}, "Search", [this] { Command6_Click(); });
+    ctl::make(Command3, w, {rx, top + 3 * step, rw, h}, "Load Avail Items", [this] { Command3_Click(); });
     ctl::make(List1, w, {rx, top + 4 * step, 3960, 6 * step - 60});
     ctl::make(List2, w, {rx + 4020, top + 4 * step, rw - 4020, 6 * step - 60});
 
@@ -73,8 +71,7 @@ void frmaddremoveitem::build()
     const int by = top + 10 * step + 120, bw = 2640, bh = 600;
     ctl::make(Command4, w, {120, by, bw, bh}, "Add", [this] { Command4_Click(); });
     ctl::make(Command7, w, {120 + (bw + 200), by, bw, bh}, "Update", [this] { Command7_Click(); });
-    ctl::make(Command1, w, {120 + 2 * (bw + 200), by, bw, bh}, "Print Barcode",
-              [this] { Command1_Click(); });
+    ctl::make(Command1, w, {120 + 2 * (bw + 200), by, bw, bh}, "Print Barcode", [this] { Command1_Click(); });
     ctl::make(Command2, w, {120 + 3 * (bw + 200), by, bw, bh}, "Close", [this] { Command2_Click(); });
     // Pressed by the keyboard's "Done" where there is nothing to run.
     ctl::make(cmddonoting, w, {0, 0, 0, 0}, "", [this] { cmddonoting_Click(); });
@@ -89,9 +86,8 @@ void frmaddremoveitem::build()
         TextBox* box;
         int field;
     };
-    const Box boxes[] = {{txtname(0), fName},       {txtprice(0), fPrice},
-                         {txttax(0), fTax},         {txtinventory(0), fStock},
-                         {txtbarcode(0), fBarcode}, {Text1(0), fDiscount},
+    const Box boxes[] = {{txtname(0), fName},       {txtprice(0), fPrice},     {txttax(0), fTax},
+                         {txtinventory(0), fStock}, {txtbarcode(0), fBarcode}, {Text1(0), fDiscount},
                          {txtpic(0), fLocation}};
     for (const Box& b : boxes)
         b.box->onChange = [this, b] { writethrough(b.field, b.box->Text()); };
@@ -123,10 +119,9 @@ void frmaddremoveitem::keys()
     const ctl::Area at{120, 240, 10920, 3180};
     keyboard::makeKeys(cmdkeyletter, Frame5, at, true, [this](int i) { cmdkeyletter_Click(i); });
     const int half = at.width / 27, high = at.height / 4 - 30;
-    CommandButton* done =
-        ctl::make(cmdkeyletter, doneKey, Frame5,
-                  {at.left + 12 * half, at.top + 3 * (at.height / 4), 8 * half - 30, high}, "Done",
-                  [this] { cmdkeyletter_Click(doneKey); });
+    CommandButton* done = ctl::make(cmdkeyletter, doneKey, Frame5,
+                                    {at.left + 12 * half, at.top + 3 * (at.height / 4), 8 * half - 30, high},
+                                    "Done", [this] { cmdkeyletter_Click(doneKey); });
     done->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -188,8 +183,8 @@ void frmaddremoveitem::writethrough(int field, const QString& value)
 void frmaddremoveitem::clearboxes()
 {
     clearing_ = true;
-    for (CtlArray<TextBox>* b : {&txtname, &txtprice, &txttax, &txtinventory, &txtbarcode, &txtkey,
-                                 &Text1, &txtpic, &txtcolor})
+    for (CtlArray<TextBox>* b :
+         {&txtname, &txtprice, &txttax, &txtinventory, &txtbarcode, &txtkey, &Text1, &txtpic, &txtcolor})
         b->at(0)->setText(QString());
     cbweight(0)->setText(QString());
     Check1(0)->setValue(0);

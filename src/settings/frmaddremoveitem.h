@@ -22,30 +22,30 @@ public:
     CtlArray<TextBox> txttax{this, "txttax"};
     CtlArray<ComboBox> cbweight{this, "cbweight"};
     CtlArray<TextBox> txtinventory{this, "txtinventory"};
-    CtlArray<CheckBox> Check1{this, "Check1"};        // track stock
+    CtlArray<CheckBox> Check1{this, "Check1"};   // track stock
     CtlArray<TextBox> txtbarcode{this, "txtbarcode"};
-    Ctl<ComboBox> Combo1{this, "Combo1"};             // category
-    CtlArray<TextBox> txtkey{this, "txtkey"};         // never stored
-    CtlArray<TextBox> Text1{this, "Text1"};           // discount percent
-    CtlArray<TextBox> txtpic{this, "txtpic"};         // location
-    CtlArray<TextBox> txtcolor{this, "txtcolor"};     // colour, not shown
-    CtlArray<Label> Label1{this, "Label1"};           // the boxes' captions
+    Ctl<ComboBox> Combo1{this, "Combo1"};           // category
+    CtlArray<TextBox> txtkey{this, "txtkey"};       // never stored
+    CtlArray<TextBox> Text1{this, "Text1"};         // discount percent
+    CtlArray<TextBox> txtpic{this, "txtpic"};       // location
+    CtlArray<TextBox> txtcolor{this, "txtcolor"};   // colour, not shown
+    CtlArray<Label> Label1{this, "Label1"};         // the boxes' captions
 
-    Ctl<Label> Label2{this, "Label2"};                // what the window is for
-    Ctl<Label> Label3{this, "Label3"};                // how to search
-    Ctl<TextBox> Text2{this, "Text2"};                // search box
-    Ctl<ListBox> List1{this, "List1"};                // names of the listed items
-    Ctl<ListBox> List2{this, "List2"};                // their slots, row for row
+    Ctl<Label> Label2{this, "Label2"};   // what the window is for
+    Ctl<Label> Label3{this, "Label3"};   // how to search
+    Ctl<TextBox> Text2{this, "Text2"};   // search box
+    Ctl<ListBox> List1{this, "List1"};   // names of the listed items
+    Ctl<ListBox> List2{this, "List2"};   // their slots, row for row
 
-    Ctl<CommandButton> Command4{this, "Command4"};    // Add / Add and Ring
-    Ctl<CommandButton> Command6{this, "Command6"};    // Search
-    Ctl<CommandButton> Command3{this, "Command3"};    // Load Avail Items
-    Ctl<CommandButton> Command7{this, "Command7"};    // Update
-    Ctl<CommandButton> Command1{this, "Command1"};    // Print Barcode
-    Ctl<CommandButton> Command2{this, "Command2"};    // Close
+    Ctl<CommandButton> Command4{this, "Command4"};   // Add / Add and Ring
+    Ctl<CommandButton> Command6{this, "Command6"};   // Search
+    Ctl<CommandButton> Command3{this, "Command3"};   // Load Avail Items
+    Ctl<CommandButton> Command7{this, "Command7"};   // Update
+    Ctl<CommandButton> Command1{this, "Command1"};   // Print Barcode
+    Ctl<CommandButton> Command2{this, "Command2"};   // Close
     Ctl<CommandButton> cmddonoting{this, "cmddonoting"};
 
-    Ctl<Frame> Frame5{this, "Frame5"};                // on-screen keyboard
+    Ctl<Frame> Frame5{this, "Frame5"};   // on-screen keyboard
     CtlArray<CommandButton> cmdkeyletter{this, "cmdkeyletter"};
 
     // True while a pick fills the boxes: their changes are not written

@@ -114,7 +114,7 @@ TEST_F(Browser, SoldOutMarkersFollowTheStockTextTypedOrStored)
         const char* text;
         bool marked;
     };
-    const Case cases[] = {{"0", true},   {"-2", true},   {"", false},  {"5", false},
+    const Case cases[] = {{"0", true},   {"-2", true},   {"", false},   {"5", false},
                           {"00", false}, {"0.0", false}, {" 0", false}, {"-0.5", true}};
     for (const Case& c : cases) {
         retype(b.txtsideorderQT(2), c.text);
@@ -186,4 +186,4 @@ TEST_F(Browser, WithoutItsScreenItOnlyCloses)
     EXPECT_FALSE(b.isLoaded());
 }
 
-} // namespace
+}   // namespace

@@ -21,8 +21,7 @@
 
 namespace {
 
-template <class T>
-class Openers : public ShownScreen<T, ItemsTest> {
+template <class T> class Openers : public ShownScreen<T, ItemsTest> {
 protected:
     void SetUp() override
     {
@@ -173,7 +172,8 @@ TYPED_TEST(Openers, GatedButtonsAskThePasswordWithTheirTags)
         CommandButton* button;
         const char* tag;
     };
-    const Case cases[] = {{s.Command93, "expenses"}, {s.Command27, "UnloadAll"}, {s.Command28, "vbMinimized"}};
+    const Case cases[] = {
+        {s.Command93, "expenses"}, {s.Command27, "UnloadAll"}, {s.Command28, "vbMinimized"}};
     for (const Case& c : cases) {
         this->click(c.button);
         frmLogin& login = form<frmLogin>();
@@ -250,4 +250,4 @@ TYPED_TEST(Openers, TheTablePickerHoldingOrdersKeepsTheScreenOpen)
     }
 }
 
-} // namespace
+}   // namespace

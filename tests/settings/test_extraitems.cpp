@@ -38,18 +38,16 @@ TEST_F(ExtraItemsTest, NewItemIsRefusedWhenEmptyOrTakenAnywhere)
         bool refused;
     };
     const Case cases[] = {
-        {"Tea", "77777", false},
-        {"Tea", "", true},           // no barcode
-        {"", "77777", true},         // no name
-        {"Gum", "77777", true},      // an extra item's name
-        {"Tea", "66666", true},      // an extra item's barcode
-        {"Soup", "77777", true},     // a menu slot's name
-        {"Tea", "12121", true},      // a menu slot's barcode
-        {"gum", "77777", false},     // case counts
-        {"Gum ", "77777", false},    // and so does a blank
-        {"Mint~Leaf", "77777", true},   // stored as "Mint-Leaf"
-        {"Tea", "6666^6", false},
-        {"Tea", "~", false},         // stored as "-", which nothing holds
+        {"Tea", "77777", false},      {"Tea", "", true},     // no barcode
+        {"", "77777", true},                                 // no name
+        {"Gum", "77777", true},                              // an extra item's name
+        {"Tea", "66666", true},                              // an extra item's barcode
+        {"Soup", "77777", true},                             // a menu slot's name
+        {"Tea", "12121", true},                              // a menu slot's barcode
+        {"gum", "77777", false},                             // case counts
+        {"Gum ", "77777", false},                            // and so does a blank
+        {"Mint~Leaf", "77777", true},                        // stored as "Mint-Leaf"
+        {"Tea", "6666^6", false},     {"Tea", "~", false},   // stored as "-", which nothing holds
     };
     for (const Case& c : cases)
         EXPECT_EQ(extraitems::refusesNewItem(QString::fromUtf8(c.name), QString::fromUtf8(c.barcode)),
@@ -91,12 +89,12 @@ TEST_F(ExtraItemsTest, SearchFindsTheFirstExtraSlotByExactBarcodeOrName)
         qsizetype slot;
     };
     const Case cases[] = {
-        {"55555", 599}, {"Gum", 599},   {"66666", 600}, {"Mint-Leaf", 600},
-        {"88888", 601}, {"mint-leaf", -1}, {"Mint", -1}, {"Soup", -1},   // menu slots are not searched
+        {"55555", 599}, {"Gum", 599},      {"66666", 600}, {"Mint-Leaf", 600},
+        {"88888", 601}, {"mint-leaf", -1}, {"Mint", -1},   {"Soup", -1},   // menu slots are not searched
         {"", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(extraitems::findExtraItem(QString::fromUtf8(c.text)), c.slot) << c.text;
 }
 
-} // namespace
+}   // namespace

@@ -19,8 +19,7 @@ protected:
         return form<frmaddremoveitem>();
     }
 
-    static void fill(frmaddremoveitem& e, const QString& name, const QString& price,
-                     const QString& barcode)
+    static void fill(frmaddremoveitem& e, const QString& name, const QString& price, const QString& barcode)
     {
         retype(e.txtname(0), name);
         retype(e.txtprice(0), price);
@@ -29,11 +28,10 @@ protected:
 
     static QStringList boxes(frmaddremoveitem& e)
     {
-        return {e.txtname(0)->Text(),     e.txtprice(0)->Text(),   e.txttax(0)->Text(),
-                e.cbweight(0)->Text(),    e.txtinventory(0)->Text(),
-                e.Check1(0)->isChecked() ? "1" : "0",
-                e.txtbarcode(0)->Text(),  e.Combo1->Text(),        e.txtkey(0)->Text(),
-                e.Text1(0)->Text(),       e.txtpic(0)->Text()};
+        return {e.txtname(0)->Text(),    e.txtprice(0)->Text(),     e.txttax(0)->Text(),
+                e.cbweight(0)->Text(),   e.txtinventory(0)->Text(), e.Check1(0)->isChecked() ? "1" : "0",
+                e.txtbarcode(0)->Text(), e.Combo1->Text(),          e.txtkey(0)->Text(),
+                e.Text1(0)->Text(),      e.txtpic(0)->Text()};
     }
 
     // A touch on the check box's square.
@@ -42,8 +40,7 @@ protected:
         const QPointF at(6, box->height() / 2.0);
         for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent m(t, at, box->mapToGlobal(at), Qt::LeftButton,
-                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(box, &m);
         }
     }
@@ -76,8 +73,7 @@ TEST_F(ExtraItemEditor, NewUpdateOpensItAddsAnItemAndRefusesTakenOrEmptyOnes)
     EXPECT_TRUE(notice("Added"));
     EXPECT_EQ(boxes(e), (QStringList{"", "", "", "", "", "0", "", "Main Shortcuts", "", "", ""}));
     EXPECT_EQ(mod::itemslotcount(), 602);
-    EXPECT_EQ(extraitems::formatItemLine(extraitems::itemAt(601)),
-              "Tea~120~~~~0~77777~Main Shortcuts~~~");
+    EXPECT_EQ(extraitems::formatItemLine(extraitems::itemAt(601)), "Tea~120~~~~0~77777~Main Shortcuts~~~");
 
     struct Case {
         const char* name;
@@ -123,8 +119,7 @@ TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadThe
 
     click(e.Command3);
     pickRow(e.List1, 1);
-    EXPECT_EQ(boxes(e), (QStringList{"Mint", "50", "0", "", "5", "1", "66666", "sides", "", "",
-                                     "Shelf 2"}));
+    EXPECT_EQ(boxes(e), (QStringList{"Mint", "50", "0", "", "5", "1", "66666", "sides", "", "", "Shelf 2"}));
     EXPECT_FALSE(e.Command4->isEnabled());
     EXPECT_EQ(e.List2->ListIndex(), 1);
 
@@ -290,4 +285,4 @@ TEST_F(ExtraItemEditor, CloseShowsTheScreenEvenHiddenTheCloseBoxOnlyAShownOne)
     EXPECT_EQ(mod::itemslotcount(), 601) << "the load appends nothing twice";
 }
 
-} // namespace
+}   // namespace

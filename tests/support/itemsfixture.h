@@ -41,8 +41,8 @@ protected:
 
     static bool notice(const QString& word)
     {
-        return formExists<alertbigbox>() && form<alertbigbox>().isVisible()
-            && form<alertbigbox>().Label1->Caption() == word;
+        return formExists<alertbigbox>() && form<alertbigbox>().isVisible() &&
+               form<alertbigbox>().Label1->Caption() == word;
     }
 
     // A touch on row i of a list, as the cashier picks it.
@@ -53,8 +53,7 @@ protected:
         const QPointF at = list->visualItemRect(item).center();
         for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent m(t, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(list->viewport(), &m);
         }
     }
