@@ -46,6 +46,7 @@ QString tippaymode;
 bool tipsettled = false;
 bool skipreceiptonce = false;
 bool settingssavedflag = false;
+bool legacyimporttried = false;
 QString keyboardcaller;
 QString savedbackcolor;
 
@@ -108,6 +109,7 @@ void resetModuleTables()
     tipsettled = false;
     skipreceiptonce = false;
     settingssavedflag = false;
+    legacyimporttried = false;
     keyboardcaller.clear();
     savedbackcolor.clear();
 }

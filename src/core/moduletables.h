@@ -131,6 +131,7 @@ extern QString tippaymode;          // "cashitis" or "carditis"
 extern bool tipsettled;
 extern bool skipreceiptonce;
 extern bool settingssavedflag;
+extern bool legacyimporttried;     // the old settings file was taken over this run
 extern QString keyboardcaller;      // window that opened the A-Z keyboard
 extern QString savedbackcolor;      // colour number of the label being pressed
 

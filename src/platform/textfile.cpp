@@ -15,6 +15,7 @@ namespace textfile {
 namespace {
 
 std::atomic<bool> failNext{false};
+std::atomic<bool> failNextRemoval{false};
 
 // True once when a test asked the next write to fail.
 bool takeFailure() { return failNext.exchange(false); }
@@ -233,12 +234,13 @@ bool replaceLines(const QString& path, const QStringList& lines)
 
 bool remove(const QString& path)
 {
-    if (path.isEmpty()) return false;
+    if (path.isEmpty() || failNextRemoval.exchange(false)) return false;
     const QByteArray target = nativePath(path);
     if (::unlink(target.constData()) == 0) return true;
     return errno == ENOENT;   // already gone
 }
 
 void failNextWrite() { failNext.store(true); }
+void failNextRemove() { failNextRemoval.store(true); }
 
 } // namespace textfile

@@ -107,5 +107,7 @@ QByteArray toAnsi(const QString& text);
 
 // Test hook: the next append or replace fails without touching the file.
 void failNextWrite();
+// Test hook: the next remove fails and leaves the file.
+void failNextRemove();
 
 } // namespace textfile
