@@ -43,4 +43,6 @@ bool write(const QString& path, double width, double height, double left, double
     return textfile::replaceAll(path, line(width, height, left, top) + QStringLiteral("\r\n"));
 }
 
+bool forget(const QString& path) { return textfile::replaceAll(path, QStringLiteral("\r\n")); }
+
 } // namespace windowposition

@@ -23,5 +23,8 @@ Position read(const QString& path);
 QString line(double width, double height, double left, double top);
 // Rewrites the file with that line (atomically); false when it could not.
 bool write(const QString& path, double width, double height, double left, double top);
+// Forgets the saved place: the file then holds one empty line (atomically);
+// false when it could not be written.
+bool forget(const QString& path);
 
 } // namespace windowposition

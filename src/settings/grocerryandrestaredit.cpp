@@ -1,14 +1,23 @@
 #include "settings/grocerryandrestaredit.h"
-#include "platform/make.h"
 #include "app/alertbigbox.h"
-#include "core/moduletables.h"
 #include "app/opener.h"
 #include "app/resize.h"
+#include "core/moduletables.h"
+#include "kitchen/frmkichendiplay.h"
 #include "platform/colors.h"
+#include "platform/keyboard.h"
+#include "platform/make.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/textrules.h"
+#include "platform/windowposition.h"
+#include "settings/barcodeprint.h"
+#include "settings/colorbox.h"
+#include "settings/frmpic.h"
+#include "settings/legacyimport.h"
 #include "settings/settingsfile.h"
+
+#include <algorithm>
 
 namespace {
 // The close times offered; "2 00 AM" stands twice, as stored files expect.
@@ -18,68 +27,344 @@ const char* const closetimes[] = {
     "3 00 PM", "4 00 PM", "5 00 PM", "6 00 PM", "7 00 PM", "8 00 PM", "9 00 PM",
     "10 00 PM", "11 00 PM", "12 00 PM"};
 
+const char* const flagcaptions[mod::flag::count] = {
+    "Allow minimizing screen",
+    "Ask Emp ID aftr 1mn no activity/startup",
+    "Ask Password for Void",
+    "Allow daily report view but not all reports",
+    "Ask password for report && edit sales",
+    "Auto print receipt",
+    "Print to kichen",
+    "Auto print to kichen",
+    "Dont allow No Sale button - ask paswrd",
+    "Don't show carry-out,dine-in,delivery",
+    "Ask for name on ring",
+    "Auto print when adding open order",
+    "Don't Alow exit - ask password",
+    "Ask for user ID after each ring",
+};
+// Flags that change only through the file.
+bool hiddenflag(int i)
+{
+    return i == mod::flag::autoprintkitchen || i == mod::flag::autoprintopenorder
+        || i == mod::flag::askuserid;
+}
+
+const char* const businesslabels[12] = {
+    "Business Name", "Business address", "City, State, Zip", "Business Phone #",
+    "Message",       "Message2",         "Message3",         "Message4",
+    "Message5",      "Message6",         "Message7",         "Message8",
+};
+
+const char* const text2labels[5] = {
+    "Admin password", "Gratuity%", "when it is over the>>", "POS Screen logo image location",
+    "Location of data file\\Main POS",
+};
+
+// The grid's columns: caption, left and width in twips.
+struct Column {
+    const char* caption;
+    int left, width;
+    // A caption that needs more room than its column gets it beside it.
+    int captionwidth = 0;
+    int captionleft = 0;
+};
+const Column columns[] = {
+    {"Item Name", 1080, 1215}, {"Price", 2280, 615},   {"Tax", 2880, 375},
+    {"Weight", 3360, 855},     {"Invntry", 4200, 615}, {"Track?", 4920, 480, 570, 4830},
+    {"BarCode/Shortcut #", 5400, 1215}, {"Key", 6600, 495}, {"Discnt%", 7080, 615},
+    {"Loction", 7720, 495, 600},
+};
+
+constexpr int gridtop = 720;
+constexpr int rowheight = 240;
+constexpr int keyboardheight = 5160;
+
 void setEntry(QStringList& table, int i, const QString& text)
 {
     if (i >= 0 && i < table.size())
         table[i] = settingsfile::cleanField(text);
 }
+
+QString withoutSpaces(QString t) { return t.remove(u' '); }
+
+// A shown text longer than its field shows its start, as a list would.
+void showfrom(TextBox* t, const QString& text)
+{
+    t->setText(text);
+    t->setCursorPosition(0);
 }
+
+const QString resetdone = QStringLiteral(
+    "Done! You must Re-open kitchen display and set your position by resizing the form");
+const QString resetfailed = QStringLiteral(
+    "The kitchen display's position could not be reset: data/kichenposition.txt cannot be "
+    "written. The kitchen display keeps its place.");
+} // namespace
+
+// ---------------------------------------------------------------- build
 
 void grocerryandrestaredit::build()
 {
     setDesignSize(15360, 11520);
-    window()->setWindowTitle(QStringLiteral("Settings"));
+    window()->setWindowTitle(QStringLiteral("Edit menu and Setting"));
     QWidget* w = window();
 
-    auto textArray = [&](CtlArray<TextBox>& arr, int n, int left, int top, int width,
-                         QStringList& table) {
-        for (int i = 0; i < n; ++i) {
-            TextBox* t = ctl::make(arr, i, w, {left, top + i * 480, width, 420});
-            t->onChange = [this, t, i, &table] {
-                if (!filling_)
-                    setEntry(table, i, t->Text());
-            };
-        }
-    };
-    textArray(txtcategory, mod::categorycount, 120, 120, 2400, mod::categoryname);
-    textArray(txtcatcolor, mod::categorycount, 2640, 120, 1200, mod::categorycolor);
-    textArray(txtmaintax, mod::tax::count, 3960, 120, 1800, mod::taxsettings);
-    textArray(txtbusinfo, 12, 5880, 120, 4200, mod::businessinfo);
-    textArray(Text2, mod::text::count, 10200, 120, 3000, mod::optiontexts);
-    for (int j = 0; j < mod::categorycount; ++j) {
-        TextBox* c = txtcatcolor(j);
-        c->onChange = [this, c, j] {
+    ctl::make(lblhelpcategory, w, {0, 0, 15240, 240},
+              "Click on category to start editing the catgory and it is menu's. double click the "
+              "text box to change the color of the menus.");
+    ctl::make(lblactivecatgory, w, {0, 480, 500, 240}, "0");
+    lblactivecatgory->setVisible(false);
+    ctl::make(lblactivename, w, {0, 480, 1000, 240});
+
+    buildgrid(w);
+    buildsettings(w);
+    buildkeyboard(w);
+}
+
+void grocerryandrestaredit::buildgrid(QWidget* w)
+{
+    for (int k = 0; k < int(std::size(columns)); ++k)
+        ctl::make(lblcolumn, k, w,
+                  {columns[k].captionleft ? columns[k].captionleft : columns[k].left, 240,
+                   std::max(columns[k].width, columns[k].captionwidth), 480},
+                  columns[k].caption);
+    // The captions sit on the grid, a long one in two lines.
+    for (int k = 0; k < int(std::size(columns)); ++k)
+        lblcolumn(k)->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    for (int c = 0; c < mod::categorycount; ++c) {
+        TextBox* t = ctl::make(txtcategory, c, w, {0, gridtop + 360 * c, 1060, 330});
+        t->onChange = [this, t, c] {
+            if (!filling_)
+                setEntry(mod::categoryname, c, t->Text());
+        };
+        t->onClick = [this, c] { txtcategory_Click(c); };
+        t->onDblClick = [this, c] { txtcategory_DblClick(c); };
+        TextBox* colour = ctl::make(txtcatcolor, c, w, {0, gridtop + 360 * c, 1060, 330});
+        colour->setVisible(false);
+        colour->onChange = [this, colour, c] {
             if (filling_)
                 return;
-            setEntry(mod::categorycolor, j, c->Text());
-            const QColor col = colors::fromText(c->Text());
+            setEntry(mod::categorycolor, c, colour->Text());
+            const QColor col = colors::fromText(colour->Text());
             if (col.isValid())
-                ctl::setBackColor(txtcategory(j), colors::toWin(col));
+                ctl::setBackColor(txtcategory(c), colors::toWin(col));
         };
     }
 
+    // One text column: its field writes the table entry of the row's slot.
+    auto textcolumn = [&](CtlArray<TextBox>& arr, int column, QStringList& table, int r) {
+        const Column& col = columns[column];
+        TextBox* t = ctl::make(arr, r, w, {col.left, gridtop + rowheight * r, col.width, rowheight});
+        t->onChange = [this, t, r, &table] {
+            if (!filling_)
+                setEntry(table, activeslot() + r, t->Text());
+        };
+        t->onClick = [this, t, r] {
+            openkeyboard(t, r >= 17 ? KeyboardAt::top : KeyboardAt::bottom);
+        };
+        return t;
+    };
+    for (int r = 0; r < gridrows; ++r) {
+        TextBox* name = textcolumn(txtname, 0, mod::menuitemname, r);
+        name->onClick = [this, name, r] {
+            lblactivename->setCaption(QString::number(activeslot() + r));
+            openkeyboard(name, r >= 17 ? KeyboardAt::top : KeyboardAt::bottom);
+        };
+        name->onDblClick = [this, r] { txtname_DblClick(r); };
+        ctl::setBackColor(textcolumn(txtprice, 1, mod::menuitemprice, r), 8454016);
+        ctl::setBackColor(textcolumn(txttax, 2, mod::menuitemtax, r), 65535);
+
+        ComboBox* weight = ctl::make(cbweight, r, w,
+                                     {columns[3].left, gridtop + rowheight * r, columns[3].width,
+                                      rowheight});
+        weight->setEditable(true);
+        ctl::setBackColor(weight, 16777152);
+        weight->onChange = [this, weight, r] {
+            if (!filling_)
+                setEntry(mod::menuitemweight, activeslot() + r, weight->Text());
+        };
+
+        TextBox* stock = textcolumn(txtinventory, 4, mod::menuitemstock, r);
+        stock->onChange = [this, stock, r] {
+            if (filling_)
+                return;
+            // A stock count never holds a blank: the tender reads it as a number.
+            const QString clean = withoutSpaces(stock->Text());
+            if (clean != stock->Text()) {
+                stock->setText(clean);
+                return;   // the change of the cleaned text stores it
+            }
+            setEntry(mod::menuitemstock, activeslot() + r, clean);
+        };
+
+        ctl::make(Check1, r, w,
+                                    {columns[5].left, gridtop + rowheight * r, 300, rowheight}, "",
+                                    [this, r] {
+                                        if (!filling_)
+                                            setEntry(mod::menuitemtrackstock, activeslot() + r,
+                                                     Check1(r)->Value() ? QStringLiteral("1")
+                                                                        : QStringLiteral("0"));
+                                    });
+
+        TextBox* barcode = textcolumn(txtbarcode, 6, mod::menuitembarcode, r);
+        barcode->onClick = [this, barcode, r] {
+            barcoderow = r;
+            Command6->setEnabled(true);
+            openkeyboard(barcode, r >= 17 ? KeyboardAt::top : KeyboardAt::bottom);
+        };
+        textcolumn(txtkey, 7, mod::menuitemkey, r);
+        textcolumn(Text1, 8, mod::menuitemdiscount, r);
+        textcolumn(txtpic, 9, mod::menuitemlocation, r);
+
+        TextBox* colour = ctl::make(txtcolor, r, w,
+                                    {columns[0].left, gridtop + rowheight * r, columns[0].width,
+                                     rowheight});
+        colour->setVisible(false);
+        colour->onChange = [this, colour, r] {
+            if (!filling_)
+                setEntry(mod::menuitemcolor, activeslot() + r, colour->Text());
+        };
+    }
+}
+
+void grocerryandrestaredit::buildsettings(QWidget* w)
+{
+    // Taxes under the grid.
+    const char* const taxlabels[3] = {"Main Tax", "Add2 Tax", "Add3 Tax"};
+    for (int j = 0; j < 3; ++j) {
+        ctl::make(lblmaintax, j, w, {1080 + 1680 * j, 8040, 900, 300}, taxlabels[j]);
+        ctl::make(txtmaintax, j, w, {1980 + 1680 * j, 8040, 720, 300});
+    }
+    ctl::make(Command9, w, {6240, 7980, 1440, 420}, "Multi Tax", [this] { Command9_Click(); });
+    Command9->setToolTip(QStringLiteral("This allows to have more than one tax displayed in receipt"));
+    ctl::make(lblhelptax, w, {0, 8460, 7680, 420},
+              "Main Tax is used for every item whose Tax box is empty (0 = no tax). Add2 and Add3 "
+              "Tax are the rates of the order screen's Add2 and Add3 buttons.");
+
+    ctl::make(Frame3, w, {0, 8940, 7680, 1320}, "Multi Tax (Canada and others)");
+    ctl::make(lbltaxname, Frame3, {120, 240, 1200, 270}, "Tax Name");
+    ctl::make(lbltaxrate, Frame3, {1380, 240, 600, 270}, "Tax %");
+    for (int k = 0; k < mod::tax::extracount; ++k) {
+        ctl::make(txtmaintax, mod::tax::extraname(k), Frame3, {120 + 2520 * k, 540, 1200, 300});
+        ctl::make(txtmaintax, mod::tax::extrarate(k), Frame3, {1380 + 2520 * k, 540, 600, 300});
+    }
+    ctl::make(lbltaxhint, Frame3, {120, 900, 3000, 300}, "eg 6% = 0.06");
+    // Entries 9..11 are kept as read; nobody edits them.
+    for (int j = 9; j < mod::tax::count; ++j) {
+        ctl::make(txtmaintax, j, Frame3, {120, 540, 600, 300});
+        txtmaintax(j)->setVisible(false);
+    }
+    for (int j = 0; j < mod::tax::count; ++j) {
+        TextBox* t = txtmaintax(j);
+        t->onChange = [this, t, j] {
+            if (!filling_)
+                setEntry(mod::taxsettings, j, t->Text());
+        };
+        t->onClick = [this, t, j] { openkeyboard(t, j >= 9 ? KeyboardAt::top : KeyboardAt::bottom); };
+    }
+
+    ctl::make(lblhelpprice, w, {0, 10380, 7680, 1020},
+              "Price: type it with its point (7.25); a price without a point is read as cents. "
+              "Weight: leave it empty unless the item is sold by weight. Invntry and Track?: tick "
+              "Track? to show the stock on the item's button and count it down with every sale.");
+
+    // The two panels on the right share one place.
+    const ctl::Area panel{8400, 720, 6840, 7500};
+    ctl::make(Frame1, w, panel, "Edit Business Info and Receipt messages");
+    for (int j = 0; j < 12; ++j) {
+        const int top = j < 4 ? 300 + 420 * j : 2700 + 420 * (j - 4);
+        ctl::make(lblbusinfo, j, Frame1, {120, top, 2160, 390}, businesslabels[j]);
+        TextBox* t = ctl::make(txtbusinfo, j, Frame1, {2400, top, 4320, 300});
+        t->onChange = [this, t, j] {
+            if (filling_)
+                return;
+            setEntry(mod::businessinfo, j, t->Text());
+            if (t->Text().contains(QLatin1String("!.!")))
+                t->setText(textrules::showcommas(t->Text()));
+        };
+        t->onClick = [this, t, j] { openkeyboard(t, j >= 5 ? KeyboardAt::top : KeyboardAt::bottom); };
+    }
+    ctl::make(lblreceiptmessages, Frame1, {120, 2040, 6600, 600},
+              "Receipt Bottom Messages: you can use this part to Thank customer and show some deals "
+              "and promotions");
+
+    ctl::make(Frame2, w, panel);
+    Frame2->setVisible(false);
+    for (int j = 0; j < mod::text::count; ++j) {
+        const int top = j < 4 ? 300 + 420 * j : (j == 4 ? 2280 : 2760);
+        if (j < 5)
+            ctl::make(lbltext2, j, Frame2, {120, top, 2400, 390}, text2labels[j]);
+        TextBox* t = ctl::make(Text2, j, Frame2,
+                               j < 5 ? ctl::Area{2640, top, 4080, 300} : ctl::Area{120, top, 5160, 300});
+        t->onChange = [this, t, j] {
+            if (!filling_)
+                setEntry(mod::optiontexts, j, t->Text());
+        };
+        t->onClick = [this, t, j] { openkeyboard(t, j == 4 ? KeyboardAt::top : KeyboardAt::bottom); };
+    }
+    ctl::make(lbladditionalpos, Frame2, {120, 1980, 6600, 300}, "Use this device as additional POS ");
+    ctl::make(Command3, Frame2, {5400, 2700, 1320, 420}, "Set");
+
+    int row = 0;
     for (int i = 0; i < mod::flag::count; ++i) {
-        CheckBox* c = ctl::make(Check7, i, w, {10200, 3240 + i * 420, 3000, 400},
-                                QStringLiteral("Option %1").arg(i));
+        CheckBox* c = ctl::make(Check7, i, Frame2, {120, 3240 + 300 * row, 6600, 300},
+                                flagcaptions[i]);
         c->onClick = [this, c, i] {
             if (!filling_ && i < mod::optionflags.size())
                 mod::optionflags[i] = c->Value() ? QStringLiteral("1") : QStringLiteral("0");
         };
+        if (hiddenflag(i))
+            c->setVisible(false);
+        else
+            ++row;
     }
-
-    ctl::make(comboboxtime, w, {3960, 6120, 1800, 420});
+    ctl::make(lblclosetime, Frame2, {120, 6540, 6600, 420},
+              "Close Time: Please choose only Close time if you are open after  Midnight, otherwise "
+              "please leave blank so it can close it for you daily.");
+    ctl::make(comboboxtime, Frame2, {120, 7020, 2400, 330});
     auto closeTimeChanged = [this] {
         if (!filling_)
             mod::dayclosetime = settingsfile::cleanField(comboboxtime->Text());
     };
     comboboxtime->onChange = closeTimeChanged;
     comboboxtime->onClick = closeTimeChanged;
+    ctl::make(Command7, Frame2, {2760, 6990, 3960, 420}, "Reset Kitchen Display Postion",
+              [this] { Command7_Click(); });
 
-    ctl::make(Frame3, w, {3960, 6660, 1800, 1200});
-    ctl::make(Command9, w, {3960, 7980, 1800, 500}, "Multi Tax");
-
-    ctl::make(Command1, w, {13320, 10440, 1800, 700}, "Save", [this] { Command1_Click(); });
+    // Buttons under the panels.
+    ctl::make(Command5, w, {8400, 8340, 3300, 600}, "Edit Business info && receipt messages",
+              [this] { Command5_Click(); });
+    ctl::make(Command4, w, {11820, 8340, 3420, 600},
+              "Configration, printer, receipt, kitchen display", [this] { Command4_Click(); });
+    ctl::make(Command6, w, {8400, 9060, 1800, 480}, "Print Barcode", [this] { Command6_Click(); });
+    Command6->setEnabled(false);
+    ctl::make(lblhelpbarcode, w, {10320, 9120, 4920, 420}, "First click barcode box you want to print");
+    ctl::make(Command8, w, {8400, 9660, 1800, 480}, "Help", [this] { Command8_Click(); });
+    ctl::make(Command1, w, {11280, 10440, 1800, 720}, "Save", [this] { Command1_Click(); });
+    ctl::make(Command2, w, {13320, 10440, 1800, 720}, "Close", [this] { Command2_Click(); });
 }
+
+void grocerryandrestaredit::buildkeyboard(QWidget* w)
+{
+    ctl::make(Frame6, w, {1080, 11520 - keyboardheight, 10080, keyboardheight});
+    Frame6->setVisible(false);
+    const ctl::Area keys{120, 300, 9840, 4680};
+    keyboard::makeKeys(cmdkeyletter, Frame6, keys, true, [this](int i) { cmdkeyletter_Click(i); });
+    // The window's own keys on the bottom row, beside "0" and "<<".
+    const int half = keys.width / 27, row = keys.top + 3 * (keys.height / 4), high = keys.height / 4 - 30;
+    ctl::make(cmdkeyletter, spaceKey, Frame6, {keys.left, row, 8 * half - 30, high}, "Space",
+              [this] { cmdkeyletter_Click(spaceKey); });
+    ctl::make(cmdkeyletter, enterKey, Frame6, {keys.left + 12 * half, row, 4 * half - 30, high},
+              "Enter", [this] { cmdkeyletter_Click(enterKey); });
+    ctl::make(cmdkeyletter, doneKey, Frame6, {keys.left + 16 * half, row, 5 * half - 30, high},
+              "Done", [this] { cmdkeyletter_Click(doneKey); });
+    for (int i : {doneKey, enterKey, spaceKey})
+        cmdkeyletter(i)->setFocusPolicy(Qt::NoFocus);
+}
+
+// ---------------------------------------------------------------- load
 
 void grocerryandrestaredit::Form_Load()
 {
@@ -94,11 +379,51 @@ void grocerryandrestaredit::Form_Load()
 
     settingsfile::loadSettingsFile();
     showTables();
+    importlegacy();
+    txtcategory_Click(0);
 
     const bool multitax = !mod::taxentry(mod::tax::extraname(0)).isEmpty()
                          && !mod::taxentry(mod::tax::extrarate(0)).isEmpty();
     Frame3->setVisible(multitax);
     Command9->setCaption(multitax ? QStringLiteral("Sngl Tax") : QStringLiteral("Multi Tax"));
+}
+
+// The old settings file, once: the tables are written without unloading
+// anything, then the fields show what a fresh load of that file shows.
+void grocerryandrestaredit::importlegacy()
+{
+    const legacyimport::Result r = legacyimport::importonce();
+    switch (r.outcome) {
+    case legacyimport::Outcome::none:
+        return;
+    case legacyimport::Outcome::notread:
+        msgbox::MsgBox(QStringLiteral("The old settings file allsetting.txt could not be read. "
+                                      "Nothing was taken from it."),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
+    case legacyimport::Outcome::notsaved:
+        // The settings stay as the file has them; a later Save must not
+        // write half an import the user never saw confirmed.
+        settingsfile::loadSettingsFile();
+        showTables();
+        msgbox::MsgBox(QStringLiteral("The old settings file allsetting.txt could not be taken "
+                                      "over: the settings could not be saved. It is kept and "
+                                      "will be taken over at the next start."),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
+    case legacyimport::Outcome::imported:
+        break;
+    }
+    alertbigbox::notify(QStringLiteral("Saved"));
+    mod::settingssavedflag = true;
+    settingsfile::loadSettingsFile();
+    showTables();
+    for (const QString& file : r.undeleted)
+        msgbox::MsgBox(QStringLiteral("The old settings were taken over, but %1 could not be "
+                                      "deleted. Please delete it, or it is taken over again at the "
+                                      "next start.")
+                           .arg(file),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
 }
 
 // Shows the tables in the fields without writing back: the tables keep the
@@ -107,7 +432,7 @@ void grocerryandrestaredit::showTables()
 {
     filling_ = true;
     for (int j = 0; j < mod::categorycount; ++j) {
-        txtcategory(j)->setText(mod::categoryname.value(j));
+        showfrom(txtcategory(j), mod::categoryname.value(j));
         txtcatcolor(j)->setText(mod::categorycolor.value(j));
         const QColor col = colors::fromText(mod::categorycolor.value(j));
         if (col.isValid())
@@ -116,9 +441,9 @@ void grocerryandrestaredit::showTables()
     for (int j = 0; j < mod::tax::count; ++j)
         txtmaintax(j)->setText(mod::taxentry(j));
     for (int j = 0; j < 12; ++j)
-        txtbusinfo(j)->setText(textrules::showcommas(mod::businessinfo.value(j)));
+        showfrom(txtbusinfo(j), textrules::showcommas(mod::businessinfo.value(j)));
     for (int j = 0; j < mod::text::count; ++j)
-        Text2(j)->setText(mod::optiontext(j));
+        showfrom(Text2(j), mod::optiontext(j));
     for (int j = 0; j < mod::flag::count; ++j) {
         bool ok = false;
         const int v = mod::flagtext(j).trimmed().toInt(&ok);
@@ -133,6 +458,99 @@ void grocerryandrestaredit::Form_Resize()
 {
     resize::resizeform(*this);
 }
+
+int grocerryandrestaredit::activeslot()
+{
+    bool ok = false;
+    const int s = lblactivecatgory->Caption().toInt(&ok);
+    if (!ok || s < 0 || s % mod::slotspercategory != 0
+        || s >= mod::categorycount * mod::slotspercategory)
+        return 0;
+    return s;
+}
+
+// ---------------------------------------------------------------- grid
+
+void grocerryandrestaredit::txtcategory_Click(int c)
+{
+    if (c < 0 || c >= mod::categorycount)
+        return;
+    for (int j = 0; j < mod::categorycount; ++j)
+        txtcategory(j)->setFrame(j == c);
+    lblactivecatgory->setCaption(QString::number(c * mod::slotspercategory));
+    const int first = c * mod::slotspercategory;
+    for (int r = 0; r < gridrows; ++r) {
+        const int s = first + r;
+        if (s >= mod::menuitemname.size())
+            break;
+        if (mod::menuitemtrackstock[s].isEmpty())
+            mod::menuitemtrackstock[s] = QStringLiteral("0");
+        showfrom(txtname(r), mod::menuitemname[s]);
+        const QColor col = colors::fromText(mod::menuitemcolor[s]);
+        // A colour that is no number shows white, not the last category's.
+        ctl::setBackColor(txtname(r), col.isValid() ? colors::toWin(col) : 0xFFFFFF);
+        txtcolor(r)->setText(mod::menuitemcolor[s]);
+        txtprice(r)->setText(mod::menuitemprice[s]);
+        txttax(r)->setText(mod::menuitemtax[s]);
+        cbweight(r)->setText(mod::menuitemweight[s]);
+        txtinventory(r)->setText(withoutSpaces(mod::menuitemstock[s]));
+        Text1(r)->setText(mod::menuitemdiscount[s]);
+        txtkey(r)->setText(mod::menuitemkey[s]);
+        showfrom(txtbarcode(r), mod::menuitembarcode[s]);
+        showfrom(txtpic(r), mod::menuitemlocation[s]);
+        Check1(r)->setValue(mod::menuitemtrackstock[s].trimmed().toInt() != 0 ? 1 : 0);
+    }
+    keyboardtarget = txtcategory(c);
+    Frame6->setVisible(true);
+    Frame6->raise();
+}
+
+void grocerryandrestaredit::txtcategory_DblClick(int c) { opencolorbox(c, true); }
+
+void grocerryandrestaredit::txtname_DblClick(int r) { opencolorbox(r, false); }
+
+// Also retargets a picker that is open already.
+void grocerryandrestaredit::opencolorbox(int index, bool category)
+{
+    colorbox& picker = form<colorbox>();
+    picker.getform = this;
+    picker.indexfromedit = index;
+    picker.lblfrom->setCaption(category ? QStringLiteral("cats") : QString());
+    picker.show(this);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void grocerryandrestaredit::openkeyboard(QWidget* field, KeyboardAt at)
+{
+    keyboardtarget = field;
+    Frame6->setVisible(true);
+    const int top = at == KeyboardAt::top ? 0 : std::max(0, ScaleHeight() - ctl::height(Frame6));
+    ctl::place(Frame6, ctl::left(Frame6), top, ctl::width(Frame6), ctl::height(Frame6));
+    Frame6->raise();
+}
+
+void grocerryandrestaredit::cmdkeyletter_Click(int k)
+{
+    QWidget* target = keyboardtarget;
+    if (k == doneKey) {
+        Frame6->setVisible(false);
+        return;
+    }
+    // Every field is one line: a line break would only become a blank.
+    if (k == enterKey || !target)
+        return;
+    if (k == spaceKey) {
+        if (auto* line = qobject_cast<QLineEdit*>(target))
+            line->insert(QStringLiteral(" "));
+        else if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit())
+            combo->lineEdit()->insert(QStringLiteral(" "));
+        return;
+    }
+    keyboard::press(cmdkeyletter, k, target);
+}
+
+// ---------------------------------------------------------------- buttons
 
 void grocerryandrestaredit::Command1_Click()
 {
@@ -153,7 +571,68 @@ void grocerryandrestaredit::Command1_Click()
         opener->Form_Load();
 }
 
+void grocerryandrestaredit::Command2_Click()
+{
+    QPointer<Form> opener = getform;
+    if (!unload())
+        return;
+    // The opener comes back even when it was hidden behind the editor.
+    if (opener) {
+        opener->show();
+        opener::idleon(opener);
+    }
+}
+
+void grocerryandrestaredit::Command3_Click() {}
+
+void grocerryandrestaredit::Command4_Click()
+{
+    Frame2->setVisible(true);
+    Frame1->setVisible(false);
+}
+
+void grocerryandrestaredit::Command5_Click()
+{
+    Frame2->setVisible(false);
+    Frame1->setVisible(true);
+}
+
+void grocerryandrestaredit::Command6_Click()
+{
+    TextBox* code = txtbarcode(barcoderow);
+    if (!code)
+        return;
+    if (barcodeprint::printbarcode(code->Text()) != barcodeprint::Result::empty)
+        Command6->setEnabled(false);
+}
+
+void grocerryandrestaredit::Command7_Click()
+{
+    if (!windowposition::forget(frmkichendiplay::positionfile())) {
+        msgbox::MsgBox(resetfailed, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
+    }
+    frmkichendiplay& display = form<frmkichendiplay>();
+    if (display.isLoaded())
+        display.unload();
+    msgbox::MsgBox(resetdone);
+}
+
+// The help stays open on its own until it is closed.
+void grocerryandrestaredit::Command8_Click() { form<frmpic>().show(); }
+
+void grocerryandrestaredit::Command9_Click()
+{
+    const bool show = !ctl::visible(Frame3);
+    Frame3->setVisible(show);
+    Command9->setCaption(show ? QStringLiteral("Sngl Tax") : QStringLiteral("Multi Tax"));
+}
+
 void grocerryandrestaredit::Form_Unload(int&)
 {
+    // The picker paints this window's fields; it goes with them.
+    colorbox& picker = form<colorbox>();
+    if (picker.isLoaded())
+        picker.unload();
     opener::backtoopener(getform);
 }

@@ -21,6 +21,9 @@
 #include "reports/frmsettle.h"
 #include "reports/onedayreport.h"
 #include "settings/frmaddremoveitem.h"
+#include "settings/colorbox.h"
+#include "settings/frmpic.h"
+#include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
 #include "staff/frmaddemplo.h"
 #include "staff/frmempclockin.h"
@@ -74,6 +77,7 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
         window<Form4big>("Form4big"),
         window<alertbigbox>("alertbigbox"),
         window<clkinout>("clkinout"),
+        window<colorbox>("colorbox"),
         window<discoutnfrm>("discoutnfrm"),
         window<founditemsonsearch>("founditemsonsearch"),
         window<frmLogin>("frmLogin"),
@@ -92,7 +96,9 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
         window<frmkichendiplay>("frmkichendiplay"),
         window<frmsettle>("frmsettle"),
         window<frmsplash>("frmsplash"),
+        window<frmpic>("frmpic"),
         window<frmtipgiven2>("frmtipgiven2"),
+        window<grocerryandrestaredit>("grocerryandrestaredit"),
         window<kichencopy>("kichencopy"),
         window<onedayreport>("onedayreport"),
         window<printerselection>("printerselection"),
@@ -119,6 +125,15 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
         frmLogin& login = form<frmLogin>();
         login.Frame1->setVisible(true);
         EXPECT_FALSE(captionfit::isCut(login.Frame1));
+        // The settings editor's other panels: configuration, extra taxes.
+        forms::resetAll();
+        resize::resetlayouts();
+        grocerryandrestaredit& ed = form<grocerryandrestaredit>();
+        ed.show();
+        ed.Command4->press();
+        ed.Frame3->setVisible(true);
+        EXPECT_EQ(captionfit::cutCaptions(ed.window()), QStringList());
+        EXPECT_EQ(outside(ed.window()), QStringList());
     }
 }
 

@@ -1,0 +1,188 @@
+// The settings editor's grid: a category's 30 slots, typing on the
+// on-screen keyboard, where the keyboard goes, and the saved lines.
+#include "app/alertbigbox.h"
+#include "settings/editorfixture.h"
+
+namespace {
+
+using EditorGrid = EditorTest;
+
+TEST_F(EditorGrid, LoadShowsCategoryZeroWithTheKeyboardInCapitals)
+{
+    grocerryandrestaredit& ed = editor();
+    EXPECT_EQ(ed.Caption(), QStringLiteral("Edit menu and Setting"));
+    EXPECT_EQ(ed.lblactivecatgory->Caption(), QStringLiteral("0"));
+    EXPECT_TRUE(ed.txtcategory(0)->hasFrame());
+    EXPECT_FALSE(ed.txtcategory(1)->hasFrame());
+    EXPECT_EQ(ed.txtname(0)->Text(), mod::menuitemname[0]);
+    EXPECT_TRUE(ctl::visible(ed.Frame6));
+    EXPECT_EQ(ed.keyboardtarget, ed.txtcategory(0));
+    EXPECT_EQ(ed.cmdkeyletter(0)->Caption(), QStringLiteral("A"));
+    EXPECT_EQ(ed.cmdkeyletter(25)->Caption(), QStringLiteral("p"));
+    EXPECT_FALSE(ed.Command6->isEnabled());
+    EXPECT_EQ(ed.Width(), 1024 * 15);
+    EXPECT_EQ(ed.Height(), 768 * 15);
+}
+
+TEST_F(EditorGrid, CategoryShowsItsSlotsAndCleansTrackAndStock)
+{
+    grocerryandrestaredit& ed = editor();
+    click(ed.txtcategory(5));
+    EXPECT_EQ(ed.lblactivecatgory->Caption(), QStringLiteral("150"));
+    for (int c = 0; c < mod::categorycount; ++c)
+        EXPECT_EQ(ed.txtcategory(c)->hasFrame(), c == 5) << c;
+    EXPECT_EQ(ed.txtname(3)->Text(), QStringLiteral("Tea"));
+    EXPECT_EQ(ed.txtprice(3)->Text(), QStringLiteral("150"));
+    EXPECT_EQ(ed.txttax(3)->Text(), QStringLiteral("0"));
+    EXPECT_EQ(ed.txtinventory(3)->Text(), QStringLiteral("5"));
+    EXPECT_EQ(ed.Check1(3)->Value(), 0);
+    EXPECT_EQ(mod::menuitemstock[153], QStringLiteral("5"));
+    EXPECT_EQ(mod::menuitemtrackstock[153], QStringLiteral("0"));
+    EXPECT_EQ(ed.keyboardtarget, ed.txtcategory(5));
+    EXPECT_EQ(ctl::backColor(ed.txtname(3)), 0xFFFFFF) << "no colour: white";
+}
+
+TEST_F(EditorGrid, NameFieldShowsTheItemColourAndWhiteForNone)
+{
+    mod::menuitemcolor.clear();   // filled again by the load
+    grocerryandrestaredit& ed = editor();
+    mod::menuitemcolor[150] = QStringLiteral("255");
+    mod::menuitemcolor[151] = QStringLiteral("red");   // no number
+    click(ed.txtcategory(4));
+    ctl::setBackColor(ed.txtname(1), 255);            // the last category's colour
+    click(ed.txtcategory(5));
+    EXPECT_EQ(ctl::backColor(ed.txtname(0)), 255);
+    EXPECT_EQ(ctl::backColor(ed.txtname(1)), 0xFFFFFF);
+    EXPECT_EQ(ed.txtcolor(0)->Text(), QStringLiteral("255"));
+}
+
+TEST_F(EditorGrid, KeyboardGoesWhereItLeavesTheFieldInSight)
+{
+    grocerryandrestaredit& ed = editor();
+    click(ed.txtcategory(5));
+    const int bottom = 768 * 15 - 5160;
+    struct Case {
+        const char* what;
+        QWidget* field;
+        int top;
+    };
+    ed.Command5->press();
+    const Case frame1[] = {
+        {"txtname(3)", ed.txtname(3), bottom},       {"txtname(16)", ed.txtname(16), bottom},
+        {"txtname(17)", ed.txtname(17), 0},          {"txtprice(29)", ed.txtprice(29), 0},
+        {"txtbarcode(0)", ed.txtbarcode(0), bottom}, {"txtpic(20)", ed.txtpic(20), 0},
+        {"txtbusinfo(4)", ed.txtbusinfo(4), bottom}, {"txtbusinfo(5)", ed.txtbusinfo(5), 0},
+        {"txtmaintax(0)", ed.txtmaintax(0), bottom},
+    };
+    for (const Case& c : frame1) {
+        click(ed.cmdkeyletter(grocerryandrestaredit::doneKey));
+        click(c.field);
+        EXPECT_TRUE(ctl::visible(ed.Frame6)) << c.what;
+        EXPECT_EQ(ctl::top(ed.Frame6), c.top) << c.what;
+        EXPECT_EQ(ed.keyboardtarget, c.field) << c.what;
+    }
+    ed.Command4->press();
+    const Case frame2[] = {
+        {"Text2(4)", ed.Text2(4), 0},
+        {"Text2(5)", ed.Text2(5), bottom},
+        {"Text2(0)", ed.Text2(0), bottom},
+    };
+    for (const Case& c : frame2) {
+        click(c.field);
+        EXPECT_EQ(ctl::top(ed.Frame6), c.top) << c.what;
+    }
+    click(ed.txtname(3));
+    EXPECT_EQ(ed.lblactivename->Caption(), QStringLiteral("153"));
+    ed.cmdkeyletter(grocerryandrestaredit::doneKey)->press();
+    EXPECT_FALSE(ctl::visible(ed.Frame6));
+}
+
+TEST_F(EditorGrid, TypingOnTheKeysWritesTheSlotAtOnce)
+{
+    grocerryandrestaredit& ed = editor();
+    click(ed.txtcategory(5));
+    struct Case {
+        const char* what;
+        QWidget* field;
+        std::initializer_list<int> keys;
+        const char* text;
+        const QStringList* table;
+        int slot;
+    };
+    const Case cases[] = {
+        {"price", ed.txtprice(4), {34, 33, 28}, "125", &mod::menuitemprice, 154},
+        {"stock without blanks", ed.txtinventory(4), {34, 41, 33}, "12", &mod::menuitemstock, 154},
+        {"CAP then letters", ed.txtname(4), {27, 25, 8, 4}, "Pie", &mod::menuitemname, 154},
+        {"<<", ed.txtname(4), {38}, "Pi", &mod::menuitemname, 154},
+        {"Enter types nothing", ed.txtname(4), {40}, "Pi", &mod::menuitemname, 154},
+        {"Space", ed.txtkey(1), {4, 41, 5}, "e f", &mod::menuitemkey, 151},
+    };
+    QWidget* clicked = nullptr;
+    for (const Case& c : cases) {
+        // Each field is clicked once; the next keys go on where typing stopped.
+        if (c.field != clicked)
+            click(c.field);
+        clicked = c.field;
+        keys(ed, c.keys);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(c.field)->text(), QString::fromLatin1(c.text)) << c.what;
+        EXPECT_EQ((*c.table)[c.slot], QString::fromLatin1(c.text)) << c.what;
+    }
+    EXPECT_EQ(ed.cmdkeyletter(0)->Caption(), QStringLiteral("a")) << "lower case after a key";
+}
+
+TEST_F(EditorGrid, SeparatorsNeverReachTheFileAndSaveWritesTheRows)
+{
+    const QStringList before = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
+    grocerryandrestaredit& ed = editor();
+    click(ed.txtcategory(5));
+    ed.txtname(5)->setText(QStringLiteral("Fish~Chips"));
+    EXPECT_EQ(mod::menuitemname[155], QStringLiteral("Fish-Chips"));
+    ed.txtbarcode(5)->setText(QStringLiteral("12\r\n34"));
+    EXPECT_EQ(mod::menuitembarcode[155], QStringLiteral("12 34"));
+    click(ed.Check1(5));
+    EXPECT_EQ(mod::menuitemtrackstock[155], QStringLiteral("1"));
+    ed.cbweight(6)->setText(QStringLiteral("lb^oz"));
+    EXPECT_EQ(mod::menuitemweight[156], QStringLiteral("lb-oz"));
+
+    ed.Command1->press();
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QStringLiteral("Saved"));
+    const QStringList after = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
+    ASSERT_EQ(after.size(), before.size() + 1) << "a saved file ends with one more line end";
+    EXPECT_EQ(after[160], QStringLiteral("Tea~150~0~~5~0~~~~~"));
+    EXPECT_EQ(after[162], QStringLiteral("Fish-Chips~~~~~1~12 34~~~~"));
+    EXPECT_EQ(after[163], QStringLiteral("~~~lb-oz~~0~~~~~"));
+    // Category 5's other rows gained a track "0"; nothing else changed.
+    for (int i = 0; i < before.size(); ++i) {
+        if (i >= 157 && i < 187)
+            continue;
+        EXPECT_EQ(after[i], before[i]) << "line " << i;
+    }
+}
+
+TEST_F(EditorGrid, BarcodeRowPrintsItsCodeOnce)
+{
+    grocerryandrestaredit& ed = editor();
+    click(ed.txtcategory(5));
+    EXPECT_FALSE(ed.Command6->isEnabled());
+    click(ed.txtbarcode(2));
+    EXPECT_TRUE(ed.Command6->isEnabled());
+    click(ed.Command6);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Enter barcode in the barcode box")});
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_TRUE(ed.Command6->isEnabled()) << "still waiting for a code";
+
+    keys(ed, {34, 33, 29, 32, 28});
+    EXPECT_EQ(ed.txtbarcode(2)->Text(), QStringLiteral("12345"));
+    click(ed.Command6);
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].lines(), QStringList{QStringLiteral("*12345*")});
+    EXPECT_FALSE(ed.Command6->isEnabled());
+
+    printerCapture->setNoPrinter();
+    click(ed.txtbarcode(2));
+    click(ed.Command6);
+    EXPECT_EQ(messages().size(), 1) << "no printer: nothing said";
+    EXPECT_FALSE(ed.Command6->isEnabled());
+}
+
+} // namespace
