@@ -91,13 +91,22 @@ TEST_F(Looks, NothingCoveredOrOutsideAtEachWidth)
         noOverlaps(items);
         s.Frame4->setVisible(false);
 
-        // At rest no button on the window covers another: a button added
-        // for a new window has to find a free place.
-        std::vector<QWidget*> buttons;
+        // At rest no button on the window covers another, nor does what an
+        // attached customer shows: a control added for a new window has to
+        // find a free place.
+        for (QWidget* c : {static_cast<QWidget*>(s.lblactivecutomer.get()),
+                           static_cast<QWidget*>(s.lblcashearn.get()),
+                           static_cast<QWidget*>(s.cmdusemypoint.get())})
+            c->setVisible(true);
+        std::vector<QWidget*> buttons = {s.lblactivecutomer, s.lblcashearn};
         for (QAbstractButton* b : win->findChildren<QAbstractButton*>())
             if (b->parentWidget() == win && b->isVisibleTo(win))
                 buttons.push_back(b);
         noOverlaps(buttons);
+        for (QWidget* c : {static_cast<QWidget*>(s.lblactivecutomer.get()),
+                           static_cast<QWidget*>(s.lblcashearn.get()),
+                           static_cast<QWidget*>(s.cmdusemypoint.get())})
+            c->setVisible(false);
 
         paid(s);
         ASSERT_TRUE(s.Command97->isVisible());

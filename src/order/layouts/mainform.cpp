@@ -223,7 +223,7 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
                                   "txtcashvalue_left", "txtcustomertotpurchase"};
         for (int i = 0; i < 8; ++i)
             g.push_back({customer[i], -1, 5640 + (i % 4) * 1940, 9100 + (i / 4) * 440, 1900, 400});
-        g.push_back({"lblactivecutomer", -1, 5640, 10000, 2800, 360});
+        g.push_back({"lblactivecutomer", -1, 8480, 9600, 3640, 360});
         g.push_back({"lblcashearn", -1, 8480, 10000, 1800, 360});
         g.push_back({"cmdusemypoint", -1, 10320, 10000, 1800, 500});
 
