@@ -131,7 +131,7 @@ void OrderScreen::build()
     for (Ctl<CommandButton>* c : {&Command7, &Command14, &Command15, &Command10, &Command109})
         hiddenAtDesign(*c);
     ctl::make(Command33, w, "Lock Screen", [this] { Command33_Click(); });
-    ctl::make(Command8, w, "Edit menu");
+    ctl::make(Command8, w, "Edit menu", [this] { Command8_Click(); });
     ctl::make(Command94, w, "About", [this] { Command94_Click(); });
     ctl::make(Command119, w, shortCaptions() ? "Custmr Lookup" : "Customer Look-up",
               [this] { Command119_Click(); });
@@ -144,7 +144,7 @@ void OrderScreen::build()
     ctl::make(Command38, Frame7, "Expense", [this] { Command93->press(); });
     ctl::make(Command27, w, "X", [this] { Command27_Click(); });
     ctl::make(Command28, w, "--", [this] { Command28_Click(); });
-    ctl::make(Command124, w, "Edit Menu/ inventory");
+    ctl::make(Command124, w, "Edit Menu/ inventory", [this] { Command124_Click(); });
     ctl::make(Command96, w, "Side/ More", [this] { Command96_Click(); });
     ctl::make(Command123, w, "<<More Catgry Mode", [this] { Command123_Click(); });
     ctl::make(Command110, w, "-", [this] { Command110_Click(); });

@@ -423,6 +423,8 @@ public:
     void Command117_Click();  // Discounts
     void Command37_Click();   // Return / Excng
     void Command93_Click();   // Expenses/Venders
+    void Command124_Click();  // Edit Menu/ inventory
+    void Command8_Click();    // Edit menu
     void Command29_Click();   // New/update
     void Command32_Click();   // Item Look-up
     void Command42_Click();   // Items

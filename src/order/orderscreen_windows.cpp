@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "settings/frmaddremoveitem.h"
+#include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
 #include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
@@ -123,6 +124,33 @@ void OrderScreen::Command93_Click()
     Form4big& vendors = form<Form4big>();
     vendors.show(this);
     vendors.getform = this;
+}
+
+// ---------------------------------------------------------------- settings and menu editor
+
+void OrderScreen::Command124_Click()
+{
+    Timer8->setEnabled(false);
+    focusbox(txtprice);
+    if (mod::askpasswordflag == QLatin1String("1")) {
+        form<frmLogin>().askpassword(logintag::settingseditor, nullptr, this);
+        return;
+    }
+    grocerryandrestaredit& editor = form<grocerryandrestaredit>();
+    editor.show(this);
+    editor.getform = this;
+}
+
+// The quick way in leaves the idle lock running and the editor free.
+void OrderScreen::Command8_Click()
+{
+    if (mod::askpasswordflag == QLatin1String("1")) {
+        form<frmLogin>().askpassword(logintag::settingseditor, nullptr, this);
+        return;
+    }
+    grocerryandrestaredit& editor = form<grocerryandrestaredit>();
+    editor.show();
+    editor.getform = this;
 }
 
 // ---------------------------------------------------------------- items

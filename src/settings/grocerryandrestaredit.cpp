@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/textrules.h"
 #include "platform/windowposition.h"
+#include "kitchen/printerselection.h"
 #include "settings/barcodeprint.h"
 #include "settings/colorbox.h"
 #include "settings/frmpic.h"
@@ -305,7 +306,7 @@ void grocerryandrestaredit::buildsettings(QWidget* w)
         t->onClick = [this, t, j] { openkeyboard(t, j == 4 ? KeyboardAt::top : KeyboardAt::bottom); };
     }
     ctl::make(lbladditionalpos, Frame2, {120, 1980, 6600, 300}, "Use this device as additional POS ");
-    ctl::make(Command3, Frame2, {5400, 2700, 1320, 420}, "Set");
+    ctl::make(Command3, Frame2, {5400, 2700, 1320, 420}, "Set", [this] { Command3_Click(); });
 
     int row = 0;
     for (int i = 0; i < mod::flag::count; ++i) {
@@ -583,7 +584,12 @@ void grocerryandrestaredit::Command2_Click()
     }
 }
 
-void grocerryandrestaredit::Command3_Click() {}
+void grocerryandrestaredit::Command3_Click()
+{
+    printerselection& chooser = form<printerselection>();
+    chooser.getform = this;
+    chooser.show(this);
+}
 
 void grocerryandrestaredit::Command4_Click()
 {
@@ -630,9 +636,10 @@ void grocerryandrestaredit::Command9_Click()
 
 void grocerryandrestaredit::Form_Unload(int&)
 {
-    // The picker paints this window's fields; it goes with them.
-    colorbox& picker = form<colorbox>();
-    if (picker.isLoaded())
-        picker.unload();
+    // The picker and the chooser fill this window's fields; they go with them.
+    for (Form* owned : {static_cast<Form*>(&form<colorbox>()),
+                        static_cast<Form*>(&form<printerselection>())})
+        if (owned->isLoaded())
+            owned->unload();
     opener::backtoopener(getform);
 }

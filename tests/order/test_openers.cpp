@@ -12,6 +12,7 @@
 #include "reports/frmeditsales.h"
 #include "reports/onedayreport.h"
 #include "settings/frmaddremoveitem.h"
+#include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
 #include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
@@ -126,6 +127,8 @@ TYPED_TEST(Openers, EachButtonOpensItsWindowWithItsOwnerAndIdleRule)
         {s.Command32, w(&form<frmaddremoveitem>()), true, true, off},
         {s.Command42, w(&form<Dialognew1>()), true, true, off},
         {s.Command94, w(&form<Form3>()), true, true, off},
+        {s.Command124, w(&form<grocerryandrestaredit>()), true, true, off},
+        {s.Command8, w(&form<grocerryandrestaredit>()), false, true, on},
     };
     for (const Case& c : cases) {
         const std::string name = c.button->objectName().toStdString();
@@ -173,7 +176,8 @@ TYPED_TEST(Openers, GatedButtonsAskThePasswordWithTheirTags)
         const char* tag;
     };
     const Case cases[] = {
-        {s.Command93, "expenses"}, {s.Command27, "UnloadAll"}, {s.Command28, "vbMinimized"}};
+        {s.Command93, "expenses"}, {s.Command27, "UnloadAll"}, {s.Command28, "vbMinimized"},
+        {s.Command124, "grocerryandrestaredit"}, {s.Command8, "grocerryandrestaredit"}};
     for (const Case& c : cases) {
         this->click(c.button);
         frmLogin& login = form<frmLogin>();

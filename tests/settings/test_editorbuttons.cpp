@@ -1,5 +1,6 @@
 // The settings editor's buttons, its colour picker and its help.
 #include "kitchen/frmkichendiplay.h"
+#include "kitchen/printerselection.h"
 #include "settings/colorbox.h"
 #include "settings/editorfixture.h"
 #include "settings/frmpic.h"
@@ -150,14 +151,34 @@ TEST_F(EditorButtons, SystemColourSwatchesStoreTheirNumbers)
     }
 }
 
-TEST_F(EditorButtons, EditorsUnloadTakesThePickerAlong)
+TEST_F(EditorButtons, SetChoosesTheKitchenPrinterOverTheEditor)
+{
+    printerCapture->setPrinters({QStringLiteral("Receipt Printer"), QStringLiteral("Kitchen")});
+    grocerryandrestaredit& ed = editor();
+    click(ed.Command4);
+    click(ed.Command3);
+    printerselection& chooser = form<printerselection>();
+    ASSERT_TRUE(chooser.isVisible());
+    EXPECT_TRUE(ownedBy(chooser, ed));
+    EXPECT_EQ(chooser.getform, &ed);
+    chooser.Combo1->setListIndex(1);
+    click(chooser.Command1);
+    EXPECT_EQ(ed.Text2(5)->Text(), QStringLiteral("Kitchen"));
+    EXPECT_EQ(mod::optiontext(mod::text::kitchenprinter), QStringLiteral("Kitchen"));
+}
+
+TEST_F(EditorButtons, EditorsUnloadTakesThePickerAndChooserAlong)
 {
     grocerryandrestaredit& ed = editor();
     dblclick(ed.txtcategory(1));
+    click(ed.Command4);
+    click(ed.Command3);
     ASSERT_TRUE(form<colorbox>().isLoaded());
+    ASSERT_TRUE(form<printerselection>().isLoaded());
     click(ed.Command2);
     EXPECT_FALSE(ed.isLoaded());
     EXPECT_FALSE(form<colorbox>().isLoaded());
+    EXPECT_FALSE(form<printerselection>().isLoaded());
 }
 
 } // namespace
