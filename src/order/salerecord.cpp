@@ -104,8 +104,22 @@ salerecord parsesalerecord(const QString& line)
 salerecord parsesalerecord(const QString& owner, QStringView line)
 {
     salerecord r;
-    if (line.isEmpty()) return r;
-    r.line_ = owner;
+    readRecordInto(r, owner, line);
+    return r;
+}
+
+void readRecordInto(salerecord& r, const QString& owner, QStringView line)
+{
+    r.fieldcount = 0;
+    r.fields_.fill(QStringView());
+    r.partpayments.clear();
+    r.elements.clear();
+    r.payment = paymentelement();
+    if (line.isEmpty()) {
+        r.line_ = QString();
+        return;
+    }
+    if (!r.line_.isSharedWith(owner)) r.line_ = owner;
 
     // Fields.
     int count = 0;
@@ -125,7 +139,7 @@ salerecord parsesalerecord(const QString& owner, QStringView line)
 
     // Field 2: "#"-parts; the last one is the payment.
     const QStringView f2 = r.fields_[2];
-    if (count < 3) return r;
+    if (count < 3) return;
     const qsizetype lastHash = f2.lastIndexOf(u'#');
     QStringView body = lastHash >= 0 ? f2.first(lastHash) : QStringView();
     QStringView paid = lastHash >= 0 ? f2.sliced(lastHash + 1) : f2;
@@ -144,7 +158,6 @@ salerecord parsesalerecord(const QString& owner, QStringView line)
     }
 
     if (hasElements) {
-        r.elements.reserve(body.count(u'#') + 1);
         qsizetype start = 0;
         const qsizetype n = body.size();
         for (;;) {
@@ -167,7 +180,6 @@ salerecord parsesalerecord(const QString& owner, QStringView line)
         const qsizetype c2 = paid.indexOf(u':', c1 + 1);
         r.payment.amount = c2 < 0 ? paid.sliced(c1 + 1) : paid.sliced(c1 + 1, c2 - c1 - 1);
     }
-    return r;
 }
 
 double salerecord::cashpaid() const

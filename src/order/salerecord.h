@@ -38,6 +38,7 @@
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <utility>
 
 class QDateTime;
 
@@ -164,7 +165,7 @@ public:
     const QString& line() const { return line_; }
 
 private:
-    friend salerecord parsesalerecord(const QString& owner, QStringView line);
+    friend void readRecordInto(salerecord& r, const QString& owner, QStringView line);
     QString line_;
     std::array<QStringView, salefieldcount> fields_{};
 };
@@ -175,15 +176,22 @@ salerecord parsesalerecord(const QString& line);
 // without copying it: the record keeps `owner` alive.
 salerecord parsesalerecord(const QString& owner, QStringView line);
 
+// Parses the part `line` of `owner` into r, replacing what r held. The
+// lists keep their room, so a reader that parses line after line into one
+// record allocates only for a line longer than any before it.
+void readRecordInto(salerecord& r, const QString& owner, QStringView line);
+
 // Calls f(const salerecord&) for each non-empty line of a sale file's text
-// (lines read as textfile::forEachLine splits them), in file order.
+// (lines read as textfile::forEachLine splits them), in file order. The
+// record passed is valid during the call; a copy kept by f stays valid.
 template <class F>
 void forEachSaleRecord(const QString& text, F&& f)
 {
+    salerecord rec;
     textfile::forEachLine(text, [&](QStringView line) {
         if (!line.isEmpty()) {
-            const salerecord rec = parsesalerecord(text, line);
-            f(rec);
+            readRecordInto(rec, text, line);
+            f(std::as_const(rec));
         }
     });
 }

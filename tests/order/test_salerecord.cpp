@@ -337,6 +337,34 @@ TEST_F(SaleRecordTest, WholeFileTextSkipsEmptyLinesAndKeepsOrder)
     EXPECT_EQ(kept[2].totalwithtax(), u"-4.86");
 }
 
+// The walk reads each line as if it were alone: nothing of a longer line
+// before it (elements, part payments, fields, payment) is left over.
+TEST_F(SaleRecordTest, EachLineOfAWalkReadsAsIfAlone)
+{
+    const QStringList lines = {partLine, "11/14/2015,7", cashLine, "#", refundLine, "a,b,Cash:1~x"};
+    QList<salerecord> seen;
+    forEachSaleRecord(lines.join("\r\n"), [&](const salerecord& r) {
+        ASSERT_LT(seen.size(), lines.size());
+        const salerecord alone = parsesalerecord(lines[seen.size()]);
+        EXPECT_EQ(r.fieldcount, alone.fieldcount);
+        for (int i = 0; i < salefieldcount; ++i)
+            EXPECT_EQ(r.field(i), alone.field(i)) << i;
+        ASSERT_EQ(r.elements.size(), alone.elements.size());
+        for (qsizetype i = 0; i < r.elements.size(); ++i)
+            EXPECT_EQ(r.elements[i].text, alone.elements[i].text);
+        ASSERT_EQ(r.partpayments.size(), alone.partpayments.size());
+        EXPECT_EQ(r.payment.text, alone.payment.text);
+        EXPECT_EQ(r.payment.amount, alone.payment.amount);
+        seen << r;
+    });
+    ASSERT_EQ(seen.size(), lines.size());
+    EXPECT_EQ(seen[1].fieldcount, 2);
+    EXPECT_TRUE(seen[1].elements.isEmpty());
+    EXPECT_TRUE(seen[1].partpayments.isEmpty());
+    EXPECT_TRUE(seen[1].payment.text.isEmpty());
+    EXPECT_FALSE(seen[0].partpayments.isEmpty()) << "a kept copy keeps its own parts";
+}
+
 TEST_F(SaleRecordTest, ValuesAreReadAsNumbers)
 {
     EXPECT_DOUBLE_EQ(leadingvalue(u"12.50abc"), 12.5);
