@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,23 @@ constexpr char16_t high80[32] = {
 char16_t decodeByte(unsigned char b)
 {
     return (b >= 0x80 && b < 0xA0) ? high80[b - 0x80] : char16_t(b);
+}
+
+// Whether any byte lies in 0x80..0x9F, eight bytes at a time: such a byte
+// is the one whose top three bits read 100.
+bool hasByte80to9F(const unsigned char* p, qsizetype n)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL, tops = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        const quint64 t = (w & 0xE0E0E0E0E0E0E0E0ULL) ^ tops;   // 0 where a byte matches
+        if ((t - ones) & ~t & tops) return true;
+    }
+    for (; i < n; ++i)
+        if ((unsigned char)(p[i] - 0x80u) < 0x20u) return true;
+    return false;
 }
 
 // The byte of one character, '?' when the code page has none.
@@ -117,9 +135,13 @@ bool exists(const QString& path) { return !path.isEmpty() && QFile::exists(path)
 
 QString fromAnsi(const QByteArray& bytes)
 {
+    // The code page is Latin-1 but for bytes 0x80..0x9F, which few files
+    // hold: those go byte by byte, the rest through the fast Latin-1 decoder.
     const qsizetype n = bytes.size();
-    QString out(n, Qt::Uninitialized);
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
+    if (!hasByte80to9F(src, n))
+        return QString::fromLatin1(bytes);
+    QString out(n, Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < n; ++i) dst[i] = decodeByte(src[i]);
     return out;

@@ -85,6 +85,22 @@ TEST_F(TextFileTest, AnsiTableMatchesWindows1252)
     EXPECT_EQ(textfile::fromAnsi("\xE9"), QString(QChar(0x00E9)));
     for (char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
         EXPECT_EQ(textfile::fromAnsi(QByteArray(1, b)), QString(QChar(uchar(b))));
+    // A byte of the 0x80..0x9F block is found wherever it stands in a
+    // longer text; bytes just outside the block decode as Latin-1.
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const QString euro(QChar(0x20AC));
+    const Case cases[] = {
+        {"Soup:4.50#\x80" "5", "Soup:4.50#" + euro + "5"},
+        {"Tea 2.00\x80", "Tea 2.00" + euro},
+        {"1234567\x9F" "abcdefgh", "1234567" + QString(QChar(0x0178)) + "abcdefgh"},
+        {"abcdefgh\x7F\xA0\xFF\x60\xC0" "xyz", "abcdefgh" + QString(QChar(0x7F)) + QChar(0xA0)
+                                                  + QChar(0xFF) + "`" + QChar(0xC0) + "xyz"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textfile::fromAnsi(c.bytes), c.text) << c.bytes.toStdString();
     EXPECT_EQ(textfile::toAnsi(QString(QChar(0x20AC)) + "5"), "\x80" "5");
     EXPECT_EQ(textfile::toAnsi(QString::fromUtf8("caf\xC3\xA9")), "caf\xE9");
     // Not in the code page: one '?' each, also for a character outside the BMP.
