@@ -149,6 +149,10 @@ TEST_F(EditorButtons, SystemColourSwatchesStoreTheirNumbers)
         click(form<colorbox>().Option1(c.swatch));
         EXPECT_EQ(mod::categorycolor[6], QString::fromLatin1(c.stored)) << c.swatch;
     }
+    click(form<colorbox>().Command1);
+    EXPECT_FALSE(form<colorbox>().isLoaded());
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(mod::categorycolor[6], QStringLiteral("16777215")) << "Done keeps the colour";
 }
 
 TEST_F(EditorButtons, SetChoosesTheKitchenPrinterOverTheEditor)

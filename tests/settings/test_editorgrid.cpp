@@ -116,6 +116,9 @@ TEST_F(EditorGrid, TypingOnTheKeysWritesTheSlotAtOnce)
         {"<<", ed.txtname(4), {38}, "Pi", &mod::menuitemname, 154},
         {"Enter types nothing", ed.txtname(4), {40}, "Pi", &mod::menuitemname, 154},
         {"Space", ed.txtkey(1), {4, 41, 5}, "e f", &mod::menuitemkey, 151},
+        {"tax", ed.txttax(2), {36, 39, 28}, "0.5", &mod::menuitemtax, 152},
+        {"discount", ed.Text1(0), {34, 36}, "10", &mod::menuitemdiscount, 150},
+        {"location", ed.txtpic(1), {27, 1, 0}, "Ba", &mod::menuitemlocation, 151},
     };
     QWidget* clicked = nullptr;
     for (const Case& c : cases) {
@@ -128,6 +131,16 @@ TEST_F(EditorGrid, TypingOnTheKeysWritesTheSlotAtOnce)
         EXPECT_EQ((*c.table)[c.slot], QString::fromLatin1(c.text)) << c.what;
     }
     EXPECT_EQ(ed.cmdkeyletter(0)->Caption(), QStringLiteral("a")) << "lower case after a key";
+}
+
+TEST_F(EditorGrid, CloseTimeIsPickedOrTyped)
+{
+    grocerryandrestaredit& ed = editor();
+    click(ed.Command4);
+    ed.comboboxtime->setListIndex(3);
+    EXPECT_EQ(mod::dayclosetime, QStringLiteral("2 00 AM"));
+    ed.comboboxtime->lineEdit()->setText(QStringLiteral("4~30 AM"));
+    EXPECT_EQ(mod::dayclosetime, QStringLiteral("4-30 AM"));
 }
 
 TEST_F(EditorGrid, SeparatorsNeverReachTheFileAndSaveWritesTheRows)
