@@ -150,6 +150,35 @@ void BM_EmptyTimerAtRest(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyTimerAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// One display tick of the small screen (every millisecond there) with a
+// ticket of 40 lines: a tick that finds the ticket as it mirrored it last,
+// and a tick after a line changed, which rewrites the displays.
+void BM_Timer1Tick(benchmark::State& state)
+{
+    app();
+    ProgramFolder folder;
+    formsmall& s = form<formsmall>();
+    s.show();
+    for (int i = 0; i < 40; ++i) {
+        s.scanforbar = false;
+        s.txtprice->setText(QString::number(100 + i));
+        s.btnadd_Click();
+    }
+    s.Timer1->fire();
+    const bool changed = state.range(0) != 0;
+    sales::TicketLine line = s.ticketLine(0);
+    int n = 0;
+    for (auto _ : state) {
+        if (changed) {
+            line.amount = (++n % 2) ? QStringLiteral("2.00") : QStringLiteral("1.00");
+            s.setTicketLine(0, line);
+        }
+        s.Timer1->fire();
+    }
+    state.counters["lines"] = double(s.ticketLineCount());
+}
+BENCHMARK(BM_Timer1Tick)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 #define IDLE_BENCH(L)                                                                              \
     BENCHMARK_TEMPLATE(BM_ScreenAtRest, L)                                                         \
         ->ArgName("lines")                                                                         \

@@ -6,15 +6,50 @@
 #include "platform/make.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
 const QString clearCaption = QStringLiteral("Press Here To Clear/  Star New Order");
 
 void hiddenAtDesign(QWidget* w) { w->setVisible(false); }
+
+// The control a layout's table names: name, or name(index) of an array.
+QString controlName(const char* name, int index)
+{
+    return index < 0 ? QString::fromLatin1(name)
+                     : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QHash<QString, QWidget*> controlsByName(QWidget* window)
+{
+    // One pass over the controls by name, not a search per entry.
+    QHash<QString, QWidget*> byName;
+    for (QWidget* c : window->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !byName.contains(c->objectName()))
+            byName.insert(c->objectName(), c);
+    return byName;
+}
+
+void setDesignCaption(QWidget* c, const QString& caption)
+{
+    // The base classes' own setters: a design caption runs no Change
+    // handler.
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        b->setText(caption);
+    else if (auto* l = qobject_cast<QLabel*>(c))
+        l->setText(caption);
+    else if (auto* f = qobject_cast<QGroupBox*>(c))
+        f->setTitle(caption);
+}
+
 
 } // namespace
 
@@ -43,6 +78,7 @@ void OrderScreen::build()
     setDesignSize(designWidth(), designHeight());
     QWidget* w = window();
     w->setWindowTitle(designCaption());
+    w->setWindowFlag(Qt::FramelessWindowHint, !bordered());
 
     // Frames first: their controls are created inside them.
     ctl::make(Frame2, w);
@@ -54,8 +90,14 @@ void OrderScreen::build()
     hiddenAtDesign(Frame5);
     ctl::make(Frame6, w);
     hiddenAtDesign(Frame6);
-    ctl::make(Frame7, w);
-    hiddenAtDesign(Frame7);
+    if (has("Frame7")) {
+        ctl::make(Frame7, w);
+        hiddenAtDesign(Frame7);
+    }
+    if (has("Frame3")) {
+        ctl::make(Frame3, w, "Frame3");
+        hiddenAtDesign(Frame3);
+    }
 
     // The ticket. Only the text, amount and quantity lists are shown; none
     // of them keeps the keyboard focus.
@@ -102,7 +144,8 @@ void OrderScreen::build()
     ctl::make(Command26, Frame6, "Find/add", [this] { Command26_Click(); });
     ctl::make(Command30, Frame6, "Done", [this] { Command30_Click(); });
     ctl::make(Label12, Frame6, "Enter barcode/Emp ID or item name");
-    ctl::make(Label13, w, " Name/Barcode");
+    if (has("Label13"))
+        ctl::make(Label13, w, " Name/Barcode");
     ctl::make(Label5, w, "Quntity");
     ctl::make(Label14, w, "B/Tax:");
 
@@ -141,7 +184,8 @@ void OrderScreen::build()
               [this] { Command34_Click(); });
     ctl::make(Command93, w, shortCaptions() ? "Expenses/ Venders" : "Expenses/Venders",
               [this] { Command93_Click(); });
-    ctl::make(Command38, Frame7, "Expense", [this] { Command93->press(); });
+    if (has("Frame7"))
+        ctl::make(Command38, Frame7, "Expense", [this] { Command93->press(); });
     ctl::make(Command27, w, "X", [this] { Command27_Click(); });
     ctl::make(Command28, w, "--", [this] { Command28_Click(); });
     ctl::make(Command124, w, "Edit Menu/ inventory", [this] { Command124_Click(); });
@@ -152,7 +196,8 @@ void OrderScreen::build()
     ctl::make(Command106, w, "Add2", [this] { Command106_Click(); });
     ctl::make(Command105, w, "Add3", [this] { Command105_Click(); });
     ctl::make(Command104, w, "Srvc", [this] { Command104_Click(); });
-    ctl::make(Command108, w, "Misc", [this] { Command108_Click(); });
+    if (has("Command108"))
+        ctl::make(Command108, w, "Misc", [this] { Command108_Click(); });
     ctl::make(Command114, w, "Special", [this] { Command114_Click(); });
     ctl::make(Command9, w, "Misc Item", [this] { Command9_Click(); });
     ctl::make(Command77, w, "Misc Item", [this] { Command77_Click(); });
@@ -168,16 +213,21 @@ void OrderScreen::build()
     ctl::make(Command102, w, shortCaptions() ? "Clck-In" : "Clock-in / Scan Card",
               [this] { Command102_Click(); });
     ctl::make(Command107, w, "Tip", [this] { Command107_Click(); });
-    ctl::make(Command117, w, captions() == Captions::tightest ? "Dscnts" : "Discounts",
+    ctl::make(Command117, w, "Discounts",
               [this] { Command117_Click(); });
     ctl::make(Command37, w, shortCaptions() ? "Refund" : "Return / Excng", [this] { Command37_Click(); });
-    ctl::make(Command35, Frame7, "Refund", [this] { Command37->press(); });
+    if (has("Frame7"))
+        ctl::make(Command35, Frame7, "Refund", [this] { Command37->press(); });
     ctl::make(Command29, Frame6, "New/update", [this] { Command29_Click(); });
-    ctl::make(Command32, w, "Item Look-up", [this] { Command32_Click(); });
+    if (has("Command32"))
+        ctl::make(Command32, w, "Item Look-up", [this] { Command32_Click(); });
     ctl::make(Command42, w, "Items", [this] { Command42_Click(); });
     ctl::make(Command4, w, "10.00", [this] { Command4_Click(); });
     ctl::make(Command112, w, "20.00", [this] { Command112_Click(); });
-    ctl::make(Command113, w, "50.00", [this] { Command113_Click(); });
+    if (has("Command113"))
+        ctl::make(Command113, w, "50.00", [this] { Command113_Click(); });
+    if (has("Command5"))
+        ctl::make(Command5, w, "5.00", [this] { Command5_Click(); });
 
     // The price keypad. Touch keys: the entry box keeps the focus.
     const std::pair<Ctl<CommandButton>*, const char*> keypadKeys[] = {
@@ -196,7 +246,7 @@ void OrderScreen::build()
     // The on-screen keyboard: the shared keys, and Done (26) and Search (40)
     // of the screen's own (there is no key 39).
     for (int i = 0; i <= 40; ++i) {
-        if (i == 39)
+        if (!has("cmdkeyletter", i))
             continue;
         const QString caption = i == 40   ? QStringLiteral("Search")
                                 : i == 26 ? QStringLiteral("Done")
@@ -244,6 +294,12 @@ void OrderScreen::build()
     ctl::make(Label19, w);
     ctl::make(Label21, w);
     ctl::make(Label45, w);
+    const std::pair<Ctl<Label>*, const char*> headings[] = {
+        {&Label1, "Price/tend"}, {&Label6, "Item"}, {&Label15, "Dcnt%"},
+        {&Label44, "Total Dscnts:"}, {&Label17, ""}, {&lblhas_inventory_changed, ""}};
+    for (const auto& [label, caption] : headings)
+        if (has(label->name()))
+            ctl::make(*label, w, QString::fromLatin1(caption));
 
     // Customer boxes: filled by the customer look-up, hidden until then.
     for (Ctl<TextBox>* t : {&txtcustphone_left, &txtcustname_left, &txtcustinfo_left,
@@ -266,13 +322,19 @@ void OrderScreen::build()
     };
     for (int i = 0; i < 19; ++i) {
         ctl::make(lblcat, i, w)->setVisible(false);
-        Label* l = ctl::make(lblmainmenu, i, w);
-        l->setAutoFillBackground(true);
-        if (i >= 17)
-            l->setText(QStringLiteral("Hats Misc"));
+        if (has("lblmainmenu", i)) {
+            Label* l = ctl::make(lblmainmenu, i, w);
+            l->setAutoFillBackground(true);
+            if (i >= 17)
+                l->setText(QStringLiteral("Hats Misc"));
+        }
         ctl::make(txtmainmenuQT, i, w);
-        marker(ctl::make(imgtop, i, w));
     }
+    // The sold-out markers of the shortcut row; a layout may have more of
+    // them than labels.
+    for (int i = 0; i < 30; ++i)
+        if (i < 19 || has("imgtop", i))
+            marker(ctl::make(imgtop, i, w));
     for (int j = 0; j < 30; ++j) {
         ctl::make(cmdsideorder, j, Frame2, [this, j] { cmdsideorder_Click(j); });
         ctl::make(txtsideorderQT, j, Frame2);
@@ -336,12 +398,15 @@ void OrderScreen::build()
     for (int i = 0; i < 19; ++i) {
         txtmainmenuQT(i)->onChange = [this, i] { stockbox_Change(0, i); };
         txtmainmenuQT(i)->onClick = focusPrice;
-        lblmainmenu(i)->onClick = [this, i] { lblmainmenu_Click(i); };
-        lblmainmenu(i)->onMouseDown = [this, i](int, int, int, int) { lblmainmenu_MouseDown(i); };
-        lblmainmenu(i)->onMouseUp = [this, i](int, int, int, int) { lblmainmenu_MouseUp(i); };
-        idleOnMove(lblmainmenu(i));
-        lblmainmenu(i)->setProperty("borderOnMove", true);
         lblcat(i)->onClick = [this, i] { lblcat_Click(i); };
+        Label* l = lblmainmenu(i);
+        if (!l)
+            continue;
+        l->onClick = [this, i] { lblmainmenu_Click(i); };
+        l->onMouseDown = [this, i](int, int, int, int) { lblmainmenu_MouseDown(i); };
+        l->onMouseUp = [this, i](int, int, int, int) { lblmainmenu_MouseUp(i); };
+        idleOnMove(l);
+        l->setProperty("borderOnMove", true);
     }
     for (int j = 0; j < 30; ++j) {
         txtsideorderQT(j)->onChange = [this, j] { stockbox_Change(1, j); };
@@ -375,8 +440,10 @@ void OrderScreen::build()
     Label45->onDblClick = [this] { Label45_DblClick(); };
 
     // Labels: the pressed colour, and what a touch on them does.
-    for (Label* l : {Label12.get(), Label13.get(), Label14.get(), Label5.get(), Label2.get(),
+    for (Label* l : {Label12.get(), Label13.ifLoaded(), Label14.get(), Label5.get(), Label2.get(),
                      Label31.get()}) {
+        if (!l)
+            continue;
         l->onMouseDown = [this, l](int, int, int, int) { pressLabel(l); };
         l->onMouseUp = [this, l](int, int, int, int) { releaseLabel(l); };
     }
@@ -399,7 +466,9 @@ void OrderScreen::build()
     Timer4->onTimer = [this] { closeschedule::Timer4_Timer(*this, screendate); };
     Timer5->onTimer = [this] { closeschedule::Timer5_Timer(*this); };
 
+    dress();
     arrange();
+    stack();
 
     // The window's own show: a screen shown with the lock option on locks.
     lockCheckedOnShow_ = false;
@@ -429,17 +498,91 @@ bool OrderScreen::eventFilter(QObject* watched, QEvent* event)
 
 void OrderScreen::arrange()
 {
-    // One pass over the controls by name, not a search per entry.
-    QHash<QString, QWidget*> byName;
-    for (QWidget* c : window()->findChildren<QWidget*>())
-        if (!c->objectName().isEmpty() && !byName.contains(c->objectName()))
-            byName.insert(c->objectName(), c);
+    const QHash<QString, QWidget*> byName = controlsByName(window());
     for (const Geometry& g : arrangement()) {
-        const QString name = g.index < 0 ? QString::fromLatin1(g.name)
-                                         : QStringLiteral("%1(%2)").arg(QLatin1String(g.name)).arg(g.index);
-        if (QWidget* c = byName.value(name))
+        if (QWidget* c = byName.value(controlName(g.name, g.index)))
             ctl::place(c, g.left, g.top, g.width, g.height);
     }
+}
+
+
+const std::vector<OrderScreen::Look>& OrderScreen::looks() const
+{
+    static const std::vector<Look> none;
+    return none;
+}
+
+const std::vector<OrderScreen::Named>& OrderScreen::lacks() const
+{
+    static const std::vector<Named> none;
+    return none;
+}
+
+const std::vector<OrderScreen::Named>& OrderScreen::adds() const
+{
+    static const std::vector<Named> none;
+    return none;
+}
+
+const std::vector<OrderScreen::Stacking>& OrderScreen::stacking() const
+{
+    static const std::vector<Stacking> none;
+    return none;
+}
+
+bool OrderScreen::has(const char* name, int index) const
+{
+    auto same = [&](const Named& n) { return index == n.index && std::strcmp(n.name, name) == 0; };
+    // Key 39 was never on any keyboard; the heading labels, the customer
+    // frame and the 5.00 amount only where a layout adds them.
+    static const char* const ownOnly[] = {"Command5", "Frame3", "Label1", "Label6", "Label15",
+                                          "Label44", "Label17", "lblhas_inventory_changed"};
+    const bool own = std::any_of(std::begin(ownOnly), std::end(ownOnly),
+                                 [&](const char* o) { return std::strcmp(o, name) == 0; })
+                     || (std::strcmp(name, "cmdkeyletter") == 0 && index == 39)
+                     || (std::strcmp(name, "imgtop") == 0 && index >= 19);
+    if (own)
+        return std::any_of(adds().begin(), adds().end(), same);
+    return std::none_of(lacks().begin(), lacks().end(), same);
+}
+
+void OrderScreen::dress()
+{
+    const QHash<QString, QWidget*> byName = controlsByName(window());
+    for (const Look& k : looks()) {
+        QWidget* c = byName.value(controlName(k.name, k.index));
+        if (!c)
+            continue;
+        if (k.container) {
+            QWidget* into = *k.container ? byName.value(QString::fromLatin1(k.container)) : window();
+            if (into && into != c->parentWidget()) {
+                // A control moved keeps its own Visible flag.
+                const bool hidden = c->isHidden();
+                c->setParent(into);
+                c->setVisible(!hidden);
+            }
+        }
+        if (k.caption)
+            setDesignCaption(c, QString::fromUtf8(k.caption));
+        if (k.font)
+            ctl::setFont(c, QString::fromLatin1(k.font), k.fontSize, k.bold);
+        else if (k.fontSize > 0)
+            ctl::setFontSize(c, k.fontSize);
+        if (k.foreColor)
+            ctl::setForeColor(c, *k.foreColor);
+        if (k.backColor)
+            ctl::setBackColor(c, *k.backColor);
+        if (k.visible >= 0)
+            c->setVisible(k.visible == 1);
+    }
+}
+
+void OrderScreen::stack()
+{
+    const QHash<QString, QWidget*> byName = controlsByName(window());
+    for (const Stacking& k : stacking())
+        if (QWidget* c = byName.value(controlName(k.name, k.index)))
+            k.front ? c->raise() : c->lower();
 }
 
 void OrderScreen::grid(std::vector<Geometry>& g, const char* button, const char* stock,

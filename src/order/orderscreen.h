@@ -70,6 +70,10 @@ public:
     int selectedTicketLine();
     void selectTicketLine(int row);
 
+    // Whether this layout has the control (name, or element index of the
+    // array name): the shared procedures pass over what it lacks.
+    bool has(const char* name, int index = -1) const;
+
     // The sold-out banner every marker holds (the item browser's too).
     static const QImage& soldOutPicture();
 
@@ -185,6 +189,7 @@ public:
     Ctl<CommandButton> Command4{this, "Command4"};
     Ctl<CommandButton> Command112{this, "Command112"};
     Ctl<CommandButton> Command113{this, "Command113"};
+    Ctl<CommandButton> Command5{this, "Command5"};   // 5.00, small screen only
     // The price keypad.
     Ctl<CommandButton> Command46{this, "Command46"};     // 1
     Ctl<CommandButton> Command45{this, "Command45"};     // 2
@@ -253,6 +258,15 @@ public:
     Ctl<Label> Label13{this, "Label13"};   //  Name/Barcode
     Ctl<Label> Label14{this, "Label14"};   // B/Tax:
     Ctl<Label> Label45{this, "Label45"};   // no caption: "X" when "X" is hidden
+    // Headings and region backgrounds of the small screen.
+    Ctl<Label> Label1{this, "Label1"};     // Price/tend
+    Ctl<Label> Label6{this, "Label6"};     // Item
+    Ctl<Label> Label15{this, "Label15"};   // Dcnt%
+    Ctl<Label> Label44{this, "Label44"};   // Total Dscnts:
+    Ctl<Label> Label17{this, "Label17"};   // behind the tender buttons
+    Ctl<Label> lblhas_inventory_changed{this, "lblhas_inventory_changed"};
+    // The small screen keeps the attached customer's boxes in it, unseen.
+    Ctl<Frame> Frame3{this, "Frame3"};
 
     // ---- customer boxes (written by the customer look-up)
     Ctl<TextBox> txtcustphone_left{this, "txtcustphone_left"};
@@ -386,6 +400,9 @@ public:
     void Command4_Click();        // 10.00
     void Command112_Click();      // 20.00
     void Command113_Click();      // 50.00
+    void Command5_Click();        // 5.00, on the small screen only
+    // A quick amount: the amount in the price boxes, ready for "Add".
+    void quickamount(const QString& amount);
     void Text4_Change();
     void Text4_Click();
     void Text4_GotFocus();
@@ -456,14 +473,55 @@ protected:
     virtual int idleTimerInterval() const = 0;     // Timer8 at load
     // Whether the load fits the controls to the screen width first.
     virtual bool fitsToScreenWidth() const { return false; }
+    // Whether the controls are scaled to the screen as soon as the window
+    // takes its size.
+    virtual bool scalesToScreen() const { return false; }
+    // Whether the window has a border and a title bar.
+    virtual bool bordered() const { return true; }
     // How much room a few shared buttons have for their captions: the
     // normal screen shows the full ones ("Customer Look-up"), the others
-    // short ones ("Custmr Lookup"), and the small screen cuts even
-    // "Discounts" to "Dscnts".
-    enum class Captions { full, shortened, tightest };
+    // short ones ("Custmr Lookup"); a layout's looks may shorten more.
+    enum class Captions { full, shortened };
     virtual Captions captions() const { return Captions::shortened; }
     bool shortCaptions() const { return captions() != Captions::full; }
     virtual const std::vector<Geometry>& arrangement() const = 0;
+
+    // How a layout dresses the controls the shared build made, as data:
+    // where a control lives, its caption, font, colours and whether it
+    // shows at start. A field left empty keeps the shared design state.
+    struct Look {
+        const char* name;
+        int index = -1;
+        // The container it lives in ("": the window itself).
+        const char* container = nullptr;
+        const char* caption = nullptr;
+        const char* font = nullptr;
+        double fontSize = 0;
+        bool bold = false;
+        std::optional<qint64> foreColor = {};
+        std::optional<qint64> backColor = {};
+        int visible = -1;   // -1: as built, 0: hidden, 1: shown
+    };
+    // A control or one element of an array (index -1: the single control).
+    struct Named {
+        const char* name;
+        int index = -1;
+    };
+    // The stacking a layout asks for, applied in order after the places:
+    // `front` brings the control in front of its siblings, otherwise it
+    // goes behind all of them.
+    struct Stacking {
+        const char* name;
+        int index = -1;
+        bool front = true;
+    };
+    virtual const std::vector<Look>& looks() const;
+    // Controls of the shared set this layout does not have: never created,
+    // and passed over by every shared procedure.
+    virtual const std::vector<Named>& lacks() const;
+    // Controls of its own beyond the shared set.
+    virtual const std::vector<Named>& adds() const;
+    virtual const std::vector<Stacking>& stacking() const;
 
     // Adds a family of item buttons in rows of `columns`, each with its stock
     // box in its lower right corner and its sold-out marker across its top.
@@ -476,6 +534,8 @@ protected:
 
 private:
     void arrange();
+    void dress();
+    void stack();
     void widthLayoutStep();
     void loadCashier();
     void lockIfAsked();
@@ -534,7 +594,6 @@ private:
     void closeticket();
     void refreshstockboxes();
     void enterpaidstate();
-    void quickamount(const QString& amount);
     // The focus back on the price box, the receipt boxes and their print
     // buttons shown; Print Receipt and the kitchen copy in front unless
     // asked otherwise.

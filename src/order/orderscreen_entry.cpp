@@ -169,7 +169,8 @@ void OrderScreen::Command123_Click()
         for (int i = 0; i < mod::categorycount; ++i) {
             lblcat(i)->setVisible(true);
             lblcat(i)->raise();
-            lblmainmenu(i)->setVisible(false);
+            if (Label* l = lblmainmenu(i))
+                l->setVisible(false);
             txtmainmenuQT(i)->setVisible(false);
             imgtop(i)->setVisible(false);
         }
@@ -178,12 +179,13 @@ void OrderScreen::Command123_Click()
         Command123->setCaption(lessCategories);
         return;
     }
-    // Back to the shortcut row as the load leaves it: stock boxes for the
-    // items that track stock, markers by the same rule as everywhere else.
+    // Back to the shortcut row: every stock box is shown, tracked or not,
+    // and the markers follow the same rule as everywhere else.
     for (int i = 0; i < mod::categorycount; ++i) {
         lblcat(i)->setVisible(false);
-        lblmainmenu(i)->setVisible(true);
-        txtmainmenuQT(i)->setVisible(mod::menuitemtrackstock.value(i) == QLatin1String("1"));
+        if (Label* l = lblmainmenu(i))
+            l->setVisible(true);
+        txtmainmenuQT(i)->setVisible(true);
         stockbox_Change(0, i);
     }
     Command96->setVisible(true);

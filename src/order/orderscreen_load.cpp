@@ -91,9 +91,11 @@ void OrderScreen::Form_Load()
         applyColor(lblcat(i), entry(mod::categorycolor, i));
     }
     for (int i = 0; i <= 16; ++i)
-        lblmainmenu(i)->setCaption(entry(mod::menuitemname, i));
+        if (Label* l = lblmainmenu(i))
+            l->setCaption(entry(mod::menuitemname, i));
 
-    // The top row: slots 0..18.
+    // The top row: slots 0..18; a slot without a label of its own keeps
+    // its stock box and its marker at their design places.
     for (int i = 0; i < 19; ++i) {
         Label* label = lblmainmenu(i);
         TextBox* box = txtmainmenuQT(i);
@@ -107,8 +109,9 @@ void OrderScreen::Form_Load()
                 PictureBox* m = imgtop(i);
                 m->setVisible(true);
                 sameColorAs(m, label);
-                ctl::place(m, ctl::left(label) + 100, ctl::top(label) + 800,
-                           ctl::width(label) - 200, ctl::height(m));
+                if (label)
+                    ctl::place(m, ctl::left(label) + 100, ctl::top(label) + 800,
+                               ctl::width(label) - 200, ctl::height(m));
             }
         } else {
             box->setVisible(false);
@@ -273,7 +276,13 @@ void OrderScreen::Form_Resize()
         return;
     resizing_ = true;
     resize::resizeform(*this);
+    const QSize before = window()->size();
     Move(0, 0, screen::width(), screen::height());
+    // The move's own resize comes back inside this one on some platforms
+    // and later on others: the controls of a layout drawn to be scaled
+    // follow the new size here either way.
+    if (scalesToScreen() && window()->size() != before)
+        resize::resizeform(*this);
     resizing_ = false;
     if (isVisible())
         lockIfAsked();

@@ -249,6 +249,7 @@ void OrderScreen::quickamount(const QString& amount)
 void OrderScreen::Command4_Click() { quickamount(Command4->Caption()); }
 void OrderScreen::Command112_Click() { quickamount(Command112->Caption()); }
 void OrderScreen::Command113_Click() { quickamount(Command113->Caption()); }
+void OrderScreen::Command5_Click() { quickamount(Command5->Caption()); }
 
 // The amount box doubles the point of an amount written back with its
 // decimals ("5.00" shows "5..00"); this box shows it once.
@@ -297,10 +298,13 @@ void OrderScreen::Command109_Click()
     r.body = txtreceipt->Text();
     r.check3 = Check3->isChecked();
     r.printlogo = !mod::optiontext(mod::text::logo).isEmpty() && Check4->isChecked();
-    // The logo's proportions are the picture's own, in twips.
+    // The logo is printed in the proportions of the box that shows it on
+    // the screen, in twips, as the cashier sees it; a picture that could
+    // not be loaded has no size at all.
     r.picture = Picture1->Picture();
-    r.picturewidth = double(r.picture.width()) * twips::perPixel;
-    r.pictureheight = double(r.picture.height()) * twips::perPixel;
+    const bool picture = !r.picture.isNull();
+    r.picturewidth = picture ? double(ctl::width(Picture1)) : 0;
+    r.pictureheight = picture ? double(ctl::height(Picture1)) : 0;
     r.printbarcode = checkprinkbarccode->isChecked();
     r.receiptbarcode = receiptbarcode;
     r.ticketcounter = Label33->Caption();

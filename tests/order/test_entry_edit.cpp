@@ -288,7 +288,8 @@ TYPED_TEST(Edit, ClearStartOverReadiesTheScreenForANewOrder)
     EXPECT_FALSE(s.cmdcash->isEnabled());
 
     // Unnamed lines count from 1 again.
-    s.Command108->press();
+    if (s.has("Command108"))
+        s.Command108->press();
     this->ring(s, "100");
     EXPECT_EQ(s.List1->List(0), "Misc 1");
 }

@@ -125,6 +125,8 @@ TYPED_TEST(Keys, KeyboardCapitalisesOneLetterAndBackspaceIsARealKey)
 TYPED_TEST(Keys, SearchLooksUpTheNameBoxWhateverTheTarget)
 {
     OrderScreen& s = this->screen();
+    if (!s.has("cmdkeyletter", 40))
+        GTEST_SKIP() << "no Search key on this keyboard";
     this->item(30, "Cola", "150");
     s.txtitemname->setText("cola");
     this->focusIn(s.txtdiscount);

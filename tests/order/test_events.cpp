@@ -74,7 +74,8 @@ const Wired wired[] = {
     // The tender, counters, receipts.
     {"cmdcash", ev::Click}, {"cmdcredit", ev::Click}, {"Command115", ev::Click},
     {"cmdusemypoint", ev::Click}, {"Command107", ev::Click}, {"Command4", ev::Click},
-    {"Command112", ev::Click}, {"Command113", ev::Click}, {"Command36", ev::Click},
+    {"Command112", ev::Click}, {"Command113", ev::Click}, {"Command5", ev::Click},
+    {"Command36", ev::Click},
     {"Command98", ev::Click}, {"Command13", ev::Click}, {"Command109", ev::Click},
     {"Command10", ev::Click}, {"Command15", ev::Click}, {"Command14", ev::Click},
     {"Command7", ev::Click}, {"Check3", ev::Click}, {"checkprinkbarccode", ev::Click},
@@ -228,16 +229,17 @@ TYPED_TEST(Events, EveryControlWithAnEventIsConnectedAndReachedThroughItself)
     };
     std::vector<Reach> reaches;
     for (const Wired& w : wired) {
-        std::vector<QString> names;
+        std::vector<std::pair<QString, int>> names;
         if (w.elements == 0)
-            names.push_back(QString::fromLatin1(w.control));
+            names.push_back({QString::fromLatin1(w.control), -1});
         for (int i = 0; i < w.elements; ++i)
-            names.push_back(QStringLiteral("%1(%2)").arg(QLatin1String(w.control)).arg(i));
-        for (const QString& n : names) {
+            names.push_back({QStringLiteral("%1(%2)").arg(QLatin1String(w.control)).arg(i), i});
+        for (const auto& [n, index] : names) {
             QObject* o = s.window()->findChild<QObject*>(n);
-            if (!o && n == QLatin1String("cmdkeyletter(39)"))
-                continue;   // the keyboard has no key 39
-            EXPECT_TRUE(o) << n.toStdString() << " is not on the screen";
+            // A control the layout lacks must not be there either.
+            EXPECT_EQ(o != nullptr, s.has(w.control, index)) << n.toStdString();
+            if (!o)
+                continue;
             if (o)
                 reaches.push_back({n, w.event, o});
         }

@@ -212,6 +212,8 @@ TYPED_TEST(Tender, WhatIsTenderedDecidesChangeAndPayment)
     OrderScreen& s = this->screen();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
+        if (c.how == quick && !s.has("Command113"))
+            continue;   // the small screen has no 50.00
         s.Command3->press();
         this->ticket(s, {{"Platter", "15.50", "1", ""}}, "15.50");
         switch (c.how) {
@@ -238,8 +240,14 @@ TYPED_TEST(Tender, WhatIsTenderedDecidesChangeAndPayment)
 TYPED_TEST(Tender, ShortcutButtonsFeedTheEntryBoxes)
 {
     OrderScreen& s = this->screen();
-    const std::pair<CommandButton*, const char*> quick[] = {
-        {s.Command4, "10.00"}, {s.Command112, "20.00"}, {s.Command113, "50.00"}};
+    std::vector<std::pair<CommandButton*, const char*>> quick = {{s.Command4, "10.00"},
+                                                                 {s.Command112, "20.00"}};
+    // The third amount is the layout's own: 50.00, or 5.00 on the small screen.
+    if (s.has("Command113"))
+        quick.push_back({s.Command113, "50.00"});
+    if (s.has("Command5"))
+        quick.push_back({s.Command5, "5.00"});
+    EXPECT_EQ(quick.size(), 3u);
     for (const auto& [button, amount] : quick) {
         EXPECT_EQ(button->Caption(), amount);
         button->press();

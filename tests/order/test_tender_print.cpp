@@ -200,9 +200,11 @@ TEST_F(TenderPrint, FontSizeOfReceiptAndCopiesByPageWidth)
     EXPECT_EQ(pulses(), 4) << "Print Receipt opens the drawer";
 }
 
+// The logo keeps the proportions of its box on the screen, whatever the
+// picture's own.
 TEST_F(TenderPrint, LogoFromTheLoadedPicture)
 {
-    QImage logo(192, 48, QImage::Format_RGB32);   // 2880 x 720 twips
+    QImage logo(192, 48, QImage::Format_RGB32);
     logo.fill(Qt::black);
     const QString path = folder() + "/logo.png";
     ASSERT_TRUE(logo.save(path));
@@ -215,6 +217,7 @@ TEST_F(TenderPrint, LogoFromTheLoadedPicture)
 
     printerCapture->clearJobs();
     s.Check4->setChecked(true);
+    ctl::place(s.Picture1, ctl::left(s.Picture1), ctl::top(s.Picture1), 2880, 720);
     s.Command109->press();
     ASSERT_EQ(printerCapture->jobs().size(), 1);
     const QList<PrintItem>& items = printerCapture->jobs()[0].items;

@@ -1,0 +1,204 @@
+// The small screen: what it lacks, adds and covers, and its own captions,
+// at its design size.
+#include "support/orderfixture.h"
+#include "platform/screen.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+class SmallScreen : public TenderTest {
+protected:
+    void SetUp() override
+    {
+        TenderTest::SetUp();
+        settings([] {
+            mod::categoryname[1] = "Sides";
+            mod::categoryname[3] = "Specials";
+        });
+    }
+    // The screen filling a display of w x h pixels (design: 803 x 619).
+    formsmall& shownAt(int w = 803, int h = 619)
+    {
+        screen::setSize(w * 15, h * 15);
+        formsmall& s = form<formsmall>();
+        s.show();
+        return s;
+    }
+    // What a touch at the centre of a control reaches.
+    static QWidget* hitAtCentre(QWidget* c)
+    {
+        QWidget* win = c->window();
+        const QPoint centre = c->mapTo(win, c->rect().center());
+        return win->childAt(centre);
+    }
+    static void paidSale(OrderScreen& s)
+    {
+        s.txtprice->setText(QStringLiteral("500"));
+        s.scanforbar = false;
+        s.btnadd_Click();
+        s.cmdcash->press();
+    }
+};
+
+TEST_F(SmallScreen, LacksTheNormalScreensExtrasAndAddsItsOwn)
+{
+    formsmall& s = shownAt();
+    QWidget* win = s.window();
+    EXPECT_EQ(win->windowTitle(), "Plinthor");
+    EXPECT_TRUE(win->windowFlags() & Qt::FramelessWindowHint);
+    for (const char* lacking : {"lblmainmenu(18)", "cmdkeyletter(39)", "cmdkeyletter(40)",
+                                "Label13", "Command32", "Command108", "Command113", "Frame7",
+                                "Command38", "Command35"})
+        EXPECT_EQ(win->findChild<QWidget*>(QString::fromLatin1(lacking)), nullptr) << lacking;
+    EXPECT_EQ(s.lblmainmenu.count(), 18);
+    EXPECT_EQ(s.cmdkeyletter.count(), 39);
+    EXPECT_EQ(s.imgtop.count(), 30);
+    EXPECT_EQ(s.imgtop(29)->parentWidget(), win);
+    EXPECT_EQ(s.imgtop(28)->parentWidget(), s.Frame2.get());
+    for (QWidget* parked : {static_cast<QWidget*>(s.lblmainmenu(17)), static_cast<QWidget*>(s.txtmainmenuQT(17)),
+                            static_cast<QWidget*>(s.txtmainmenuQT(18))}) {
+        EXPECT_EQ(parked->parentWidget(), s.Frame6.get());
+        EXPECT_FALSE(s.Frame6->rect().intersects(parked->geometry())) << "parked out of sight";
+    }
+    // "5.00" feeds the price boxes as the other quick amounts do.
+    s.Command5->press();
+    EXPECT_EQ(s.Text1->Text(), "5.00");
+    EXPECT_EQ(s.txtprice->Text(), "5.00");
+    EXPECT_TRUE(s.btnadd2->isEnabled());
+    // Work controls stay out of sight.
+    for (QWidget* hidden : {static_cast<QWidget*>(s.txtamounttend), static_cast<QWidget*>(s.Text4),
+                            static_cast<QWidget*>(s.Command13), static_cast<QWidget*>(s.lbltotholder)})
+        EXPECT_FALSE(ctl::visible(hidden)) << hidden->objectName().toStdString();
+    // The specials page lies beyond the right edge, the label under the
+    // bottom edge.
+    EXPECT_FALSE(ctl::visible(s.Frame1));
+    EXPECT_GE(ctl::left(s.Frame1), formsmall::designW);
+    EXPECT_GE(ctl::top(s.Label45), formsmall::designH);
+}
+
+TEST_F(SmallScreen, CaptionsOfItsOwn)
+{
+    formsmall& s = shownAt();
+    const std::pair<QString, const char*> captions[] = {
+        {s.Label12->Caption(), "Enter barcode or item name"},
+        {s.Check5->text(), "Selct Emp on add"},
+        {s.Check4->text(), "Print logo"},
+        {s.Check1->text(), "Auto print"},
+        {s.Check3->text(), "Don't print user"},
+        {s.Check55->text(), "Done Show Keyboard"},
+        {s.Command101->Caption(), "Log-in Cashier"},
+        {s.Command117->Caption(), "Dscnts"},
+        {s.Command39->Caption(), "Delete Item >"},
+        {s.Command34->Caption(), "Edit Kich Dis"},
+        {s.Command104->Caption(), "Service"},
+        {s.Command119->Caption(), "Custmr Lookup"},
+        {s.Command103->Caption(), "+Opn Order"},
+        {s.Command102->Caption(), "Clck-In"},
+        {s.Command93->Caption(), "Expenses/ Venders"},
+        {s.Command37->Caption(), "Refund"},
+        {s.Label5->Caption(), "Qntity"},
+        {s.Label15->Caption(), "Dcnt%"},
+        {s.Label44->Caption(), "Total Dscnts:"},
+        {s.Label6->Caption(), "Item"},
+        {s.Label1->Caption(), "Price/tend"},
+        {s.Command5->Caption(), "5.00"},
+        {s.Label35->Caption(), "Options From Sides"},
+    };
+    for (const auto& [shown, expected] : captions)
+        EXPECT_EQ(shown, QString::fromLatin1(expected));
+    EXPECT_EQ(s.Frame2->title(), "");
+}
+
+// The covered buttons are reached by code only; after a sale the clear
+// buttons cover the entry column and the top of the right panel, while the
+// print buttons stay in reach.
+TEST_F(SmallScreen, WhatATouchAtEachCentreReaches)
+{
+    formsmall& s = shownAt();
+    EXPECT_EQ(hitAtCentre(s.Command107), s.Command25.get());
+    EXPECT_EQ(hitAtCentre(s.Command114), s.Command25.get());
+    EXPECT_EQ(hitAtCentre(s.Text1), s.Text1.get());
+    for (QWidget* under : {static_cast<QWidget*>(s.btnadd), static_cast<QWidget*>(s.Command3),
+                           static_cast<QWidget*>(s.Command2), static_cast<QWidget*>(s.Command77)})
+        EXPECT_NE(hitAtCentre(under), under) << under->objectName().toStdString();
+    s.Command25->press();
+    EXPECT_TRUE(ctl::visible(s.Frame6));
+    EXPECT_EQ(hitAtCentre(s.Command30), s.Command30.get()) << "the find panel in front";
+    s.Command30->press();
+
+    paidSale(s);
+    ASSERT_EQ(s.Label4->Caption(), "Change");
+    for (QWidget* covered : {static_cast<QWidget*>(s.cmdcash), static_cast<QWidget*>(s.cmdcredit),
+                             static_cast<QWidget*>(s.Command4), static_cast<QWidget*>(s.Command5)})
+        EXPECT_EQ(hitAtCentre(covered), s.Command6.get()) << covered->objectName().toStdString();
+    EXPECT_EQ(hitAtCentre(s.cmdsideorder(0)), s.Command97.get());
+    EXPECT_EQ(hitAtCentre(s.Command109), s.Command109.get());
+    EXPECT_EQ(hitAtCentre(s.Command7), s.Command7.get());
+}
+
+// The window fills the screen and its controls scale with it.
+TEST_F(SmallScreen, ScalesWithTheScreen)
+{
+    struct Case {
+        int w, h, sx, sy;
+    };
+    for (const Case c : {Case{1024, 768, 127, 124}, Case{800, 600, 99, 96}}) {
+        SCOPED_TRACE(c.w);
+        forms::resetAll();
+        resize::resetlayouts();
+        formsmall& s = shownAt(c.w, c.h);
+        EXPECT_EQ(s.window()->size(), QSize(c.w, c.h));
+        EXPECT_NEAR(ctl::width(s.Frame4), 4215 * c.sx / 100, 15);
+        EXPECT_NEAR(ctl::height(s.Frame4), 6060 * c.sy / 100, 15);
+        EXPECT_NEAR(ctl::left(s.cmdsideorder(2)), 10560 * c.sx / 100, 15);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Slot 18 has no label here: its marker waits at the strip's top-left
+// corner, and the return from category mode shows every stock box.
+TEST_F(SmallScreen, SlotEighteenKeepsItsMarkerWithoutALabel)
+{
+    settings([] {
+        mod::categoryname[1] = "Sides";
+        mod::menuitemtrackstock[18] = "1";
+        mod::menuitemstock[18] = "0";
+    });
+    formsmall& s = shownAt();
+    EXPECT_TRUE(ctl::visible(s.imgtop(18)));
+    s.Command123->press();
+    EXPECT_EQ(s.Command123->Caption(), "Less Category Mode");
+    EXPECT_FALSE(ctl::visible(s.imgtop(18)));
+    s.Command123->press();
+    for (int i = 0; i <= 16; ++i)
+        EXPECT_TRUE(s.txtmainmenuQT(i)->isVisible()) << i;
+    EXPECT_TRUE(ctl::visible(s.imgtop(18)));
+    EXPECT_EQ(s.imgtop(18)->parentWidget(), s.Frame2.get());
+    EXPECT_EQ(s.imgtop(18)->pos(), QPoint(0, 0));
+}
+
+// The printed logo takes the proportions of its box, 2025 x 555 here.
+TEST_F(SmallScreen, PrintedLogoTakesItsBoxsProportions)
+{
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    const QString path = folder() + "/logo.png";
+    ASSERT_TRUE(logo.save(path));
+    settings([path] { mod::optiontexts[mod::text::logo] = path; });
+    formsmall& s = shownAt();
+    paidSale(s);
+    printerCapture->clearJobs();
+    s.Check4->setChecked(true);
+    click(s.Command109);
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const QList<PrintItem>& items = printerCapture->jobs()[0].items;
+    ASSERT_EQ(items.first().kind, PrintItem::Picture);
+    EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
+              QRectF(-627, 0, 5254, 1440));
+}
+
+} // namespace
