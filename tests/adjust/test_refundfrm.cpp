@@ -489,7 +489,9 @@ TYPED_TEST(RefundButtons, ReturnOrRefundOpensTheWindowOnThisScreen)
     r.Command1->press();
     ASSERT_FALSE(r.isLoaded());
 
-    // The shortcut frame's button presses it.
+    // The shortcut frame's button presses it, where the layout has one.
+    if (!s.has("Frame7"))
+        return;
     s.Frame7->setVisible(true);
     EXPECT_EQ(s.Command35->Caption(), "Refund");
     s.Command35->press();

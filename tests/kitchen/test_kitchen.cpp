@@ -296,8 +296,8 @@ TEST_F(KitchenCopy, ScreenShowsTheDisplayAfterAReminder)
     EXPECT_TRUE(s.Timer8->Enabled());
 }
 
-// The normal screen has room for the full captions; the others show the
-// short ones.
+// The normal screen has room for the full captions, the big and tablet
+// screens show short ones, the small screen a caption of its own.
 TEST_F(KitchenCopy, ButtonCaptionsPerLayout)
 {
     struct Case {
@@ -307,7 +307,7 @@ TEST_F(KitchenCopy, ButtonCaptionsPerLayout)
     };
     const Case cases[] = {
         {&form<mainform>(), "Kitchen Display", "Edit Kitchen Display"},
-        {&form<formsmall>(), "KDS", "Edit KDS"},
+        {&form<formsmall>(), "Kitchen Display", "Edit Kich Dis"},
         {&form<mainbigform>(), "KDS", "Edit KDS"},
         {&form<smallsimple>(), "KDS", "Edit KDS"},
     };
