@@ -87,6 +87,22 @@ void makeKeys(CtlArray<CommandButton>& keys, QWidget* parent, ctl::Area at, bool
         put(periodKey, pad + 2, 3, 2);
 }
 
+void makeWindowKeys(CtlArray<CommandButton>& keys, QWidget* parent, ctl::Area at,
+                    std::function<void(int)> click)
+{
+    const int half = at.width / 27, row = at.top + 3 * (at.height / 4), high = at.height / 4 - 30;
+    const struct {
+        int index, column, width;
+        const char* caption;
+    } windowKeys[] = {{spaceKey, 0, 8, "Space"}, {enterKey, 12, 4, "Enter"}, {doneKey, 16, 5, "Done"}};
+    for (const auto& k : windowKeys) {
+        const int index = k.index;
+        ctl::make(keys, index, parent, {at.left + k.column * half, row, k.width * half - 30, high},
+                  QString::fromLatin1(k.caption), [click, index] { click(index); })
+            ->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 void setLetterCase(CtlArray<CommandButton>& keys, bool upper)
 {
     for (int i = 0; i <= 25; ++i)

@@ -21,6 +21,11 @@ namespace keyboard {
 constexpr int capKey = 27;
 constexpr int backspaceKey = 38;
 constexpr int periodKey = 39;
+// The window keys of the windows that have all three (their presses stay
+// with the window).
+constexpr int doneKey = 26;
+constexpr int enterKey = 40;
+constexpr int spaceKey = 41;
 
 bool isLetterKey(int index);   // 0..25
 bool isDigitKey(int index);    // 28..37
@@ -35,6 +40,12 @@ QString caption(int index);
 // keeps it.
 void makeKeys(CtlArray<CommandButton>& keys, QWidget* parent, ctl::Area at, bool withPeriod,
               std::function<void(int)> click);
+
+// Makes "Space", "Enter" and "Done" on the bottom row of keys made by
+// makeKeys inside the same `at`, beside "<<". Each calls click(index) and
+// takes no focus.
+void makeWindowKeys(CtlArray<CommandButton>& keys, QWidget* parent, ctl::Area at,
+                    std::function<void(int)> click);
 
 // The letter keys' captions in upper or lower case.
 void setLetterCase(CtlArray<CommandButton>& keys, bool upper);

@@ -354,15 +354,7 @@ void grocerryandrestaredit::buildkeyboard(QWidget* w)
     const ctl::Area keys{120, 300, 9840, 4680};
     keyboard::makeKeys(cmdkeyletter, Frame6, keys, true, [this](int i) { cmdkeyletter_Click(i); });
     // The window's own keys on the bottom row, beside "0" and "<<".
-    const int half = keys.width / 27, row = keys.top + 3 * (keys.height / 4), high = keys.height / 4 - 30;
-    ctl::make(cmdkeyletter, spaceKey, Frame6, {keys.left, row, 8 * half - 30, high}, "Space",
-              [this] { cmdkeyletter_Click(spaceKey); });
-    ctl::make(cmdkeyletter, enterKey, Frame6, {keys.left + 12 * half, row, 4 * half - 30, high},
-              "Enter", [this] { cmdkeyletter_Click(enterKey); });
-    ctl::make(cmdkeyletter, doneKey, Frame6, {keys.left + 16 * half, row, 5 * half - 30, high},
-              "Done", [this] { cmdkeyletter_Click(doneKey); });
-    for (int i : {doneKey, enterKey, spaceKey})
-        cmdkeyletter(i)->setFocusPolicy(Qt::NoFocus);
+    keyboard::makeWindowKeys(cmdkeyletter, Frame6, keys, [this](int i) { cmdkeyletter_Click(i); });
 }
 
 // ---------------------------------------------------------------- load

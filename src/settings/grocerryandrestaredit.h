@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/keyboard.h"
 
 #include <QPointer>
 
@@ -84,9 +85,9 @@ public:
     int barcoderow = -1;
 
     // The window's own keys; the others are the shared keyboard's.
-    static constexpr int doneKey = 26;
-    static constexpr int enterKey = 40;
-    static constexpr int spaceKey = 41;
+    static constexpr int doneKey = keyboard::doneKey;
+    static constexpr int enterKey = keyboard::enterKey;
+    static constexpr int spaceKey = keyboard::spaceKey;
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;

@@ -24,9 +24,9 @@ constexpr qint64 yellow = 0x00FFFF;
 constexpr qint64 lightyellow = 0xC0FFFF;
 
 // The window's own keys; the others are the shared keyboard's.
-constexpr int doneKey = 26;
-constexpr int enterKey = 40;
-constexpr int spaceKey = 41;
+using keyboard::doneKey;
+using keyboard::enterKey;
+using keyboard::spaceKey;
 
 void warn(const QString& text)
 {
@@ -223,15 +223,7 @@ void Form4big::build()
     Frame6->setVisible(false);
     const ctl::Area keys{120, 240, 10920, 3960};
     keyboard::makeKeys(cmdkeyletter, Frame6, keys, true, [this](int i) { cmdkeyletter_Click(i); });
-    const int half = keys.width / 27, row = keys.top + 3 * (keys.height / 4), high = keys.height / 4 - 30;
-    ctl::make(cmdkeyletter, spaceKey, Frame6, {keys.left, row, 8 * half - 30, high}, "Space",
-              [this] { cmdkeyletter_Click(spaceKey); });
-    ctl::make(cmdkeyletter, enterKey, Frame6, {keys.left + 12 * half, row, 4 * half - 30, high},
-              "Enter", [this] { cmdkeyletter_Click(enterKey); });
-    ctl::make(cmdkeyletter, doneKey, Frame6, {keys.left + 16 * half, row, 5 * half - 30, high},
-              "Done", [this] { cmdkeyletter_Click(doneKey); });
-    for (int i : {doneKey, enterKey, spaceKey})
-        cmdkeyletter(i)->setFocusPolicy(Qt::NoFocus);
+    keyboard::makeWindowKeys(cmdkeyletter, Frame6, keys, [this](int i) { cmdkeyletter_Click(i); });
 
     // At first the information page is in front and the date lists cover
     // the vendor list.
