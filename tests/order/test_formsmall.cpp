@@ -2,6 +2,7 @@
 // at its design size.
 #include "support/orderfixture.h"
 #include "platform/screen.h"
+#include "support/captionfit.h"
 
 #include <QAbstractButton>
 
@@ -135,6 +136,36 @@ TEST_F(SmallScreen, WhatATouchAtEachCentreReaches)
     EXPECT_EQ(hitAtCentre(s.cmdsideorder(0)), s.Command97.get());
     EXPECT_EQ(hitAtCentre(s.Command109), s.Command109.get());
     EXPECT_EQ(hitAtCentre(s.Command7), s.Command7.get());
+}
+
+// At its design size and on the two usual small displays every caption
+// fits, idle and after a sale.
+TEST_F(SmallScreen, CaptionsFitAtEachSize)
+{
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{803, 619}, Case{800, 600}, Case{1024, 768}}) {
+        for (bool afterSale : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2%3").arg(c.w).arg(c.h).arg(afterSale ? " paid" : "")
+                             .toStdString());
+            forms::resetAll();
+            resize::resetlayouts();
+            formsmall& s = shownAt(c.w, c.h);
+            if (afterSale)
+                paidSale(s);
+            // The copy buttons are slivers under the strip's clear button:
+            // no cashier sees their captions.
+            QStringList cut = captionfit::cutCaptions(s.window());
+            for (CommandButton* sliver : {s.Command10.get(), s.Command14.get(), s.Command15.get()}) {
+                if (!sliver->isVisible())
+                    continue;
+                EXPECT_EQ(hitAtCentre(sliver), s.Command99.get());
+                cut.removeAll(sliver->objectName() + QStringLiteral(": ") + sliver->Caption());
+            }
+            EXPECT_EQ(cut, QStringList());
+        }
+    }
 }
 
 // The window fills the screen and its controls scale with it.

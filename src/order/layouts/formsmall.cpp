@@ -148,9 +148,9 @@ const std::vector<OrderScreen::Geometry>& formsmall::arrangement() const
         g.push_back({"Label14", -1, 120, 8680, 600, 240});
         g.push_back({"lbltotbeforetax", -1, 720, 8680, 600, 240});
         g.push_back({"Check5", -1, 1380, 8680, 1455, 225});
-        g.push_back({"Command34", -1, 120, 8940, 855, 300});
-        g.push_back({"Command31", -1, 1000, 8940, 1000, 300});
-        g.push_back({"Command33", -1, 2025, 8940, 810, 300});
+        g.push_back({"Command34", -1, 120, 8940, 825, 315});
+        g.push_back({"Command31", -1, 960, 8940, 1095, 315});
+        g.push_back({"Command33", -1, 2070, 8940, 780, 315});
         // Hidden tender boxes behind the strip.
         g.push_back({"Text4", -1, 480, 1080, 975, 840});
         g.push_back({"txtamounttend", -1, 720, 1080, 735, 840});
@@ -354,7 +354,9 @@ const std::vector<OrderScreen::Look>& formsmall::looks() const
         font("txtdiscount", -1, "Arial", 12, true);
         font("Label5", -1, "Arial", 7, true);
         font("Label15", -1, "Arial", 7, true);
-        font("Label44", -1, "Arial Narrow", 7.5, false);
+        font("Label44", -1, "Arial", 6, false);
+        for (const char* b : {"Command34", "Command31", "Command33"})
+            font(b, -1, "Arial", 6, false);
         font("Label6", -1, "Arial", 9, false);
         font("Label1", -1, "Arial", 9, false);
         font("Command36", -1, "Arial", 9, true);
@@ -363,7 +365,7 @@ const std::vector<OrderScreen::Look>& formsmall::looks() const
              {"Command27", "Command28", "Command94", "Check55", "lblcurcashier", "Label43",
               "Command37", "Command1", "Command116", "Command119", "Command124", "Command93",
               "Command102", "Check4", "Check1", "Check3", "checkprinkbarccode", "Check5",
-              "Command103", "Command117", "Command101", "Command34", "Command31", "Command33",
+              "Command103", "Command117", "Command101",
               "Command12", "Command5", "Command4", "Command112", "Command110", "Command111",
               "Command104", "cmdnotax", "Command25", "Command39", "Label14", "lbltotbeforetax",
               "Label35", "Check2", "Label48", "Label49", "Label50", "Label51", "Label33",
