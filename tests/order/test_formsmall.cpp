@@ -4,6 +4,9 @@
 #include "platform/screen.h"
 #include "support/captionfit.h"
 
+#include "customers/frmcustomerdisplay.h"
+#include "kitchen/frmkichendiplay.h"
+
 #include <QAbstractButton>
 
 namespace {
@@ -230,6 +233,44 @@ TEST_F(SmallScreen, PrintedLogoTakesItsBoxsProportions)
     ASSERT_EQ(items.first().kind, PrintItem::Picture);
     EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
               QRectF(-627, 0, 5254, 1440));
+}
+
+} // namespace
+
+namespace {
+
+// The display tick runs every millisecond here: with the ticket as it
+// mirrored it last it writes nothing to the two displays, and a change
+// shows in both at the next tick.
+TEST_F(SmallScreen, DisplayTickWritesOnlyWhatChanged)
+{
+    formsmall& s = shownAt();
+    for (int i = 0; i < 40; ++i)
+        ring(s, QString::number(100 + i));
+    s.Timer1->fire();
+    frmkichendiplay& kitchen = form<frmkichendiplay>();
+    frmcustomerdisplay& customer = form<frmcustomerdisplay>();
+    ASSERT_EQ(kitchen.List2->ListCount(), 40);
+    int writes = 0;
+    QObject counter;
+    for (QAbstractItemModel* m : {kitchen.List2->model(), customer.List2->model()}) {
+        const auto count = [&writes] { ++writes; };
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, &counter, count);
+        QObject::connect(m, &QAbstractItemModel::rowsRemoved, &counter, count);
+        QObject::connect(m, &QAbstractItemModel::dataChanged, &counter, count);
+        QObject::connect(m, &QAbstractItemModel::modelReset, &counter, count);
+    }
+    customer.Label3->setCaption(QStringLiteral("marked"));
+    for (int i = 0; i < 1000; ++i)
+        s.Timer1->fire();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(customer.Label3->Caption(), "marked") << "the total is not written again";
+
+    ring(s, QStringLiteral("500"));
+    s.Timer1->fire();
+    EXPECT_EQ(kitchen.List2->ListCount(), 41);
+    EXPECT_EQ(customer.List2->ListCount(), 41);
+    EXPECT_EQ(customer.Label3->Caption(), s.lbltotamountleft->Caption());
 }
 
 } // namespace
