@@ -274,3 +274,31 @@ TEST_F(SmallScreen, DisplayTickWritesOnlyWhatChanged)
 }
 
 } // namespace
+
+namespace {
+
+// Without a Search key a name is looked up through the find panel: typed
+// on the on-screen keyboard, "Done" rings it and closes both.
+TEST_F(SmallScreen, FindPanelRingsANameTypedOnTheKeyboard)
+{
+    settings([] {
+        mod::categoryname[1] = "Sides";
+        item(30, "Tea", "150", "0");
+    });
+    formsmall& s = shownAt();
+    click(s.Command25);
+    EXPECT_TRUE(ctl::visible(s.Frame6));
+    EXPECT_TRUE(ctl::visible(s.Frame5)) << "the keyboard comes with the panel";
+    for (int key : {18, 4, 0})   // T, E, A
+        s.cmdkeyletter(key)->press();
+    EXPECT_EQ(s.Text8->Text(), "Tea");
+    s.cmdkeyletter(26)->press();   // Done
+    ASSERT_EQ(s.List1->ListCount(), 1);
+    EXPECT_EQ(row(s, 0), (QStringList{"Tea", "1.50", "1", "0", "0.00", "30"}));
+    EXPECT_FALSE(ctl::visible(s.Frame5));
+    EXPECT_FALSE(ctl::visible(s.Frame6));
+    EXPECT_TRUE(s.txtitemname->Text().isEmpty());
+    EXPECT_EQ(s.Text8->Text(), "Tea");
+}
+
+} // namespace
