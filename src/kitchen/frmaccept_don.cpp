@@ -18,6 +18,16 @@ void frmaccept_don::build()
     ctl::make(Command3, w, {3120, 720, 1455, 855}, "Cancel", [this] { Command3_Click(); });
 }
 
+void frmaccept_don::ask(Form* owner, int index, const ListBox* box)
+{
+    if (!box)
+        return;
+    load();
+    Label1->setCaption(QString::number(index));
+    Label2->setCaption(box->ListCount() > 0 ? box->List(0) : QString());
+    showModal(owner);
+}
+
 void frmaccept_don::Command2_Click()
 {
     // The order shown at the click is marked; its box is cleared only if a

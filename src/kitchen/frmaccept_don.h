@@ -18,6 +18,10 @@ public:
     void Command1_Click();
     void Command3_Click();
 
+    // Opens modal over the window whose box `index` was clicked, showing
+    // the box's index and first line.
+    void ask(Form* owner, int index, const ListBox* box);
+
 protected:
     void build() override;
 };

@@ -78,12 +78,5 @@ void kichencopy::Command4_Click()
 
 void kichencopy::List1_Click(int Index)
 {
-    ListBox* box = List1(Index);
-    if (!box)
-        return;
-    frmaccept_don& d = form<frmaccept_don>();
-    d.load();
-    d.Label1->setCaption(QString::number(Index));
-    d.Label2->setCaption(box->ListCount() > 0 ? box->List(0) : QString());
-    d.showModal(this);
+    form<frmaccept_don>().ask(this, Index, List1(Index));
 }
