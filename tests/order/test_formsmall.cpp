@@ -4,6 +4,10 @@
 #include "platform/screen.h"
 #include "support/captionfit.h"
 
+#include "app/frmsplash.h"
+#include "reports/onedayreport.h"
+#include "staff/frmlogin.h"
+
 #include "customers/frmcustomerdisplay.h"
 #include "kitchen/frmkichendiplay.h"
 
@@ -299,6 +303,137 @@ TEST_F(SmallScreen, FindPanelRingsANameTypedOnTheKeyboard)
     EXPECT_FALSE(ctl::visible(s.Frame6));
     EXPECT_TRUE(s.txtitemname->Text().isEmpty());
     EXPECT_EQ(s.Text8->Text(), "Tea");
+}
+
+} // namespace
+
+namespace {
+
+// Started from its button on the start window: the screen fills the
+// display, waits for a cashier with nothing to pay, and the login dialog
+// knows where to come back.
+TEST_F(SmallScreen, StartsFromItsButtonReadyForTheFirstSale)
+{
+    screen::setSize(803 * 15, 619 * 15);
+    form<frmsplash>().show();
+    click(form<frmsplash>().Command2);
+    formsmall& s = form<formsmall>();
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_EQ(s.window()->size(), QSize(803, 619));
+    EXPECT_EQ(s.window()->windowTitle(), "Plinthor");
+    EXPECT_EQ(form<frmLogin>().getform.data(), static_cast<Form*>(&s));
+    EXPECT_FALSE(form<frmsplash>().isLoaded());
+    EXPECT_FALSE(form<onedayreport>().isLoaded());
+    EXPECT_EQ(s.lblcurcashier->Caption(), "!default");
+    EXPECT_EQ(s.lblcurcashier_id->Caption(), "0000");
+    EXPECT_EQ(s.Label35->Caption(), "Options From Sides");
+    EXPECT_EQ(s.Check2->text(), "Go Back to: Sides");
+    for (QWidget* hidden : {static_cast<QWidget*>(s.Frame1), static_cast<QWidget*>(s.Frame4),
+                            static_cast<QWidget*>(s.Frame5), static_cast<QWidget*>(s.Frame6)})
+        EXPECT_FALSE(ctl::visible(hidden)) << hidden->objectName().toStdString();
+    EXPECT_EQ(s.Timer1->Interval(), 1);
+    EXPECT_EQ(s.Timer8->Interval(), 6000);
+    EXPECT_TRUE(s.Timer1->Enabled());
+    EXPECT_TRUE(s.Timer8->Enabled());
+    for (CommandButton* off : {s.cmdcash.get(), s.cmdcredit.get(), s.btnadd.get(), s.btnadd2.get(),
+                               s.Command115.get(), s.cmdnotax.get()})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+}
+
+// The side-order grid rings slots 30 on; "Side/ More" opens the specials
+// page in front of it, and a category page rings from its own start.
+TEST_F(SmallScreen, SideOrdersAndCategoryPagesRingTheirSlots)
+{
+    settings([] {
+        mod::categoryname[1] = "Sides";
+        mod::categoryname[3] = "Specials";
+        item(30, "Tea", "150", "0");
+        mod::menuitemstock[30] = "10";
+        mod::menuitemtrackstock[30] = "1";
+        item(94, "Wrap", "500");
+        item(545, "Pie", "300");
+        item(3, "Soup", "250");
+    });
+    formsmall& s = shownAt();
+    click(s.cmdsideorder(0));
+    EXPECT_EQ(row(s, 0), (QStringList{"Tea", "1.50", "1", "0", "0.00", "30"}));
+
+    click(s.Command96);
+    EXPECT_TRUE(ctl::visible(s.Frame4));
+    EXPECT_EQ(hitAtCentre(s.cmdsideorder(2)), s.cmdcats(2)) << "the page covers the grid";
+    EXPECT_EQ(s.lblactivecatgory->Caption(), "90");
+    EXPECT_EQ(s.Label35->Caption(), "Menu from: Specials");
+    click(s.cmdcats(4));
+    EXPECT_EQ(row(s, 1).value(5), "94");
+
+    s.lblcat(18)->onClick();
+    EXPECT_EQ(s.lblactivecatgory->Caption(), "540");
+    EXPECT_EQ(s.cmdcats(5)->Caption(), "Pie");
+    click(s.cmdcats(5));
+    EXPECT_EQ(row(s, 2).value(5), "545");
+
+    // A page start no category has is not trusted: the page rings from 0.
+    s.lblactivecatgory->setCaption("45");
+    click(s.cmdcats(3));
+    EXPECT_EQ(row(s, 3).value(5), "3");
+}
+
+// A sale as the cashier rings it: a side order, the quick amount, Cash. The
+// record, the receipt and the drawer; then a cover button clears for the
+// next sale, and digits typed on a paid screen start a new ticket.
+TEST_F(SmallScreen, SaleFromTheGridWithTheQuickAmountAndTheNextOne)
+{
+    settings([] {
+        mod::categoryname[1] = "Sides";
+        item(30, "Tea", "150", "0");
+        mod::menuitemstock[30] = "10";
+        mod::menuitemtrackstock[30] = "1";
+        item(31, "Soda", "100");
+        mod::menuitemtax[31] = "0";
+    });
+    formsmall& s = shownAt();
+    click(s.cmdsideorder(0));
+    click(s.Command5);
+    EXPECT_EQ(s.Text1->Text(), "5.00");
+    EXPECT_EQ(s.txtprice->Text(), "5.00");
+    EXPECT_TRUE(s.btnadd2->isEnabled());
+    click(s.cmdcash);
+
+    ASSERT_EQ(saleLines().size(), 1);
+    EXPECT_EQ(saleLines()[0],
+              "11/14/2015,11142015103000,Tea:1.50:1:9:0:0.00:30:1.5:#"
+              "---------------------------:0:::0.00:0.00::1.50:#!default:0:::0.00:0.00::1.5:#"
+              "Cash:1.50,1.50,0,3.50,1,,,,,,,,,,,0,0,0,0,,,,,,,,,,,");
+    EXPECT_TRUE(readData("mytodaydata.txt").endsWith("\r\n"));
+    EXPECT_EQ(s.txtreceipt->Text().split(u'\n'),
+              (QStringList{"", pad("Tea", "1.50"), QString(27, u'-'), "!default", "",
+                           pad("Cash", "5.00"), pad("Tot Tax:", "0.00"), pad("Total:", "1.50"),
+                           pad("Change:", "3.50"), "", "Thanks"}));
+    EXPECT_EQ(s.Label4->Caption(), "Change");
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "3.50");
+    EXPECT_EQ(s.txtsideorderQT(0)->Text(), "9");
+    EXPECT_EQ(pulses(), 2);
+
+    click(s.Command6);   // covers the tender buttons after a sale
+    click(s.cmdsideorder(1));
+    click(s.cmdcash);
+    ASSERT_EQ(saleLines().size(), 2);
+    const QString second = sales::parsesalerecord(saleLines()[1]).ticketelements().toString();
+    EXPECT_TRUE(second.startsWith("Soda:1.00:1:")) << second.toStdString();
+    EXPECT_FALSE(second.contains("Tea"));
+
+    // On that paid screen the keypad starts the next ticket.
+    for (CommandButton* key : {s.Command46.get(), s.Command45.get(), s.Command23.get()})
+        click(key);
+    Clock::advance(250);
+    s.txtprice->typeKey(13);
+    ASSERT_EQ(s.List1->ListCount(), 1);
+    EXPECT_EQ(row(s, 0).mid(0, 2), (QStringList{"Misc 1", "1.23"}));
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "1.32");
+    EXPECT_EQ(s.Label4->Caption(), "Total:");
+    EXPECT_TRUE(s.txtreceipt->Text().isEmpty());
+    EXPECT_TRUE(s.cmdcash->isEnabled());
+    EXPECT_TRUE(s.cmdcredit->isEnabled());
 }
 
 } // namespace

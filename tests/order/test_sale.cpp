@@ -10,12 +10,6 @@ namespace {
 
 const QDateTime saleTime(QDate(2015, 11, 14), QTime(10, 30, 0));
 
-// Label and value with the value ending in column 30.
-QString pad(const QString& label, const QString& value)
-{
-    return label + QString(30 - label.size() - value.size(), u' ') + value;
-}
-
 template <class T>
 class Sale : public EveryScreen<T> {
 protected:

@@ -14,11 +14,6 @@ namespace {
 
 const QDateTime saleTime(QDate(2015, 11, 14), QTime(10, 30, 0));
 
-QString pad(const QString& label, const QString& value)
-{
-    return label + QString(30 - label.size() - value.size(), u' ') + value;
-}
-
 class SalePaths : public OrderTest {
 protected:
     void SetUp() override

@@ -11,24 +11,12 @@
 
 namespace {
 
-QString pad(const QString& label, const QString& value)
-{
-    return label + QString(30 - label.size() - value.size(), u' ') + value;
-}
-
 using Step = std::function<void(OrderScreen&)>;
-
-// Digits typed into the price box, the scanner's window left to pass.
-void typePrice(OrderScreen& s, const QString& digits)
-{
-    s.txtprice->typeText(digits);
-    Clock::advance(250);
-}
 
 Step enter(const QString& digits)
 {
     return [digits](OrderScreen& s) {
-        typePrice(s, digits);
+        OrderTest::typePrice(s, digits);
         s.txtprice->typeKey(13);
     };
 }
@@ -38,7 +26,7 @@ Step button(const char* name, const QString& digits = QString())
 {
     return [digits, name](OrderScreen& s) {
         if (!digits.isEmpty())
-            typePrice(s, digits);
+            OrderTest::typePrice(s, digits);
         s.window()->findChild<CommandButton*>(QString::fromLatin1(name))->press();
     };
 }

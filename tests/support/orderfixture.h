@@ -15,6 +15,12 @@
 #include <QMouseEvent>
 #include <functional>
 
+// A receipt line: the label, then the value ending in column 30.
+inline QString pad(const QString& label, const QString& value)
+{
+    return label + QString(30 - label.size() - value.size(), u' ') + value;
+}
+
 class OrderTest : public RegisterTest {
 protected:
     void SetUp() override
@@ -52,12 +58,15 @@ protected:
         return s;
     }
 
+public:
     // Types a price into the price box and lets the 200 ms scanner window pass.
     static void typePrice(OrderScreen& s, const QString& digits)
     {
         s.txtprice->typeText(digits);
         Clock::advance(250);
     }
+
+protected:
 
     // Adds a line the way a ring path does: entry boxes set, no scanner.
     static void ring(OrderScreen& s, const QString& price, const QString& name = QString())
