@@ -322,6 +322,34 @@ TYPED_TEST(Buttons, Add2AndAdd3UseTheTaxOfTheirSlots)
     EXPECT_TRUE(this->messages().isEmpty());
 }
 
+// "B/Tax:" only flashes: the next typed price keeps the main rate, and the
+// Add2 marker shown after an Add2 line does nothing when touched.
+TYPED_TEST(Buttons, TaxLabelOnlyFlashesAndTheAddKeepsTheMainRate)
+{
+    OrderScreen& s = this->screen();
+    ctl::setBackColor(s.Label14, 0xC0C0C0);
+    this->mouseButton(s.Label14, true);
+    EXPECT_EQ(ctl::backColor(s.Label14), colors::PressedGreen);
+    this->mouseButton(s.Label14, false);
+    EXPECT_EQ(ctl::backColor(s.Label14), 0xC0C0C0);
+    s.Label14->onClick();
+    EXPECT_TRUE(s.txtitemname->Text().isEmpty());
+    EXPECT_DOUBLE_EQ(mod::currenttaxrate, 0.07);
+    this->typePrice(s, "500");
+    s.btnadd2->press();
+    EXPECT_EQ(this->row(s, 0), (QStringList{"Misc 1", "5.00", "1", "0.07", "0.00", ""}));
+
+    mod::menuitemtax[279] = "0.02";
+    this->typePrice(s, "100");
+    s.Command106->press();
+    EXPECT_EQ(s.lsttaxholder->List(1), "0.02");
+    ASSERT_TRUE(ctl::visible(s.Command100));
+    const QString total = s.lbltotamountleft->Caption();
+    this->click(s.Command100);
+    EXPECT_EQ(s.List1->ListCount(), 2);
+    EXPECT_EQ(s.lbltotamountleft->Caption(), total);
+}
+
 TYPED_TEST(Buttons, ServiceAndMiscNameTheNextTypedLine)
 {
     OrderScreen& s = this->screen();
