@@ -184,8 +184,6 @@ void OrderScreen::build()
               [this] { Command34_Click(); });
     ctl::make(Command93, w, shortCaptions() ? "Expenses/ Venders" : "Expenses/Venders",
               [this] { Command93_Click(); });
-    if (has("Frame7"))
-        ctl::make(Command38, Frame7, "Expense", [this] { Command93->press(); });
     ctl::make(Command27, w, "X", [this] { Command27_Click(); });
     ctl::make(Command28, w, "--", [this] { Command28_Click(); });
     ctl::make(Command124, w, "Edit Menu/ inventory", [this] { Command124_Click(); });
@@ -216,8 +214,6 @@ void OrderScreen::build()
     ctl::make(Command117, w, "Discounts",
               [this] { Command117_Click(); });
     ctl::make(Command37, w, shortCaptions() ? "Refund" : "Return / Excng", [this] { Command37_Click(); });
-    if (has("Frame7"))
-        ctl::make(Command35, Frame7, "Refund", [this] { Command37->press(); });
     ctl::make(Command29, Frame6, "New/update", [this] { Command29_Click(); });
     if (has("Command32"))
         ctl::make(Command32, w, "Item Look-up", [this] { Command32_Click(); });
@@ -227,7 +223,24 @@ void OrderScreen::build()
     if (has("Command113"))
         ctl::make(Command113, w, "50.00", [this] { Command113_Click(); });
     if (has("Command5"))
-        ctl::make(Command5, w, "5.00", [this] { Command5_Click(); });
+        ctl::make(Command5, w, "25.00", [this] { Command5_Click(); });
+    if (has("Command16"))
+        ctl::make(Command16, w, "30.00", [this] { Command16_Click(); });
+
+    // The shortcut frame's buttons press the window buttons it covers, so
+    // each runs that button's Click with its password gate.
+    if (has("Frame7")) {
+        ctl::make(Command38, Frame7, "Expense", [this] { Command93->press(); });
+        ctl::make(Command40, Frame7, "Clock-in", [this] { Command102->press(); });
+        ctl::make(Command35, Frame7, "Refund", [this] { Command37->press(); });
+        ctl::make(Command41, Frame7, "Edit/Menu", [this] { Command124->press(); });
+        ctl::make(Text9, Frame7, "Misc");
+        hiddenAtDesign(Text9);
+        Text9->onChange = [this] { Text9_Change(); };
+        Text9->onClick = [this] { Text9_Click(); };
+        Text9->onGotFocus = [this] { Text9_GotFocus(); };
+        Text9->onKeyPress = [this](int& k) { Text9_KeyPress(k); };
+    }
 
     // The price keypad. Touch keys: the entry box keeps the focus.
     const std::pair<Ctl<CommandButton>*, const char*> keypadKeys[] = {
@@ -530,13 +543,24 @@ const std::vector<OrderScreen::Stacking>& OrderScreen::stacking() const
     return none;
 }
 
+const std::vector<OrderScreen::Named>& OrderScreen::shortcutFrame()
+{
+    static const std::vector<Named> n = {{"Frame7"},    {"Command35"}, {"Command38"},
+                                         {"Command40"}, {"Command41"}, {"Text9"},
+                                         {"Command5"},  {"Command16"}};
+    return n;
+}
+
 bool OrderScreen::has(const char* name, int index) const
 {
     auto same = [&](const Named& n) { return index == n.index && std::strcmp(n.name, name) == 0; };
     // Key 39 was never on any keyboard; the heading labels, the customer
-    // frame and the 5.00 amount only where a layout adds them.
-    static const char* const ownOnly[] = {"Command5", "Frame3", "Label1", "Label6", "Label15",
-                                          "Label44", "Label17", "lblhas_inventory_changed"};
+    // frame, the shortcut frame and the extra quick amounts only where a
+    // layout adds them.
+    static const char* const ownOnly[] = {"Command5",  "Command16", "Frame3",    "Label1",
+                                          "Label6",    "Label15",   "Label44",   "Label17",
+                                          "lblhas_inventory_changed", "Frame7",  "Command35",
+                                          "Command38", "Command40", "Command41", "Text9"};
     const bool own = std::any_of(std::begin(ownOnly), std::end(ownOnly),
                                  [&](const char* o) { return std::strcmp(o, name) == 0; })
                      || (std::strcmp(name, "cmdkeyletter") == 0 && index == 39)

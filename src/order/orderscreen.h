@@ -154,7 +154,11 @@ public:
     Ctl<CommandButton> Command116{this, "Command116"};   // Kitchen Display
     Ctl<CommandButton> Command34{this, "Command34"};     // Edit Kitchen Display
     Ctl<CommandButton> Command93{this, "Command93"};     // Expenses/Venders
-    Ctl<CommandButton> Command38{this, "Command38"};     // Expense, in Frame7
+    // The shortcut frame's buttons: each presses a window button that
+    // the frame covers.
+    Ctl<CommandButton> Command38{this, "Command38"};     // Expense
+    Ctl<CommandButton> Command40{this, "Command40"};     // Clock-in
+    Ctl<CommandButton> Command41{this, "Command41"};     // Edit/Menu
     Ctl<CommandButton> Command27{this, "Command27"};     // X: ends the program
     Ctl<CommandButton> Command28{this, "Command28"};     // --: minimises the screen
     Ctl<CommandButton> Command124{this, "Command124"};   // Edit Menu/ inventory
@@ -182,6 +186,8 @@ public:
     Ctl<CommandButton> Command117{this, "Command117"};   // Discounts
     Ctl<CommandButton> Command37{this, "Command37"};     // Return / Excng
     Ctl<CommandButton> Command35{this, "Command35"};     // Refund, in Frame7
+    // A second name box in Frame7, hidden: it mirrors into txtitemname.
+    Ctl<TextBox> Text9{this, "Text9"};
     Ctl<CommandButton> Command29{this, "Command29"};     // New/update, in Frame6
     Ctl<CommandButton> Command32{this, "Command32"};     // Item Look-up
     Ctl<CommandButton> Command42{this, "Command42"};     // Items
@@ -189,7 +195,10 @@ public:
     Ctl<CommandButton> Command4{this, "Command4"};
     Ctl<CommandButton> Command112{this, "Command112"};
     Ctl<CommandButton> Command113{this, "Command113"};
-    Ctl<CommandButton> Command5{this, "Command5"};   // 5.00, small screen only
+    // Two more quick amounts where a layout adds them: 25.00 (5.00 on the
+    // small screen) and 30.00.
+    Ctl<CommandButton> Command5{this, "Command5"};
+    Ctl<CommandButton> Command16{this, "Command16"};
     // The price keypad.
     Ctl<CommandButton> Command46{this, "Command46"};     // 1
     Ctl<CommandButton> Command45{this, "Command45"};     // 2
@@ -400,7 +409,8 @@ public:
     void Command4_Click();        // 10.00
     void Command112_Click();      // 20.00
     void Command113_Click();      // 50.00
-    void Command5_Click();        // 5.00, on the small screen only
+    void Command5_Click();        // 25.00 (5.00 on the small screen)
+    void Command16_Click();       // 30.00
     // A quick amount: the amount in the price boxes, ready for "Add".
     void quickamount(const QString& amount);
     void Text4_Change();
@@ -445,6 +455,11 @@ public:
     void Command29_Click();   // New/update
     void Command32_Click();   // Item Look-up
     void Command42_Click();   // Items
+    // The second name box: what is typed in it is the name box's text.
+    void Text9_Change();
+    void Text9_Click();
+    void Text9_GotFocus();
+    void Text9_KeyPress(int& KeyAscii);
     void Command27_Click();   // X
     void Command28_Click();   // --
     void Label45_DblClick();
@@ -522,6 +537,10 @@ protected:
     // Controls of its own beyond the shared set.
     virtual const std::vector<Named>& adds() const;
     virtual const std::vector<Stacking>& stacking() const;
+    // The pieces the big and tablet layouts add alike: the shortcut frame
+    // Frame7 with its four buttons and the hidden second name box, and the
+    // quick amounts 25.00 and 30.00. Their places are each layout's.
+    static const std::vector<Named>& shortcutFrame();
 
     // Adds a family of item buttons in rows of `columns`, each with its stock
     // box in its lower right corner and its sold-out marker across its top.

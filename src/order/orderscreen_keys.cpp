@@ -30,6 +30,24 @@ void OrderScreen::txtdiscount_LostFocus()
 
 void OrderScreen::txtqnt_Click() { txtqnt->setText(QString()); }
 
+// The second name box types into the name box: every change is the name
+// box's text, and its Enter is the name box's Enter.
+void OrderScreen::Text9_Change() { txtitemname->setText(Text9->Text()); }
+
+void OrderScreen::Text9_Click() { Text9->setText(QString()); }
+
+void OrderScreen::Text9_GotFocus() { showkeyboard(Text9); }
+
+void OrderScreen::Text9_KeyPress(int& KeyAscii)
+{
+    // The name box's handling gets a key of its own: whatever it does
+    // with it leaves this box's key alone.
+    if (KeyAscii != 13)
+        return;
+    int enter = 13;
+    txtitemname_KeyPress(enter);
+}
+
 // ---------------------------------------------------------------- keypad
 
 void OrderScreen::keypad(const QString& digits)

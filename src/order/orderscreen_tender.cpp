@@ -250,6 +250,7 @@ void OrderScreen::Command4_Click() { quickamount(Command4->Caption()); }
 void OrderScreen::Command112_Click() { quickamount(Command112->Caption()); }
 void OrderScreen::Command113_Click() { quickamount(Command113->Caption()); }
 void OrderScreen::Command5_Click() { quickamount(Command5->Caption()); }
+void OrderScreen::Command16_Click() { quickamount(Command16->Caption()); }
 
 // The amount box doubles the point of an amount written back with its
 // decimals ("5.00" shows "5..00"); this box shows it once.

@@ -75,6 +75,7 @@ const Wired wired[] = {
     {"cmdcash", ev::Click}, {"cmdcredit", ev::Click}, {"Command115", ev::Click},
     {"cmdusemypoint", ev::Click}, {"Command107", ev::Click}, {"Command4", ev::Click},
     {"Command112", ev::Click}, {"Command113", ev::Click}, {"Command5", ev::Click},
+    {"Command16", ev::Click},
     {"Command36", ev::Click},
     {"Command98", ev::Click}, {"Command13", ev::Click}, {"Command109", ev::Click},
     {"Command10", ev::Click}, {"Command15", ev::Click}, {"Command14", ev::Click},
@@ -85,6 +86,10 @@ const Wired wired[] = {
     {"Command33", ev::Click}, {"Command94", ev::Click}, {"Command27", ev::Click},
     {"Command28", ev::Click}, {"Command1", ev::Click}, {"Command118", ev::Click},
     {"Command29", ev::Click}, {"Command32", ev::Click}, {"Command42", ev::Click},
+    // The shortcut frame and its second name box.
+    {"Command35", ev::Click}, {"Command38", ev::Click}, {"Command40", ev::Click},
+    {"Command41", ev::Click}, {"Text9", ev::Change}, {"Text9", ev::Click},
+    {"Text9", ev::GotFocus}, {"Text9", ev::KeyPress},
     // Timers.
     {"Timer1", ev::Timer}, {"Timer3", ev::Timer}, {"Timer4", ev::Timer}, {"Timer5", ev::Timer},
     {"Timer6", ev::Timer}, {"Timer7", ev::Timer}, {"Timer8", ev::Timer},

@@ -201,6 +201,89 @@ TYPED_TEST(Openers, GatedButtonsAskThePasswordWithTheirTags)
     EXPECT_EQ(s.BorderStyle, 5);
 }
 
+// The shortcut frame stands over four window buttons; each of its own
+// buttons presses one of them, which then runs its own gate.
+TYPED_TEST(Openers, ShortcutButtonsPressTheButtonsTheyCoverWithTheirGates)
+{
+    OrderScreen& s = this->screenWith("1", "0", "0");
+    if (!s.has("Frame7"))
+        GTEST_SKIP() << "no shortcut frame on this layout";
+    s.Frame7->setVisible(true);
+    struct Case {
+        CommandButton* button;
+        const char* caption;
+        const char* tag;   // nullptr: no password asked
+    };
+    const Case gated[] = {{s.Command38, "Expense", "expenses"},
+                          {s.Command41, "Edit/Menu", "grocerryandrestaredit"}};
+    for (const Case& c : gated) {
+        EXPECT_EQ(c.button->Caption(), c.caption);
+        s.Timer8->setEnabled(true);
+        this->click(c.button);
+        frmLogin& login = form<frmLogin>();
+        ASSERT_TRUE(login.isVisible()) << c.caption;
+        EXPECT_EQ(login.lbltrueorfalse->Caption(), c.tag);
+        EXPECT_EQ(login.getform, &s) << c.caption;
+        EXPECT_FALSE(s.Timer8->Enabled()) << c.caption;
+        login.unload(unloadmode::AppWindows);
+    }
+
+    // "Refund" asks nothing and leaves the idle lock alone.
+    EXPECT_EQ(s.Command35->Caption(), "Refund");
+    s.Timer8->setEnabled(true);
+    this->click(s.Command35);
+    EXPECT_FALSE(formExists<frmLogin>() && form<frmLogin>().isVisible());
+    ASSERT_TRUE(form<refundfrm>().isVisible());
+    EXPECT_EQ(form<refundfrm>().getform, &s);
+    EXPECT_TRUE(s.Timer8->Enabled());
+    form<refundfrm>().unload(unloadmode::AppWindows);
+
+    // "Clock-in": the punch clock with both punches off until an employee
+    // is checked.
+    EXPECT_EQ(s.Command40->Caption(), "Clock-in");
+    this->click(s.Command40);
+    clkinout& clock = form<clkinout>();
+    ASSERT_TRUE(clock.isVisible());
+    EXPECT_EQ(clock.getform, &s);
+    EXPECT_FALSE(clock.Command3->isEnabled());
+    EXPECT_FALSE(clock.Command6->isEnabled());
+    EXPECT_FALSE(s.Timer8->Enabled());
+}
+
+// The second name box is hidden on every layout that has it; driven all
+// the same, it types into the name box and looks its text up on Enter.
+TYPED_TEST(Openers, SecondNameBoxTypesIntoTheNameBox)
+{
+    OrderScreen& s = this->screen();
+    if (!s.has("Text9"))
+        GTEST_SKIP() << "no second name box on this layout";
+    EXPECT_FALSE(ctl::visible(s.Text9));
+    EXPECT_EQ(s.Text9->Text(), "Misc");
+    s.Frame7->setVisible(true);
+    s.Text9->setVisible(true);
+    s.txtitemname->setText("Soup");
+    this->click(s.Text9);
+    EXPECT_EQ(s.Text9->Text(), "");
+    EXPECT_EQ(s.txtitemname->Text(), "");
+
+    // Its focus shows the keyboard, which then types into it.
+    s.Check55->setChecked(false);
+    this->focusIn(s.Text9);
+    EXPECT_TRUE(ctl::visible(s.Frame5));
+    s.Text9->typeText("ab");
+    this->click(s.cmdkeyletter(2));   // C
+    EXPECT_EQ(s.Text9->Text().toLower(), "abc");
+    EXPECT_EQ(s.txtitemname->Text(), s.Text9->Text());
+
+    s.Text9->typeKey(13);
+    frmaddremoveitem& e = form<frmaddremoveitem>();
+    ASSERT_TRUE(e.isVisible());
+    EXPECT_EQ(e.txtname(0)->Text().toLower(), "abc");
+    EXPECT_EQ(e.txtbarcode(0)->Text().toLower(), "abc");
+    EXPECT_TRUE(this->notice("Item Not Found"));
+    EXPECT_EQ(s.txtitemname->Text(), "");
+}
+
 TYPED_TEST(Openers, UngatedTheyOpenMinimiseAndEnd)
 {
     OrderScreen& s = this->screenWith("0", "0", "0");

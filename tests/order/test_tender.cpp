@@ -242,12 +242,16 @@ TYPED_TEST(Tender, ShortcutButtonsFeedTheEntryBoxes)
     OrderScreen& s = this->screen();
     std::vector<std::pair<CommandButton*, const char*>> quick = {{s.Command4, "10.00"},
                                                                  {s.Command112, "20.00"}};
-    // The third amount is the layout's own: 50.00, or 5.00 on the small screen.
+    // The third amount is the layout's own: 50.00, or 5.00 on the small
+    // screen; the layouts with the shortcut frame have 25.00 and 30.00 too.
+    const bool shortcuts = s.has("Frame7");
     if (s.has("Command113"))
         quick.push_back({s.Command113, "50.00"});
     if (s.has("Command5"))
-        quick.push_back({s.Command5, "5.00"});
-    EXPECT_EQ(quick.size(), 3u);
+        quick.push_back({s.Command5, shortcuts ? "25.00" : "5.00"});
+    if (s.has("Command16"))
+        quick.push_back({s.Command16, "30.00"});
+    EXPECT_EQ(quick.size(), shortcuts ? 5u : 3u);
     for (const auto& [button, amount] : quick) {
         EXPECT_EQ(button->Caption(), amount);
         button->press();

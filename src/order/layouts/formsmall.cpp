@@ -332,6 +332,7 @@ const std::vector<OrderScreen::Look>& formsmall::looks() const
         caption("Label35", "Top 27 Sides/More");
         caption("Check2", "Back to");
         caption("lblactivecutomer", "Active Customer>");
+        caption("Command5", "5.00");
 
         // Fonts: smaller than the normal screen's.
         auto font = [&k](const char* name, int index, const char* family, double size, bool bold) {
@@ -402,7 +403,7 @@ const std::vector<OrderScreen::Named>& formsmall::lacks() const
 {
     static const std::vector<Named> n = {
         {"lblmainmenu", 18}, {"cmdkeyletter", 40}, {"Label13"},   {"Command32"},
-        {"Command108"},      {"Command113"},       {"Frame7"}};
+        {"Command108"},      {"Command113"}};
     return n;
 }
 

@@ -14,4 +14,5 @@ protected:
     int displayTimerInterval() const override { return 1; }
     int idleTimerInterval() const override { return 6000; }
     const std::vector<Geometry>& arrangement() const override;
+    const std::vector<Named>& adds() const override;
 };

@@ -8,3 +8,5 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         scaled(mainform::designArrangement(), mainform::designW, mainform::designH, 12000, 9000);
     return g;
 }
+
+const std::vector<OrderScreen::Named>& smallsimple::adds() const { return shortcutFrame(); }
