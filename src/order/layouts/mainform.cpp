@@ -227,20 +227,16 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"lblcashearn", -1, 8480, 10000, 1800, 360});
         g.push_back({"cmdusemypoint", -1, 10320, 10000, 1800, 500});
 
-        // Expenses beside the keypad; on the layouts that show Frame7 its
-        // "Expense" lies over it and presses it.
+        // Expenses beside the keypad.
         g.push_back({"Command93", -1, 10500, 8040, 1960, 560});
         // Discounts right of it, clear of the shortcut frame's own buttons.
         g.push_back({"Command117", -1, 12480, 8040, 1400, 560});
         // Refunds right of Discounts.
         g.push_back({"Command37", -1, 13940, 8040, 1360, 560});
-        g.push_back({"Frame7", -1, 10500, 8040, 4800, 2900});
         // Staff: the current cashier and the punch clock, beside the keypad
         // under the customer look-up.
         g.push_back({"Command101", -1, 8480, 8620, 980, 460});
         g.push_back({"Command102", -1, 9480, 8620, 990, 460});
-        g.push_back({"Command38", -1, 2100, 0, 975, 855});
-        g.push_back({"Command35", -1, 3120, 620, 855, 855});
         // The item browser and the extra-item editor, under the customer
         // display, clear of the logo.
         g.push_back({"Command42", -1, 10500, 9100, 1400, 460});
