@@ -88,7 +88,7 @@ TEST_F(Startup, SuperBigModeWidensTheTicketAndShowsTheShortcutFrame)
     EXPECT_NEAR(ctl::left(big.List3), 10570, 15);
     form<frmsplash>().show();
     form<frmsplash>().Command4->press();
-    EXPECT_FALSE(ctl::visible(form<smallsimple>().Frame7));
+    EXPECT_TRUE(ctl::visible(form<smallsimple>().Frame7)) << "the tablet shows it from the start";
 }
 
 TEST_F(Startup, ClosingTheStartWindowBeforeAPickUnloadsEverything)
