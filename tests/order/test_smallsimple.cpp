@@ -49,7 +49,8 @@ TEST_F(Tablet, StartsFromTheStartWindowWithItsFrameShown)
 
     EXPECT_TRUE(ctl::visible(s.Frame7));
     for (QWidget* f : {static_cast<QWidget*>(s.Frame2), static_cast<QWidget*>(s.Frame1),
-                       static_cast<QWidget*>(s.Frame4), static_cast<QWidget*>(s.Frame3)})
+                       static_cast<QWidget*>(s.Frame4), static_cast<QWidget*>(s.Frame3),
+                       static_cast<QWidget*>(s.Text9)})
         EXPECT_FALSE(ctl::visible(f)) << f->objectName().toStdString();
     for (QWidget* inFrame : {static_cast<QWidget*>(s.txtitemname), static_cast<QWidget*>(s.Label13),
                              static_cast<QWidget*>(s.Command42)})
@@ -111,6 +112,10 @@ TEST_F(Tablet, CaptionsOfItsOwn)
         {s.Command42->Caption(), "Items"},
         {s.Command38->Caption(), "Expense"},
         {s.Command35->Caption(), "Refund"},
+        {s.Command40->Caption(), "Clock-in"},
+        {s.Command41->Caption(), "Edit/Menu"},
+        {s.Command5->Caption(), "25.00"},
+        {s.Command16->Caption(), "30.00"},
         {s.btnadd2->Caption(), "Add"},
         {s.cmdkeyletter(25)->Caption(), "p"},
         {s.cmdkeyletter(26)->Caption(), "Done"},
@@ -131,11 +136,13 @@ TEST_F(Tablet, WhatATouchAtEachCentreReaches)
                            static_cast<QWidget*>(s.cmdnotax), static_cast<QWidget*>(s.Command27),
                            static_cast<QWidget*>(s.Command28), static_cast<QWidget*>(s.Command119),
                            static_cast<QWidget*>(s.Command42), static_cast<QWidget*>(s.Command38),
-                           static_cast<QWidget*>(s.Command35), static_cast<QWidget*>(s.Text1)})
+                           static_cast<QWidget*>(s.Command35), static_cast<QWidget*>(s.Command40),
+                           static_cast<QWidget*>(s.Command41), static_cast<QWidget*>(s.Text1)})
         EXPECT_EQ(hitAtCentre(front), front) << front->objectName().toStdString();
     for (QWidget* under :
          {static_cast<QWidget*>(s.Command4), static_cast<QWidget*>(s.Command112),
-          static_cast<QWidget*>(s.Command113), static_cast<QWidget*>(s.Command3),
+          static_cast<QWidget*>(s.Command113), static_cast<QWidget*>(s.Command5),
+          static_cast<QWidget*>(s.Command16), static_cast<QWidget*>(s.Command3),
           static_cast<QWidget*>(s.btnadd), static_cast<QWidget*>(s.Command2),
           static_cast<QWidget*>(s.Command104), static_cast<QWidget*>(s.Command107),
           static_cast<QWidget*>(s.Command108), static_cast<QWidget*>(s.Command114),

@@ -26,10 +26,10 @@ constexpr qint64 highlight = -2147483635;   // the system's highlight colour
 // The controls that lie in the top band beneath the shortcut frame: out of
 // touch, but enabled, in the focus order and pressed by code.
 const char* const beneathBand[] = {
-    "Command3",   "btnadd",     "Command2",   "Command4",           "Command112",
-    "Command113", "Command104", "Command107", "Command108",         "Command114",
-    "checkprinkbarccode",       "Check2",     "Command31",          "Command93",
-    "Command102", "Command37",  "Command124"};
+    "Command3",   "btnadd",     "Command2",   "Command4",   "Command5",
+    "Command112", "Command113", "Command16",  "Command104", "Command107",
+    "Command108", "Command114", "checkprinkbarccode",       "Check2",
+    "Command31",  "Command93",  "Command102", "Command37",  "Command124"};
 
 // Controls of the shared set this screen never shows.
 const char* const neverShown[] = {"Command32", "Command8",  "Command13", "Command118",
@@ -69,7 +69,10 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         g.push_back({"Label13", -1, 2160, 360, 3975, 255});
         g.push_back({"Command42", -1, 4320, 0, 1095, 495});
         g.push_back({"Command38", -1, 6600, 0, 975, 495});
+        g.push_back({"Command40", -1, 7680, 0, 1095, 495});
         g.push_back({"Command35", -1, 8880, 0, 855, 495});
+        g.push_back({"Command41", -1, 9840, 0, 1095, 495});
+        g.push_back({"Text9", -1, 360, 600, 1935, 285});
         // In front of it, on the window.
         g.push_back({"Command28", -1, 2160, 0, 480, 225});
         g.push_back({"Command27", -1, 2760, 0, 1095, 225});
@@ -356,7 +359,9 @@ const std::vector<OrderScreen::Look>& smallsimple::looks() const
         };
         colour("Command42", salmon);
         colour("Command38", lightOrange);
+        colour("Command40", paleYellow);
         colour("Command35", paleGreen);
+        colour("Command41", lightGrey);
         colour("Text1", lavender);
         colour("txtitemname", white);
         for (const char* list : {"lstqt", "List1", "List3"})
