@@ -1,7 +1,13 @@
 // The tablet screen: what it lacks, shows, hides and covers, and its own
 // captions, at its design size.
 #include "support/orderfixture.h"
+#include "app/alertbigbox.h"
 #include "app/frmsplash.h"
+#include "customers/frmcustomerdisplay.h"
+#include "kitchen/frmkichendiplay.h"
+#include "order/founditemsonsearch.h"
+#include "settings/frmaddremoveitem.h"
+#include "staff/clkinout.h"
 #include "platform/screen.h"
 #include "staff/frmlogin.h"
 
@@ -160,6 +166,312 @@ TEST_F(Tablet, WhatATouchAtEachCentreReaches)
     // Beneath, yet pressed from code as on any screen.
     s.Command4->press();
     EXPECT_EQ(s.Text1->Text(), "10.00");
+}
+
+} // namespace
+
+namespace {
+
+// A register at 11/14/2015 10:30:00 AM with main tax 0.08, no gratuity,
+// items to find by name and barcode, and employee 1001 clocked out.
+class TabletSale : public Tablet {
+protected:
+    void SetUp() override
+    {
+        Tablet::SetUp();
+        writeData("employee.txt", "1001#Ann#cook#0\r\n");
+        sell();
+    }
+    void sell(const QString& gratuity = {}, const QString& threshold = {})
+    {
+        settings([&] {
+            mod::taxsettings[mod::tax::main] = "0.08";
+            // Only these items: the default menu's names would be found too.
+            for (QString& name : mod::menuitemname)
+                name.clear();
+            for (QString& code : mod::menuitembarcode)
+                code.clear();
+            mod::menuitemtrackstock[35].clear();
+            mod::optiontexts[mod::text::gratuity] = gratuity;
+            mod::optiontexts[mod::text::gratuityover] = threshold;
+            item(12, "Cola Zero", "175");
+            item(13, "Cocoa", "250");
+            item(40, "Cola", "150", "", "12345");
+            mod::menuitemstock[40] = "5";
+            mod::menuitemtrackstock[40] = "1";
+            item(41, "Fries", "200");
+            mod::menuitemstock[41] = "10";
+            mod::menuitemtrackstock[41] = "1";
+            item(42, "Burger", "500");
+            item(45, "Tea", "300", "", "012345678905");
+        });
+    }
+    // Keys of the large keypad, touched one after another.
+    static void keys(smallsimple& s, const QString& digits)
+    {
+        const std::pair<QChar, CommandButton*> pad[] = {
+            {u'0', s.Command21}, {u'1', s.Command46}, {u'2', s.Command45}, {u'3', s.Command23},
+            {u'4', s.Command24}, {u'5', s.Command17}, {u'6', s.Command18}, {u'7', s.Command19},
+            {u'8', s.Command20}, {u'9', s.Command57}};
+        for (QChar d : digits)
+            for (const auto& [digit, key] : pad)
+                if (digit == d)
+                    click(key);
+    }
+    static void enterName(smallsimple& s, const QString& text)
+    {
+        s.txtitemname->setText(text);
+        s.txtitemname->typeKey(13);
+    }
+    static QStringList body(OrderScreen& s) { return s.txtreceipt->Text().split(u'\n'); }
+    // Field n of the last sale record, counted from 0 (the date).
+    QString field(int n) const
+    {
+        return saleLines().value(saleLines().size() - 1).split(u',').value(n);
+    }
+};
+
+// Open prices on the keypad: an Enter after the scanner's window adds at
+// the default rate, a typed amount pays part, "Add" adds again, and Cash
+// pays the rest with the part payment at the head of the record.
+TEST_F(TabletSale, KeypadPricesPaidInTwoParts)
+{
+    smallsimple& s = shownAt();
+    keys(s, "500");
+    Clock::advance(200);
+    s.txtprice->typeKey(13);
+    EXPECT_EQ(row(s, 0), (QStringList{"Misc 1", "5.00", "1", "0.08", "0.00", ""}));
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "5.40");
+    EXPECT_EQ(s.lbltotholder->Caption(), "5.40");
+    EXPECT_EQ(s.lbltotbeforetax->Caption(), "0.00") << "an Enter leaves the before-tax total";
+
+    keys(s, "200");
+    click(s.cmdcash);
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "3.40");
+    EXPECT_TRUE(saleLines().isEmpty());
+
+    keys(s, "100");
+    click(s.btnadd2);
+    EXPECT_EQ(s.List1->List(1), "Misc 2");
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "4.48");
+    EXPECT_EQ(s.lbltotholder->Caption(), "6.48");
+
+    click(s.cmdcash);
+    EXPECT_EQ(saleLines(),
+              QStringList{"11/14/2015,11142015103000,Cash:2.00~Misc 1:5.00:1::0.08:0.00::5:#"
+                          "Misc 2:1.00:1::0.08:0.00::6:#---------------------------:0:::0.00:0.00::"
+                          "6.48:#!default:0:::0.00:0.00::6.48:#Cash:4.48,6.48,0.48,0.00,1,,,,,,,,,,,"
+                          "0,0,0,0,,,,,,,,,,,"});
+    EXPECT_EQ(body(s), (QStringList{"", pad("Cash", "2.00"), pad("Misc 1", "5.00"),
+                                    pad("Misc 2", "1.00"), "---------------------------",
+                                    "!default", "", pad("Cash", "4.48"), pad("Tot Tax:", "0.48"),
+                                    pad("Total:", "6.48"), pad("Change:", "0.00"), "", "Thanks"}));
+    ASSERT_EQ(pulses(), 3);
+    for (const auto& job : rawCapture->jobs())
+        EXPECT_EQ(job.jobName, "OPENCASH");
+}
+
+// Names typed in the name box ring their items; "+" on a selected row
+// re-rings it; Cash counts the tracked stock down.
+TEST_F(TabletSale, NamesRungAndAQuantityRaised)
+{
+    smallsimple& s = shownAt();
+    for (const char* name : {"cola", "fries", "burger"})
+        enterName(s, QString::fromLatin1(name));
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "9.18");
+    s.selectTicketLine(1);
+    click(s.Command111);
+    EXPECT_EQ(row(s, 0), (QStringList{"Cola", "1.50", "1", "0.08", "0.00", "40"}));
+    EXPECT_EQ(row(s, 1), (QStringList{"Fries", "4", "2", "0.08", "0.00", "41"}));
+    EXPECT_EQ(row(s, 2), (QStringList{"Burger", "5.00", "1", "0.08", "0.00", "42"}));
+    for (ListBox* l : {s.List1.get(), s.List3.get(), s.lstqt.get(), s.lsttaxholder.get(),
+                       s.lstdiscount.get()})
+        EXPECT_EQ(l->ListIndex(), 1) << l->objectName().toStdString();
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "11.34");
+    EXPECT_EQ(s.lbltotholder->Caption(), "11.34");
+    EXPECT_DOUBLE_EQ(s.taxholder, 0.84);
+    EXPECT_EQ(s.lbltotbeforetax->Caption(), "10.50");
+
+    click(s.cmdcash);
+    EXPECT_EQ(mod::menuitemstock[40], "4");
+    EXPECT_EQ(mod::menuitemstock[41], "8");
+    EXPECT_EQ(field(2), "Cola:1.50:1:4:0.08:0.00:40:1.5:#Fries:4:2:8:0.08:0.00:41:5.5:#"
+                        "Burger:5.00:1::0.08:0.00:42:10.5:#---------------------------:0:::0.00:"
+                        "0.00::11.34:#!default:0:::0.00:0.00::11.34:#Cash:11.34");
+    EXPECT_EQ(field(3), "11.34");
+    EXPECT_EQ(field(4), "0.84");
+}
+
+// "No Tax" rings the typed price without tax; the gratuity line comes
+// only above its threshold.
+TEST_F(TabletSale, NoTaxLineAndTheGratuityAboveItsThreshold)
+{
+    struct Case {
+        const char* threshold;
+        const char* elements;
+        const char* gratuity;   // its line on the receipt, or none
+    };
+    const Case cases[] = {
+        {"50",
+         "Misc 1:50.00:1::0:0.00::50:#---------------------------:0:::0.00:0.00::50.00:#"
+         "!default:0:::0.00:0.00::50:#Cash:50.00",
+         nullptr},
+        {"40",
+         "Misc 1:50.00:1::0:0.00::50:#---------------------------:0:::0.00:0.00::50.00:#"
+         "!default:0:::0.00:0.00::50:#18% Gratuity:9:::0.00:0.00::59:#"
+         "---------------------------:0:::0.00:0.00::50.00:#Cash:50.00",
+         "18% Gratuity"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        forms::resetAll();
+        writeData("mytodaydata.txt", "\r\n");
+        sell("18", QString::fromLatin1(c.threshold));
+        smallsimple& s = shownAt();
+        keys(s, "5000");
+        Clock::advance(200);
+        click(s.cmdnotax);
+        EXPECT_EQ(row(s, 0), (QStringList{"Misc 1", "50.00", "1", "0", "0.00", ""}));
+        click(s.cmdcash);
+        EXPECT_EQ(field(2), QString::fromLatin1(c.elements));
+        EXPECT_EQ(field(3), "50.00");
+        // The gratuity is listed, not added to what was paid.
+        EXPECT_EQ(body(s).filter(QStringLiteral("Gratuity")),
+                  c.gratuity ? QStringList{pad(QString::fromLatin1(c.gratuity), "9")} : QStringList());
+    }
+}
+
+// The quick amounts beneath the frame fill the price boxes; the tender
+// takes them as the amount handed over.
+TEST_F(TabletSale, QuickAmountsBeneathTheFrameTender)
+{
+    smallsimple& s = shownAt();
+    s.Command16->press();
+    EXPECT_EQ(s.Text1->Text(), "30.00");
+    EXPECT_EQ(s.txtprice->Text(), "30.00");
+    click(s.Command12);
+    keys(s, "1250");
+    Clock::advance(200);
+    click(s.cmdnotax);
+    s.Command5->press();
+    EXPECT_EQ(s.Text1->Text(), "25.00");
+    EXPECT_EQ(s.txtprice->Text(), "25.00");
+    click(s.cmdcash);
+    EXPECT_EQ(s.Label4->Caption(), "Change");
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "12.50");
+    EXPECT_TRUE(body(s).contains(pad("Cash", "25.00")));
+}
+
+} // namespace
+
+namespace {
+
+// The name box lists several hits and rings one; a scanner's burst in the
+// price box rings a barcode, opens the punch clock for an employee's ID or
+// the extra-item editor for a code nothing holds.
+TEST_F(TabletSale, NamesListedAndCodesScanned)
+{
+    smallsimple& s = shownAt();
+    founditemsonsearch& hits = form<founditemsonsearch>();
+    enterName(s, "co");
+    EXPECT_TRUE(hits.isVisible());
+    const QStringList names = {"Cola Zero", "Cocoa", "Cola"};
+    const QStringList places = {"12", "13", "40"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(hits.itemsfound(k)->Caption(), names[k]);
+        EXPECT_EQ(hits.itmearraylocation(k)->Caption(), places[k]);
+    }
+    EXPECT_EQ(s.txtitemname->Text(), "co");
+    enterName(s, "zer");
+    EXPECT_EQ(hits.itemsfound(0)->Caption(), "Cola Zero");
+    for (int k = 1; k < 9; ++k)
+        EXPECT_TRUE(hits.itemsfound(k)->Caption().isEmpty()) << k;
+    click(hits.itemsfound(1));
+    EXPECT_EQ(s.List1->ListCount(), 0) << "an emptied row rings nothing";
+    hits.unload();
+
+    s.txtitemname->setText(QString());
+    auto scan = [&s](const char* code) {
+        Clock::advance(1000);
+        s.txtprice->typeText(QString::fromLatin1(code));
+        s.txtprice->typeKey(13);
+    };
+    scan("12345");
+    scan("0012345");
+    EXPECT_EQ(rows(s.List1), (QStringList{"Cola", "Cola"}));
+    EXPECT_EQ(rows(s.lstkeepQT), (QStringList{"40", "40"}));
+
+    frmaddremoveitem& editor = form<frmaddremoveitem>();
+    scan("012345678905");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.txtbarcode(0)->Text(), "12345678905");
+    editor.unload();
+
+    scan("1001");
+    clkinout& punch = form<clkinout>();
+    EXPECT_TRUE(punch.isVisible());
+    EXPECT_EQ(punch.Text3->Text(), "1001");
+    EXPECT_TRUE(punch.Command3->isEnabled());
+    EXPECT_FALSE(punch.Command6->isEnabled());
+    EXPECT_FALSE(s.Timer8->Enabled());
+    EXPECT_EQ(s.List1->ListCount(), 2);
+    punch.unload();
+
+    scan("99999");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.txtbarcode(0)->Text(), "99999");
+    EXPECT_EQ(editor.Command4->Caption(), "Add and Ring");
+    EXPECT_FALSE(editor.Command7->isEnabled());
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Item Not Found");
+}
+
+// The logo box's picture prints in its own proportions, 2025 x 555.
+TEST_F(TabletSale, PrintedLogoTakesItsBoxsProportions)
+{
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    const QString path = folder() + "/logo.png";
+    ASSERT_TRUE(logo.save(path));
+    settings([path] { mod::optiontexts[mod::text::logo] = path; });
+    smallsimple& s = shownAt();
+    keys(s, "500");
+    click(s.btnadd2);
+    click(s.cmdcash);
+    printerCapture->clearJobs();
+    s.Check4->setChecked(true);
+    click(s.Command109);
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const QList<PrintItem>& items = printerCapture->jobs()[0].items;
+    ASSERT_EQ(items.first().kind, PrintItem::Picture);
+    EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
+              QRectF(-627, 0, 5254, 1440));
+}
+
+// Every millisecond the display tick compares; an unchanged ticket is not
+// written to the two displays again, a new line shows at the next tick.
+TEST_F(TabletSale, DisplayTickWritesOnlyWhatChanged)
+{
+    smallsimple& s = shownAt();
+    for (int i = 0; i < 40; ++i)
+        ring(s, QString::number(100 + i));
+    s.Timer1->fire();
+    frmkichendiplay& kitchen = form<frmkichendiplay>();
+    frmcustomerdisplay& customer = form<frmcustomerdisplay>();
+    ASSERT_EQ(customer.List2->ListCount(), 40);
+    int writes = 0;
+    QObject counter;
+    for (QAbstractItemModel* m : {kitchen.List2->model(), customer.List2->model()})
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            QObject::connect(m, signal, &counter, [&writes] { ++writes; });
+    customer.Label3->setCaption(QStringLiteral("marked"));
+    for (int i = 0; i < 1000; ++i)
+        s.Timer1->fire();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(customer.Label3->Caption(), "marked");
+    ring(s, QStringLiteral("500"));
+    s.Timer1->fire();
+    EXPECT_EQ(kitchen.List2->ListCount(), 41);
+    EXPECT_EQ(customer.List2->ListCount(), 41);
 }
 
 } // namespace
