@@ -8,6 +8,9 @@
 #include "order/founditemsonsearch.h"
 #include "settings/frmaddremoveitem.h"
 #include "staff/clkinout.h"
+#include "support/captionfit.h"
+
+#include <QAbstractButton>
 #include "platform/screen.h"
 #include "staff/frmlogin.h"
 
@@ -472,6 +475,116 @@ TEST_F(TabletSale, DisplayTickWritesOnlyWhatChanged)
     s.Timer1->fire();
     EXPECT_EQ(kitchen.List2->ListCount(), 41);
     EXPECT_EQ(customer.List2->ListCount(), 41);
+}
+
+} // namespace
+
+namespace {
+
+QRect onWindow(QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// The controls a cashier sees: shown, and, in the top band, reached by a
+// touch at their centre (the band's buttons lie beneath the shortcut frame
+// on purpose, the copy receipt buttons above the window's top edge).
+QList<QWidget*> seen(smallsimple& s)
+{
+    QWidget* win = s.window();
+    const QRect band = onWindow(s.Frame7);
+    QList<QWidget*> out;
+    for (QWidget* w : win->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(win))
+            continue;
+        if (w->parentWidget() == win && onWindow(w).intersects(band)) {
+            QWidget* hit = win->childAt(onWindow(w).center());
+            if (hit != w && !w->isAncestorOf(hit))
+                continue;
+        }
+        out << w;
+    }
+    return out;
+}
+
+// At the two usual screen sizes: idle, with the keyboard and the find
+// panel, with a customer attached, and paid. Every caption fits, every
+// control seen lies on the window, no button covers another at rest, and
+// after a sale the receipt, its print buttons and the change stay clear
+// of the clear buttons.
+TEST_F(TabletSale, LooksRightAtTheUsualSizes)
+{
+    for (const QSize px : {QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(px.width());
+        forms::resetAll();
+        resize::resetlayouts();
+        smallsimple& s = shownAt(px.width(), px.height());
+        QWidget* win = s.window();
+        ASSERT_EQ(win->size(), px);
+        auto check = [&](const char* state) {
+            SCOPED_TRACE(state);
+            QStringList cut;
+            for (QWidget* w : seen(s))
+                if (captionfit::isCut(w))
+                    cut << w->objectName();
+            EXPECT_EQ(cut, QStringList());
+            for (QWidget* w : seen(s))
+                EXPECT_TRUE(win->rect().contains(onWindow(w))) << w->objectName().toStdString();
+        };
+        check("idle");
+
+        // Buttons at rest, the customer's line and "Use Point " included.
+        for (QWidget* c : {static_cast<QWidget*>(s.lblactivecutomer.get()),
+                           static_cast<QWidget*>(s.lblcashearn.get()),
+                           static_cast<QWidget*>(s.cmdusemypoint.get())})
+            c->setVisible(true);
+        s.lblactivecutomer->setCaption(QStringLiteral("This order is for: Ann Example"));
+        s.lblcashearn->setCaption(QStringLiteral("12.50"));
+        std::vector<QWidget*> buttons = {s.lblactivecutomer, s.lblcashearn};
+        for (QWidget* w : seen(s))
+            if (qobject_cast<QAbstractButton*>(w) && w->parentWidget() == win)
+                buttons.push_back(w);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(onWindow(buttons[i]).intersects(onWindow(buttons[j])))
+                    << buttons[i]->objectName().toStdString() << " and "
+                    << buttons[j]->objectName().toStdString();
+        check("customer");
+
+        click(s.Command25);
+        ASSERT_TRUE(ctl::visible(s.Frame6));
+        ASSERT_TRUE(ctl::visible(s.Frame5));
+        EXPECT_FALSE(onWindow(s.Frame5).intersects(onWindow(s.Frame6)));
+        for (QWidget* b : {static_cast<QWidget*>(s.Command94), static_cast<QWidget*>(s.Command39)})
+            EXPECT_FALSE(onWindow(s.Frame6).intersects(onWindow(b))) << b->objectName().toStdString();
+        check("keyboard and find panel");
+        click(s.Command30);
+
+        keys(s, "500");
+        click(s.btnadd2);
+        click(s.cmdcash);
+        ASSERT_TRUE(ctl::visible(s.Command97));
+        check("paid");
+        const std::vector<QWidget*> kept = {s.txtreporttop, s.txtreceipt, s.Command109,
+                                            s.Command7, s.lbltotamountleft, s.Label4};
+        for (QWidget* clear : {s.Command99.get(), s.Command6.get(), s.Command97.get()})
+            for (QWidget* k : kept)
+                EXPECT_FALSE(onWindow(clear).intersects(onWindow(k)))
+                    << clear->objectName().toStdString() << " covers " << k->objectName().toStdString();
+        // Nothing of the entry state peeps out between or under the print
+        // buttons: the three stack without a gap down to the bottom edge.
+        const QRect top = onWindow(s.Command97), middle = onWindow(s.Command109),
+                    bottom = onWindow(s.Command7);
+        // (Scaled places may round a pixel either way.)
+        EXPECT_NEAR(top.bottom() + 1, middle.top(), 1);
+        EXPECT_NEAR(middle.bottom() + 1, bottom.top(), 1);
+        EXPECT_NEAR(bottom.bottom() + 1, win->height(), 2);
+        for (QWidget* under : {static_cast<QWidget*>(s.cmdcash.get()), static_cast<QWidget*>(s.cmdcredit.get()),
+                               static_cast<QWidget*>(s.Command116.get()), static_cast<QWidget*>(s.Command34.get()),
+                               static_cast<QWidget*>(s.Command115.get())})
+            EXPECT_TRUE((top | middle | bottom).adjusted(0, 0, 2, 2).contains(onWindow(under)))
+                << under->objectName().toStdString();
+    }
 }
 
 } // namespace

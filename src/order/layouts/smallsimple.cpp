@@ -96,18 +96,18 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         }
 
         // Region backgrounds.
-        g.push_back({"Label21", -1, 0, 720, 5520, 6855});
-        g.push_back({"Label19", -1, 120, 7560, 5385, 1695});
+        g.push_back({"Label21", -1, 0, 720, 5400, 6855});
+        g.push_back({"Label19", -1, 120, 7560, 5280, 1695});
         g.push_back({"Label45", -1, 3720, 8160, 2325, 1110});
 
         // Price display and the left column.
         g.push_back({"Label1", -1, 120, 1215, 1200, 225});
         g.push_back({"txtprice", -1, 1320, 1440, 1215, 375});
-        g.push_back({"Text1", -1, 1320, 1320, 4125, 780});
+        g.push_back({"Text1", -1, 1320, 1320, 4080, 780});
         g.push_back({"Command25", -1, 120, 1440, 1200, 555});
         g.push_back({"Command117", -1, 120, 2040, 1200, 680});
         g.push_back({"Command111", -1, 120, 2760, 1200, 675});
-        g.push_back({"Command110", -1, 120, 3480, 1200, 600});
+        g.push_back({"Command110", -1, 120, 3480, 1200, 570});
         g.push_back({"Command106", -1, 120, 4080, 1200, 735});
         g.push_back({"Command105", -1, 120, 4860, 1200, 730});
         g.push_back({"Command33", -1, 120, 5640, 1200, 615});
@@ -123,23 +123,25 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         g.push_back({"lstdiscount", -1, 3720, 6240, 615, 255});
         g.push_back({"Command100", -1, 1320, 6960, 4125, 390});
 
+        // The left half ends at 5400, where the receipt's print buttons
+        // begin after a sale.
         // Totals: the clock and the discount total; a line for the attached
         // customer; "Total:" and the total; the cashier and the before-tax
         // total along the bottom.
         g.push_back({"Command94", -1, 2760, 7360, 855, 405});
-        g.push_back({"Command39", -1, 3720, 7360, 1755, 405});
+        g.push_back({"Command39", -1, 3720, 7360, 1665, 405});
         g.push_back({"Label43", -1, 240, 7560, 840, 255});
         g.push_back({"Label44", -1, 1080, 7560, 960, 255});
         g.push_back({"txtdicountholder", -1, 2040, 7590, 690, 195});
         g.push_back({"lblactivecutomer", -1, 240, 7830, 3345, 255});
-        g.push_back({"lblcashearn", -1, 3600, 7830, 1905, 255});
+        g.push_back({"lblcashearn", -1, 3600, 7830, 1785, 255});
         g.push_back({"Label17", -1, 240, 8085, 1200, 900});
         g.push_back({"Label4", -1, 240, 8085, 1200, 900});
-        g.push_back({"lbltotamountleft", -1, 1440, 8085, 4065, 900});
+        g.push_back({"lbltotamountleft", -1, 1440, 8085, 3945, 900});
         g.push_back({"Check5", -1, 240, 9000, 2505, 255});
         g.push_back({"lblcurcashier", -1, 2820, 9000, 1215, 255});
         g.push_back({"Label14", -1, 4080, 9000, 600, 255});
-        g.push_back({"lbltotbeforetax", -1, 4680, 9000, 735, 255});
+        g.push_back({"lbltotbeforetax", -1, 4680, 9000, 705, 255});
 
         // Keypad: 7 8 9 / 4 5 6 / 1 2 3 / 0 and a double "Add".
         const char* keys[3][3] = {{"Command19", "Command20", "Command57"},
@@ -161,7 +163,7 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         // Tender, options and counters.
         g.push_back({"Command115", -1, 5640, 6360, 1665, 1065});
         g.push_back({"cmdcredit", -1, 7440, 6360, 2145, 2535});
-        g.push_back({"cmdcash", -1, 9600, 6360, 2435, 2485});
+        g.push_back({"cmdcash", -1, 9600, 6360, 2430, 2485});
         g.push_back({"Check1", -1, 5640, 7440, 1665, 195});
         g.push_back({"Check4", -1, 5640, 7680, 1665, 225});
         g.push_back({"Check3", -1, 5640, 7960, 1665, 225});
@@ -176,7 +178,7 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
 
         // The bottom line.
         g.push_back({"cmdusemypoint", -1, 5640, 8880, 975, 340});
-        g.push_back({"Check55", -1, 7440, 9000, 2175, 195});
+        g.push_back({"Check55", -1, 7440, 9000, 2115, 195});
         g.push_back({"Command116", -1, 9600, 8880, 1050, 375});
         g.push_back({"Command34", -1, 10680, 8880, 1350, 375});
 
@@ -184,10 +186,12 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         // the keypad and the left column, the two print buttons; the
         // receipt over the ticket.
         g.push_back({"Command99", -1, 120, 0, 11880, 555});
-        g.push_back({"Command97", -1, 5400, 600, 6615, 4215});
-        g.push_back({"Command6", -1, 120, 2040, 1215, 5535});
-        g.push_back({"Command109", -1, 5400, 4800, 6615, 3045});
-        g.push_back({"Command7", -1, 5400, 7875, 6615, 1350});
+        g.push_back({"Command97", -1, 5400, 600, 6630, 4200});
+        g.push_back({"Command6", -1, 120, 2040, 1185, 5535});
+        g.push_back({"Command109", -1, 5400, 4800, 6630, 3045});
+        // Down to the bottom edge, so that no sliver of the tender or the
+        // bottom line shows between or below the two.
+        g.push_back({"Command7", -1, 5400, 7845, 6630, 1425});
         g.push_back({"txtreporttop", -1, 1320, 2040, 2595, 1095});
         g.push_back({"Text5", -1, 3840, 2040, 1605, 1095});
         g.push_back({"txtreceipt", -1, 1320, 3000, 4065, 4335});
@@ -197,7 +201,7 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         g.push_back({"txtamounttend", -1, 3240, -480, 735, 840});
 
         // The on-screen keyboard, by rows.
-        g.push_back({"Frame5", -1, 1320, 2040, 7800, 3855});
+        g.push_back({"Frame5", -1, 1320, 2040, 7800, 3825});
         const int row1[] = {15, 21, 4, 16, 18, 23, 19, 8, 14, 25};
         const int row2[] = {0, 17, 3, 5, 6, 7, 9, 10, 11};
         const int row3[] = {24, 22, 2, 20, 1, 13, 12};
@@ -215,7 +219,7 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
 
         // The find panel, with the parked slot 17 label and the stock boxes
         // 17 and 18 beyond its right edge.
-        g.push_back({"Frame6", -1, 1320, 5880, 3495, 1575});
+        g.push_back({"Frame6", -1, 1320, 5880, 3495, 1470});
         g.push_back({"Label12", -1, 120, 120, 3255, 255});
         g.push_back({"Text8", -1, 120, 480, 3255, 405});
         g.push_back({"Command26", -1, 120, 960, 1035, 495});
@@ -352,6 +356,8 @@ const std::vector<OrderScreen::Look>& smallsimple::looks() const
         font("Command105", "Arial", 11.25, true);
         font("Command39", "Arial", 9, true);
         font("Command109", "Arial", 18, false);
+        font("txtreceipt", "Consolas", 9, false);
+        font("txtreporttop", "Consolas", 9, false);
         font("Command7", "Arial", 18, false);
 
         auto colour = [&k](const char* name, qint64 back) {
@@ -395,6 +401,9 @@ const std::vector<OrderScreen::Look>& smallsimple::looks() const
         k.push_back({.name = "Label4", .foreColor = white});
         k.push_back({.name = "txtdicountholder", .foreColor = white, .backColor = orange});
         k.push_back({.name = "lblactivecutomer", .foreColor = yellow});
+        // Texts on the dark red read in white.
+        for (const char* c : {"Label13", "Check1", "Check4", "Check3", "Check55"})
+            k.push_back({.name = c, .foreColor = white});
 
         // Shown from the start: the shortcut frame. Never shown: the
         // containers of the category pages, the specials, the quantity and
