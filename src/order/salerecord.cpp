@@ -1,6 +1,7 @@
 #include "order/salerecord.h"
 
 #include "core/moduletables.h"
+#include "platform/charscan.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
@@ -36,41 +37,6 @@ std::optional<double> strictvalue(QStringView text)
 // ---------------------------------------------------------------- reader
 
 namespace {
-
-// Number of ":"-parts of text; the first N of them go into out.
-template <size_t N>
-int splitColons(QStringView text, std::array<QStringView, N>& out)
-{
-    int count = 0;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (;;) {
-        qsizetype end = start;
-        while (end < n && text[end] != u':') ++end;
-        if (size_t(count) < N) out[size_t(count)] = text.sliced(start, end - start);
-        ++count;
-        if (end >= n) break;
-        start = end + 1;
-    }
-    return count;
-}
-
-ticketelement makeElement(QStringView text)
-{
-    std::array<QStringView, 8> sub{};
-    ticketelement e;
-    e.text = text;
-    e.subfieldcount = splitColons(text, sub);
-    e.itemname = sub[0];
-    e.lineamount = sub[1];
-    e.quantity = sub[2];
-    e.stockleft = sub[3];
-    e.taxrate = sub[4];
-    e.linediscount = sub[5];
-    e.menuslot = sub[6];
-    e.runningtotal = sub[7];
-    return e;
-}
 
 // A part payment is "Kind:amount" with exactly one ":", a kind and an
 // amount that reads as a number. Item names never hold ":" (the writer
@@ -125,15 +91,13 @@ void readRecordInto(salerecord& r, const QString& owner, QStringView line)
     int count = 0;
     {
         qsizetype start = 0;
-        const qsizetype n = line.size();
-        for (;;) {
-            qsizetype end = start;
-            while (end < n && line[end] != u',') ++end;
-            if (count < salefieldcount) r.fields_[size_t(count)] = line.sliced(start, end - start);
+        charscan::forEachOf<u','>(line, [&](qsizetype comma) {
+            if (count < salefieldcount) r.fields_[size_t(count)] = line.sliced(start, comma - start);
             ++count;
-            if (end >= n) break;
-            start = end + 1;
-        }
+            start = comma + 1;
+        });
+        if (count < salefieldcount) r.fields_[size_t(count)] = line.sliced(start);
+        ++count;
     }
     r.fieldcount = count;
 
@@ -158,17 +122,41 @@ void readRecordInto(salerecord& r, const QString& owner, QStringView line)
     }
 
     if (hasElements) {
-        qsizetype start = 0;
-        const qsizetype n = body.size();
-        for (;;) {
-            qsizetype end = start;
-            while (end < n && body[end] != u'#') ++end;
-            const QStringView part = body.sliced(start, end - start);
+        // Elements end at "#", sub-fields at ":", in one walk over the body.
+        std::array<QStringView, 8> sub{};
+        int subs = 0;
+        qsizetype elementstart = 0, start = 0;
+        const auto endElement = [&](qsizetype end) {
             // A stray "##" leaves an empty part: it is no ticket row.
-            if (!part.isEmpty()) r.elements.append(makeElement(part));
-            if (end >= n) break;
-            start = end + 1;
-        }
+            if (end > elementstart) {
+                if (subs < 8) sub[size_t(subs)] = body.sliced(start, end - start);
+                ticketelement e;
+                e.text = body.sliced(elementstart, end - elementstart);
+                e.subfieldcount = subs + 1;
+                e.itemname = sub[0];
+                e.lineamount = sub[1];
+                e.quantity = sub[2];
+                e.stockleft = sub[3];
+                e.taxrate = sub[4];
+                e.linediscount = sub[5];
+                e.menuslot = sub[6];
+                e.runningtotal = sub[7];
+                r.elements.append(e);
+            }
+            sub = {};
+            subs = 0;
+            elementstart = start = end + 1;
+        };
+        charscan::forEachOf<u'#', u':'>(body, [&](qsizetype at) {
+            if (body[at] == u'#') {
+                endElement(at);
+            } else {
+                if (subs < 8) sub[size_t(subs)] = body.sliced(start, at - start);
+                ++subs;
+                start = at + 1;
+            }
+        });
+        endElement(body.size());
     }
 
     r.payment.text = paid;

@@ -1,5 +1,7 @@
 #include "platform/textfile.h"
 
+#include "platform/charscan.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +132,11 @@ QString dataFolder() { return programFolder() + QStringLiteral("/data"); }
 QString dataPath(const QString& name) { return dataFolder() + u'/' + name; }
 
 bool ensureDataFolder() { return QDir().mkpath(dataFolder()); }
+
+qsizetype detail::nextLineEnd(QStringView text, qsizetype from)
+{
+    return charscan::find<u'\r', u'\n'>(text, from);
+}
 
 bool exists(const QString& path) { return !path.isEmpty() && QFile::exists(path); }
 

@@ -39,6 +39,8 @@ bool callPart(F& f, QStringView part)
     }
 }
 inline bool isLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
+// Index of the first CR or LF of text at or after from; text.size() when none.
+qsizetype nextLineEnd(QStringView text, qsizetype from);
 }
 
 // The one line reader of the register. Calls f(QStringView part) for the
@@ -50,13 +52,10 @@ void forEachLine(QStringView text, F&& f)
 {
     const qsizetype n = text.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (!detail::isLineEnd(c))
-            continue;
+    for (qsizetype i = detail::nextLineEnd(text, 0); i < n; i = detail::nextLineEnd(text, i + 1)) {
         if (detail::callPart(f, text.sliced(start, i - start)))
             return;
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+        if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }

@@ -1,0 +1,57 @@
+#include "platform/charscan.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+
+namespace {
+
+QList<qsizetype> positionsOf(QStringView text, QStringView chars)
+{
+    QList<qsizetype> at;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (chars.contains(text[i])) at += i;
+    return at;
+}
+
+} // namespace
+
+// The search goes sixteen characters at a time and the rest one by one:
+// every length around those blocks, with the characters sought at every
+// place, alone, side by side, first and last, is found as a plain walk
+// finds it.
+TEST(CharScan, FindsEveryPlaceAcrossTheBlocks)
+{
+    for (int n = 0; n <= 50; ++n) {
+        for (int p = -1; p < n; ++p) {
+            for (const char16_t c : {u',', u':'}) {
+                QString text(n, u'a');
+                if (p >= 0) text[p] = c;
+                if (p >= 1) text[p - 1] = u'#';                // a neighbour of the other kind
+                if (n > 0 && p != n - 1) text[n - 1] = u'\r';  // one sought by neither
+                QList<qsizetype> seen;
+                charscan::forEachOf<u'#', u':'>(text, [&](qsizetype i) { seen += i; });
+                EXPECT_EQ(seen, positionsOf(text, u"#:")) << n << " " << p;
+                seen.clear();
+                charscan::forEachOf<u','>(text, [&](qsizetype i) { seen += i; });
+                EXPECT_EQ(seen, positionsOf(text, u",")) << n << " " << p;
+                for (qsizetype from = 0; from <= n; ++from) {
+                    const QList<qsizetype> all = positionsOf(QStringView(text).sliced(from), u"\r:");
+                    EXPECT_EQ((charscan::find<u'\r', u':'>(text, from)), all.isEmpty() ? n : from + all.first())
+                        << n << " " << p << " " << from;
+                }
+            }
+        }
+    }
+}
+
+// Characters that share a byte with a sought one are not it.
+TEST(CharScan, WholeCharactersOnly)
+{
+    const QString text = QString(20, QChar(0x2C00)) + QChar(0x012C) + QChar(u',');
+    QList<qsizetype> seen;
+    charscan::forEachOf<u','>(text, [&](qsizetype i) { seen += i; });
+    EXPECT_EQ(seen, QList<qsizetype>{21});
+    EXPECT_EQ(charscan::find<u','>(text, 0), 21);
+}
