@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace textrules {
@@ -19,6 +20,25 @@ std::optional<double> leadingNumberIfAny(const QString& text);
 // The whole text as a number (surrounding blanks allowed), or nothing when
 // the text is not a number: "12abc", "", "." fail.
 std::optional<double> toNumber(const QString& text);
+
+// A plain decimal as written, exactly: the value is units / 10^scale.
+struct PlainDecimal {
+    qint64 units = 0;
+    int scale = 0;            // 0..9 decimals
+    bool negative = false;    // a "-" was written, "-0" too
+};
+inline constexpr qint64 decimalPow10[10] = {1,       10,       100,       1000,      10000,
+                                            100000,  1000000,  10000000,  100000000, 1000000000};
+// Reads a text that is a plain decimal: blanks, an optional sign, digits
+// with at most one point (".5" and "5." too). With `whole` nothing but
+// blanks may follow; otherwise anything but an exponent may (a leading
+// number). False for anything else, and for more than 18 digits or 9
+// decimals: such a text is for the readers above, and `none` then tells
+// that it holds no number at all, in no form they take either.
+bool plainDecimal(QStringView text, bool whole, PlainDecimal& d, bool& none);
+// The decimal as the nearest double, the value toNumber gives its text;
+// nothing when its units need more than 53 bits.
+std::optional<double> plainValue(const PlainDecimal& d);
 
 // "0.00" form: rounded half away from zero on the decimal value (computed on
 // the value rounded to 15 significant digits, so binary noise never moves a

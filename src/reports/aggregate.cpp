@@ -2,107 +2,53 @@
 
 #include "platform/textrules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace reports {
 
 namespace {
 
-constexpr int maxScale = 9;
-constexpr qint64 pow10[maxScale + 1] = {1,         10,         100,         1000,
-                                        10000,     100000,     1000000,     10000000,
-                                        100000000, 1000000000};
+using textrules::decimalPow10;
+using textrules::PlainDecimal;
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// A text's number as units / 10^scale when it is a plain decimal: optional
-// sign, digits, optional point and digits. `whole` asks for nothing but
-// blanks after it; otherwise anything may follow (a leading number), except
-// an exponent, which the exact form cannot hold. False when the text is
-// not such a decimal (or too long for 18 digits); `none` tells that the
-// text holds no number at all.
-bool plainDecimal(QStringView t, bool whole, qint64& units, int& scale, bool& none)
+// A whole text read as a plain decimal (see textrules::plainDecimal).
+bool wholeDecimal(QStringView text, PlainDecimal& d)
 {
-    none = false;
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    while (i < n && t[i].isSpace()) ++i;
-    bool negative = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
-    qint64 u = 0;
-    int digits = 0, decimals = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const QChar c = t[i];
-        if (isDigit(c)) {
-            if (u == 0 && c == u'0' && !point) {
-                ++digits;
-                continue;   // leading zeros cost nothing
-            }
-            if (point) {
-                if (decimals == maxScale) return false;
-                ++decimals;
-            }
-            if (u > (std::numeric_limits<qint64>::max() - 9) / 10) return false;
-            u = u * 10 + (c.unicode() - u'0');
-            ++digits;
-        } else if (c == u'.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) {
-        // "&H10" and the like are numbers of another form.
-        none = !(i < n && t[i] == u'&');
-        return false;
-    }
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) return false;
-    if (whole) {
-        while (i < n && t[i].isSpace()) ++i;
-        if (i < n) return false;
-    }
-    units = negative ? -u : u;
-    scale = decimals;
-    return true;
+    bool none = false;
+    return textrules::plainDecimal(text, true, d, none);
 }
 
 // Rounds units / 10^scale to whole cents, half away from zero; false when
 // the cents do not fit.
 bool toCents(qint64 units, int scale, qint64& cents)
 {
-    if (scale <= 2) return !__builtin_mul_overflow(units, pow10[2 - scale], &cents);
-    const qint64 div = pow10[scale - 2];
+    if (scale <= 2) return !__builtin_mul_overflow(units, decimalPow10[2 - scale], &cents);
+    const qint64 div = decimalPow10[scale - 2];
     const qint64 q = units / div;
     const qint64 r = units % div;
     cents = 2 * (r < 0 ? -r : r) >= div ? q + (units < 0 ? -1 : 1) : q;
     return true;
 }
 
-// The strict value of a text, without the general reader for plain decimals.
-std::optional<double> strictNumber(QStringView text)
-{
-    qint64 u = 0;
-    int s = 0;
-    bool none = false;
-    if (plainDecimal(text, true, u, s, none) && (u < 0 ? -u : u) < (qint64(1) << 53))
-        return double(u) / double(pow10[s]);
-    return sales::strictvalue(text);
-}
-
 // Sets a text kept for a row without a new allocation when it fits.
 void keepText(QString& kept, QStringView text)
 {
-    if (kept != text) kept.setUnicode(text.constData(), text.size());
+    if (QStringView(kept) != text) kept.setUnicode(text.constData(), text.size());
 }
 
 double snap15(double v) { return textrules::leadingNumber(textrules::plainNumber(v)); }
 
-bool contains(QStringView text, char16_t c) { return text.indexOf(c) >= 0; }
+// Names are short: a plain loop beats a call into the general search.
+bool contains(QStringView text, char16_t c)
+{
+    for (const QChar ch : text)
+        if (ch == c) return true;
+    return false;
+}
 
 } // namespace
 
@@ -119,24 +65,28 @@ void DecimalSum::addInexact(double v)
 
 void DecimalSum::add(QStringView text)
 {
-    qint64 u = 0;
-    int s = 0;
+    PlainDecimal d;
     bool none = false;
-    if (!plainDecimal(text, false, u, s, none)) {
+    if (!textrules::plainDecimal(text, false, d, none)) {
         if (!none) addInexact(sales::leadingvalue(text));
         return;
     }
+    addPlain(d.units, d.scale);
+}
+
+void DecimalSum::addPlain(qint64 u, int s)
+{
     if (!exact_) {
-        addInexact(double(u) / double(pow10[s]));
+        addInexact(double(u) / double(decimalPow10[s]));
         return;
     }
     // Bring both to the finer scale; leave the exact form on overflow.
     qint64 a = units_, b = u;
     const int scale = std::max(scale_, s);
-    if (__builtin_mul_overflow(a, pow10[scale - scale_], &a)
-        || __builtin_mul_overflow(b, pow10[scale - s], &b)
+    if (__builtin_mul_overflow(a, decimalPow10[scale - scale_], &a)
+        || __builtin_mul_overflow(b, decimalPow10[scale - s], &b)
         || __builtin_add_overflow(a, b, &a)) {
-        addInexact(double(u) / double(pow10[s]));
+        addInexact(double(u) / double(decimalPow10[s]));
         return;
     }
     units_ = a;
@@ -145,7 +95,7 @@ void DecimalSum::add(QStringView text)
 
 double DecimalSum::value() const
 {
-    return exact_ ? double(units_) / double(pow10[scale_]) : approx_;
+    return exact_ ? double(units_) / double(decimalPow10[scale_]) : approx_;
 }
 
 QString DecimalSum::text() const { return textrules::plainNumber(value()); }
@@ -164,11 +114,9 @@ void addCents(qint64& sum, qint64 cents)
 
 std::optional<qint64> centsOf(QStringView text)
 {
-    qint64 u = 0;
-    int s = 0;
-    bool none = false;
+    PlainDecimal d;
     qint64 cents = 0;
-    if (plainDecimal(text, true, u, s, none) && toCents(u, s, cents)) return cents;
+    if (wholeDecimal(text, d) && toCents(d.units, d.scale, cents)) return cents;
     const std::optional<double> v = sales::strictvalue(text);
     if (!v || !std::isfinite(*v)) return std::nullopt;
     const double c = textrules::roundCents(*v) * 100.0;
@@ -176,7 +124,83 @@ std::optional<qint64> centsOf(QStringView text)
     return qint64(std::llround(c));
 }
 
+// ---------------------------------------------------------------- NameIndex
+
+size_t NameIndex::hash(QStringView name)
+{
+    // Eight bytes at a time, each step mixed by a multiply: names are short.
+    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
+    const char* p = reinterpret_cast<const char*>(name.utf16());
+    size_t n = size_t(name.size()) * sizeof(char16_t);
+    quint64 h = n * k;
+    for (; n >= 8; n -= 8, p += 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * k;
+        h ^= h >> 29;
+    }
+    if (n) {
+        quint64 w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * k;
+    }
+    return size_t(h ^ (h >> 32));
+}
+
+void NameIndex::place(const Slot& s)
+{
+    const size_t mask = size_t(slots_.size()) - 1;
+    size_t i = s.hash & mask;
+    while (slots_[qsizetype(i)].row >= 0) i = (i + 1) & mask;
+    slots_[qsizetype(i)] = s;
+}
+
+void NameIndex::insert(size_t h, qsizetype row)
+{
+    if ((used_ + 1) * 2 > slots_.size()) {
+        const QList<Slot> old = std::exchange(slots_, QList<Slot>(std::max<qsizetype>(16, slots_.size() * 2)));
+        for (const Slot& s : old)
+            if (s.row >= 0) place(s);
+    }
+    place(Slot{h, row});
+    ++used_;
+}
+
 // ---------------------------------------------------------------- Aggregate
+
+namespace {
+
+// A record sum's field: its cents, or nothing when it is not a number; when
+// it has cents it is also added as written to `written`. Read once.
+std::optional<qint64> addRecordSum(QStringView text, DecimalSum& written)
+{
+    PlainDecimal d;
+    qint64 cents = 0;
+    if (wholeDecimal(text, d) && toCents(d.units, d.scale, cents)) {
+        written.addPlain(d.units, d.scale);
+        return cents;
+    }
+    const std::optional<qint64> c = centsOf(text);
+    if (c) written.add(text);
+    return c;
+}
+
+bool isBlank(QStringView text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace()) return false;
+    return true;
+}
+
+// The text, blanks aside, starts with "-".
+bool startsNegative(QStringView text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace()) return c == u'-';
+    return false;
+}
+
+} // namespace
 
 void Aggregate::add(const sales::salerecord& r)
 {
@@ -184,42 +208,40 @@ void Aggregate::add(const sales::salerecord& r)
     ++records;
 
     // Record sums.
-    const std::optional<qint64> total = centsOf(r.totalwithtax());
+    const std::optional<qint64> total = addRecordSum(r.totalwithtax(), totalwritten);
     if (total) {
         if (*total < 0) addCents(refundcents, *total);
         addCents(totalcents, *total);
-        totalwritten.add(r.totalwithtax());
         // Read as written: -0.004 rounds to no cents but is below zero.
-        if (r.totalwithtax().trimmed().startsWith(u'-'))
-            if (const auto v = strictNumber(r.totalwithtax()); v && *v < 0)
+        if (startsNegative(r.totalwithtax()))
+            if (const auto v = sales::strictvalue(r.totalwithtax()); v && *v < 0)
                 refundwritten.add(r.totalwithtax());
     }
-    const std::optional<qint64> tax = centsOf(r.taxtotal());
-    if (tax) {
-        addCents(taxcents, *tax);
-        taxwritten.add(r.taxtotal());
-    }
+    const std::optional<qint64> tax = addRecordSum(r.taxtotal(), taxwritten);
+    if (tax) addCents(taxcents, *tax);
     if (!total || !tax) ++unreadsums;
     for (int n = 1; n <= 3; ++n)
-        if (const auto extra = centsOf(r.extrataxamount(n)))
-            addCents(extracents[size_t(n - 1)], *extra);
+        if (!r.extrataxamount(n).isEmpty())
+            if (const auto extra = centsOf(r.extrataxamount(n)))
+                addCents(extracents[size_t(n - 1)], *extra);
 
     // Ticket rows. Every element counts, whatever its name begins with.
     bool onlineticket = false;
     for (const sales::ticketelement& e : r.elements) {
+        // The line amount, read once for the tax class and the row's sum.
+        PlainDecimal amountd;
+        const bool amountplain = wholeDecimal(e.lineamount, amountd);
+        const std::optional<double> amount =
+            amountplain ? textrules::plainValue(amountd) : std::nullopt;
         // Tax class: a rate that is empty or reads as zero is untaxed; a row
         // without a rate at all (a refund's reason) is taxed.
-        if (const auto amount = strictNumber(e.lineamount)) {
+        if (const auto a = amount ? amount : sales::strictvalue(e.lineamount)) {
             bool taxed = true;
             if (e.has(4)) {
-                if (e.taxrate.trimmed().isEmpty()) {
-                    taxed = false;
-                } else {
-                    const auto rate = strictNumber(e.taxrate);
-                    taxed = !(rate && *rate == 0);
-                }
+                const auto rate = sales::strictvalue(e.taxrate);
+                taxed = rate ? *rate != 0 : !isBlank(e.taxrate);
             }
-            (taxed ? taxable : nontaxable) += *amount;
+            (taxed ? taxable : nontaxable) += *a;
         }
 
         if (e.itemname == u"Online-pay") {
@@ -227,13 +249,14 @@ void Aggregate::add(const sales::salerecord& r)
             if (const auto tax = sales::strictvalue(r.taxtotal())) onlinetax += *tax;
         }
 
-        const QString key = QString::fromRawData(e.itemname.constData(), e.itemname.size());
+        const size_t h = NameIndex::hash(e.itemname);
 
         if (contains(e.itemname, u'!')) {
             const QStringView credit = e.runningtotal.isEmpty() ? r.totalwithtax() : e.runningtotal;
-            const auto found = userindex_.constFind(key);
-            if (found != userindex_.cend()) {
-                UserRow& u = users[*found];
+            const qsizetype found =
+                userindex_.find(e.itemname, h, [this](qsizetype i) -> const QString& { return users[i].name; });
+            if (found >= 0) {
+                UserRow& u = users[found];
                 u.totalsum.add(credit);
                 ++u.lines;
             } else {
@@ -242,31 +265,36 @@ void Aggregate::add(const sales::salerecord& r)
                 u.firsttotal = credit.toString();
                 u.totalsum.add(credit);
                 u.lines = 1;
-                userindex_.insert(u.name, users.size());
+                userindex_.insert(h, users.size());
                 users.append(std::move(u));
             }
         }
 
         double units = 1;
-        if (const auto q = strictNumber(e.quantity); q && *q > 1) units = std::nearbyint(*q);
-        const auto found = itemindex_.constFind(key);
-        if (found != itemindex_.cend()) {
-            ItemRow& row = items[*found];
-            row.count += units;
-            row.costsum.add(e.lineamount);
-            ++row.lines;
-            if (e.has(3)) keepText(row.stockend, e.stockleft);
+        if (const auto q = sales::strictvalue(e.quantity); q && *q > 1) units = std::nearbyint(*q);
+        const qsizetype found =
+            itemindex_.find(e.itemname, h, [this](qsizetype i) -> const QString& { return items[i].name; });
+        ItemRow* row;
+        if (found >= 0) {
+            row = &items[found];
+            row->count += units;
+            ++row->lines;
+            if (e.has(3)) keepText(row->stockend, e.stockleft);
         } else {
-            ItemRow row;
-            row.name = e.itemname.toString();
-            row.count = units;
-            row.firstcost = e.lineamount.toString();
-            row.costsum.add(e.lineamount);
-            row.lines = 1;
-            row.stockend = e.stockleft.toString();
-            itemindex_.insert(row.name, items.size());
-            items.append(std::move(row));
+            ItemRow fresh;
+            fresh.name = e.itemname.toString();
+            fresh.count = units;
+            fresh.firstcost = e.lineamount.toString();
+            fresh.lines = 1;
+            fresh.stockend = e.stockleft.toString();
+            itemindex_.insert(h, items.size());
+            items.append(std::move(fresh));
+            row = &items.last();
         }
+        if (amountplain)
+            row->costsum.addPlain(amountd.units, amountd.scale);
+        else
+            row->costsum.add(e.lineamount);
     }
 
     // Payments: the part payments and the final one, each by its kind.

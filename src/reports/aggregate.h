@@ -5,7 +5,6 @@
 // the texts are the callers' business. QtCore only.
 #include "order/salerecord.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <array>
@@ -20,6 +19,8 @@ namespace reports {
 class DecimalSum {
 public:
     void add(QStringView text);
+    // The plain decimal units / 10^scale, already read (textrules::plainDecimal).
+    void addPlain(qint64 units, int scale);
     double value() const;
     QString text() const;
 
@@ -56,6 +57,36 @@ struct UserRow {
     int lines = 0;
 
     QString totaltext() const { return lines <= 1 ? firsttotal : totalsum.text(); }
+};
+
+// Row numbers by name, looked up by a view (a name inside a file's text)
+// without building a string: open addressing over the names' hashes, each
+// candidate compared with its row's own name.
+class NameIndex {
+public:
+    static size_t hash(QStringView name);
+    // The row whose name (nameOf(row)) is name, whose hash is h; -1 when none.
+    template <class NameOf>
+    qsizetype find(QStringView name, size_t h, NameOf&& nameOf) const
+    {
+        if (slots_.isEmpty()) return -1;
+        const size_t mask = size_t(slots_.size()) - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[qsizetype(i)];
+            if (s.row < 0) return -1;
+            if (s.hash == h && QStringView(nameOf(s.row)) == name) return s.row;
+        }
+    }
+    void insert(size_t h, qsizetype row);
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        qsizetype row = -1;   // -1: free
+    };
+    void place(const Slot& s);
+    QList<Slot> slots_;       // a power of two of them, at most half used
+    qsizetype used_ = 0;
 };
 
 // Whole cents, exactly.
@@ -108,8 +139,8 @@ struct Aggregate {
     double gross() const { return (double(totalcents) - double(taxcents)) / 100.0; }
 
 private:
-    QHash<QString, qsizetype> itemindex_;
-    QHash<QString, qsizetype> userindex_;
+    NameIndex itemindex_;
+    NameIndex userindex_;
 };
 
 } // namespace reports

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -72,6 +75,71 @@ TEST(TextRulesToNumber, Rejected)
                            "1.2.3", "1,5", "&H", "&Hxyz", "1 2", "- 1", "$5", "5%"};
     for (const char* c : cases)
         EXPECT_FALSE(toNumber(QString::fromUtf8(c)).has_value()) << c;
+}
+
+TEST(TextRulesToNumber, PlainDecimalsReadToTheNearestDouble)
+{
+    // Whatever the path a text takes, the value is the double nearest to
+    // its digits, as a correctly rounding reader gives it: also for many
+    // digits, many decimals and values past 2^53.
+    const char* cases[] = {"0.1",   "0.3",    "2.675",  "1.005",   "-4.86",  "0.07",
+                           "1.0725", "5.",    ".5",     "-.5",     "0.00",   "123456789.123456",
+                           "9007199254740991", "9007199254740993", "-9007199254740993",
+                           "0.000000001", "0.0000000001", "0000000000000000000000012.5",
+                           "99999999999999999999", "12345678901234567.89", "3.14159265358979323846",
+                           "0.1000000000000000055511151231257827"};
+    for (const char* c : cases) {
+        double nearest = 0;
+        const char* end = c + std::strlen(c);
+        ASSERT_EQ(std::from_chars(c, end, nearest).ptr, end) << c;
+        const auto v = toNumber(QString::fromLatin1(c));
+        ASSERT_TRUE(v.has_value()) << c;
+        EXPECT_EQ(std::bit_cast<quint64>(*v), std::bit_cast<quint64>(nearest)) << c;
+        const auto padded = toNumber(QStringLiteral(" +%1 ").arg(QLatin1StringView(c)));
+        if (c[0] != '-') {
+            EXPECT_EQ(padded, nearest) << c;
+        }
+    }
+    // The sign of zero as written.
+    EXPECT_TRUE(std::signbit(*toNumber("-0")));
+    EXPECT_TRUE(std::signbit(*toNumber(" -0.00")));
+    EXPECT_FALSE(std::signbit(*toNumber("0.00")));
+}
+
+TEST(TextRulesPlainDecimal, UnitsAndScaleOrTheOtherReaders)
+{
+    const struct {
+        const char* text;
+        bool whole;
+        bool plain;
+        qint64 units;
+        int scale;
+        bool none;   // when not plain: no number in any form
+    } cases[] = {
+        {"12.50", true, true, 1250, 2, false},        {" -3 ", true, true, -3, 0, false},
+        {"0.00", true, true, 0, 2, false},            {"+.5", true, true, 5, 1, false},
+        {"5.", true, true, 5, 0, false},              {"007", true, true, 7, 0, false},
+        {"0.123456789", true, true, 123456789, 9, false},
+        {"12abc", false, true, 12, 0, false},         {"12abc", true, false, 0, 0, false},
+        {"1.5 x", true, false, 0, 0, false},          {"1e2", false, false, 0, 0, false},
+        {"0.1234567891", true, false, 0, 0, false},   {"9999999999999999999", true, false, 0, 0, false},
+        {"&H10", true, false, 0, 0, false},           {"-&H10", true, false, 0, 0, false},
+        {"", true, false, 0, 0, true},                {"  ", true, false, 0, 0, true},
+        {".", true, false, 0, 0, true},               {"-", true, false, 0, 0, true},
+        {"abc", false, false, 0, 0, true},            {"\xa0" "7", true, true, 7, 0, false},
+    };
+    for (const auto& c : cases) {
+        PlainDecimal d;
+        bool none = false;
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(plainDecimal(text, c.whole, d, none), c.plain) << c.text;
+        if (c.plain) {
+            EXPECT_EQ(d.units, c.units) << c.text;
+            EXPECT_EQ(d.scale, c.scale) << c.text;
+        } else {
+            EXPECT_EQ(none, c.none) << c.text;
+        }
+    }
 }
 
 TEST(TextRulesToNumber, IgnoresTheMachineLocale)

@@ -252,6 +252,37 @@ TEST(DayAggregation, ItemAndUserRows)
     EXPECT_EQ(a.users[0].totaltext(), "26.05");
 }
 
+TEST(DayAggregation, ManyNamesEachFindTheirOwnRow)
+{
+    // Hundreds of names, long and short, some alike but for one character or
+    // their length, sold twice over: every sale lands on its own name's row,
+    // rows keep the order of first appearance.
+    QStringList names;
+    for (int i = 0; i < 300; ++i) {
+        const QString stem = i % 3 == 0   ? QStringLiteral("Item %1").arg(i)
+                             : i % 3 == 1 ? QStringLiteral("A long name of a dish number %1").arg(i)
+                                          : QString(i / 3 % 40 + 1, QChar(u'x'));
+        names += stem;
+    }
+    names.removeDuplicates();
+    QString day;
+    for (int round = 1; round <= 2; ++round)
+        for (qsizetype i = 0; i < names.size(); ++i)
+            day += QStringLiteral("1/1/2015,%1,%2:%3:1:%4:0:::#Cash:1,1,0,0\r\n")
+                       .arg(i)
+                       .arg(names[i])
+                       .arg(i)
+                       .arg(round);
+    const Aggregate a = Aggregate::of(day);
+    ASSERT_EQ(a.items.size(), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(a.items[i].name, names[i]);
+        EXPECT_EQ(a.items[i].lines, 2) << names[i].toStdString();
+        EXPECT_EQ(a.items[i].costtext(), QString::number(2 * i)) << names[i].toStdString();
+        EXPECT_EQ(a.items[i].stockend, "2");
+    }
+}
+
 TEST(DayAggregation, AFirstRowKeepsItsTextsAsWritten)
 {
     const Aggregate a = Aggregate::of("1/1/2015,1,Soup:4.50:1:::::#!Bo:0:::::::#Cash:4.86,4.86,0.36,0\r\n");
