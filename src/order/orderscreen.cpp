@@ -73,6 +73,16 @@ const QImage& OrderScreen::soldOutPicture()
 
 OrderScreen::OrderScreen(const QString& className) : Form(className) {}
 
+// A screen destroyed while loaded takes its window with it after its own
+// members are gone: the ticket lists, emptied on their way out, must not
+// report to it then, whatever order its controls are stacked in.
+OrderScreen::~OrderScreen()
+{
+    if (QWidget* w = windowIfLoaded())
+        for (ListBox* l : w->findChildren<ListBox*>())
+            l->model()->disconnect(this);
+}
+
 void OrderScreen::build()
 {
     setDesignSize(designWidth(), designHeight());
@@ -276,6 +286,10 @@ void OrderScreen::build()
                        static_cast<QWidget*>(txtreporttop)})
         hiddenAtDesign(c);
     ctl::make(Picture1, w);
+    // The logo only shows: a touch on it is a touch on what holds it.
+    Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (has("Picture14"))
+        ctl::make(Picture14, w);
 
     // Check boxes.
     ctl::make(Check1, w, "Auto print Receipt");
@@ -307,6 +321,10 @@ void OrderScreen::build()
     ctl::make(Label19, w);
     ctl::make(Label21, w);
     ctl::make(Label45, w);
+    if (has("Label7")) {
+        ctl::make(Label7, w, "$");
+        hiddenAtDesign(Label7);
+    }
     const std::pair<Ctl<Label>*, const char*> headings[] = {
         {&Label1, "Price/tend"}, {&Label6, "Item"}, {&Label15, "Dcnt%"},
         {&Label44, "Total Dscnts:"}, {&Label17, ""}, {&lblhas_inventory_changed, ""}};
@@ -560,7 +578,8 @@ bool OrderScreen::has(const char* name, int index) const
     static const char* const ownOnly[] = {"Command5",  "Command16", "Frame3",    "Label1",
                                           "Label6",    "Label15",   "Label44",   "Label17",
                                           "lblhas_inventory_changed", "Frame7",  "Command35",
-                                          "Command38", "Command40", "Command41", "Text9"};
+                                          "Command38", "Command40", "Command41", "Text9",
+                                          "Picture14", "Label7"};
     const bool own = std::any_of(std::begin(ownOnly), std::end(ownOnly),
                                  [&](const char* o) { return std::strcmp(o, name) == 0; })
                      || (std::strcmp(name, "cmdkeyletter") == 0 && index == 39)

@@ -27,6 +27,7 @@ class OrderScreen : public Form {
     Q_OBJECT
 public:
     explicit OrderScreen(const QString& className);
+    ~OrderScreen() override;
 
     // ---- public procedures (other windows call them through getform)
     // Adds the line described by the entry boxes; also "Add" (btnadd).
@@ -229,6 +230,8 @@ public:
     Ctl<TextArea> Text5{this, "Text5"};
     Ctl<TextArea> txtreporttop{this, "txtreporttop"};
     Ctl<PictureBox> Picture1{this, "Picture1"};
+    // The logo's own box where a layout holds the logo in one.
+    Ctl<PictureBox> Picture14{this, "Picture14"};
 
     // ---- check boxes
     Ctl<CheckBox> Check1{this, "Check1"};     // Auto print Receipt
@@ -267,6 +270,7 @@ public:
     Ctl<Label> Label13{this, "Label13"};   //  Name/Barcode
     Ctl<Label> Label14{this, "Label14"};   // B/Tax:
     Ctl<Label> Label45{this, "Label45"};   // no caption: "X" when "X" is hidden
+    Ctl<Label> Label7{this, "Label7"};     // "$" before the total, hidden
     // Headings and region backgrounds of the small screen.
     Ctl<Label> Label1{this, "Label1"};     // Price/tend
     Ctl<Label> Label6{this, "Label6"};     // Item

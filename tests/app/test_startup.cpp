@@ -82,10 +82,12 @@ TEST_F(Startup, SuperBigModeWidensTheTicketAndShowsTheShortcutFrame)
     form<frmsplash>().Command5->press();
     mainbigform& big = form<mainbigform>();
     EXPECT_TRUE(ctl::visible(big.Frame7));
-    // Twips land on whole pixels (15 twips each).
-    EXPECT_NEAR(ctl::width(big.Text1), 10785, 15);
-    EXPECT_NEAR(ctl::width(big.List1), 8415, 15);
-    EXPECT_NEAR(ctl::left(big.List3), 10570, 15);
+    // The widened places were recorded before the show, then scaled to the
+    // screen in whole percents; twips land on whole pixels (15 twips each).
+    const int sx = resize::ratio(ctl::width(big.window()), mainbigform::designW);
+    EXPECT_NEAR(ctl::width(big.Text1), 10785 * sx / 100, 15);
+    EXPECT_NEAR(ctl::width(big.List1), 8415 * sx / 100, 15);
+    EXPECT_NEAR(ctl::left(big.List3), 10570 * sx / 100, 15);
     form<frmsplash>().show();
     form<frmsplash>().Command4->press();
     EXPECT_TRUE(ctl::visible(form<smallsimple>().Frame7)) << "the tablet shows it from the start";

@@ -139,6 +139,7 @@ TYPED_TEST(Buttons, GoBackToClosesThePageOnlyWhenTicked)
     OrderScreen& s = this->screen();
     this->item(60, "Pie", "300");
     this->item(30, "Tea", "100");
+    s.Check2->setChecked(false);   // the big screen has it ticked at design
     s.lblcat_Click(2);
     s.cmdcats(0)->press();
     EXPECT_TRUE(ctl::visible(s.Frame4));
@@ -179,6 +180,10 @@ TYPED_TEST(Buttons, CategoryModeSwapsTheTopRowAndBack)
     s.lblcat(4)->click();
     EXPECT_EQ(s.lblactivecatgory->Caption(), "120");
 
+    // A screen laid out with any other caption than "<<More Catgry Mode"
+    // (the big screen's "More Category Mode") is in item mode first.
+    if (s.Command123->Caption() != "<<More Catgry Mode")
+        s.Command123->press();
     s.Command123->press();
     EXPECT_EQ(s.Command123->Caption(), "Less Category Mode");
     for (int i = 0; i < 19; ++i) {
