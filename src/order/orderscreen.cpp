@@ -286,8 +286,6 @@ void OrderScreen::build()
                        static_cast<QWidget*>(txtreporttop)})
         hiddenAtDesign(c);
     ctl::make(Picture1, w);
-    // The logo only shows: a touch on it is a touch on what holds it.
-    Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (has("Picture14"))
         ctl::make(Picture14, w);
 

@@ -69,6 +69,8 @@ void mainbigform::build()
     txtdicountholder->setReadOnly(true);
     txtdicountholder->setFocusPolicy(Qt::NoFocus);
     Check2->setChecked(true);
+    // The logo only shows: a touch on it is a touch on the box holding it.
+    Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblcurcashier->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < 19; ++i) {
         lblcat(i)->setAlignment(Qt::AlignCenter);
