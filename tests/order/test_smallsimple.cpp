@@ -588,3 +588,35 @@ TEST_F(TabletSale, LooksRightAtTheUsualSizes)
 }
 
 } // namespace
+
+namespace {
+
+// Each control keeps its share of the window at any screen size, in whole
+// percents of its design place.
+TEST_F(Tablet, ControlsKeepTheirShareOfTheScreen)
+{
+    for (const QSize px : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(px.width());
+        forms::resetAll();
+        resize::resetlayouts();
+        smallsimple& s = shownAt(px.width(), px.height());
+        ASSERT_EQ(s.window()->size(), px);
+        const struct {
+            QWidget* control;
+            int left, top, width, height;
+        } cases[] = {{s.Command19, 5640, 600, 1640, 1335},
+                     {s.cmdcash, 9600, 6360, 2430, 2485},
+                     {s.Frame7, 120, 0, 11910, 1215}};
+        const double sx = (px.width() * 1500 / smallsimple::designW) / 1500.0;
+        const double sy = (px.height() * 1500 / smallsimple::designH) / 1500.0;
+        for (const auto& c : cases) {
+            const QRect r = onWindow(c.control);
+            EXPECT_NEAR(r.left(), c.left * sx, 1.5);
+            EXPECT_NEAR(r.top(), c.top * sy, 1.5);
+            EXPECT_NEAR(r.width(), c.width * sx, 1.5);
+            EXPECT_NEAR(r.height(), c.height * sy, 1.5);
+        }
+    }
+}
+
+} // namespace

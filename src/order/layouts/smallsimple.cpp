@@ -51,6 +51,7 @@ void smallsimple::build()
     Picture1->setVisible(shown);
     ctl::place(Picture1, 0, 0, 2025, 555);
     box->raise();
+    Command115->setToolTip(QStringLiteral("Same as credit but online order add into order"));
 }
 
 // 12045 x 9270 twips. The shortcut band (0..1215) across the top; the
@@ -117,7 +118,7 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         // The ticket; the hidden work lists beside the text.
         g.push_back({"lstqt", -1, 1320, 2040, 375, 5310});
         g.push_back({"List1", -1, 1680, 2040, 3015, 5310});
-        g.push_back({"List3", -1, 4680, 2040, 765, 5310});
+        g.push_back({"List3", -1, 4680, 2040, 720, 5310});
         g.push_back({"lstkeepQT", -1, 3720, 6240, 375, 255});
         g.push_back({"lsttaxholder", -1, 3720, 6000, 375, 510});
         g.push_back({"lstdiscount", -1, 3720, 6240, 615, 255});
