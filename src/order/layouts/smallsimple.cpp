@@ -39,18 +39,11 @@ const char* const neverShown[] = {"Command32", "Command8",  "Command13", "Comman
 
 } // namespace
 
-// The logo box: a frame for Picture1 above the shortcut frame, in front of
-// the parked side-order buttons.
+// The window's own colour, and the tip of "Online Paid".
 void smallsimple::build()
 {
     OrderScreen::build();
     setBackColor(darkRed);
-    PictureBox* box = ctl::make(Picture14, window(), {120, 0, 2055, 570});
-    const bool shown = !Picture1->isHidden();
-    Picture1->setParent(box);
-    Picture1->setVisible(shown);
-    ctl::place(Picture1, 0, 0, 2025, 555);
-    box->raise();
     Command115->setToolTip(QStringLiteral("Same as credit but online order add into order"));
 }
 
@@ -79,6 +72,9 @@ const std::vector<OrderScreen::Geometry>& smallsimple::arrangement() const
         g.push_back({"Command27", -1, 2760, 0, 1095, 225});
         g.push_back({"Command119", -1, 5640, 0, 930, 480});
         g.push_back({"Command1", -1, 11160, 0, 855, 495});
+        // The logo box, in front of the parked side-order buttons.
+        g.push_back({"Picture14", -1, 120, 0, 2055, 570});
+        g.push_back({"Picture1", -1, 0, 0, 2025, 555});
         // Beneath it, in rows over the whole band; the copy receipt buttons
         // at the top edge.
         int k = 0;
@@ -282,6 +278,7 @@ const std::vector<OrderScreen::Look>& smallsimple::looks() const
         };
         for (const char* n : {"txtitemname", "Label13", "Command42"})
             in("Frame7", n);
+        in("Picture14", "Picture1");
         for (const char* n : {"Label2", "Label31", "Command96", "Command123", "txtqnt",
                               "txtdiscount", "Label5", "Label15", "Label6", "lblactivecatgory",
                               "lblordertype"})
@@ -429,8 +426,8 @@ const std::vector<OrderScreen::Named>& smallsimple::lacks() const
 const std::vector<OrderScreen::Named>& smallsimple::adds() const
 {
     static const std::vector<Named> n = [] {
-        std::vector<Named> n = {{"Frame3"}, {"Label1"}, {"Label6"}, {"Label15"},
-                                {"Label44"}, {"Label17"}};
+        std::vector<Named> n = {{"Frame3"},  {"Label1"},  {"Label6"},   {"Label15"},
+                                {"Label44"}, {"Label17"}, {"Picture14"}};
         for (int i = 19; i < 30; ++i)
             n.push_back({"imgtop", i});
         const std::vector<Named>& shared = shortcutFrame();
@@ -448,11 +445,11 @@ const std::vector<OrderScreen::Stacking>& smallsimple::stacking() const
 {
     static const std::vector<Stacking> s = {
         {"Label45", -1, false},  {"Label17", -1, false},  {"Label19", -1, false},
-        {"Label21", -1, false},  {"Frame7"},              {"Command28"},
-        {"Command27"},           {"Command119"},          {"Command1"},
-        {"Command19"},           {"Command20"},           {"Command57"},
-        {"cmdnotax"},            {"txtprice"},            {"Text1"},
-        {"Command99"},           {"Command6"},            {"Command97"},
-        {"Frame6"}};
+        {"Label21", -1, false},  {"Frame7"},              {"Picture14"},
+        {"Command28"},           {"Command27"},           {"Command119"},
+        {"Command1"},            {"Command19"},           {"Command20"},
+        {"Command57"},           {"cmdnotax"},            {"txtprice"},
+        {"Text1"},               {"Command99"},           {"Command6"},
+        {"Command97"},           {"Frame6"}};
     return s;
 }

@@ -14,9 +14,6 @@ public:
     static constexpr int designW = 12045;
     static constexpr int designH = 9270;
 
-    // The box the logo picture Picture1 sits in, above the shortcut frame.
-    Ctl<PictureBox> Picture14{this, "Picture14"};
-
 protected:
     void build() override;
     int designWidth() const override { return designW; }
