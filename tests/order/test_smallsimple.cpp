@@ -132,6 +132,9 @@ TEST_F(Tablet, CaptionsOfItsOwn)
     };
     for (const auto& [shown, expected] : captions)
         EXPECT_EQ(shown, QString::fromLatin1(expected));
+    EXPECT_EQ(s.Command115->toolTip(), "Same as credit but online order add into order");
+    EXPECT_TRUE(s.Check2->isChecked());
+    EXPECT_EQ(s.Label33->alignment(), Qt::AlignCenter);
 }
 
 // The shortcut frame lies over the band: "Report", the keys 7 8 9, "No

@@ -39,12 +39,17 @@ const char* const neverShown[] = {"Command32", "Command8",  "Command13", "Comman
 
 } // namespace
 
-// The window's own colour, and the tip of "Online Paid".
+// The window's own colour, the tip of "Online Paid", the counters centred
+// under their headings, and "Back to" ticked as designed.
 void smallsimple::build()
 {
     OrderScreen::build();
     setBackColor(darkRed);
     Command115->setToolTip(QStringLiteral("Same as credit but online order add into order"));
+    for (Label* l : {Label48.get(), Label49.get(), Label50.get(), Label51.get(), Label33.get(),
+                     Label42.get(), Label41.get(), Label52.get()})
+        l->setAlignment(Qt::AlignCenter);
+    Check2->setChecked(true);
 }
 
 // 12045 x 9270 twips. The shortcut band (0..1215) across the top; the
