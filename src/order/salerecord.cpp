@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace sales {
 
 // ---------------------------------------------------------------- numbers
@@ -74,14 +76,33 @@ salerecord parsesalerecord(const QString& owner, QStringView line)
     return r;
 }
 
+namespace {
+
+// The sub-fields of a ticket element in their order.
+constexpr QStringView ticketelement::*subfields[8] = {
+    &ticketelement::itemname, &ticketelement::lineamount, &ticketelement::quantity,
+    &ticketelement::stockleft, &ticketelement::taxrate,   &ticketelement::linediscount,
+    &ticketelement::menuslot, &ticketelement::runningtotal};
+
+// Index of the second ":" of text, or its size when it has fewer.
+qsizetype secondColon(QStringView text)
+{
+    int seen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u':' && ++seen == 2) return i;
+    return text.size();
+}
+
+} // namespace
+
 void readRecordInto(salerecord& r, const QString& owner, QStringView line)
 {
     r.fieldcount = 0;
-    r.fields_.fill(QStringView());
     r.partpayments.clear();
-    r.elements.clear();
     r.payment = paymentelement();
     if (line.isEmpty()) {
+        r.fields_.fill(QStringView());
+        r.elements.clear();
         r.line_ = QString();
         return;
     }
@@ -98,22 +119,27 @@ void readRecordInto(salerecord& r, const QString& owner, QStringView line)
         });
         if (count < salefieldcount) r.fields_[size_t(count)] = line.sliced(start);
         ++count;
+        for (int i = count; i < salefieldcount; ++i) r.fields_[size_t(i)] = QStringView();
     }
     r.fieldcount = count;
 
     // Field 2: "#"-parts; the last one is the payment.
     const QStringView f2 = r.fields_[2];
-    if (count < 3) return;
+    if (count < 3) {
+        r.elements.clear();
+        return;
+    }
     const qsizetype lastHash = f2.lastIndexOf(u'#');
     QStringView body = lastHash >= 0 ? f2.first(lastHash) : QStringView();
     QStringView paid = lastHash >= 0 ? f2.sliced(lastHash + 1) : f2;
     const bool hasElements = lastHash >= 0;
 
     // Part payments stand at the very start of field 2, before the first
-    // element (or before the payment when the ticket had no rows).
+    // element (or before the payment when the ticket had no rows). A "~"
+    // past the second ":" would leave a part with two, which is none.
     QStringView& head = hasElements ? body : paid;
     for (;;) {
-        const qsizetype tilde = head.indexOf(u'~');
+        const qsizetype tilde = head.first(secondColon(head)).indexOf(u'~');
         if (tilde < 0) break;
         partpayment p;
         if (!readPartPayment(head.first(tilde), p)) break;
@@ -121,29 +147,31 @@ void readRecordInto(salerecord& r, const QString& owner, QStringView line)
         head = head.sliced(tilde + 1);
     }
 
+    // Elements end at "#", sub-fields at ":", in one walk over the body.
+    // Each is read in place into the list, whose room from earlier lines
+    // is kept; it is cut to the elements read at the end.
+    qsizetype k = 0;
     if (hasElements) {
-        // Elements end at "#", sub-fields at ":", in one walk over the body.
-        std::array<QStringView, 8> sub{};
+        ticketelement* e = nullptr;   // the element being read, once it has a character
         int subs = 0;
         qsizetype elementstart = 0, start = 0;
+        const auto current = [&]() -> ticketelement& {
+            if (!e) {
+                if (k == r.elements.size()) r.elements.resize(std::max(k + 1, r.elements.capacity()));
+                e = r.elements.data() + k++;
+            }
+            return *e;
+        };
         const auto endElement = [&](qsizetype end) {
             // A stray "##" leaves an empty part: it is no ticket row.
-            if (end > elementstart) {
-                if (subs < 8) sub[size_t(subs)] = body.sliced(start, end - start);
-                ticketelement e;
-                e.text = body.sliced(elementstart, end - elementstart);
-                e.subfieldcount = subs + 1;
-                e.itemname = sub[0];
-                e.lineamount = sub[1];
-                e.quantity = sub[2];
-                e.stockleft = sub[3];
-                e.taxrate = sub[4];
-                e.linediscount = sub[5];
-                e.menuslot = sub[6];
-                e.runningtotal = sub[7];
-                r.elements.append(e);
+            if (e || end > elementstart) {
+                ticketelement& x = current();
+                x.text = body.sliced(elementstart, end - elementstart);
+                for (int i = subs; i < 8; ++i)
+                    x.*subfields[i] = i == subs ? body.sliced(start, end - start) : QStringView();
+                x.subfieldcount = subs + 1;
             }
-            sub = {};
+            e = nullptr;
             subs = 0;
             elementstart = start = end + 1;
         };
@@ -151,13 +179,15 @@ void readRecordInto(salerecord& r, const QString& owner, QStringView line)
             if (body[at] == u'#') {
                 endElement(at);
             } else {
-                if (subs < 8) sub[size_t(subs)] = body.sliced(start, at - start);
+                ticketelement& x = current();
+                if (subs < 8) x.*subfields[subs] = body.sliced(start, at - start);
                 ++subs;
                 start = at + 1;
             }
         });
         endElement(body.size());
     }
+    r.elements.resize(k);
 
     r.payment.text = paid;
     const qsizetype c1 = paid.indexOf(u':');

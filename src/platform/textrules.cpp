@@ -209,67 +209,6 @@ double leadingNumber(const QString& text)
     return leadingNumberIfAny(text).value_or(0.0);
 }
 
-bool plainDecimal(QStringView t, bool whole, PlainDecimal& d, bool& none)
-{
-    none = false;
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    while (i < n && t[i].isSpace()) ++i;
-    bool negative = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
-    qint64 u = 0;
-    int digits = 0, decimals = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char16_t c = t[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            if (u == 0 && c == u'0' && !point) {
-                ++digits;
-                continue;   // leading zeros cost nothing
-            }
-            if (point) {
-                if (decimals == 9) return false;
-                ++decimals;
-            }
-            if (u > (std::numeric_limits<qint64>::max() - 9) / 10) return false;
-            u = u * 10 + (c - u'0');
-            ++digits;
-        } else if (c == u'.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) {
-        // "&H10" and the like are numbers of another form.
-        none = !(i < n && t[i] == u'&');
-        return false;
-    }
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) return false;
-    if (whole) {
-        while (i < n && t[i].isSpace()) ++i;
-        if (i < n) return false;
-    }
-    d.units = negative ? -u : u;
-    d.scale = decimals;
-    d.negative = negative;
-    return true;
-}
-
-std::optional<double> plainValue(const PlainDecimal& d)
-{
-    // Units below 2^53 and the power of ten are both exact as doubles: the
-    // one rounding of the division gives the nearest double, as the general
-    // reader's does. The sign goes on last, so "-0" reads as -0.
-    const qint64 magnitude = d.units < 0 ? -d.units : d.units;
-    if (magnitude >= (qint64(1) << 53)) return std::nullopt;
-    const double v = double(magnitude) / double(decimalPow10[d.scale]);
-    return d.negative ? -v : v;
-}
-
 std::optional<double> toNumber(const QString& text)
 {
     PlainDecimal d;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+#include <limits>
 #include <optional>
 
 namespace textrules {
@@ -35,10 +36,64 @@ inline constexpr qint64 decimalPow10[10] = {1,       10,       100,       1000, 
 // number). False for anything else, and for more than 18 digits or 9
 // decimals: such a text is for the readers above, and `none` then tells
 // that it holds no number at all, in no form they take either.
-bool plainDecimal(QStringView text, bool whole, PlainDecimal& d, bool& none);
+// Inline: the reports read every amount of a year's files through it.
+Q_ALWAYS_INLINE bool plainDecimal(QStringView t, bool whole, PlainDecimal& d, bool& none)
+{
+    constexpr qint64 limit = (std::numeric_limits<qint64>::max() - 9) / 10;
+    none = false;
+    const char16_t* p = t.utf16();
+    const char16_t* const end = p + t.size();
+    while (p != end && QChar(*p).isSpace()) ++p;
+    bool negative = false;
+    if (p != end && (*p == u'+' || *p == u'-')) {
+        negative = *p == u'-';
+        ++p;
+    }
+    const char16_t* const first = p;
+    qint64 u = 0;
+    for (; p != end && *p >= u'0' && *p <= u'9'; ++p) {
+        if (u > limit) return false;
+        u = u * 10 + (*p - u'0');
+    }
+    qsizetype digits = p - first;
+    int decimals = 0;
+    if (p != end && *p == u'.') {
+        ++p;
+        for (; p != end && *p >= u'0' && *p <= u'9'; ++p) {
+            if (decimals == 9 || u > limit) return false;
+            u = u * 10 + (*p - u'0');
+            ++decimals;
+        }
+        digits += decimals;
+    }
+    if (digits == 0) {
+        // "&H10" and the like are numbers of another form.
+        none = !(p != end && *p == u'&');
+        return false;
+    }
+    if (p != end && (*p == u'e' || *p == u'E')) return false;
+    if (whole) {
+        while (p != end && QChar(*p).isSpace()) ++p;
+        if (p != end) return false;
+    }
+    d.units = negative ? -u : u;
+    d.scale = decimals;
+    d.negative = negative;
+    return true;
+}
+
 // The decimal as the nearest double, the value toNumber gives its text;
-// nothing when its units need more than 53 bits.
-std::optional<double> plainValue(const PlainDecimal& d);
+// nothing when its units need more than 53 bits. Units below 2^53 and the
+// power of ten are both exact as doubles: the one rounding of the division
+// gives the nearest double, as the general reader's does. The sign goes on
+// last, so "-0" reads as -0.
+inline std::optional<double> plainValue(const PlainDecimal& d)
+{
+    const qint64 magnitude = d.units < 0 ? -d.units : d.units;
+    if (magnitude >= (qint64(1) << 53)) return std::nullopt;
+    const double v = double(magnitude) / double(decimalPow10[d.scale]);
+    return d.negative ? -v : v;
+}
 
 // "0.00" form: rounded half away from zero on the decimal value (computed on
 // the value rounded to 15 significant digits, so binary noise never moves a

@@ -128,22 +128,34 @@ std::optional<qint64> centsOf(QStringView text)
 
 size_t NameIndex::hash(QStringView name)
 {
-    // Eight bytes at a time, each step mixed by a multiply: names are short.
+    // The length, the first and the last four characters and, for a long
+    // name, four from its middle: names that share all of these only cost
+    // a comparison more.
     constexpr quint64 k = 0x9E3779B97F4A7C15ull;
     const char* p = reinterpret_cast<const char*>(name.utf16());
-    size_t n = size_t(name.size()) * sizeof(char16_t);
-    quint64 h = n * k;
-    for (; n >= 8; n -= 8, p += 8) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * k;
-        h ^= h >> 29;
+    const size_t n = size_t(name.size()) * sizeof(char16_t);
+    quint64 a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        if (n > 16) {
+            quint64 m;
+            std::memcpy(&m, p + n / 2 - 4, 8);
+            a ^= (m << 23) | (m >> 41);
+        }
+    } else if (n >= 4) {
+        quint32 x, y;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n) {
+        quint16 x;
+        std::memcpy(&x, p, 2);
+        a = x;
     }
-    if (n) {
-        quint64 w = 0;
-        std::memcpy(&w, p, n);
-        h = (h ^ w) * k;
-    }
+    quint64 h = (a ^ (n * k)) * k;
+    h = (h ^ (h >> 29) ^ b) * k;
     return size_t(h ^ (h >> 32));
 }
 
@@ -238,8 +250,13 @@ void Aggregate::add(const sales::salerecord& r)
         if (const auto a = amount ? amount : sales::strictvalue(e.lineamount)) {
             bool taxed = true;
             if (e.has(4)) {
-                const auto rate = sales::strictvalue(e.taxrate);
-                taxed = rate ? *rate != 0 : !isBlank(e.taxrate);
+                PlainDecimal rate;
+                if (wholeDecimal(e.taxrate, rate)) {
+                    taxed = rate.units != 0;
+                } else {
+                    const auto general = sales::strictvalue(e.taxrate);
+                    taxed = general ? *general != 0 : !isBlank(e.taxrate);
+                }
             }
             (taxed ? taxable : nontaxable) += *a;
         }
@@ -271,7 +288,13 @@ void Aggregate::add(const sales::salerecord& r)
         }
 
         double units = 1;
-        if (const auto q = sales::strictvalue(e.quantity); q && *q > 1) units = std::nearbyint(*q);
+        PlainDecimal quantity;
+        if (wholeDecimal(e.quantity, quantity) && quantity.scale == 0
+            && quantity.units < (qint64(1) << 53)) {
+            if (quantity.units > 1) units = double(quantity.units);   // whole already
+        } else if (const auto q = sales::strictvalue(e.quantity); q && *q > 1) {
+            units = std::nearbyint(*q);
+        }
         const qsizetype found =
             itemindex_.find(e.itemname, h, [this](qsizetype i) -> const QString& { return items[i].name; });
         ItemRow* row;
