@@ -150,14 +150,15 @@ void BM_EmptyTimerAtRest(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyTimerAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// One display tick of the small screen (every millisecond there) with a
-// ticket of 40 lines: a tick that finds the ticket as it mirrored it last,
-// and a tick after a line changed, which rewrites the displays.
+// One display tick of a layout that ticks every millisecond, with a ticket
+// of 40 lines: a tick that finds the ticket as it mirrored it last, and a
+// tick after a line changed, which rewrites the displays.
+template <class L>
 void BM_Timer1Tick(benchmark::State& state)
 {
     app();
     ProgramFolder folder;
-    formsmall& s = form<formsmall>();
+    L& s = form<L>();
     s.show();
     for (int i = 0; i < 40; ++i) {
         s.scanforbar = false;
@@ -177,7 +178,10 @@ void BM_Timer1Tick(benchmark::State& state)
     }
     state.counters["lines"] = double(s.ticketLineCount());
 }
-BENCHMARK(BM_Timer1Tick)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Timer1Tick, formsmall)
+    ->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Timer1Tick, mainbigform)
+    ->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 #define IDLE_BENCH(L)                                                                              \
     BENCHMARK_TEMPLATE(BM_ScreenAtRest, L)                                                         \

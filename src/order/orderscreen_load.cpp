@@ -189,8 +189,10 @@ void OrderScreen::Form_Load()
             Picture1->setPicture(img);
     }
 
+    // The amount display hands the focus on to the price box, also when
+    // the load runs again while another window is the active one.
     txtprice->setFocus();
-    Text1->setFocus();
+    focusbox(Text1);
 
     // Today's figures are brought up to date unseen; the run may close the day.
     onedayreport& report = form<onedayreport>();

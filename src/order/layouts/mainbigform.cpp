@@ -302,7 +302,9 @@ const std::vector<OrderScreen::Geometry>& mainbigform::arrangement() const
         g.push_back({"Label19", -1, 120, 9240, 11985, 2655});
         g.push_back({"Label17", -1, 1800, 6480, 3450, 735});
         g.push_back({"Label45", -1, 3720, 10440, 2415, 1335});
-        g.push_back({"lbltotamountleft", -1, 360, 8760, 11655, 2895});
+        // The total reaches down to the window's edge, so that its figures
+        // fit in full on a display lower than the design.
+        g.push_back({"lbltotamountleft", -1, 360, 8760, 11655, 3180});
         g.push_back({"Label7", -1, 240, 8760, 1695, 3015});
         g.push_back({"Label4", -1, 240, 9360, 1575, 615});
         g.push_back({"Label43", -1, 240, 9240, 975, 255});
@@ -471,8 +473,13 @@ const std::vector<OrderScreen::Look>& mainbigform::looks() const
         };
         font("txtitemname", "Arial", 36, true);
         font("Text9", "Arial", 9.75, true);
-        for (const char* b : {"Command42", "Command38", "Command40", "Command35", "Command41"})
+        for (const char* b : {"Command42", "Command40", "Command35", "Command41"})
             font(b, "Arial", 9.75, false);
+        font("Command38", "Arial", 8.25, false);   // "Expense" in its narrow button
+        // The check boxes and the discount total's title in their narrow
+        // places, readable on a display narrower than the design.
+        for (const char* small : {"Check1", "Check3", "Check4", "Check5", "Check55", "Label44"})
+            font(small, "Arial", 6, false);
         for (int i = 0; i < 19; ++i) {
             font("lblcat", "Arial", 9.75, true, i);
             if (i < 17)
@@ -484,7 +491,8 @@ const std::vector<OrderScreen::Look>& mainbigform::looks() const
         font("txtqnt", "Arial", 12, true);
         font("txtdiscount", "Arial", 12, true);
         font("Label33", "MS Sans Serif", 9.75, false);
-        font("Label1", "Arial", 9.75, true);
+        // Small enough to stay on one line above "Find/Scan".
+        font("Label1", "Arial", 8.25, true);
         font("Text1", "Arial", 72, true);
         font("txtprice", "Arial", 15.75, true);
         for (const char* b : {"Command4", "Command112", "Command5", "Command16", "Command113",
@@ -492,7 +500,8 @@ const std::vector<OrderScreen::Look>& mainbigform::looks() const
                               "Command117", "Command101"})
             font(b, "Arial", 8.25, false);
         font("Command111", "Arial Black", 24, true);
-        font("Command110", "Arial Black", 24, true);
+        // "-" is the lower of the two: its sign fits at a smaller size.
+        font("Command110", "Arial Black", 20.25, true);
         font("Command106", "Arial", 11.25, true);
         font("Command105", "Arial", 11.25, true);
         for (const char* list : {"lstqt", "List1", "List3"})
