@@ -14,6 +14,8 @@
 #include "staff/frmlogin.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QRegion>
 #include <QWindow>
 
 namespace {
@@ -105,6 +107,11 @@ TEST_F(BigScreen, StartButtonFilesTheEarlierDayAndShowsTheShortcutFrame)
     EXPECT_EQ(win->findChild<QWidget*>("lblmainmenu(18)"), nullptr);
     EXPECT_EQ(win->findChild<QWidget*>("cmdkeyletter(39)"), nullptr);
     EXPECT_EQ(win->palette().color(QPalette::Window), QColor(192, 0, 0));
+    // The shortcut frame is painted in the button face, so that its dark
+    // grey discount total reads on it.
+    EXPECT_TRUE(s.Frame7->autoFillBackground());
+    EXPECT_EQ(s.Frame7->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Button));
     for (CommandButton* off : {s.cmdcash.get(), s.cmdcredit.get(), s.btnadd.get(), s.btnadd2.get(),
                                s.Command115.get(), s.cmdnotax.get()})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
@@ -170,6 +177,23 @@ TEST_F(BigScreen, WhatATouchAtEachCentreReaches)
     EXPECT_EQ(s.Frame2->title(), "");
     EXPECT_EQ(s.Frame7->title().trimmed(), "");
     EXPECT_EQ(s.Frame7->title().size(), 61);
+}
+
+// On every display the side-order column lies wholly behind the amount
+// display and the ticket lists: not a pixel of it peeps out.
+TEST_F(BigScreen, SideOrderColumnWhollyCoveredAtEachSize)
+{
+    for (const QSize px : {QSize(1290, 796), QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(px.width());
+        forms::resetAll();
+        resize::resetlayouts();
+        mainbigform& s = opened(px.width(), px.height());
+        QRegion cover;
+        for (QWidget* c : {w(s.Text1), w(s.List1), w(s.List3)})
+            cover += onWindow(c);
+        for (int i = 0; i < 30; ++i)
+            EXPECT_TRUE((QRegion(onWindow(s.cmdsideorder(i))) - cover).isEmpty()) << i;
+    }
 }
 
 // The captions this screen has of its own.

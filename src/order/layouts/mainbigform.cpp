@@ -1,5 +1,6 @@
 #include "order/layouts/mainbigform.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -72,6 +73,9 @@ void mainbigform::build()
     // The logo only shows: a touch on it is a touch on the box holding it.
     Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblcurcashier->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its caption stands at its top, above "Find/Scan" which covers the
+    // rest of it.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < 19; ++i) {
         lblcat(i)->setAlignment(Qt::AlignCenter);
         if (Label* l = lblmainmenu(i))
@@ -238,7 +242,9 @@ const std::vector<OrderScreen::Geometry>& mainbigform::arrangement() const
             {9000, 5640}, {9480, 5280}, {9600, 5280}, {8880, 5520}, {9360, 5040}, {9600, 5160}};
         for (int i = 0; i < 30; ++i) {
             const auto [l, t] = side[i];
-            const int w = i % 3 == 1 ? 1305 : 1425;
+            // The right column ends just inside the amount list, which
+            // covers it wholly once moved, whatever the rounding to pixels.
+            const int w = std::min(i % 3 == 1 ? 1305 : 1425, 12070 - l);
             g.push_back({"cmdsideorder", i, l, t, w, 600});
             g.push_back({"imgside", i, l + 100, t + 30, 1035, 375});
             int bl, bt;
@@ -558,6 +564,10 @@ const std::vector<OrderScreen::Look>& mainbigform::looks() const
             k.push_back({.name = name, .index = index, .foreColor = fore, .backColor = back});
         };
         colours("Frame2", {}, peach);
+        // The shortcut frame and the keyboard keep the button face of a
+        // frame whose colour the design leaves alone.
+        colours("Frame7", {}, buttonFace);
+        colours("Frame5", {}, buttonFace);
         colours("Frame1", {}, lavender);
         colours("Frame4", {}, highlight);
         colours("Frame6", {}, orange);
