@@ -308,6 +308,10 @@ TEST_F(BigScreen, SaleWithTheKeypadAndAQuickAmount)
     const QStringList receipt = s.txtreceipt->Text().split(u'\n');
     EXPECT_TRUE(receipt.contains(pad("Cash", "30.00"))) << receipt.join('|').toStdString();
     EXPECT_TRUE(receipt.contains(pad("Change:", "17.50")));
+    for (TextArea* shown : {s.txtreceipt.get(), s.txtreporttop.get(), s.Text5.get()}) {
+        EXPECT_TRUE(shown->isReadOnly()) << "the receipt is shown, not edited";
+        EXPECT_FALSE(shown->focusPolicy() & Qt::TabFocus);
+    }
 
     struct Case {
         QWidget* control;

@@ -69,6 +69,13 @@ void mainbigform::build()
     txtprice->setFocusPolicy(Qt::ClickFocus);
     txtdicountholder->setReadOnly(true);
     txtdicountholder->setFocusPolicy(Qt::NoFocus);
+    // The receipt is shown, not edited; the hidden tender boxes take no Tab.
+    for (TextArea* receipt : {txtreporttop.get(), Text5.get(), txtreceipt.get()}) {
+        receipt->setLocked(true);
+        receipt->setFocusPolicy(Qt::NoFocus);
+    }
+    for (QWidget* box : {static_cast<QWidget*>(txtamounttend), static_cast<QWidget*>(Text4)})
+        box->setFocusPolicy(Qt::ClickFocus);
     Check2->setChecked(true);
     // The logo only shows: a touch on it is a touch on the box holding it.
     Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -140,8 +147,8 @@ const std::vector<OrderScreen::Geometry>& mainbigform::arrangement() const
         g.push_back({"Command32", -1, 0, 0, 1455, 450});
         g.push_back({"Command8", -1, 11280, 840, 855, 435});
         g.push_back({"Command100", -1, 9480, 240, 1695, 225});
-        g.push_back({"txtamounttend", -1, 480, 1080, 975, 840});
-        g.push_back({"Text4", -1, 720, 1080, 735, 840});
+        g.push_back({"txtamounttend", -1, 840, 1080, 735, 840});
+        g.push_back({"Text4", -1, 600, 1080, 975, 840});
         g.push_back({"lbltotholder", -1, 480, 1320, 855, 375});
         g.push_back({"lblordernumber", -1, 240, 600, 495, 255});
         g.push_back({"lblticketnumber2", -1, 840, 600, 495, 255});
