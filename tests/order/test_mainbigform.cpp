@@ -14,6 +14,7 @@
 #include "staff/frmlogin.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QRegion>
 #include <QWindow>
@@ -137,7 +138,16 @@ TEST_F(BigScreen, EditorSaveKeepsTheTicketTheFrameAndTheWidths)
     ASSERT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.getform.data(), static_cast<Form*>(&s));
     const int widened = ctl::width(s.Text1);
+    // The print options start clear and keep what the cashier ticked.
+    for (QCheckBox* option : {static_cast<QCheckBox*>(s.Check3), static_cast<QCheckBox*>(s.Check4),
+                              static_cast<QCheckBox*>(s.checkprinkbarccode)}) {
+        EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
+        option->setChecked(true);
+    }
     click(editor.Command1);   // Save
+    for (QCheckBox* option : {static_cast<QCheckBox*>(s.Check3), static_cast<QCheckBox*>(s.Check4),
+                              static_cast<QCheckBox*>(s.checkprinkbarccode)})
+        EXPECT_TRUE(option->isChecked()) << option->objectName().toStdString();
     EXPECT_EQ(s.List1->ListCount(), 1);
     EXPECT_FALSE(s.cmdcash->isEnabled());
     EXPECT_FALSE(s.cmdcredit->isEnabled());
@@ -214,6 +224,8 @@ TEST_F(BigScreen, CaptionsOfItsOwn)
         {s.Label1->Caption(), "Price/tend>"},           {s.Command5->Caption(), "25.00"},
         {s.Command16->Caption(), "30.00"},              {s.Command42->Caption(), "Items"},
         {s.Command94->Caption(), "About"},              {s.Label7->Caption(), "$"},
+        {s.Command115->toolTip(), "Same as credit but online order add into order"},
+        {s.txtqnt->toolTip(), "Hit enter to collect payment box"},
     };
     for (const auto& [shown, expected] : captions)
         EXPECT_EQ(shown, QString::fromLatin1(expected));

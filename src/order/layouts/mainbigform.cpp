@@ -67,6 +67,11 @@ void mainbigform::build()
     for (QWidget* box : {static_cast<QWidget*>(txtqnt), static_cast<QWidget*>(txtdiscount)})
         box->setFocusPolicy(Qt::StrongFocus);
     txtprice->setFocusPolicy(Qt::ClickFocus);
+    for (TextBox* box : {txtqnt.get(), txtdiscount.get()}) {
+        box->setAlignment(Qt::AlignCenter);
+        box->setToolTip(QStringLiteral("Hit enter to collect payment box"));
+    }
+    Command115->setToolTip(QStringLiteral("Same as credit but online order add into order"));
     txtdicountholder->setReadOnly(true);
     txtdicountholder->setFocusPolicy(Qt::NoFocus);
     // The receipt is shown, not edited; the hidden tender boxes take no Tab.
