@@ -32,7 +32,14 @@ double leadingvalue(QStringView text)
 
 std::optional<double> strictvalue(QStringView text)
 {
-    if (text.isEmpty()) return std::nullopt;
+    // Plain decimals read here, as toNumber reads them, without the call.
+    textrules::PlainDecimal d;
+    bool none = false;
+    if (textrules::plainDecimal(text, true, d, none)) {
+        if (const std::optional<double> v = textrules::plainValue(d)) return v;
+    } else if (none) {
+        return std::nullopt;
+    }
     return textrules::toNumber(rawString(text));
 }
 
@@ -84,6 +91,22 @@ constexpr QStringView ticketelement::*subfields[8] = {
     &ticketelement::stockleft, &ticketelement::taxrate,   &ticketelement::linediscount,
     &ticketelement::menuslot, &ticketelement::runningtotal};
 
+// Short parts are searched by a plain loop, cheaper than a call into the
+// general search: the index of c, or -1.
+qsizetype firstOf(QStringView text, char16_t c, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (text[i] == c) return i;
+    return -1;
+}
+
+qsizetype lastOf(QStringView text, char16_t c)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+        if (text[i] == c) return i;
+    return -1;
+}
+
 // Index of the second ":" of text, or its size when it has fewer.
 qsizetype secondColon(QStringView text)
 {
@@ -129,7 +152,7 @@ void readRecordInto(salerecord& r, const QString& owner, QStringView line)
         r.elements.clear();
         return;
     }
-    const qsizetype lastHash = f2.lastIndexOf(u'#');
+    const qsizetype lastHash = lastOf(f2, u'#');
     QStringView body = lastHash >= 0 ? f2.first(lastHash) : QStringView();
     QStringView paid = lastHash >= 0 ? f2.sliced(lastHash + 1) : f2;
     const bool hasElements = lastHash >= 0;
@@ -139,7 +162,7 @@ void readRecordInto(salerecord& r, const QString& owner, QStringView line)
     // past the second ":" would leave a part with two, which is none.
     QStringView& head = hasElements ? body : paid;
     for (;;) {
-        const qsizetype tilde = head.first(secondColon(head)).indexOf(u'~');
+        const qsizetype tilde = firstOf(head.first(secondColon(head)), u'~');
         if (tilde < 0) break;
         partpayment p;
         if (!readPartPayment(head.first(tilde), p)) break;
@@ -187,15 +210,15 @@ void readRecordInto(salerecord& r, const QString& owner, QStringView line)
         });
         endElement(body.size());
     }
-    r.elements.resize(k);
+    if (r.elements.size() != k) r.elements.resize(k);
 
     r.payment.text = paid;
-    const qsizetype c1 = paid.indexOf(u':');
+    const qsizetype c1 = firstOf(paid, u':');
     if (c1 < 0) {
         r.payment.kind = paid;
     } else {
         r.payment.kind = paid.first(c1);
-        const qsizetype c2 = paid.indexOf(u':', c1 + 1);
+        const qsizetype c2 = firstOf(paid, u':', c1 + 1);
         r.payment.amount = c2 < 0 ? paid.sliced(c1 + 1) : paid.sliced(c1 + 1, c2 - c1 - 1);
     }
 }

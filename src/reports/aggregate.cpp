@@ -16,7 +16,7 @@ using textrules::decimalPow10;
 using textrules::PlainDecimal;
 
 // A whole text read as a plain decimal (see textrules::plainDecimal).
-bool wholeDecimal(QStringView text, PlainDecimal& d)
+Q_ALWAYS_INLINE bool wholeDecimal(QStringView text, PlainDecimal& d)
 {
     bool none = false;
     return textrules::plainDecimal(text, true, d, none);
@@ -37,7 +37,14 @@ bool toCents(qint64 units, int scale, qint64& cents)
 // Sets a text kept for a row without a new allocation when it fits.
 void keepText(QString& kept, QStringView text)
 {
-    if (QStringView(kept) != text) kept.setUnicode(text.constData(), text.size());
+    const qsizetype n = text.size();
+    if (kept.size() == n) {
+        if (n == 0 || std::memcmp(kept.constData(), text.constData(), size_t(n) * sizeof(QChar)) == 0)
+            return;
+        std::copy(text.begin(), text.end(), kept.begin());   // same length: in place
+        return;
+    }
+    kept.setUnicode(text.constData(), n);
 }
 
 double snap15(double v) { return textrules::leadingNumber(textrules::plainNumber(v)); }
@@ -74,7 +81,7 @@ void DecimalSum::add(QStringView text)
     addPlain(d.units, d.scale);
 }
 
-void DecimalSum::addPlain(qint64 u, int s)
+void DecimalSum::addPlainRescaled(qint64 u, int s)
 {
     if (!exact_) {
         addInexact(double(u) / double(decimalPow10[s]));
@@ -156,7 +163,10 @@ size_t NameIndex::hash(QStringView name)
     }
     quint64 h = (a ^ (n * k)) * k;
     h = (h ^ (h >> 29) ^ b) * k;
-    return size_t(h ^ (h >> 32));
+    // Every bit into the low ones, which pick the slot.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    return size_t(h ^ (h >> 33));
 }
 
 void NameIndex::place(const Slot& s)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <cstring>
 
 namespace reports {
 
@@ -20,11 +21,19 @@ class DecimalSum {
 public:
     void add(QStringView text);
     // The plain decimal units / 10^scale, already read (textrules::plainDecimal).
-    void addPlain(qint64 units, int scale);
+    void addPlain(qint64 units, int scale)
+    {
+        qint64 sum;   // the common case: the same decimals, no overflow
+        if (exact_ && scale == scale_ && !__builtin_add_overflow(units_, units, &sum))
+            units_ = sum;
+        else
+            addPlainRescaled(units, scale);
+    }
     double value() const;
     QString text() const;
 
 private:
+    void addPlainRescaled(qint64 units, int scale);
     void addInexact(double v);
     qint64 units_ = 0;   // the sum is units_ / 10^scale_ while exact_
     int scale_ = 0;
@@ -74,12 +83,33 @@ public:
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             const Slot& s = slots_[qsizetype(i)];
             if (s.row < 0) return -1;
-            if (s.hash == h && QStringView(nameOf(s.row)) == name) return s.row;
+            if (s.hash == h && same(nameOf(s.row), name)) return s.row;
         }
     }
     void insert(size_t h, qsizetype row);
 
 private:
+    // Names are short: compared eight bytes at a time, without a call.
+    static bool same(const QString& a, QStringView b)
+    {
+        if (a.size() != b.size()) return false;
+        const char* p = reinterpret_cast<const char*>(a.constData());
+        const char* q = reinterpret_cast<const char*>(b.constData());
+        size_t n = size_t(b.size()) * sizeof(QChar);
+        for (; n >= 8; n -= 8, p += 8, q += 8) {
+            quint64 x, y;
+            std::memcpy(&x, p, 8);
+            std::memcpy(&y, q, 8);
+            if (x != y) return false;
+        }
+        for (; n >= 2; n -= 2, p += 2, q += 2) {
+            char16_t x, y;
+            std::memcpy(&x, p, 2);
+            std::memcpy(&y, q, 2);
+            if (x != y) return false;
+        }
+        return true;
+    }
     struct Slot {
         size_t hash = 0;
         qsizetype row = -1;   // -1: free
