@@ -545,6 +545,11 @@ protected:
     // Frame7 with its four buttons and the hidden second name box, and the
     // quick amounts 25.00 and 30.00. Their places are each layout's.
     static const std::vector<Named>& shortcutFrame();
+    // The containers the three layouts with a top strip share: the shortcut
+    // and category labels with their stock boxes and markers in Frame2, slot
+    // 17's label and the last two stock boxes parked in Frame6, the side
+    // orders on the window itself and the customer boxes in Frame3.
+    static void stripContainers(std::vector<Look>& k);
 
     // Adds a family of item buttons in rows of `columns`, each with its stock
     // box in its lower right corner and its sold-out marker across its top.

@@ -284,28 +284,7 @@ const std::vector<OrderScreen::Look>& formsmall::looks() const
                               "Check55", "Command123", "Command42", "Label2", "Label31",
                               "Command96", "lblactivecatgory", "lblordertype"})
             in("Frame2", n);
-        for (int i = 0; i < 19; ++i) {
-            in("Frame2", "lblcat", i);
-            if (i < 17) {
-                in("Frame2", "lblmainmenu", i);
-                in("Frame2", "txtmainmenuQT", i);
-            }
-        }
-        for (int i = 0; i < 29; ++i)
-            in("Frame2", "imgtop", i);
-        in("Frame6", "lblmainmenu", 17);
-        in("Frame6", "txtmainmenuQT", 17);
-        in("Frame6", "txtmainmenuQT", 18);
-        // The side-order page stands on the window itself.
-        for (int i = 0; i < 30; ++i) {
-            in("", "cmdsideorder", i);
-            in("", "txtsideorderQT", i);
-            in("", "imgside", i);
-        }
-        for (const char* n : {"txtcustphone_left", "txtcustname_left", "txtcustinfo_left",
-                              "txtcustpoint_left", "txtjoindate_left", "txtpointperdollar_left",
-                              "txtcashvalue_left"})
-            in("Frame3", n);
+        stripContainers(k);
 
         auto caption = [&k](const char* name, const char* text) {
             k.push_back({.name = name, .caption = text});

@@ -288,32 +288,14 @@ const std::vector<OrderScreen::Look>& smallsimple::looks() const
                               "txtdiscount", "Label5", "Label15", "Label6", "lblactivecatgory",
                               "lblordertype"})
             in("Frame2", n);
-        for (int i = 0; i < 19; ++i) {
-            in("Frame2", "lblcat", i);
-            if (i < 17) {
-                in("Frame2", "lblmainmenu", i);
-                in("Frame2", "txtmainmenuQT", i);
-            }
-        }
-        for (int i = 0; i < 29; ++i)
-            in("Frame2", "imgtop", i);
-        in("Frame6", "lblmainmenu", 17);
-        in("Frame6", "txtmainmenuQT", 17);
-        in("Frame6", "txtmainmenuQT", 18);
+        stripContainers(k);
         // The side orders are parked on the window itself; only the first
         // three are shown, under the logo box.
         for (int i = 0; i < 30; ++i) {
-            in("", "cmdsideorder", i);
-            in("", "txtsideorderQT", i);
-            in("", "imgside", i);
             if (i >= 3)
                 k.push_back({.name = "cmdsideorder", .index = i, .visible = 0});
             k.push_back({.name = "txtsideorderQT", .index = i, .visible = 0});
         }
-        for (const char* n : {"txtcustphone_left", "txtcustname_left", "txtcustinfo_left",
-                              "txtcustpoint_left", "txtjoindate_left", "txtpointperdollar_left",
-                              "txtcashvalue_left"})
-            in("Frame3", n);
 
         auto caption = [&k](const char* name, const char* text) {
             k.push_back({.name = name, .caption = text});
