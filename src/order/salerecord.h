@@ -59,6 +59,15 @@ double leadingvalue(QStringView text);
 std::optional<double> strictvalue(QStringView text);
 
 // ---------------------------------------------------------------- reader
+
+// text starts with prefix; a plain loop, as every record asks it twice.
+constexpr bool startsWithText(QStringView text, QStringView prefix)
+{
+    if (text.size() < prefix.size()) return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (text[i] != prefix[i]) return false;
+    return true;
+}
 //
 // Everything the reader gives is a view into the line it parsed. The record
 // keeps that line alive, so views stay valid for as long as the record (or
@@ -92,8 +101,8 @@ struct ticketelement {
 struct partpayment {
     QStringView kind;            // "Cash" or "Credit"
     QStringView amount;          // amount tendered, "0.00" form
-    bool iscash() const { return kind.startsWith(u"Cash"); }
-    bool iscredit() const { return kind.startsWith(u"Credit"); }
+    bool iscash() const { return startsWithText(kind, u"Cash"); }
+    bool iscredit() const { return startsWithText(kind, u"Credit"); }
     double value() const { return strictvalue(amount).value_or(0.0); }
 };
 
@@ -102,8 +111,8 @@ struct paymentelement {
     QStringView text;            // the whole part (empty when field 2 ends with "#")
     QStringView kind;            // text before the first ":"
     QStringView amount;          // text between the first and the second ":"
-    bool iscash() const { return kind.startsWith(u"Cash"); }
-    bool iscredit() const { return kind.startsWith(u"Credit"); }
+    bool iscash() const { return startsWithText(kind, u"Cash"); }
+    bool iscredit() const { return startsWithText(kind, u"Credit"); }
     // Strict value of the amount; nothing when it is empty or not a number.
     std::optional<double> value() const { return strictvalue(amount); }
 };

@@ -49,6 +49,8 @@ void keepText(QString& kept, QStringView text)
 
 double snap15(double v) { return textrules::leadingNumber(textrules::plainNumber(v)); }
 
+constexpr QStringView onlinepay = u"Online-pay";
+
 // Names are short: a plain loop beats a call into the general search.
 bool contains(QStringView text, char16_t c)
 {
@@ -271,7 +273,7 @@ void Aggregate::add(const sales::salerecord& r)
             (taxed ? taxable : nontaxable) += *a;
         }
 
-        if (e.itemname == u"Online-pay") {
+        if (e.itemname.size() == onlinepay.size() && e.itemname == onlinepay) {
             onlineticket = true;
             if (const auto tax = sales::strictvalue(r.taxtotal())) onlinetax += *tax;
         }
