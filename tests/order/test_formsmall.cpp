@@ -26,20 +26,7 @@ protected:
         });
     }
     // The screen filling a display of w x h pixels (design: 803 x 619).
-    formsmall& shownAt(int w = 803, int h = 619)
-    {
-        screen::setSize(w * 15, h * 15);
-        formsmall& s = form<formsmall>();
-        s.show();
-        return s;
-    }
-    // What a touch at the centre of a control reaches.
-    static QWidget* hitAtCentre(QWidget* c)
-    {
-        QWidget* win = c->window();
-        const QPoint centre = c->mapTo(win, c->rect().center());
-        return win->childAt(centre);
-    }
+    formsmall& shownAt(int w = 803, int h = 619) { return showAt<formsmall>(w, h); }
     static void paidSale(OrderScreen& s)
     {
         s.txtprice->setText(QStringLiteral("500"));
@@ -237,44 +224,6 @@ TEST_F(SmallScreen, PrintedLogoTakesItsBoxsProportions)
     ASSERT_EQ(items.first().kind, PrintItem::Picture);
     EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
               QRectF(-627, 0, 5254, 1440));
-}
-
-} // namespace
-
-namespace {
-
-// The display tick runs every millisecond here: with the ticket as it
-// mirrored it last it writes nothing to the two displays, and a change
-// shows in both at the next tick.
-TEST_F(SmallScreen, DisplayTickWritesOnlyWhatChanged)
-{
-    formsmall& s = shownAt();
-    for (int i = 0; i < 40; ++i)
-        ring(s, QString::number(100 + i));
-    s.Timer1->fire();
-    frmkichendiplay& kitchen = form<frmkichendiplay>();
-    frmcustomerdisplay& customer = form<frmcustomerdisplay>();
-    ASSERT_EQ(kitchen.List2->ListCount(), 40);
-    int writes = 0;
-    QObject counter;
-    for (QAbstractItemModel* m : {kitchen.List2->model(), customer.List2->model()}) {
-        const auto count = [&writes] { ++writes; };
-        QObject::connect(m, &QAbstractItemModel::rowsInserted, &counter, count);
-        QObject::connect(m, &QAbstractItemModel::rowsRemoved, &counter, count);
-        QObject::connect(m, &QAbstractItemModel::dataChanged, &counter, count);
-        QObject::connect(m, &QAbstractItemModel::modelReset, &counter, count);
-    }
-    customer.Label3->setCaption(QStringLiteral("marked"));
-    for (int i = 0; i < 1000; ++i)
-        s.Timer1->fire();
-    EXPECT_EQ(writes, 0);
-    EXPECT_EQ(customer.Label3->Caption(), "marked") << "the total is not written again";
-
-    ring(s, QStringLiteral("500"));
-    s.Timer1->fire();
-    EXPECT_EQ(kitchen.List2->ListCount(), 41);
-    EXPECT_EQ(customer.List2->ListCount(), 41);
-    EXPECT_EQ(customer.Label3->Caption(), s.lbltotamountleft->Caption());
 }
 
 } // namespace

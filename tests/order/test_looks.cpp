@@ -10,13 +10,7 @@ namespace {
 
 class Looks : public TenderTest {
 protected:
-    mainform& shownAt(int widthPx, int heightPx)
-    {
-        screen::setSize(widthPx * 15, heightPx * 15);
-        mainform& s = form<mainform>();
-        s.show();
-        return s;
-    }
+    mainform& shownAt(int widthPx, int heightPx) { return showAt<mainform>(widthPx, heightPx); }
     // A cash sale of 5.00 leaves the receipt, its buttons and the clear
     // buttons on screen.
     static void paid(mainform& s)
@@ -47,11 +41,6 @@ TEST_F(Looks, CaptionsFitTheirControls)
             EXPECT_EQ(captionfit::cutCaptions(s.window()), QStringList());
         }
     }
-}
-
-QRect onWindow(QWidget* w)
-{
-    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }
 
 // After a sale at each width: every shown control lies inside the window

@@ -49,13 +49,6 @@ protected:
         click(form<frmsplash>().Command5);
         return form<mainbigform>();
     }
-    // What a touch at the centre of a control reaches.
-    static QWidget* hitAtCentre(QWidget* c)
-    {
-        QWidget* win = c->window();
-        return win->childAt(c->mapTo(win, c->rect().center()));
-    }
-    static QRect onWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
     // Whether a touch at the centre of `control` lands on `on` (or inside
     // it, as on a list's rows).
     static bool lands(QWidget* control, QWidget* on)
@@ -385,37 +378,5 @@ TEST_F(BigScreen, CaptionsFitAndNothingLeavesTheWindowAtEachSize)
     }
 }
 
-// The display tick runs every millisecond here: an unchanged ticket is
-// not written to the displays again; a change shows at the next tick.
-TEST_F(BigScreen, DisplayTickWritesOnlyWhatChanged)
-{
-    mainbigform& s = opened();
-    for (int i = 0; i < 40; ++i)
-        ring(s, QString::number(100 + i));
-    s.Timer1->fire();
-    frmkichendiplay& kitchen = form<frmkichendiplay>();
-    frmcustomerdisplay& customer = form<frmcustomerdisplay>();
-    ASSERT_EQ(kitchen.List2->ListCount(), 40);
-    int writes = 0;
-    QObject counter;
-    for (QAbstractItemModel* m : {kitchen.List2->model(), customer.List2->model()}) {
-        const auto count = [&writes] { ++writes; };
-        QObject::connect(m, &QAbstractItemModel::rowsInserted, &counter, count);
-        QObject::connect(m, &QAbstractItemModel::rowsRemoved, &counter, count);
-        QObject::connect(m, &QAbstractItemModel::dataChanged, &counter, count);
-        QObject::connect(m, &QAbstractItemModel::modelReset, &counter, count);
-    }
-    customer.Label3->setCaption(QStringLiteral("marked"));
-    for (int i = 0; i < 1000; ++i)
-        s.Timer1->fire();
-    EXPECT_EQ(writes, 0);
-    EXPECT_EQ(customer.Label3->Caption(), "marked");
-
-    ring(s, QStringLiteral("500"));
-    s.Timer1->fire();
-    EXPECT_EQ(kitchen.List2->ListCount(), 41);
-    EXPECT_EQ(customer.List2->ListCount(), 41);
-    EXPECT_EQ(customer.Label3->Caption(), s.lbltotamountleft->Caption());
-}
 
 } // namespace

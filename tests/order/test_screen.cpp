@@ -282,6 +282,40 @@ TYPED_TEST(Screen, TimerIntervalsOfTheLayout)
     EXPECT_FALSE(s.Timer5->Enabled());
 }
 
+// The display tick runs every millisecond on three layouts: with the ticket
+// as it mirrored it last it writes nothing to the two displays, and a
+// change shows in both at the next tick.
+TYPED_TEST(Screen, DisplayTickWritesOnlyWhatChanged)
+{
+    OrderScreen& s = this->screen();
+    for (int i = 0; i < 40; ++i)
+        this->ring(s, QString::number(100 + i));
+    s.Timer1->fire();
+    frmkichendiplay& kitchen = form<frmkichendiplay>();
+    frmcustomerdisplay& customer = form<frmcustomerdisplay>();
+    ASSERT_EQ(kitchen.List2->ListCount(), 40);
+    int writes = 0;
+    QObject counter;
+    for (QAbstractItemModel* m : {kitchen.List2->model(), customer.List2->model()}) {
+        const auto count = [&writes] { ++writes; };
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, &counter, count);
+        QObject::connect(m, &QAbstractItemModel::rowsRemoved, &counter, count);
+        QObject::connect(m, &QAbstractItemModel::dataChanged, &counter, count);
+        QObject::connect(m, &QAbstractItemModel::modelReset, &counter, count);
+    }
+    customer.Label3->setCaption(QStringLiteral("marked"));
+    for (int i = 0; i < 1000; ++i)
+        s.Timer1->fire();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(customer.Label3->Caption(), "marked") << "the total is not written again";
+
+    this->ring(s, QStringLiteral("500"));
+    s.Timer1->fire();
+    EXPECT_EQ(kitchen.List2->ListCount(), 41);
+    EXPECT_EQ(customer.List2->ListCount(), 41);
+    EXPECT_EQ(customer.Label3->Caption(), s.lbltotamountleft->Caption());
+}
+
 // A layout's arrangement table names the controls it places; a name that no
 // control carries (mistyped, or a control not built) would leave that
 // control wherever it was made, silently.

@@ -19,19 +19,7 @@ namespace {
 class Tablet : public TenderTest {
 protected:
     // The screen filling a display of w x h pixels (design: 803 x 618).
-    smallsimple& shownAt(int w = 803, int h = 618)
-    {
-        screen::setSize(w * 15, h * 15);
-        smallsimple& s = form<smallsimple>();
-        s.show();
-        return s;
-    }
-    // What a touch at the centre of a control reaches.
-    static QWidget* hitAtCentre(QWidget* c)
-    {
-        QWidget* win = c->window();
-        return win->childAt(c->mapTo(win, c->rect().center()));
-    }
+    smallsimple& shownAt(int w = 803, int h = 618) { return showAt<smallsimple>(w, h); }
 };
 
 // Picked on the start window: the screen fills the display under its own
@@ -453,41 +441,9 @@ TEST_F(TabletSale, PrintedLogoTakesItsBoxsProportions)
               QRectF(-627, 0, 5254, 1440));
 }
 
-// Every millisecond the display tick compares; an unchanged ticket is not
-// written to the two displays again, a new line shows at the next tick.
-TEST_F(TabletSale, DisplayTickWritesOnlyWhatChanged)
-{
-    smallsimple& s = shownAt();
-    for (int i = 0; i < 40; ++i)
-        ring(s, QString::number(100 + i));
-    s.Timer1->fire();
-    frmkichendiplay& kitchen = form<frmkichendiplay>();
-    frmcustomerdisplay& customer = form<frmcustomerdisplay>();
-    ASSERT_EQ(customer.List2->ListCount(), 40);
-    int writes = 0;
-    QObject counter;
-    for (QAbstractItemModel* m : {kitchen.List2->model(), customer.List2->model()})
-        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-            QObject::connect(m, signal, &counter, [&writes] { ++writes; });
-    customer.Label3->setCaption(QStringLiteral("marked"));
-    for (int i = 0; i < 1000; ++i)
-        s.Timer1->fire();
-    EXPECT_EQ(writes, 0);
-    EXPECT_EQ(customer.Label3->Caption(), "marked");
-    ring(s, QStringLiteral("500"));
-    s.Timer1->fire();
-    EXPECT_EQ(kitchen.List2->ListCount(), 41);
-    EXPECT_EQ(customer.List2->ListCount(), 41);
-}
-
 } // namespace
 
 namespace {
-
-QRect onWindow(QWidget* w)
-{
-    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-}
 
 // The controls a cashier sees: shown, and, in the top band, reached by a
 // touch at their centre (the band's buttons lie beneath the shortcut frame

@@ -8,6 +8,7 @@
 #include "order/layouts/mainform.h"
 #include "order/layouts/smallsimple.h"
 #include "order/salerecord.h"
+#include "platform/screen.h"
 #include "settings/settingsfile.h"
 #include "support/fixture.h"
 
@@ -19,6 +20,19 @@
 inline QString pad(const QString& label, const QString& value)
 {
     return label + QString(30 - label.size() - value.size(), u' ') + value;
+}
+
+// What a touch at the centre of a control reaches.
+inline QWidget* hitAtCentre(QWidget* c)
+{
+    QWidget* win = c->window();
+    return win->childAt(c->mapTo(win, c->rect().center()));
+}
+
+// A control's rectangle on its window.
+inline QRect onWindow(QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }
 
 class OrderTest : public RegisterTest {
@@ -59,6 +73,16 @@ protected:
     }
 
 public:
+    // A layout shown on a display of w x h pixels.
+    template <class T>
+    static T& showAt(int widthPx, int heightPx)
+    {
+        screen::setSize(widthPx * 15, heightPx * 15);
+        T& s = form<T>();
+        s.show();
+        return s;
+    }
+
     // Types a price into the price box and lets the 200 ms scanner window pass.
     static void typePrice(OrderScreen& s, const QString& digits)
     {

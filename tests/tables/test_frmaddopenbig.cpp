@@ -383,7 +383,6 @@ TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
 
 namespace {
 
-QRect onWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 // The overlay covers no slot button of the frame beside it, and once a slot
 // is picked the hint and the action buttons lie clear of one another.
