@@ -206,26 +206,6 @@ TEST_F(SmallScreen, SlotEighteenKeepsItsMarkerWithoutALabel)
     EXPECT_EQ(s.imgtop(18)->pos(), QPoint(0, 0));
 }
 
-// The printed logo takes the proportions of its box, 2025 x 555 here.
-TEST_F(SmallScreen, PrintedLogoTakesItsBoxsProportions)
-{
-    QImage logo(40, 40, QImage::Format_RGB32);
-    logo.fill(Qt::black);
-    const QString path = folder() + "/logo.png";
-    ASSERT_TRUE(logo.save(path));
-    settings([path] { mod::optiontexts[mod::text::logo] = path; });
-    formsmall& s = shownAt();
-    paidSale(s);
-    printerCapture->clearJobs();
-    s.Check4->setChecked(true);
-    click(s.Command109);
-    ASSERT_EQ(printerCapture->jobs().size(), 1);
-    const QList<PrintItem>& items = printerCapture->jobs()[0].items;
-    ASSERT_EQ(items.first().kind, PrintItem::Picture);
-    EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
-              QRectF(-627, 0, 5254, 1440));
-}
-
 } // namespace
 
 namespace {

@@ -419,28 +419,6 @@ TEST_F(TabletSale, NamesListedAndCodesScanned)
     EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Item Not Found");
 }
 
-// The logo box's picture prints in its own proportions, 2025 x 555.
-TEST_F(TabletSale, PrintedLogoTakesItsBoxsProportions)
-{
-    QImage logo(40, 40, QImage::Format_RGB32);
-    logo.fill(Qt::black);
-    const QString path = folder() + "/logo.png";
-    ASSERT_TRUE(logo.save(path));
-    settings([path] { mod::optiontexts[mod::text::logo] = path; });
-    smallsimple& s = shownAt();
-    keys(s, "500");
-    click(s.btnadd2);
-    click(s.cmdcash);
-    printerCapture->clearJobs();
-    s.Check4->setChecked(true);
-    click(s.Command109);
-    ASSERT_EQ(printerCapture->jobs().size(), 1);
-    const QList<PrintItem>& items = printerCapture->jobs()[0].items;
-    ASSERT_EQ(items.first().kind, PrintItem::Picture);
-    EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
-              QRectF(-627, 0, 5254, 1440));
-}
-
 } // namespace
 
 namespace {

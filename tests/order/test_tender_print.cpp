@@ -246,4 +246,33 @@ TEST_F(TenderPrint, BoxesShowStoredMarksAsText)
     EXPECT_EQ(s.txtreporttop->Text(), "Main St, Town #2");
 }
 
+// On the three layouts with a top strip the logo box is 2025 x 555 at the
+// design size: the printed logo takes the box's proportions, not the
+// picture's.
+template <class T>
+class StripLogo : public EveryTender<T> {};
+using StripLayouts = ::testing::Types<formsmall, mainbigform, smallsimple>;
+TYPED_TEST_SUITE(StripLogo, StripLayouts);
+
+TYPED_TEST(StripLogo, PrintedLogoTakesItsBoxsProportions)
+{
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    const QString path = this->folder() + "/logo.png";
+    ASSERT_TRUE(logo.save(path));
+    this->settings([path] { mod::optiontexts[mod::text::logo] = path; });
+    screen::setSize(TypeParam::designW, TypeParam::designH);   // the box at its design size
+    OrderScreen& s = this->screen();
+    this->ring(s, QStringLiteral("500"));
+    s.cmdcash->press();
+    this->printerCapture->clearJobs();
+    s.Check4->setChecked(true);
+    this->click(s.Command109);
+    ASSERT_EQ(this->printerCapture->jobs().size(), 1);
+    const QList<PrintItem>& items = this->printerCapture->jobs()[0].items;
+    ASSERT_EQ(items.first().kind, PrintItem::Picture);
+    EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
+              QRectF(-627, 0, 5254, 1440));
+}
+
 } // namespace
