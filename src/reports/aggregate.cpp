@@ -137,38 +137,10 @@ std::optional<qint64> centsOf(QStringView text)
 
 size_t NameIndex::hash(QStringView name)
 {
-    // The length, the first and the last four characters and, for a long
-    // name, four from its middle: names that share all of these only cost
-    // a comparison more.
-    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
-    const char* p = reinterpret_cast<const char*>(name.utf16());
-    const size_t n = size_t(name.size()) * sizeof(char16_t);
-    quint64 a = 0, b = 0;
-    if (n >= 8) {
-        std::memcpy(&a, p, 8);
-        std::memcpy(&b, p + n - 8, 8);
-        if (n > 16) {
-            quint64 m;
-            std::memcpy(&m, p + n / 2 - 4, 8);
-            a ^= (m << 23) | (m >> 41);
-        }
-    } else if (n >= 4) {
-        quint32 x, y;
-        std::memcpy(&x, p, 4);
-        std::memcpy(&y, p + n - 4, 4);
-        a = x;
-        b = y;
-    } else if (n) {
-        quint16 x;
-        std::memcpy(&x, p, 2);
-        a = x;
-    }
-    quint64 h = (a ^ (n * k)) * k;
-    h = (h ^ (h >> 29) ^ b) * k;
-    // Every bit into the low ones, which pick the slot.
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    return size_t(h ^ (h >> 33));
+    // Every character counts: names that differ only in their middle
+    // ("Gift Card 0001 Store", "Gift Card 0002 Store") must not share a
+    // chain, or a menu of such names makes the report quadratic.
+    return qHash(name);
 }
 
 void NameIndex::place(const Slot& s)

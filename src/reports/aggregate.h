@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <cstring>
 
 namespace reports {
 
@@ -89,27 +88,7 @@ public:
     void insert(size_t h, qsizetype row);
 
 private:
-    // Names are short: compared eight bytes at a time, without a call.
-    static bool same(const QString& a, QStringView b)
-    {
-        if (a.size() != b.size()) return false;
-        const char* p = reinterpret_cast<const char*>(a.constData());
-        const char* q = reinterpret_cast<const char*>(b.constData());
-        size_t n = size_t(b.size()) * sizeof(QChar);
-        for (; n >= 8; n -= 8, p += 8, q += 8) {
-            quint64 x, y;
-            std::memcpy(&x, p, 8);
-            std::memcpy(&y, q, 8);
-            if (x != y) return false;
-        }
-        for (; n >= 2; n -= 2, p += 2, q += 2) {
-            char16_t x, y;
-            std::memcpy(&x, p, 2);
-            std::memcpy(&y, q, 2);
-            if (x != y) return false;
-        }
-        return true;
-    }
+    static bool same(const QString& a, QStringView b) { return QStringView(a) == b; }
     struct Slot {
         size_t hash = 0;
         qsizetype row = -1;   // -1: free
