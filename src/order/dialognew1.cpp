@@ -100,16 +100,14 @@ void Dialognew1::Form_Load()
 {
     resize::resizeform(*this);
     Move(0, 0, screen::width(), screen::height());
-    for (int r = 0; r < rows; ++r)
-        imgside(r)->setVisible(false);
     for (int c = 0; c < mod::categorycount; ++c) {
         if (const auto color = toNumber(mod::categorycolor.value(c)))
             ctl::setBackColor(lblcat(c), qint64(*color));
         lblcat(c)->setCaption(mod::categoryname.value(c));
     }
+    // The first page's colours first: its markers take them (the page
+    // itself, its captions and markers come with lblcat_Click).
     for (int r = 0; r < rows; ++r) {
-        btnsideorder(r)->setCaption(mod::menuitemname.value(r));
-        lblsideorderprice(r)->setCaption(mod::menuitemprice.value(r));
         paintrow(r, r);
         // Shown or not by the first page's slots, on every page.
         txtsideorderQT(r)->setVisible(mod::menuitemtrackstock.value(r) == QLatin1String("1"));

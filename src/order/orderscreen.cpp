@@ -495,9 +495,12 @@ void OrderScreen::build()
     Timer4->onTimer = [this] { closeschedule::Timer4_Timer(*this, screendate); };
     Timer5->onTimer = [this] { closeschedule::Timer5_Timer(*this); };
 
-    dress();
-    arrange();
-    stack();
+    // Moving a control into another container keeps its name: one map
+    // serves the three passes.
+    const ControlMap byName = controlsByName(w);
+    dress(byName);
+    arrange(byName);
+    stack(byName);
 
     // The window's own show: a screen shown with the lock option on locks.
     lockCheckedOnShow_ = false;
@@ -525,9 +528,8 @@ bool OrderScreen::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-void OrderScreen::arrange()
+void OrderScreen::arrange(const ControlMap& byName)
 {
-    const QHash<QString, QWidget*> byName = controlsByName(window());
     for (const Geometry& g : arrangement()) {
         if (QWidget* c = byName.value(controlName(g.name, g.index)))
             ctl::place(c, g.left, g.top, g.width, g.height);
@@ -615,9 +617,8 @@ bool OrderScreen::has(const char* name, int index) const
     return std::none_of(lacks().begin(), lacks().end(), same);
 }
 
-void OrderScreen::dress()
+void OrderScreen::dress(const ControlMap& byName)
 {
-    const QHash<QString, QWidget*> byName = controlsByName(window());
     for (const Look& k : looks()) {
         QWidget* c = byName.value(controlName(k.name, k.index));
         if (!c)
@@ -646,9 +647,8 @@ void OrderScreen::dress()
     }
 }
 
-void OrderScreen::stack()
+void OrderScreen::stack(const ControlMap& byName)
 {
-    const QHash<QString, QWidget*> byName = controlsByName(window());
     for (const Stacking& k : stacking())
         if (QWidget* c = byName.value(controlName(k.name, k.index)))
             k.front ? c->raise() : c->lower();

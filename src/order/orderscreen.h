@@ -561,9 +561,11 @@ protected:
                                         int fromHeight, int toWidth, int toHeight);
 
 private:
-    void arrange();
-    void dress();
-    void stack();
+    // The layout's tables applied to the controls, found by name once.
+    using ControlMap = QHash<QString, QWidget*>;
+    void arrange(const ControlMap& byName);
+    void dress(const ControlMap& byName);
+    void stack(const ControlMap& byName);
     void widthLayoutStep();
     void loadCashier();
     void lockIfAsked();

@@ -295,18 +295,12 @@ const std::vector<OrderScreen::Look>& formsmall::looks() const
         caption("Check1", "Auto print");
         caption("Check3", "Don't print user");
         caption("Check55", "Done Show Keyboard");
-        caption("Command101", "Log-in Cashier");
         caption("Command117", "Dscnts");
         caption("Command39", "Delete Item >");
         caption("Command34", "Edit Kich Dis");
         caption("Command104", "Service");
-        caption("Command119", "Custmr Lookup");
         caption("Command103", "+Opn Order");
-        caption("Command102", "Clck-In");
-        caption("Command93", "Expenses/ Venders");
-        caption("Command37", "Refund");
         caption("Command116", "Kitchen Display");
-        caption("Command31", "Customer Display");
         caption("Label5", "Qntity");
         caption("Label35", "Top 27 Sides/More");
         caption("Check2", "Back to");
