@@ -68,10 +68,7 @@ void colorbox::Option1_Click(int i)
     if (indexfromedit < 0 || indexfromedit >= grocerryandrestaredit::gridrows)
         return;
     ctl::setBackColor(ed->txtname(indexfromedit), number);
-    ed->txtcolor(indexfromedit)->setText(text);
-    const int slot = ed->activeslot() + indexfromedit;
-    if (slot < mod::menuitemcolor.size())
-        mod::menuitemcolor[slot] = text;
+    ed->txtcolor(indexfromedit)->setText(text);   // stores menuitemcolor
 }
 
 // Neither button takes back a colour already applied.

@@ -15,7 +15,7 @@ using namespace extraitems;
 
 namespace {
 
-constexpr int doneKey = 26;
+using keyboard::doneKey;
 const QString addAndRing = QStringLiteral("Add and Ring");
 
 }   // namespace
@@ -157,10 +157,11 @@ void frmaddremoveitem::target(QWidget* box, CommandButton* done, bool editsnow)
     Frame5->raise();
 }
 
-qsizetype frmaddremoveitem::pickedslot()
+qsizetype frmaddremoveitem::pickedslot() { return slotatrow(List2->ListIndex()); }
+
+qsizetype frmaddremoveitem::slotatrow(int row)
 {
-    const int row = List2->ListIndex();
-    if (row < 0)
+    if (row < 0 || row >= List2->ListCount())
         return -1;
     // Only a slot of an extra item is ever edited from here.
     bool ok = false;
@@ -272,13 +273,10 @@ void frmaddremoveitem::Command3_Click()
 void frmaddremoveitem::List1_Click()
 {
     const int row = List1->ListIndex();
-    if (row < 0 || row >= List2->ListCount())
+    const qsizetype slot = slotatrow(row);
+    if (slot < 0)
         return;
     fillingboxes = true;
-    bool ok = false;
-    const qsizetype slot = List2->List(row).toLongLong(&ok);
-    if (!ok || slot < mod::firstextraslot || slot >= mod::itemslotcount())
-        return;
     const menuitemrecord item = itemAt(slot);
     txtname(0)->setText(item.field[fName]);
     txtprice(0)->setText(item.field[fPrice]);

@@ -79,6 +79,8 @@ private:
     void writethrough(int field, const QString& value);
     // The picked slot (List2's selected row), or -1.
     qsizetype pickedslot();
+    // The extra item's slot listed on a row of List2; -1 for any other.
+    qsizetype slotatrow(int row);
     void clearboxes();
     bool clearing_ = false;
 };
