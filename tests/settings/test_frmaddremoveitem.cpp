@@ -135,6 +135,13 @@ TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadThe
     EXPECT_EQ(mod::menuitemstock[600], "8");
     retype(e.txtname(0), "Mint~Leaf");
     EXPECT_EQ(mod::menuitemname[600], "Mint-Leaf");
+    // The weight box is typed into like the others.
+    e.cbweight(0)->lineEdit()->selectAll();
+    e.cbweight(0)->lineEdit()->insert("lb");
+    EXPECT_EQ(mod::menuitemweight[600], "lb");
+    e.cbweight(0)->lineEdit()->selectAll();
+    e.cbweight(0)->lineEdit()->del();
+    EXPECT_EQ(mod::menuitemweight[600], "");
     // A category chosen from the list is written like a typed one.
     e.Combo1->setListIndex(2);
     EXPECT_EQ(mod::menuitemkey[600], mod::categoryname[2]);
