@@ -1,4 +1,5 @@
 #include "adjust/frmtipgiven2.h"
+#include "platform/colors.h"
 #include "platform/make.h"
 
 #include "core/moduletables.h"
@@ -8,7 +9,7 @@
 #include "tables/frmaddopenbig.h"
 
 namespace {
-constexpr qint64 rgb(int r, int g, int b) { return qint64(r) | qint64(g) << 8 | qint64(b) << 16; }
+using colors::rgb;
 const QString arial = QStringLiteral("Arial");
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qint64 rgb(int r, int g, int b) { return qint64(r) | qint64(g) << 8 | qint64(b) << 16; }
+using colors::rgb;
 
 QString positionfile() { return textfile::dataPath(QStringLiteral("customerdisplay.txt")); }
 

@@ -19,7 +19,7 @@ const QString attachedcaption = QStringLiteral("This order is for:");
 const QString notsaved = QStringLiteral("The customer was not saved.");
 const QString notread = QStringLiteral("The customer file could not be read.");
 
-constexpr qint64 rgb(int r, int g, int b) { return qint64(r) | qint64(g) << 8 | qint64(b) << 16; }
+using colors::rgb;
 
 const char* findhelp =
     "Customer Points can be used to give free stuff or discount when it reach certain point: "

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int rows = 30;
 
-qint64 rgb(int r, int g, int b) { return qint64(r) | (qint64(g) << 8) | (qint64(b) << 16); }
+using colors::rgb;
 
 // The page's six columns and five rows, in twips of the design.
 constexpr int columnLeft[6] = {2520, 3960, 5520, 6960, 8520, 10080};

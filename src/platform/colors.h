@@ -14,6 +14,8 @@ qint64 toWin(const QColor& c);
 constexpr qint64 ButtonFace = -2147483633;   // &H8000000F
 constexpr qint64 WindowBackground = -2147483643; // &H80000005
 constexpr qint64 PressedGreen = 0x8000;
+// The colour number of red, green and blue (0..255 each).
+constexpr qint64 rgb(int r, int g, int b) { return qint64(r) | qint64(g) << 8 | qint64(b) << 16; }
 }
 
 namespace twips {

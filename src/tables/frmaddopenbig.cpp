@@ -21,7 +21,7 @@ using textrules::leadingNumber;
 
 namespace {
 
-constexpr qint64 rgb(int r, int g, int b) { return qint64(r) | qint64(g) << 8 | qint64(b) << 16; }
+using colors::rgb;
 const qint64 orange = rgb(255, 192, 128);
 
 int nonEmptyLines(const QString& path)

@@ -1,4 +1,5 @@
 #include "tables/frmcarryorout.h"
+#include "platform/colors.h"
 #include "platform/make.h"
 
 #include "order/orderscreen.h"
@@ -7,7 +8,7 @@
 #include <QWindow>
 
 namespace {
-constexpr qint64 rgb(int r, int g, int b) { return qint64(r) | qint64(g) << 8 | qint64(b) << 16; }
+using colors::rgb;
 }
 
 void frmcarryorout::build()
