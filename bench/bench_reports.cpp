@@ -168,13 +168,15 @@ void BM_ReadYearFiles(benchmark::State& state)
 }
 BENCHMARK(BM_ReadYearFiles)->Unit(benchmark::kMillisecond);
 
+// Wall time: the files are added on worker threads, so this thread's own
+// time says little.
 void BM_YearRun(benchmark::State& state)
 {
     yearFolder();
     for (auto _ : state) benchmark::DoNotOptimize(yearRun());
     state.SetItemsProcessed(state.iterations() * qint64(365) * YearFolder::salesPerDay);
 }
-BENCHMARK(BM_YearRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearRun)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Wall time of a program over the year's files, in ms (best of `runs`).
 double toolMs(const QString& program, const QStringList& args, int runs)

@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace textfile {
 
@@ -140,17 +145,36 @@ qsizetype detail::nextLineEnd(QStringView text, qsizetype from)
 
 bool exists(const QString& path) { return !path.isEmpty() && QFile::exists(path); }
 
-QString fromAnsi(const QByteArray& bytes)
+namespace {
+
+// Decodes n bytes into dst, which has room for n characters.
+void decodeInto(const unsigned char* src, qsizetype n, char16_t* dst)
 {
     // The code page is Latin-1 but for bytes 0x80..0x9F, which few files
-    // hold: those go byte by byte, the rest through the fast Latin-1 decoder.
-    const qsizetype n = bytes.size();
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
-    if (!hasByte80to9F(src, n))
-        return QString::fromLatin1(bytes);
-    QString out(n, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    for (qsizetype i = 0; i < n; ++i) dst[i] = decodeByte(src[i]);
+    // hold: those go byte by byte, the rest is widened sixteen at a time.
+    if (hasByte80to9F(src, n)) {
+        for (qsizetype i = 0; i < n; ++i) dst[i] = decodeByte(src[i]);
+        return;
+    }
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(b, zero));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = src[i];
+}
+
+} // namespace
+
+QString fromAnsi(const QByteArray& bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    decodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(),
+               reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 
@@ -172,15 +196,42 @@ QByteArray toAnsi(const QString& text)
     return out;
 }
 
+bool readInto(const QString& path, QString& text)
+{
+    text.resize(0);   // keeps the room when unshared
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    // The bytes land in a buffer kept per thread (given back after an
+    // unusually big file); a file that grows while it is read is read to
+    // its end.
+    thread_local QByteArray bytes;
+    struct GiveBack {
+        ~GiveBack()
+        {
+            if (bytes.size() > (qsizetype(8) << 20)) bytes = QByteArray();
+        }
+    } giveBack;
+    qsizetype n = 0;
+    bytes.resize(std::max<qint64>(f.size(), 0) + 1);
+    for (;;) {
+        const qint64 got = f.read(bytes.data() + n, bytes.size() - n);
+        if (got < 0 || f.error() != QFileDevice::NoError) return false;
+        if (got == 0) break;
+        n += got;
+        if (n == bytes.size()) bytes.resize(n * 2);
+    }
+    text.resize(n);
+    decodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()), n,
+               reinterpret_cast<char16_t*>(text.data()));
+    return true;
+}
+
 QString readAll(const QString& path, bool* ok)
 {
-    if (ok) *ok = false;
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return {};
-    if (ok) *ok = true;
-    return fromAnsi(bytes);
+    QString text;
+    const bool read = readInto(path, text);
+    if (ok) *ok = read;
+    return text;
 }
 
 QStringList splitLines(QStringView text)

@@ -22,6 +22,10 @@ bool exists(const QString& path);
 
 // The whole file as text (Windows-1252 decoded), or empty when missing.
 QString readAll(const QString& path, bool* ok = nullptr);
+// The same into `text`, whose room is kept when nothing else shares it, so
+// a reader going through many files allocates once; false (text empty)
+// when the file cannot be read.
+bool readInto(const QString& path, QString& text);
 // The file's lines (see splitLines). A final line end gives no extra empty
 // element; an empty file gives an empty list.
 QStringList readLines(const QString& path, bool* ok = nullptr);

@@ -1,12 +1,18 @@
 #include "reports/aggregate.h"
 
+#include "platform/textfile.h"
 #include "platform/textrules.h"
+
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace reports {
 
@@ -81,6 +87,14 @@ void DecimalSum::add(QStringView text)
         return;
     }
     addPlain(d.units, d.scale);
+}
+
+void DecimalSum::add(const DecimalSum& later)
+{
+    if (later.exact_)
+        addPlain(later.units_, later.scale_);
+    else
+        addInexact(later.approx_);
 }
 
 void DecimalSum::addPlainRescaled(qint64 u, int s)
@@ -286,7 +300,10 @@ void Aggregate::add(const sales::salerecord& r)
             row = &items[found];
             row->count += units;
             ++row->lines;
-            if (e.has(3)) keepText(row->stockend, e.stockleft);
+            if (e.has(3)) {
+                keepText(row->stockend, e.stockleft);
+                row->stockgiven = true;
+            }
         } else {
             ItemRow fresh;
             fresh.name = e.itemname.toString();
@@ -294,6 +311,7 @@ void Aggregate::add(const sales::salerecord& r)
             fresh.firstcost = e.lineamount.toString();
             fresh.lines = 1;
             fresh.stockend = e.stockleft.toString();
+            fresh.stockgiven = e.has(3);
             itemindex_.insert(h, items.size());
             items.append(std::move(fresh));
             row = &items.last();
@@ -322,6 +340,113 @@ Aggregate Aggregate::of(const QString& text)
     Aggregate a;
     a.addText(text);
     return a;
+}
+
+void Aggregate::merge(const Aggregate& later)
+{
+    addCents(totalcents, later.totalcents);
+    addCents(taxcents, later.taxcents);
+    addCents(refundcents, later.refundcents);
+    for (size_t n = 0; n < extracents.size(); ++n) addCents(extracents[n], later.extracents[n]);
+    totalwritten.add(later.totalwritten);
+    taxwritten.add(later.taxwritten);
+    refundwritten.add(later.refundwritten);
+    cash += later.cash;
+    card += later.card;
+    online += later.online;
+    onlinetax += later.onlinetax;
+    taxable += later.taxable;
+    nontaxable += later.nontaxable;
+    records += later.records;
+    unreadsums += later.unreadsums;
+
+    // Rows new here keep the later figures' order, after the rows already here.
+    for (const ItemRow& row : later.items) {
+        const size_t h = NameIndex::hash(row.name);
+        const qsizetype found =
+            itemindex_.find(row.name, h, [this](qsizetype i) -> const QString& { return items[i].name; });
+        if (found < 0) {
+            itemindex_.insert(h, items.size());
+            items.append(row);
+            continue;
+        }
+        ItemRow& mine = items[found];
+        mine.count += row.count;
+        mine.costsum.add(row.costsum);
+        mine.lines += row.lines;
+        if (row.stockgiven) {
+            mine.stockend = row.stockend;
+            mine.stockgiven = true;
+        }
+    }
+    for (const UserRow& user : later.users) {
+        const size_t h = NameIndex::hash(user.name);
+        const qsizetype found =
+            userindex_.find(user.name, h, [this](qsizetype i) -> const QString& { return users[i].name; });
+        if (found < 0) {
+            userindex_.insert(h, users.size());
+            users.append(user);
+            continue;
+        }
+        UserRow& mine = users[found];
+        mine.totalsum.add(user.totalsum);
+        mine.lines += user.lines;
+    }
+}
+
+Aggregate Aggregate::ofFiles(const QStringList& paths, const std::function<void(qsizetype)>& unreadable)
+{
+    // A run of neighbouring files is read and added on one worker thread,
+    // its text kept hot in that core's cache; the runs' figures are merged
+    // in file order on this thread. More runs than workers even out a slow
+    // worker; a single core adds everything here.
+    struct Run {
+        Aggregate figures;
+        QList<qsizetype> unread;
+    };
+    const qsizetype n = paths.size();
+    const int workers = std::min(QThread::idealThreadCount(), 4);
+    const qsizetype runs = std::min<qsizetype>(n, workers < 2 ? 1 : 4 * workers);
+    std::vector<Run> done(static_cast<size_t>(runs));
+    const auto addRun = [&](qsizetype k) {
+        Run& run = done[size_t(k)];
+        QString text;   // its room is reused from file to file
+        for (qsizetype i = n * k / runs; i < n * (k + 1) / runs; ++i) {
+            if (textfile::readInto(paths[i], text))
+                run.figures.addText(text);
+            else
+                run.unread += i;
+        }
+    };
+
+    Aggregate all;
+    const auto take = [&](qsizetype k) {
+        Run& run = done[size_t(k)];
+        for (const qsizetype i : std::as_const(run.unread)) unreadable(i);
+        all.merge(run.figures);
+        run.figures = Aggregate();   // gives its rows back early
+    };
+    if (runs <= 1) {
+        for (qsizetype k = 0; k < runs; ++k) {
+            addRun(k);
+            take(k);
+        }
+        return all;
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(workers);
+    std::vector<std::future<void>> ready;
+    ready.reserve(size_t(runs));
+    for (qsizetype k = 0; k < runs; ++k) {
+        auto task = std::make_shared<std::packaged_task<void()>>([&addRun, k] { addRun(k); });
+        ready.push_back(task->get_future());
+        pool.start([task] { (*task)(); });
+    }
+    for (qsizetype k = 0; k < runs; ++k) {
+        ready[size_t(k)].get();
+        take(k);
+    }
+    return all;
 }
 
 } // namespace reports

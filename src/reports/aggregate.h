@@ -1,13 +1,14 @@
 #pragma once
 // The figures of a set of sale records: the money sums of the daily and
 // history reports and their two work tables (one row per line name, one per
-// user). Records are added in file order; reading the files and laying out
-// the texts are the callers' business. QtCore only.
+// user). Records are added in file order; laying out the texts is the
+// callers' business. QtCore only.
 #include "order/salerecord.h"
 
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace reports {
 
@@ -19,6 +20,8 @@ namespace reports {
 class DecimalSum {
 public:
     void add(QStringView text);
+    // Adds a sum of later texts: exactly while both sums are exact.
+    void add(const DecimalSum& later);
     // The plain decimal units / 10^scale, already read (textrules::plainDecimal).
     void addPlain(qint64 units, int scale)
     {
@@ -48,6 +51,7 @@ struct ItemRow {
     DecimalSum costsum;    // leading value of every line amount
     int lines = 0;         // elements of this name
     QString stockend;      // stock left of the last element that had the sub-field
+    bool stockgiven = false;   // some element had the sub-field
 
     QString counttext() const;
     // The first amount as written while there is one line, then the plain
@@ -139,6 +143,14 @@ struct Aggregate {
     // Every non-empty line of a sale file's text, in file order.
     void addText(const QString& text);
     static Aggregate of(const QString& text);
+    // Adds the figures of records that come after all of this one's: the
+    // same as adding those records here one by one, but for the last bits
+    // of the double sums.
+    void merge(const Aggregate& later);
+    // The figures of the files, in list order, as if their texts were added
+    // one after the other; unreadable(i) for each file that cannot be read,
+    // in list order. Runs of files are added on worker threads and merged.
+    static Aggregate ofFiles(const QStringList& paths, const std::function<void(qsizetype)>& unreadable);
 
     double total() const { return centsToMoney(totalcents); }
     double tax() const { return centsToMoney(taxcents); }

@@ -82,25 +82,32 @@ Aggregate dayfigures(const QString& day, QString* skipped)
 
 Aggregate periodfigures(const QString& selected, Period period, const QDate& today, QString* skipped)
 {
-    Aggregate a;
     const QString dates = textfile::readAll(textfile::dataPath(QStringLiteral("data_dates.txt")));
     QSet<QString> read;
     QStringList missing, unreadable;
+    QStringList paths, days;   // the files to read, in order, and what each is called
     textfile::forEachLine(dates, [&](QStringView line) {
         const QString day = editsales::dayentry(line.trimmed().toString());
         if (day.isEmpty() || periodkey(editsales::dateofentry(day), period) != selected) return;
         if (read.contains(day)) return;   // a day closed twice is read once
         read.insert(day);
         const QString path = textfile::dataPath(day + QStringLiteral(".txt"));
-        if (!textfile::exists(path))
+        if (!textfile::exists(path)) {
             missing += day;
-        else if (!addFile(a, path))
-            unreadable += day;
+            return;
+        }
+        paths += path;
+        days += day;
     });
     if (periodkey(today, period) == selected) {
         const QString path = textfile::dataPath(QStringLiteral("mytodaydata.txt"));
-        if (textfile::exists(path) && !addFile(a, path)) unreadable += QStringLiteral("today");
+        if (textfile::exists(path)) {
+            paths += path;
+            days += QStringLiteral("today");
+        }
     }
+    const Aggregate a =
+        Aggregate::ofFiles(paths, [&](qsizetype i) { unreadable += days[i]; });
     if (!missing.isEmpty())
         note(skipped, QStringLiteral("No day file for %1: those days are not counted.")
                           .arg(missing.join(QStringLiteral(", "))));

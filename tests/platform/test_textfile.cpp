@@ -127,6 +127,30 @@ TEST_F(TextFileTest, AllByteValuesRoundTrip)
     EXPECT_EQ(bytesOf(q), all);
 }
 
+TEST_F(TextFileTest, ReadIntoReusesTheTextButNotWhatSharesIt)
+{
+    const QByteArray longer = QByteArray(70000, 'a') + "\xE9\r\n";
+    writeBytes(path("long.txt"), longer);
+    writeBytes(path("short.txt"), "Tea\x80\r\n");
+
+    QString text;
+    ASSERT_TRUE(textfile::readInto(path("long.txt"), text));
+    EXPECT_EQ(text, QString(70000, u'a') + QChar(0xE9) + "\r\n");
+    const QString kept = text;   // shares the room: must not change
+    ASSERT_TRUE(textfile::readInto(path("short.txt"), text));
+    EXPECT_EQ(text, "Tea" + QString(QChar(0x20AC)) + "\r\n");
+    EXPECT_EQ(kept.size(), 70003);
+    ASSERT_TRUE(textfile::readInto(path("long.txt"), text));
+    ASSERT_TRUE(textfile::readInto(path("short.txt"), text));   // no leftovers of the longer one
+    EXPECT_EQ(text.size(), 6);
+
+    // A folder or a missing file cannot be read: false, and nothing is left.
+    ASSERT_TRUE(QDir().mkpath(path("folder.txt")));
+    EXPECT_FALSE(textfile::readInto(path("folder.txt"), text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(textfile::readInto(path("none.txt"), text));
+}
+
 TEST_F(TextFileTest, ReadMissingFile)
 {
     bool ok = true;

@@ -3,7 +3,10 @@
 #include "reports/aggregate.h"
 #include "reports/historyreport.h"
 #include "order/receipttext.h"
+#include "platform/textfile.h"
 #include "support/rulesfixture.h"
+
+#include <QDir>
 
 using dailyreport::ReportInputs;
 using history::Period;
@@ -107,6 +110,84 @@ TEST(HistoryEngine, SumsAsWrittenBesideTheCentsOfEachRecord)
         EXPECT_EQ(a.totalcents, c.totalcents);
         EXPECT_EQ(a.taxcents, c.taxcents);
         EXPECT_EQ(a.refundcents, c.refundcents);
+    }
+}
+
+// Forty day files added by runs on worker threads and merged give the
+// figures of the same texts added one by one: rows in order of first
+// appearance, first amounts and stock of the right file, users, exact sums,
+// and an unreadable file named at its place.
+TEST_F(RulesTest, FilesAddedInRunsGiveTheFiguresOfOneReadInFileOrder)
+{
+    QStringList paths;
+    QStringList texts;   // of the readable files, in order
+    for (int f = 0; f < 40; ++f) {
+        const QString name = QStringLiteral("d%1.txt").arg(f, 2, 10, QChar(u'0'));
+        paths += textfile::dataPath(name);
+        if (f == 17) {   // a folder where a file should be cannot be read
+            ASSERT_TRUE(QDir().mkpath(paths.last()));
+            continue;
+        }
+        QString text;
+        for (int s = 0; s < 3; ++s) {
+            QString elements;
+            int running = 0;
+            for (int j = 0; j < 2; ++j) {
+                const int item = (f * 7 + s * 3 + j) % 13 + (f > 30 ? 5 : 0);   // new names late
+                const int cents = 100 + item * 25;
+                running += cents;
+                // Stock is left out now and then, so an earlier file's must stand.
+                const QString stock = (f + j) % 3 ? QString::number(90 - f) : QString();
+                elements += QStringLiteral("Item %1:%2:%3:%4:0.07:0.00:%1:%5:#")
+                                .arg(item)
+                                .arg(cents / 100.0, 0, 'f', 2)
+                                .arg(1 + (f + s) % 3)
+                                .arg(stock)
+                                .arg(running / 100.0, 0, 'f', 2);
+            }
+            const QString total = QString::number(running * 107 / 10000.0, 'f', 4);   // four decimals
+            elements += K(s % 2 ? "Ann" : "Bo", total) + "#";
+            elements += f % 4 ? "Cash:" + total : "Cash:1.00~Credit:" + total;
+            text += saleLine(elements, total, QString::number(running * 7 / 10000.0, 'f', 3));
+        }
+        if (f % 9 == 4) text += saleLine("Defect:-3.00#Cash:-3.21", "-3.21", "-0.21");
+        // A row whose stock a later file leaves out, and one first seen without it.
+        const QString keep = f == 2 ? "Keep:1.00:1:50:0:0.00:::#" : f == 35 ? "Keep:1.00:1#" : "";
+        const QString fresh = f == 33 ? "Fresh:1.00:1#" : f == 38 ? "Fresh:1.00:1:7:0:0.00:::#" : "";
+        if (!keep.isEmpty() || !fresh.isEmpty()) text += saleLine(keep + fresh + "Cash:1.00", "1.00", "0");
+        writeData(name, text.toLatin1());
+        texts += text;
+    }
+
+    QList<qsizetype> unread;
+    const Aggregate runs = Aggregate::ofFiles(paths, [&](qsizetype i) { unread += i; });
+    Aggregate one;
+    for (const QString& t : texts) one.addText(t);
+
+    EXPECT_EQ(unread, QList<qsizetype>{17});
+    EXPECT_EQ(runs.records, one.records);
+    EXPECT_EQ(runs.totalcents, one.totalcents);
+    EXPECT_EQ(runs.taxcents, one.taxcents);
+    EXPECT_EQ(runs.refundcents, one.refundcents);
+    EXPECT_EQ(runs.totalwritten.text(), one.totalwritten.text());
+    EXPECT_EQ(runs.taxwritten.text(), one.taxwritten.text());
+    EXPECT_EQ(runs.refundwritten.text(), one.refundwritten.text());
+    for (auto sum : {&Aggregate::cash, &Aggregate::card, &Aggregate::taxable, &Aggregate::nontaxable})
+        EXPECT_NEAR(runs.*sum, one.*sum, 1e-9);
+    ASSERT_EQ(runs.items.size(), one.items.size());
+    for (qsizetype i = 0; i < one.items.size(); ++i) {
+        const reports::ItemRow &r = runs.items[i], &o = one.items[i];
+        SCOPED_TRACE(o.name.toStdString());
+        EXPECT_EQ(r.name, o.name);
+        EXPECT_EQ(r.count, o.count);
+        EXPECT_EQ(r.lines, o.lines);
+        EXPECT_EQ(r.costtext(), o.costtext());
+        EXPECT_EQ(r.stockend, o.stockend);
+    }
+    ASSERT_EQ(runs.users.size(), one.users.size());
+    for (qsizetype i = 0; i < one.users.size(); ++i) {
+        EXPECT_EQ(runs.users[i].name, one.users[i].name);
+        EXPECT_EQ(runs.users[i].totaltext(), one.users[i].totaltext());
     }
 }
 
