@@ -176,6 +176,42 @@ void NameIndex::insert(size_t h, qsizetype row)
     ++used_;
 }
 
+// ---------------------------------------------------------------- rows by name
+
+namespace {
+
+// The row of rows named name (whose hash is h); -1 when none.
+template <class Row>
+qsizetype rowNamed(const NameIndex& index, const QList<Row>& rows, QStringView name, size_t h)
+{
+    return index.find(name, h, [&rows](qsizetype i) -> const QString& { return rows[i].name; });
+}
+
+template <class Row>
+Row& appendRow(NameIndex& index, QList<Row>& rows, size_t h, Row&& row)
+{
+    index.insert(h, rows.size());
+    rows.append(std::move(row));
+    return rows.last();
+}
+
+// Adds later rows: one whose name is here already is combined into its
+// namesake, a new one appended, in the later rows' order.
+template <class Row, class Combine>
+void mergeRows(NameIndex& index, QList<Row>& rows, const QList<Row>& later, Combine combine)
+{
+    for (const Row& row : later) {
+        const size_t h = NameIndex::hash(row.name);
+        const qsizetype found = rowNamed(index, rows, row.name, h);
+        if (found < 0)
+            appendRow(index, rows, h, Row(row));
+        else
+            combine(rows[found], row);
+    }
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- Aggregate
 
 namespace {
@@ -268,8 +304,7 @@ void Aggregate::add(const sales::salerecord& r)
 
         if (contains(e.itemname, u'!')) {
             const QStringView credit = e.runningtotal.isEmpty() ? r.totalwithtax() : e.runningtotal;
-            const qsizetype found =
-                userindex_.find(e.itemname, h, [this](qsizetype i) -> const QString& { return users[i].name; });
+            const qsizetype found = rowNamed(userindex_, users, e.itemname, h);
             if (found >= 0) {
                 UserRow& u = users[found];
                 u.totalsum.add(credit);
@@ -280,8 +315,7 @@ void Aggregate::add(const sales::salerecord& r)
                 u.firsttotal = credit.toString();
                 u.totalsum.add(credit);
                 u.lines = 1;
-                userindex_.insert(h, users.size());
-                users.append(std::move(u));
+                appendRow(userindex_, users, h, std::move(u));
             }
         }
 
@@ -293,8 +327,7 @@ void Aggregate::add(const sales::salerecord& r)
         } else if (const auto q = sales::strictvalue(e.quantity); q && *q > 1) {
             units = std::nearbyint(*q);
         }
-        const qsizetype found =
-            itemindex_.find(e.itemname, h, [this](qsizetype i) -> const QString& { return items[i].name; });
+        const qsizetype found = rowNamed(itemindex_, items, e.itemname, h);
         ItemRow* row;
         if (found >= 0) {
             row = &items[found];
@@ -312,9 +345,7 @@ void Aggregate::add(const sales::salerecord& r)
             fresh.lines = 1;
             fresh.stockend = e.stockleft.toString();
             fresh.stockgiven = e.has(3);
-            itemindex_.insert(h, items.size());
-            items.append(std::move(fresh));
-            row = &items.last();
+            row = &appendRow(itemindex_, items, h, std::move(fresh));
         }
         if (amountplain)
             row->costsum.addPlain(amountd.units, amountd.scale);
@@ -361,16 +392,7 @@ void Aggregate::merge(const Aggregate& later)
     unreadsums += later.unreadsums;
 
     // Rows new here keep the later figures' order, after the rows already here.
-    for (const ItemRow& row : later.items) {
-        const size_t h = NameIndex::hash(row.name);
-        const qsizetype found =
-            itemindex_.find(row.name, h, [this](qsizetype i) -> const QString& { return items[i].name; });
-        if (found < 0) {
-            itemindex_.insert(h, items.size());
-            items.append(row);
-            continue;
-        }
-        ItemRow& mine = items[found];
+    mergeRows(itemindex_, items, later.items, [](ItemRow& mine, const ItemRow& row) {
         mine.count += row.count;
         mine.costsum.add(row.costsum);
         mine.lines += row.lines;
@@ -378,20 +400,11 @@ void Aggregate::merge(const Aggregate& later)
             mine.stockend = row.stockend;
             mine.stockgiven = true;
         }
-    }
-    for (const UserRow& user : later.users) {
-        const size_t h = NameIndex::hash(user.name);
-        const qsizetype found =
-            userindex_.find(user.name, h, [this](qsizetype i) -> const QString& { return users[i].name; });
-        if (found < 0) {
-            userindex_.insert(h, users.size());
-            users.append(user);
-            continue;
-        }
-        UserRow& mine = users[found];
+    });
+    mergeRows(userindex_, users, later.users, [](UserRow& mine, const UserRow& user) {
         mine.totalsum.add(user.totalsum);
         mine.lines += user.lines;
-    }
+    });
 }
 
 Aggregate Aggregate::ofFiles(const QStringList& paths, const std::function<void(qsizetype)>& unreadable)
