@@ -198,9 +198,10 @@ QByteArray toAnsi(const QString& text)
 
 bool readInto(const QString& path, QString& text)
 {
+    QFile f(path);   // named before text is emptied: path may be text itself
+    const bool named = !path.isEmpty();
     text.resize(0);   // keeps the room when unshared
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    if (!named || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
     // The bytes land in a buffer kept per thread (given back after an
     // unusually big file); a file that grows while it is read is read to
     // its end.

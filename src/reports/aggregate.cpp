@@ -4,13 +4,15 @@
 #include "platform/textrules.h"
 
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <future>
+#include <exception>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -409,55 +411,57 @@ void Aggregate::merge(const Aggregate& later)
 
 Aggregate Aggregate::ofFiles(const QStringList& paths, const std::function<void(qsizetype)>& unreadable)
 {
-    // A run of neighbouring files is read and added on one worker thread,
-    // its text kept hot in that core's cache; the runs' figures are merged
-    // in file order on this thread. More runs than workers even out a slow
-    // worker; a single core adds everything here.
+    // Neighbouring files are added in runs, each run's text kept hot in one
+    // core's cache, and the runs' figures merged in file order. The runs
+    // follow from the number of files alone, so a report comes out the same
+    // on every machine. Helper threads and this one each take the next run
+    // nobody has taken: a helper the system refuses to start holds no run,
+    // and the report never waits for it.
     struct Run {
         Aggregate figures;
         QList<qsizetype> unread;
+        std::exception_ptr failed;
     };
     const qsizetype n = paths.size();
-    const int workers = std::min(QThread::idealThreadCount(), 4);
-    const qsizetype runs = std::min<qsizetype>(n, workers < 2 ? 1 : 4 * workers);
+    const qsizetype runs = std::min<qsizetype>(n, 16);
     std::vector<Run> done(static_cast<size_t>(runs));
-    const auto addRun = [&](qsizetype k) {
-        Run& run = done[size_t(k)];
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
         QString text;   // its room is reused from file to file
-        for (qsizetype i = n * k / runs; i < n * (k + 1) / runs; ++i) {
-            if (textfile::readInto(paths[i], text))
-                run.figures.addText(text);
-            else
-                run.unread += i;
+        for (qsizetype k; (k = next.fetch_add(1)) < runs;) {
+            Run& run = done[size_t(k)];
+            try {
+                for (qsizetype i = n * k / runs; i < n * (k + 1) / runs; ++i) {
+                    if (textfile::readInto(paths[i], text))
+                        run.figures.addText(text);
+                    else
+                        run.unread += i;
+                }
+            } catch (...) {
+                run.failed = std::current_exception();
+            }
         }
     };
+    {
+        const int wanted = std::min<qsizetype>(std::min(QThread::idealThreadCount(), 4), runs) - 1;
+        std::vector<std::jthread> helpers;
+        helpers.reserve(size_t(std::max(wanted, 0)));
+        for (int h = 0; h < wanted; ++h) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;   // no more threads to be had: the ones running and this one do the rest
+            }
+        }
+        work();
+    }   // the helpers are joined here
 
     Aggregate all;
-    const auto take = [&](qsizetype k) {
-        Run& run = done[size_t(k)];
+    for (Run& run : done) {
+        if (run.failed) std::rethrow_exception(run.failed);
         for (const qsizetype i : std::as_const(run.unread)) unreadable(i);
         all.merge(run.figures);
         run.figures = Aggregate();   // gives its rows back early
-    };
-    if (runs <= 1) {
-        for (qsizetype k = 0; k < runs; ++k) {
-            addRun(k);
-            take(k);
-        }
-        return all;
-    }
-    QThreadPool pool;
-    pool.setMaxThreadCount(workers);
-    std::vector<std::future<void>> ready;
-    ready.reserve(size_t(runs));
-    for (qsizetype k = 0; k < runs; ++k) {
-        auto task = std::make_shared<std::packaged_task<void()>>([&addRun, k] { addRun(k); });
-        ready.push_back(task->get_future());
-        pool.start([task] { (*task)(); });
-    }
-    for (qsizetype k = 0; k < runs; ++k) {
-        ready[size_t(k)].get();
-        take(k);
     }
     return all;
 }

@@ -149,7 +149,9 @@ struct Aggregate {
     void merge(const Aggregate& later);
     // The figures of the files, in list order, as if their texts were added
     // one after the other; unreadable(i) for each file that cannot be read,
-    // in list order. Runs of files are added on worker threads and merged.
+    // in list order, on the calling thread. Runs of files are added on
+    // helper threads as well and merged; the result is the same whether
+    // or not any helper could be started.
     static Aggregate ofFiles(const QStringList& paths, const std::function<void(qsizetype)>& unreadable);
 
     double total() const { return centsToMoney(totalcents); }

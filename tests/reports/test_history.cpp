@@ -151,6 +151,15 @@ TEST_F(RulesTest, FilesAddedInRunsGiveTheFiguresOfOneReadInFileOrder)
             text += saleLine(elements, total, QString::number(running * 7 / 10000.0, 'f', 3));
         }
         if (f % 9 == 4) text += saleLine("Defect:-3.00#Cash:-3.21", "-3.21", "-0.21");
+        if (f % 6 == 1) {
+            text += saleLine("Online-pay:0.00:1::0.07:0.00::10:#Credit:10.70", "10.70", "0.70");
+            QStringList fields = saleLine("Cash:2.00", "2.00", "0").chopped(2).split(u',');
+            fields[27] = "0.1";   // the extra taxes
+            fields[29] = "0.25";
+            fields[31] = "1.005";
+            text += fields.join(u',') + "\r\n";
+        }
+        if (f == 11) text += saleLine("Cash:1.00", "n/a", "0");   // a total that is no number
         // A row whose stock a later file leaves out, and one first seen without it.
         const QString keep = f == 2 ? "Keep:1.00:1:50:0:0.00:::#" : f == 35 ? "Keep:1.00:1#" : "";
         const QString fresh = f == 33 ? "Fresh:1.00:1#" : f == 38 ? "Fresh:1.00:1:7:0:0.00:::#" : "";
@@ -165,6 +174,9 @@ TEST_F(RulesTest, FilesAddedInRunsGiveTheFiguresOfOneReadInFileOrder)
     for (const QString& t : texts) one.addText(t);
 
     EXPECT_EQ(unread, QList<qsizetype>{17});
+    ASSERT_GT(one.online, 0);   // the fixture reaches every sum
+    ASSERT_GT(one.unreadsums, 0);
+    ASSERT_NE(one.extracents[2], 0);
     EXPECT_EQ(runs.records, one.records);
     EXPECT_EQ(runs.totalcents, one.totalcents);
     EXPECT_EQ(runs.taxcents, one.taxcents);
@@ -172,7 +184,10 @@ TEST_F(RulesTest, FilesAddedInRunsGiveTheFiguresOfOneReadInFileOrder)
     EXPECT_EQ(runs.totalwritten.text(), one.totalwritten.text());
     EXPECT_EQ(runs.taxwritten.text(), one.taxwritten.text());
     EXPECT_EQ(runs.refundwritten.text(), one.refundwritten.text());
-    for (auto sum : {&Aggregate::cash, &Aggregate::card, &Aggregate::taxable, &Aggregate::nontaxable})
+    EXPECT_EQ(runs.extracents, one.extracents);
+    EXPECT_EQ(runs.unreadsums, one.unreadsums);
+    for (auto sum : {&Aggregate::cash, &Aggregate::card, &Aggregate::online, &Aggregate::onlinetax,
+                     &Aggregate::taxable, &Aggregate::nontaxable})
         EXPECT_NEAR(runs.*sum, one.*sum, 1e-9);
     ASSERT_EQ(runs.items.size(), one.items.size());
     for (qsizetype i = 0; i < one.items.size(); ++i) {
