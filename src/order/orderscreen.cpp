@@ -571,30 +571,28 @@ const std::vector<OrderScreen::Named>& OrderScreen::shortcutFrame()
 
 void OrderScreen::stripContainers(std::vector<Look>& k)
 {
-    auto in = [&k](const char* container, const char* name, int index = -1) {
-        k.push_back({.name = name, .index = index, .container = container});
-    };
+    const LookAdder look{k};
     for (int i = 0; i < 19; ++i) {
-        in("Frame2", "lblcat", i);
+        look.in("Frame2", "lblcat", i);
         if (i < 17) {
-            in("Frame2", "lblmainmenu", i);
-            in("Frame2", "txtmainmenuQT", i);
+            look.in("Frame2", "lblmainmenu", i);
+            look.in("Frame2", "txtmainmenuQT", i);
         }
     }
     for (int i = 0; i < 29; ++i)
-        in("Frame2", "imgtop", i);
-    in("Frame6", "lblmainmenu", 17);
-    in("Frame6", "txtmainmenuQT", 17);
-    in("Frame6", "txtmainmenuQT", 18);
+        look.in("Frame2", "imgtop", i);
+    look.in("Frame6", "lblmainmenu", 17);
+    look.in("Frame6", "txtmainmenuQT", 17);
+    look.in("Frame6", "txtmainmenuQT", 18);
     for (int i = 0; i < 30; ++i) {
-        in("", "cmdsideorder", i);
-        in("", "txtsideorderQT", i);
-        in("", "imgside", i);
+        look.in("", "cmdsideorder", i);
+        look.in("", "txtsideorderQT", i);
+        look.in("", "imgside", i);
     }
     for (const char* n : {"txtcustphone_left", "txtcustname_left", "txtcustinfo_left",
                           "txtcustpoint_left", "txtjoindate_left", "txtpointperdollar_left",
                           "txtcashvalue_left"})
-        in("Frame3", n);
+        look.in("Frame3", n);
 }
 
 bool OrderScreen::has(const char* name, int index) const

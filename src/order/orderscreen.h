@@ -521,6 +521,22 @@ protected:
         std::optional<qint64> backColor = {};
         int visible = -1;   // -1: as built, 0: hidden, 1: shown
     };
+    // Adds looks to a layout's list, one kind of look a call.
+    struct LookAdder {
+        std::vector<Look>& k;
+        void in(const char* container, const char* name, int index = -1) const
+        {
+            k.push_back({.name = name, .index = index, .container = container});
+        }
+        void caption(const char* name, const char* text, int index = -1) const
+        {
+            k.push_back({.name = name, .index = index, .caption = text});
+        }
+        void font(const char* name, const char* family, double size, bool bold, int index = -1) const
+        {
+            k.push_back({.name = name, .index = index, .font = family, .fontSize = size, .bold = bold});
+        }
+    };
     // A control or one element of an array (index -1: the single control).
     struct Named {
         const char* name;

@@ -276,65 +276,57 @@ const std::vector<OrderScreen::Look>& formsmall::looks() const
 {
     static const std::vector<Look> k = [] {
         std::vector<Look> k;
-        auto in = [&k](const char* container, const char* name, int index = -1) {
-            k.push_back({.name = name, .index = index, .container = container});
-        };
+        const LookAdder look{k};
         // The strip holds the logo, the clock, the cashier and the labels.
         for (const char* n : {"Picture1", "Command28", "Command94", "lblcurcashier", "Label43",
                               "Check55", "Command123", "Command42", "Label2", "Label31",
                               "Command96", "lblactivecatgory", "lblordertype"})
-            in("Frame2", n);
+            look.in("Frame2", n);
         stripContainers(k);
 
-        auto caption = [&k](const char* name, const char* text) {
-            k.push_back({.name = name, .caption = text});
-        };
-        caption("Label12", "Enter barcode or item name");
-        caption("Check5", "Selct Emp on add");
-        caption("Check4", "Print logo");
-        caption("Check1", "Auto print");
-        caption("Check3", "Don't print user");
-        caption("Check55", "Done Show Keyboard");
-        caption("Command117", "Dscnts");
-        caption("Command39", "Delete Item >");
-        caption("Command34", "Edit Kich Dis");
-        caption("Command104", "Service");
-        caption("Command103", "+Opn Order");
-        caption("Command116", "Kitchen Display");
-        caption("Label5", "Qntity");
-        caption("Label35", "Top 27 Sides/More");
-        caption("Check2", "Back to");
-        caption("lblactivecutomer", "Active Customer>");
-        caption("Command5", "5.00");
+        look.caption("Label12", "Enter barcode or item name");
+        look.caption("Check5", "Selct Emp on add");
+        look.caption("Check4", "Print logo");
+        look.caption("Check1", "Auto print");
+        look.caption("Check3", "Don't print user");
+        look.caption("Check55", "Done Show Keyboard");
+        look.caption("Command117", "Dscnts");
+        look.caption("Command39", "Delete Item >");
+        look.caption("Command34", "Edit Kich Dis");
+        look.caption("Command104", "Service");
+        look.caption("Command103", "+Opn Order");
+        look.caption("Command116", "Kitchen Display");
+        look.caption("Label5", "Qntity");
+        look.caption("Label35", "Top 27 Sides/More");
+        look.caption("Check2", "Back to");
+        look.caption("lblactivecutomer", "Active Customer>");
+        look.caption("Command5", "5.00");
 
         // Fonts: smaller than the normal screen's.
-        auto font = [&k](const char* name, int index, const char* family, double size, bool bold) {
-            k.push_back({.name = name, .index = index, .font = family, .fontSize = size, .bold = bold});
-        };
         for (const char* list : {"List1", "List3", "lstqt"})
-            font(list, -1, "Arial", 12, true);
-        font("lbltotamountleft", -1, "Arial Black", 24, false);
-        font("Label4", -1, "Arial Black", 12, false);
+            look.font(list, "Arial", 12, true);
+        look.font("lbltotamountleft", "Arial Black", 24, false);
+        look.font("Label4", "Arial Black", 12, false);
         for (const char* b : {"cmdcash", "cmdcredit", "Command115"})
-            font(b, -1, "Arial", 9.75, true);
+            look.font(b, "Arial", 9.75, true);
         for (int i = 0; i < 30; ++i) {
-            font("cmdsideorder", i, "Arial Narrow", 9, true);
-            font("cmdcats", i, "Arial Narrow", 9, true);
+            look.font("cmdsideorder", "Arial Narrow", 9, true, i);
+            look.font("cmdcats", "Arial Narrow", 9, true, i);
         }
-        font("txtprice", -1, "Arial", 15.75, false);
-        font("Text1", -1, "Arial", 12, false);
-        font("txtitemname", -1, "Arial", 12, false);
-        font("txtqnt", -1, "Arial", 12, true);
-        font("txtdiscount", -1, "Arial", 12, true);
-        font("Label5", -1, "Arial", 7, true);
-        font("Label15", -1, "Arial", 7, true);
-        font("Label44", -1, "Arial", 6, false);
+        look.font("txtprice", "Arial", 15.75, false);
+        look.font("Text1", "Arial", 12, false);
+        look.font("txtitemname", "Arial", 12, false);
+        look.font("txtqnt", "Arial", 12, true);
+        look.font("txtdiscount", "Arial", 12, true);
+        look.font("Label5", "Arial", 7, true);
+        look.font("Label15", "Arial", 7, true);
+        look.font("Label44", "Arial", 6, false);
         for (const char* b : {"Command34", "Command31", "Command33"})
-            font(b, -1, "Arial", 6, false);
-        font("Label6", -1, "Arial", 9, false);
-        font("Label1", -1, "Arial", 9, false);
-        font("Command36", -1, "Arial", 9, true);
-        font("Command98", -1, "Arial", 9, true);
+            look.font(b, "Arial", 6, false);
+        look.font("Label6", "Arial", 9, false);
+        look.font("Label1", "Arial", 9, false);
+        look.font("Command36", "Arial", 9, true);
+        look.font("Command98", "Arial", 9, true);
         for (const char* small :
              {"Command27", "Command28", "Command94", "Check55", "lblcurcashier", "Label43",
               "Command37", "Command1", "Command116", "Command119", "Command124", "Command93",
@@ -344,7 +336,7 @@ const std::vector<OrderScreen::Look>& formsmall::looks() const
               "Command104", "cmdnotax", "Command25", "Command39", "Label14", "lbltotbeforetax",
               "Label35", "Check2", "Label48", "Label49", "Label50", "Label51", "Label33",
               "Label42", "Label41", "Label52", "Command106", "Command105", "Command100"})
-            font(small, -1, "Arial", 7, false);
+            look.font(small, "Arial", 7, false);
 
         // Colours of the regions; the four check boxes white on the
         // highlight colour.

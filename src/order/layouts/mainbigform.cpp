@@ -421,125 +421,117 @@ const std::vector<OrderScreen::Look>& mainbigform::looks() const
 {
     static const std::vector<Look> k = [] {
         std::vector<Look> k;
-        auto in = [&k](const char* container, const char* name, int index = -1) {
-            k.push_back({.name = name, .index = index, .container = container});
-        };
+        const LookAdder look{k};
         // The shortcut frame holds the name box and the discount total.
         for (const char* n : {"txtitemname", "txtdicountholder", "Label44", "Label13", "Check55",
                               "Command42", "Command94"})
-            in("Frame7", n);
+            look.in("Frame7", n);
         // The strip holds the labels, the quantity and discount boxes and
         // the counters.
         for (const char* n : {"txtqnt", "txtdiscount", "Label5", "Label15", "Label6", "Label33",
                               "Label41", "Label42", "Label52", "Label48", "Label49", "Label50",
                               "Label51", "Label2", "Label31", "Command96", "Command123",
                               "lblactivecatgory", "lblordertype"})
-            in("Frame2", n);
+            look.in("Frame2", n);
         stripContainers(k);
-        in("Picture14", "Picture1");
+        look.in("Picture14", "Picture1");
 
-        auto caption = [&k](const char* name, const char* text, int index = -1) {
-            k.push_back({.name = name, .index = index, .caption = text});
-        };
-        caption("Frame7", "                                                             ");
-        caption("Frame2", "");
-        caption("Check5", "Select emp on add");
-        caption("Label12", "Enter barcode or item name");
-        caption("Label13", "Enter Barcode or Item Name");
-        caption("Check4", "Print logo");
-        caption("cmdnotax", "NoTax");
-        caption("Check3", "Don't print user");
-        caption("Command103", "+Open Order");
-        caption("Command104", "Service");
-        caption("Command25", "Find/Scan");
-        caption("Command123", "More Category Mode");
-        caption("Label5", "Qntity");
-        caption("Label15", "Dcnt%");
-        caption("Label6", "Item");
-        caption("Label1", "Price/tend>");
-        caption("Label35", "Top 27 Sides/More");
-        caption("Check2", "Back to");
-        caption("Label2", "gyro special");
-        caption("Label31", "Sun Glasses");
-        caption("lblcat", "Misc $15.00", 12);
-        caption("lblcat", "More Menu", 18);
-        caption("lblactivecutomer", "Active Customer>");
+        look.caption("Frame7", "                                                             ");
+        look.caption("Frame2", "");
+        look.caption("Check5", "Select emp on add");
+        look.caption("Label12", "Enter barcode or item name");
+        look.caption("Label13", "Enter Barcode or Item Name");
+        look.caption("Check4", "Print logo");
+        look.caption("cmdnotax", "NoTax");
+        look.caption("Check3", "Don't print user");
+        look.caption("Command103", "+Open Order");
+        look.caption("Command104", "Service");
+        look.caption("Command25", "Find/Scan");
+        look.caption("Command123", "More Category Mode");
+        look.caption("Label5", "Qntity");
+        look.caption("Label15", "Dcnt%");
+        look.caption("Label6", "Item");
+        look.caption("Label1", "Price/tend>");
+        look.caption("Label35", "Top 27 Sides/More");
+        look.caption("Check2", "Back to");
+        look.caption("Label2", "gyro special");
+        look.caption("Label31", "Sun Glasses");
+        look.caption("lblcat", "Misc $15.00", 12);
+        look.caption("lblcat", "More Menu", 18);
+        look.caption("lblactivecutomer", "Active Customer>");
 
-        auto font = [&k](const char* name, const char* family, double size, bool bold, int index = -1) {
-            k.push_back({.name = name, .index = index, .font = family, .fontSize = size, .bold = bold});
-        };
-        font("txtitemname", "Arial", 36, true);
-        font("Text9", "Arial", 9.75, true);
+        look.font("txtitemname", "Arial", 36, true);
+        look.font("Text9", "Arial", 9.75, true);
         for (const char* b : {"Command42", "Command40", "Command35", "Command41"})
-            font(b, "Arial", 9.75, false);
-        font("Command38", "Arial", 8.25, false);   // "Expense" in its narrow button
+            look.font(b, "Arial", 9.75, false);
+        look.font("Command38", "Arial", 8.25, false);   // "Expense" in its narrow button
         // The check boxes and the discount total's title in their narrow
         // places, readable on a display narrower than the design.
         for (const char* small : {"Check1", "Check3", "Check4", "Check5", "Check55", "Label44"})
-            font(small, "Arial", 6, false);
+            look.font(small, "Arial", 6, false);
         for (int i = 0; i < 19; ++i) {
-            font("lblcat", "Arial", 9.75, true, i);
+            look.font("lblcat", "Arial", 9.75, true, i);
             if (i < 17)
-                font("lblmainmenu", "Arial", 9.75, true, i);
+                look.font("lblmainmenu", "Arial", 9.75, true, i);
         }
-        font("lblmainmenu", "Arial", 12, true, 17);
-        font("Command123", "MS Sans Serif", 8.25, true);
-        font("Command96", "Arial", 9.75, true);
-        font("txtqnt", "Arial", 12, true);
-        font("txtdiscount", "Arial", 12, true);
-        font("Label33", "MS Sans Serif", 9.75, false);
+        look.font("lblmainmenu", "Arial", 12, true, 17);
+        look.font("Command123", "MS Sans Serif", 8.25, true);
+        look.font("Command96", "Arial", 9.75, true);
+        look.font("txtqnt", "Arial", 12, true);
+        look.font("txtdiscount", "Arial", 12, true);
+        look.font("Label33", "MS Sans Serif", 9.75, false);
         // Small enough to stay on one line above "Find/Scan".
-        font("Label1", "Arial", 8.25, true);
-        font("Text1", "Arial", 72, true);
-        font("txtprice", "Arial", 15.75, true);
+        look.font("Label1", "Arial", 8.25, true);
+        look.font("Text1", "Arial", 72, true);
+        look.font("txtprice", "Arial", 15.75, true);
         for (const char* b : {"Command4", "Command112", "Command5", "Command16", "Command113",
                               "Command107", "Command114", "Command108", "Command104",
                               "Command117", "Command101"})
-            font(b, "Arial", 8.25, false);
-        font("Command111", "Arial Black", 24, true);
+            look.font(b, "Arial", 8.25, false);
+        look.font("Command111", "Arial Black", 24, true);
         // "-" is the lower of the two: its sign fits at a smaller size.
-        font("Command110", "Arial Black", 20.25, true);
-        font("Command106", "Arial", 11.25, true);
-        font("Command105", "Arial", 11.25, true);
+        look.font("Command110", "Arial Black", 20.25, true);
+        look.font("Command106", "Arial", 11.25, true);
+        look.font("Command105", "Arial", 11.25, true);
         for (const char* list : {"lstqt", "List1", "List3"})
-            font(list, "Arial", 24, true);
-        font("lsttaxholder", "Arial", 20.25, false);
-        font("txtreporttop", "Consolas", 9, false);
-        font("txtreceipt", "Consolas", 9, false);
-        font("lbltotamountleft", "Arial Black", 129.75, true);
-        font("Label7", "Arial Black", 129.75, true);
-        font("Label4", "Arial Black", 12, true);
-        font("lbltotholder", "MS Sans Serif", 12, false);
-        font("Command39", "Arial Narrow", 9, true);
-        font("Command1", "Arial Narrow", 9, true);
-        font("txtcustomertotpurchase", "Arial", 9.75, false);
+            look.font(list, "Arial", 24, true);
+        look.font("lsttaxholder", "Arial", 20.25, false);
+        look.font("txtreporttop", "Consolas", 9, false);
+        look.font("txtreceipt", "Consolas", 9, false);
+        look.font("lbltotamountleft", "Arial Black", 129.75, true);
+        look.font("Label7", "Arial Black", 129.75, true);
+        look.font("Label4", "Arial Black", 12, true);
+        look.font("lbltotholder", "MS Sans Serif", 12, false);
+        look.font("Command39", "Arial Narrow", 9, true);
+        look.font("Command1", "Arial Narrow", 9, true);
+        look.font("txtcustomertotpurchase", "Arial", 9.75, false);
         for (const char* d : {"Command19", "Command20", "Command24", "Command18", "Command46",
                               "Command45", "Command23"})
-            font(d, "Arial", 54.75, true);
+            look.font(d, "Arial", 54.75, true);
         for (const char* d : {"Command57", "Command17", "Command21"})
-            font(d, "Arial Narrow", 54.75, true);
-        font("Command22", "Arial Narrow", 48, true);
-        font("Command2", "Arial Narrow", 20.25, true);
-        font("btnadd", "Arial", 26.25, true);
-        font("Command3", "Arial", 15.75, true);
+            look.font(d, "Arial Narrow", 54.75, true);
+        look.font("Command22", "Arial Narrow", 48, true);
+        look.font("Command2", "Arial Narrow", 20.25, true);
+        look.font("btnadd", "Arial", 26.25, true);
+        look.font("Command3", "Arial", 15.75, true);
         for (const char* b : {"Command15", "Command10", "Command14"})
-            font(b, "Arial", 15.75, false);
-        font("Command12", "Arial", 26.25, true);
+            look.font(b, "Arial", 15.75, false);
+        look.font("Command12", "Arial", 26.25, true);
         for (const char* b : {"cmdnotax", "Command98", "Command36", "cmdcredit"})
-            font(b, "Arial", 20.25, true);
-        font("Command115", "Arial", 12, true);
-        font("cmdcash", "Arial", 12, true);
-        font("btnadd2", "Arial", 48, true);
+            look.font(b, "Arial", 20.25, true);
+        look.font("Command115", "Arial", 12, true);
+        look.font("cmdcash", "Arial", 12, true);
+        look.font("btnadd2", "Arial", 48, true);
         for (const char* b : {"Command99", "Command6", "Command97"})
-            font(b, "Arial", 15.75, true);
-        font("Command109", "Arial", 21.75, false);
-        font("Command7", "Arial", 21.75, false);
-        font("txtamounttend", "Arial", 36, true);
-        font("Text4", "Arial", 36, true);
+            look.font(b, "Arial", 15.75, true);
+        look.font("Command109", "Arial", 21.75, false);
+        look.font("Command7", "Arial", 21.75, false);
+        look.font("txtamounttend", "Arial", 36, true);
+        look.font("Text4", "Arial", 36, true);
         for (int i = 0; i < 30; ++i) {
-            font("cmdsideorder", "Arial", 9.75, true, i);
-            font("cmdcats", "Arial", 9.75, true, i);
-            font("cmdspecials", "Arial Narrow", 9.75, true, i);
+            look.font("cmdsideorder", "Arial", 9.75, true, i);
+            look.font("cmdcats", "Arial", 9.75, true, i);
+            look.font("cmdspecials", "Arial Narrow", 9.75, true, i);
         }
         // The keyboard: keys 15.75, "Done" and "Search" 11.25, "CAP" and
         // "<<" 8.25.
@@ -547,7 +539,7 @@ const std::vector<OrderScreen::Look>& mainbigform::looks() const
             if (i == 39)
                 continue;
             const double size = (i == 26 || i == 40) ? 11.25 : (i == 27 || i == 38) ? 8.25 : 15.75;
-            font("cmdkeyletter", "Arial", size, true, i);
+            look.font("cmdkeyletter", "Arial", size, true, i);
         }
 
         auto colours = [&k](const char* name, std::optional<qint64> fore, std::optional<qint64> back,

@@ -278,16 +278,14 @@ const std::vector<OrderScreen::Look>& smallsimple::looks() const
 {
     static const std::vector<Look> k = [] {
         std::vector<Look> k;
-        auto in = [&k](const char* container, const char* name, int index = -1) {
-            k.push_back({.name = name, .index = index, .container = container});
-        };
+        const LookAdder look{k};
         for (const char* n : {"txtitemname", "Label13", "Command42"})
-            in("Frame7", n);
-        in("Picture14", "Picture1");
+            look.in("Frame7", n);
+        look.in("Picture14", "Picture1");
         for (const char* n : {"Label2", "Label31", "Command96", "Command123", "txtqnt",
                               "txtdiscount", "Label5", "Label15", "Label6", "lblactivecatgory",
                               "lblordertype"})
-            in("Frame2", n);
+            look.in("Frame2", n);
         stripContainers(k);
         // The side orders are parked on the window itself; only the first
         // three are shown, under the logo box.
@@ -297,53 +295,47 @@ const std::vector<OrderScreen::Look>& smallsimple::looks() const
             k.push_back({.name = "txtsideorderQT", .index = i, .visible = 0});
         }
 
-        auto caption = [&k](const char* name, const char* text) {
-            k.push_back({.name = name, .caption = text});
-        };
-        caption("Frame7", "                                                             ");
-        caption("Label13", "Enter Barcode or Item Name");
-        caption("Label12", "Enter barcode or item name");
-        caption("cmdnotax", "No Tax");
-        caption("Check1", "Auto print Rcpt");
-        caption("Check4", "Print logo");
-        caption("Check3", "Don't print user");
-        caption("Check2", "Back to");
-        caption("Label50", "N/Sal");
-        caption("Label1", "Price/tend>");
-        caption("Label5", "Qntity");
-        caption("Command104", "Service");
-        caption("Command103", "+Open Order");
-        caption("Command25", "Find/Scan");
-        caption("lblactivecutomer", "Active Customer>");
+        look.caption("Frame7", "                                                             ");
+        look.caption("Label13", "Enter Barcode or Item Name");
+        look.caption("Label12", "Enter barcode or item name");
+        look.caption("cmdnotax", "No Tax");
+        look.caption("Check1", "Auto print Rcpt");
+        look.caption("Check4", "Print logo");
+        look.caption("Check3", "Don't print user");
+        look.caption("Check2", "Back to");
+        look.caption("Label50", "N/Sal");
+        look.caption("Label1", "Price/tend>");
+        look.caption("Label5", "Qntity");
+        look.caption("Command104", "Service");
+        look.caption("Command103", "+Open Order");
+        look.caption("Command25", "Find/Scan");
+        look.caption("lblactivecutomer", "Active Customer>");
 
-        auto font = [&k](const char* name, const char* family, double size, bool bold) {
-            k.push_back({.name = name, .font = family, .fontSize = size, .bold = bold});
-        };
-        font("txtitemname", "Arial", 18, true);
-        font("txtprice", "Arial", 15.75, true);
-        font("Text1", "Arial", 27.75, true);
+        look.font("txtitemname", "Arial", 18, true);
+        look.font("txtprice", "Arial", 15.75, true);
+        look.font("Text1", "Arial", 27.75, true);
         for (const char* list : {"lstqt", "List1", "List3"})
-            font(list, "Arial", 9.75, true);
-        font("lbltotamountleft", "Arial Black", 48, false);
-        font("Label4", "Arial Black", 12, false);
+            look.font(list, "Arial", 9.75, true);
+        look.font("lbltotamountleft", "Arial Black", 48, false);
+        look.font("Label4", "Arial Black", 12, false);
         for (const char* key : {"Command19", "Command20", "Command57", "Command24", "Command17",
                                 "Command18", "Command46", "Command45", "Command23", "Command21",
                                 "btnadd2"})
-            font(key, "Arial Black", 36, false);
+            look.font(key, "Arial Black", 36, false);
         for (const char* b : {"cmdnotax", "Command98", "Command12", "Command36"})
-            font(b, "Arial", 20.25, true);
-        font("Command115", "Arial", 12, true);
-        font("cmdcredit", "Arial", 27.75, true);
-        font("cmdcash", "Arial", 27.75, true);
-        font("Command111", "Arial Black", 24, false);
-        font("Command110", "Arial Black", 24, false);
-        font("Command106", "Arial", 11.25, true);
-        font("Command105", "Arial", 11.25, true);
-        font("Command39", "Arial", 9, true);
-        font("Command109", "Arial", 18, false);
-        font("txtreceipt", "Consolas", 9, false);
-        font("txtreporttop", "Consolas", 9, false);
-        font("Command7", "Arial", 18, false);
+            look.font(b, "Arial", 20.25, true);
+        look.font("Command115", "Arial", 12, true);
+        look.font("cmdcredit", "Arial", 27.75, true);
+        look.font("cmdcash", "Arial", 27.75, true);
+        look.font("Command111", "Arial Black", 24, false);
+        look.font("Command110", "Arial Black", 24, false);
+        look.font("Command106", "Arial", 11.25, true);
+        look.font("Command105", "Arial", 11.25, true);
+        look.font("Command39", "Arial", 9, true);
+        look.font("Command109", "Arial", 18, false);
+        look.font("txtreceipt", "Consolas", 9, false);
+        look.font("txtreporttop", "Consolas", 9, false);
+        look.font("Command7", "Arial", 18, false);
 
         auto colour = [&k](const char* name, qint64 back) {
             k.push_back({.name = name, .backColor = back});
