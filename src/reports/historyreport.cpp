@@ -51,31 +51,21 @@ void note(QString* skipped, const QString& what)
     if (skipped) *skipped = what;
 }
 
-// Adds a day file read whole; false when it exists but cannot be read.
-bool addFile(Aggregate& a, const QString& path)
-{
-    bool ok = false;
-    const QString text = textfile::readAll(path, &ok);
-    if (!ok) return false;
-    a.addText(text);
-    return true;
-}
-
 } // namespace
 
 Aggregate dayfigures(const QString& day, QString* skipped)
 {
-    Aggregate a;
     const QString name = day + QStringLiteral(".txt");
     const QString path = textfile::dataPath(name);
     if (!textfile::exists(path)) {
         // A listed day without its file reads as a day without sales.
         if (!textfile::ensureDataFolder() || !textfile::replaceAll(path, QString()))
             note(skipped, QStringLiteral("The day file %1 is missing and could not be created.").arg(name));
-        return a;
+        return {};
     }
-    if (!addFile(a, path))
+    const Aggregate a = Aggregate::ofFiles({path}, [&](qsizetype) {
         note(skipped, QStringLiteral("The day file %1 could not be read: nothing of it is counted.").arg(name));
+    });
     if (const QString unread = unreadrecords(a); !unread.isEmpty()) note(skipped, unread);
     return a;
 }
