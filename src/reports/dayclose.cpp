@@ -16,10 +16,6 @@ Step armedFailure = Step::None;
 
 QString saleFileName() { return QStringLiteral("mytodaydata.txt"); }
 QString datesFileName() { return QStringLiteral("data_dates.txt"); }
-QString heldOrderName(int slot)
-{
-    return QStringLiteral("opentablefile") + QString::number(slot) + QStringLiteral(".txt");
-}
 
 // How a file name reads in a status text: relative to the program folder.
 QString shown(const QString& name) { return QStringLiteral("data/") + name; }
@@ -32,16 +28,6 @@ bool writeData(Step step, const QString& name, const QString& text)
         textfile::failNextWrite();
     }
     return textfile::replaceAll(textfile::dataPath(name), text);
-}
-
-// A file that already holds exactly one empty line. Such a held-order file
-// is left as it is: writing it again would change nothing, yet every
-// atomic write syncs the disk twice, and most of the 138 slots are empty.
-bool holdsOneEmptyLine(const QString& name)
-{
-    bool ok = false;
-    const QString text = textfile::readAll(textfile::dataPath(name), &ok);
-    return ok && text == emptyLine;
 }
 
 // A file's content before the filing touched it, to put it back.
@@ -201,16 +187,8 @@ Result fileTheDay()
                            + QStringLiteral(" could not be emptied.") + more);
     }
 
-    // The day is filed; the held orders leave the disk with it.
-    for (int slot = 0; slot < heldorderslots; ++slot) {
-        if (holdsOneEmptyLine(heldOrderName(slot))) continue;
-        if (!writeData(Step::EmptyHeldOrders, heldOrderName(slot), emptyLine))
-            return failure(r, Step::EmptyHeldOrders,
-                           QStringLiteral("Day filed under ") + r.dayname
-                               + QStringLiteral(", but ") + shown(heldOrderName(slot))
-                               + QStringLiteral(" could not be emptied."));
-    }
-
+    // The held-order files are left alone: an order still held is unpaid,
+    // no sale of the day just filed, and stays held into the next one.
     r.outcome = Outcome::Done;
     return r;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // Filing the day: the day's sale file is copied into the day file of its
 // newest sale date, that date is listed in data_dates.txt, and the sale file
-// and the 138 held-order files are emptied, so the next sale starts a new
-// day. QtCore only; the windows call it and show its outcome.
+// is emptied, so the next sale starts a new day. Held orders are unpaid and
+// stay held through the close. QtCore only; the windows call it and show its
+// outcome.
 //
 // A sale is never lost: the day file, the date list and the emptied sale
 // file change together or not at all. When listing the date or emptying the
 // sale file fails, the day file and the date list get their old bytes back
 // (a day file this filing created is removed), so a retry files the day
-// exactly once. The held-order files are emptied only after that succeeded.
+// exactly once.
 #include <QString>
 
 #include <optional>
@@ -23,7 +24,6 @@ enum class Step {
     WriteDayFile,     // append the day's text + CR LF to data/<mm-dd-yyyy>.txt
     ListDate,         // append mm-dd-yyyy to data/data_dates.txt
     EmptySaleFile,    // the day's sale file holds one empty line
-    EmptyHeldOrders,  // opentablefile0..137.txt hold one empty line each
     CreateSaleFile,   // (settle only) a missing sale file is created empty
 };
 
@@ -44,9 +44,6 @@ struct Result {
     bool done() const { return outcome == Outcome::Done; }
     bool failed() const { return outcome == Outcome::Failed; }
 };
-
-// Number of held-order slots emptied by a filing (opentablefile0..137.txt).
-constexpr int heldorderslots = 138;
 
 // The day file's date of a day's text: the newest non-empty line whose
 // sale date reads as a month/day/year calendar date gives it as
@@ -73,7 +70,7 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
                       bool screenattached, const QString& clocklabel);
 
 // The filing: read the sale file, find the date, write the day file, list
-// the date, empty the sale file, empty the held-order files; stops at the
+// the date, empty the sale file; stops at the
 // first step that fails.
 Result fileTheDay();
 

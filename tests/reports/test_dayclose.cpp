@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 using dayclose::Outcome;
 using dayclose::Step;
@@ -38,13 +37,13 @@ protected:
         EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
         EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-14-2015\r\n"));
         EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
-        for (int slot = 0; slot < 138; ++slot)
-            EXPECT_EQ(readData(QStringLiteral("opentablefile%1.txt").arg(slot)), QByteArray("\r\n"))
-                << slot;
+        // An order still held is unpaid: it stays held into the next day.
+        EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
+        EXPECT_FALSE(dataExists("opentablefile6.txt"));
     }
 };
 
-TEST_F(DayCloseTest, FilesTheDayUnderItsNewestDateAndEmptiesTheOpenFiles)
+TEST_F(DayCloseTest, FilesTheDayUnderItsNewestDateAndEmptiesTheSaleFile)
 {
     Clock::set(QDateTime(QDate(2015, 11, 15), QTime(8, 0)));   // the clock plays no part
     const dayclose::Result r = dayclose::fileTheDay();
@@ -53,9 +52,8 @@ TEST_F(DayCloseTest, FilesTheDayUnderItsNewestDateAndEmptiesTheOpenFiles)
     EXPECT_EQ(r.daytext, QString::fromLatin1(sampleday::text()));
     EXPECT_TRUE(r.reason.isEmpty());
     expectFiledOnce();
-    EXPECT_FALSE(dataExists("opentablefile138.txt"));
     // Only the listed files: no temporary file is left beside them.
-    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files).size(), 141);
+    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files).size(), 4);
 }
 
 TEST_F(DayCloseTest, AnExistingDayFileIsAppendedTo)
@@ -192,41 +190,6 @@ TEST_F(DayCloseTest, AFailedEmptyingOfTheSaleFileUndoesTheDayFileAndTheDateList)
     EXPECT_TRUE(dayclose::fileTheDay().done());
     EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
     EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-13-2015\r\n11-14-2015\r\n"));
-}
-
-TEST_F(DayCloseTest, HeldOrderFilesThatAreAlreadyEmptyAreLeftAsTheyAre)
-{
-    // After the first close most slots hold one empty line; the next close
-    // must not write them all again (two disk syncs each, on the window thread).
-    const QDateTime old(QDate(2015, 1, 2), QTime(3, 4), Qt::UTC);
-    for (int slot = 0; slot < 138; ++slot) {
-        const QString name = QStringLiteral("opentablefile%1.txt").arg(slot);
-        if (slot != 7)
-            writeData(name, "\r\n");
-        QFile f(dataFile(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
-    }
-    EXPECT_TRUE(dayclose::fileTheDay().done());
-    expectFiledOnce();
-    for (int slot : {0, 6, 8, 137})
-        EXPECT_EQ(QFileInfo(dataFile(QStringLiteral("opentablefile%1.txt").arg(slot))).lastModified(),
-                  old) << slot;
-    EXPECT_NE(QFileInfo(dataFile("opentablefile7.txt")).lastModified(), old);
-}
-
-TEST_F(DayCloseTest, AFailedHeldOrderFileIsReportedAfterTheDayIsFiled)
-{
-    makeFolder("opentablefile3.txt");
-    const dayclose::Result r = dayclose::fileTheDay();
-    EXPECT_EQ(r.outcome, Outcome::Failed);
-    EXPECT_EQ(r.failedStep, Step::EmptyHeldOrders);
-    EXPECT_TRUE(r.reason.contains("data/opentablefile3.txt")) << r.reason.toStdString();
-    EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
-    EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
-    EXPECT_EQ(readData("opentablefile2.txt"), QByteArray("\r\n"));
-    // Stopped there: the later slots are as they were.
-    EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
 }
 
 TEST_F(DayCloseTest, AnUnreadableSaleFileFilesNothing)

@@ -37,9 +37,7 @@ protected:
         EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
         EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-14-2015\r\n"));
         EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
-        for (int slot = 0; slot < 138; ++slot)
-            EXPECT_EQ(readData(QStringLiteral("opentablefile%1.txt").arg(slot)), QByteArray("\r\n"))
-                << slot;
+        EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held\r\n"));
     }
 
     void expectNothingFiled()
