@@ -201,4 +201,13 @@ updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwith
                                                                     : updateresult::failed;
 }
 
+QString notupdatedmessage(const QString& name)
+{
+    return QStringLiteral("The points and purchases of ")
+           + (name.isEmpty() ? QStringLiteral("this customer") : name)
+           + QStringLiteral(" could not be saved: data/customers.txt could not be written. "
+                            "The sale is recorded; the customer's points stay as they were "
+                            "and the receipt shows those.");
+}
+
 } // namespace customerfile

@@ -107,5 +107,7 @@ enum class updateresult { nocustomer, notfound, updated, failed };
 // or not. The boxes keep their new values whatever the file does.
 updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
                                   bool pointsused);
+// What the order screen says when a sale's points could not be written.
+QString notupdatedmessage(const QString& name);
 
 } // namespace customerfile

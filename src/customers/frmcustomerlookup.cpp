@@ -401,26 +401,56 @@ void frmcustomerlookup::Command7_Click() { unload(); }
 
 // ---------------------------------------------------------------- attaching
 
+void frmcustomerlookup::attach(OrderScreen& s, const customerfile::customerrecord& r,
+                               bool nameonly)
+{
+    s.customernameonly = nameonly;
+    if (!nameonly) {
+        s.txtcustomertotpurchase->setText(r.TotalSales);
+        QString info = r.Info;
+        info.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        s.txtcustinfo_left->setText(info.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    }
+    s.txtcustphone_left->setText(r.Phone);
+    s.txtcustname_left->setText(r.Name);
+    s.txtcustpoint_left->setText(r.Points);
+    s.txtjoindate_left->setText(r.JoinDate);
+    s.txtpointperdollar_left->setText(r.PointsPerDollar);
+    s.txtcashvalue_left->setText(r.CashValuePerPoint);
+    if (!nameonly) {
+        s.lblcashearn->setCaption(textrules::format00(textrules::leadingNumber(r.CashValuePerPoint)
+                                                      * textrules::leadingNumber(r.Points)));
+        s.lblcashearn->setVisible(true);
+        s.cmdusemypoint->setVisible(true);
+    }
+    s.lblactivecutomer->setVisible(true);
+    s.lblactivecutomer->setCaption(attachedcaption + r.Name);
+}
+
+namespace {
+
+customerfile::customerrecord shownrecord(frmcustomerlookup& f)
+{
+    customerfile::customerrecord r;
+    r.Phone = f.txtcustphone_left->Text();
+    r.Name = f.txtcustname_left->Text();
+    r.TotalSales = f.Text7->Text();
+    r.Points = f.txtcustpoint_left->Text();
+    r.Info = f.txtcustinfo_left->Text();
+    r.JoinDate = f.txtjoindate_left->Text();
+    r.PointsPerDollar = f.txtpointperdollar_left->Text();
+    r.CashValuePerPoint = f.txtcashvalue_left->Text();
+    return r;
+}
+
+} // namespace
+
 void frmcustomerlookup::Command1_Click()
 {
     OrderScreen* s = getformAs<OrderScreen>();
     if (!s || txtcustphone_left->Text().isEmpty() || txtcustname_left->Text().isEmpty())
         return;
-    s->customernameonly = false;
-    s->txtcustomertotpurchase->setText(Text7->Text());
-    s->txtcustphone_left->setText(txtcustphone_left->Text());
-    s->txtcustname_left->setText(txtcustname_left->Text());
-    s->txtcustinfo_left->setText(txtcustinfo_left->Text().replace(QLatin1Char('\n'),
-                                                                  QLatin1String("\r\n")));
-    s->txtcustpoint_left->setText(txtcustpoint_left->Text());
-    s->txtjoindate_left->setText(txtjoindate_left->Text());
-    s->txtpointperdollar_left->setText(txtpointperdollar_left->Text());
-    s->txtcashvalue_left->setText(txtcashvalue_left->Text());
-    s->lblcashearn->setCaption(Label24->Caption());
-    s->lblcashearn->setVisible(true);
-    s->cmdusemypoint->setVisible(true);
-    s->lblactivecutomer->setVisible(true);
-    s->lblactivecutomer->setCaption(attachedcaption + txtcustname_left->Text());
+    attach(*s, shownrecord(*this), false);
     s->show();
     unload();
 }
@@ -430,15 +460,7 @@ void frmcustomerlookup::Command5_Click()
     OrderScreen* s = getformAs<OrderScreen>();
     if (!s || txtcustphone_left->Text().isEmpty() || txtcustname_left->Text().isEmpty())
         return;
-    s->customernameonly = true;
-    s->txtcustphone_left->setText(txtcustphone_left->Text());
-    s->txtcustname_left->setText(txtcustname_left->Text());
-    s->txtcustpoint_left->setText(txtcustpoint_left->Text());
-    s->txtjoindate_left->setText(txtjoindate_left->Text());
-    s->txtpointperdollar_left->setText(txtpointperdollar_left->Text());
-    s->txtcashvalue_left->setText(txtcashvalue_left->Text());
-    s->lblactivecutomer->setVisible(true);
-    s->lblactivecutomer->setCaption(attachedcaption + txtcustname_left->Text());
+    attach(*s, shownrecord(*this), true);
     s->show();
     unload();
 }

@@ -4,6 +4,11 @@
 
 #include <QPointer>
 
+class OrderScreen;
+namespace customerfile {
+struct customerrecord;
+}
+
 // The customer look-up: finds a customer in the customer file by phone,
 // code or name, saves corrections, signs up new customers and attaches the
 // found one to the order screen that opened it (getform): "Add to Order"
@@ -65,6 +70,12 @@ public:
     void Command1_Click();
     void Command5_Click();
     void cmdkeyletter_Click(int Index);
+
+    // Attaches a customer to an order screen's ticket as "Add to Order"
+    // does (the info, purchases, the points' cash value and "Use Point ")
+    // or, nameonly, as "Add only Name/# to Receipt" (name and points only).
+    // The record's Info is the text to show, with line breaks.
+    static void attach(OrderScreen& s, const customerfile::customerrecord& r, bool nameonly);
 
     void Form_Load() override;
     void Form_Resize() override;

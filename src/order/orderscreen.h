@@ -49,6 +49,9 @@ public:
     // Rings one menu slot as an item button does; the buttons and the
     // search-hit list also take the item's own discount.
     void ringslot(int slot, bool itemdiscount);
+    // The attached customer's points were spent on this ticket ("Use Point
+    // "): the sale earns none.
+    void setpointsused() { pointsusedflag = true; }
 
     // ---- the ticket's lines: the only way to its six lists
     int ticketLineCount();
@@ -611,6 +614,13 @@ private:
     // the window is not the active one.
     void focusbox(TextBox* box);
     void emptyticket();
+    // "Clear/  Start Over" once it may clear: the ticket, the part
+    // payments, the customer and the receipt display start over.
+    void startover();
+    // Whether the open ticket may be cleared: true when it holds no part
+    // payment (or is paid), else the cashier is asked, naming the money
+    // taken.
+    bool maydropticket();
     void showreceiptbuttons();
     void pressLabel(QWidget* label);
     void releaseLabel(QWidget* label);

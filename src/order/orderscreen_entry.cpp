@@ -355,6 +355,23 @@ void OrderScreen::changequantity(int step)
 
 void OrderScreen::Command3_Click()
 {
+    if (maydropticket())
+        startover();
+}
+
+bool OrderScreen::maydropticket()
+{
+    // A paid ticket's part payments are in its record already.
+    if (salecompleted)
+        return true;
+    const QString question = tender::droppartpaymentsquestion(stufftowritetofile);
+    return question.isEmpty()
+           || msgbox::MsgBox(question, int(msgbox::YesNo) | int(msgbox::Question))
+                  == msgbox::Yes;
+}
+
+void OrderScreen::startover()
+{
     pointsusedflag = false;
     salecompleted = false;
     previewdue.clear();

@@ -235,11 +235,13 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     tail(19) = Label33->Caption();
     tail(20) = Label52->Caption();
 
-    // The record keeps the points from before this sale.
+    // The record keeps the points from before this sale. A ticket being
+    // held is not paid: its customer earns the points when it is.
     cusumernumeber = txtcustphone_left->Text();
     customername = txtcustname_left->Text();
     custmerpoint = txtcustpoint_left->Text();
-    updatecustomertotals();
+    if (!holding)
+        updatecustomertotals();
 
     // The receipt body below the part payments.
     for (int k = 0; k < mod::tax::extracount; ++k)
@@ -361,9 +363,16 @@ void OrderScreen::updatecustomertotals()
         b.nameonly = customernameonly;
         const customerfile::updateresult r =
             customerfile::updatecustomertotals(b, lbltotholder->Caption(), pointsusedflag);
-        txtcustname_left->setText(b.name);
-        txtcustpoint_left->setText(b.points);
-        txtcustomertotpurchase->setText(b.totalpurchase);
+        if (r == customerfile::updateresult::failed) {
+            // The receipt prints the points the file holds, not ones it
+            // could not keep.
+            msgbox::MsgBox(customerfile::notupdatedmessage(txtcustname_left->Text()),
+                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        } else {
+            txtcustname_left->setText(b.name);
+            txtcustpoint_left->setText(b.points);
+            txtcustomertotpurchase->setText(b.totalpurchase);
+        }
         if (r == customerfile::updateresult::updated)
             alertbigbox::notify(QStringLiteral("Updated"));
     }
@@ -374,7 +383,9 @@ void OrderScreen::updatecustomertotals()
 
 void OrderScreen::Command36_Click()
 {
-    Command3_Click();
+    if (!maydropticket())
+        return;
+    startover();
     Label41->setCaption(raised(Label41->Caption()));
     focusbox(txtprice);
     opencashdrawer();
@@ -383,6 +394,8 @@ void OrderScreen::Command36_Click()
 void OrderScreen::Command98_Click()
 {
     focusbox(txtprice);
+    if (!maydropticket())
+        return;
     if (mod::flagon(mod::flag::voidpassword)) {
         form<frmLogin>().askpassword(logintag::voidticket, this, this);
         return;
@@ -390,7 +403,7 @@ void OrderScreen::Command98_Click()
     lblordertype->setCaption(QString());
     Command103->setEnabled(true);
     countvoid();
-    Command3_Click();
+    startover();
     focusbox(txtprice);
 }
 

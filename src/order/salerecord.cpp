@@ -369,7 +369,7 @@ QString salerecordtext(const completedsale& sale)
     addField(out, sale.changedue);                             // 5
     addField(out, tailField(sale.tail, 6));                    // 6 ticket number
     addField(out, tailField(sale.tail, 7));                    // 7
-    addField(out, QString());                                  // 8
+    addField(out, tailField(sale.tail, 8));                    // 8 (held orders only)
     addField(out, tailField(sale.tail, 9));                    // 9
     addField(out, QString());                                  // 10
     addField(out, sale.customerphone);                         // 11

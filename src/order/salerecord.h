@@ -13,7 +13,7 @@
 //    5 changedue       change of the final payment, "0.00"
 //    6 ticketnumber    ticket counter + 1
 //    7                 empty (a refund line carries the cashier)
-//    8, 9, 10          empty
+//    8, 9, 10          empty (a held order's record: 8 its discount total)
 //   11, 12, 13         attached customer's phone, name, points before the sale
 //   14, 15, 16         empty
 //   17..20             void, no-sale, ring and delete counters

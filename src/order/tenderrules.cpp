@@ -76,6 +76,24 @@ QString tendercaption(kind k, const QString& tendered, const QString& amountdue)
     return name;
 }
 
+QString droppartpaymentsquestion(const QString& partpayments)
+{
+    QStringList taken;
+    for (const QString& part : partpayments.split(u'~', Qt::SkipEmptyParts)) {
+        const qsizetype colon = part.indexOf(u':');
+        if (colon > 0)
+            taken << part.mid(colon + 1) + u' ' + part.left(colon);
+    }
+    if (taken.isEmpty()) return {};
+    QString list = taken.takeLast();
+    if (!taken.isEmpty())
+        list = taken.join(QStringLiteral(", ")) + QStringLiteral(" and ") + list;
+    return list + (taken.isEmpty() ? QStringLiteral(" was") : QStringLiteral(" were"))
+           + QStringLiteral(" paid on this ticket. Clearing it drops the payment from the "
+                            "ticket: no record or report will show it.\r\n\r\n"
+                            "Clear the ticket anyway?");
+}
+
 // ---------------------------------------------------------------- closing lines
 
 std::optional<gratuity> gratuityfor(const QString& percent, const QString& threshold,

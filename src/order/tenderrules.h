@@ -50,6 +50,12 @@ bool isfullpayment(const QString& tendered, const QString& amountdue);
 // card is never given change: above the amount due it is "Credit+".
 QString tendercaption(kind k, const QString& tendered, const QString& amountdue);
 
+// The question asked before an open ticket holding part payments is
+// cleared, naming each amount taken ("3.00 Cash was paid on this ticket.
+// ..."); empty when the text holds no part payment. partpayments: the
+// ticket's part-payment text ("Cash:3.00~Credit:2.00~").
+QString droppartpaymentsquestion(const QString& partpayments);
+
 // ---------------------------------------------------------------- closing lines
 
 // A line the tender appends through addticketline: an information row

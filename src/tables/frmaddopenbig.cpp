@@ -7,6 +7,8 @@
 #include "app/opener.h"
 #include "app/services.h"
 #include "core/moduletables.h"
+#include "customers/customerfile.h"
+#include "customers/frmcustomerlookup.h"
 #include "order/orderscreen.h"
 #include "order/receiptprint.h"
 #include "order/salerecord.h"
@@ -36,6 +38,45 @@ void closetipdialog()
 {
     if (formExists<frmtipgiven2>() && form<frmtipgiven2>().isLoaded())
         form<frmtipgiven2>().unload();
+}
+
+// The customer attached to the screen's ticket (none: an empty phone).
+heldorder::HeldCustomer attachedcustomer(OrderScreen& screen)
+{
+    return {screen.txtcustphone_left->Text(), screen.txtcustname_left->Text(),
+            screen.txtcustpoint_left->Text(), screen.customernameonly};
+}
+
+const QString customerpointline = QStringLiteral("Customer Point");
+
+// A held order's customer back on the ticket rung back. The customer's
+// line is read again: points and purchases booked since the hold count.
+// A customer the file does not hold comes back by name and points only.
+void reattach(OrderScreen& screen, const heldorder::HeldOrder& order)
+{
+    const heldorder::HeldCustomer& c = order.customer;
+    customerfile::customerrecord r;
+    bool ok = true;
+    const QStringList lines = customerfile::readcustomerfile(&ok);
+    const qsizetype at =
+        ok ? customerfile::findcustomerline(lines, c.phone, customerfile::byphone) : -1;
+    if (at >= 0) {
+        r = customerfile::parsecustomerline(lines[at]);
+        r.Info = customerfile::showninfo(r.Info, true);
+    } else {
+        r.Phone = c.phone;
+        r.Name = c.name;
+        r.Points = c.points;
+    }
+    frmcustomerlookup::attach(screen, r, c.nameonly || at < 0);
+    // The points spent on the order ("Use Point ") are spent once.
+    for (const sales::TicketLine& l : order.lines) {
+        if (l.text == customerpointline) {
+            screen.txtcustpoint_left->setText(QStringLiteral("0"));
+            screen.setpointsused();
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -292,14 +333,20 @@ void frmaddopenbig::addtoslot(int s)
     const QDateTime now = Clock::now();
     const QList<sales::TicketLine> rows = screen->ticketLines();
 
+    const heldorder::HeldCustomer customer = attachedcustomer(*screen);
+    const QString discount = screen->txtdicountholder->Text();
+
     mod::recordtail[0] = order.ticketNumber;
-    if (!textfile::appendLine(slotfile(s), heldorder::addOnLine(rows, now, mod::recordtail))) {
+    if (!textfile::appendLine(slotfile(s), heldorder::addOnLine(rows, now, mod::recordtail,
+                                                                discount, customer))) {
         msgbox::MsgBox(notaddedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }
     order.orderNumber = textrules::receiptNumber(now);
     heldorder::addTicket(order, rows, screen->lbltotamountleft->Caption(), screen->taxholder,
-                         screen->txtdicountholder->Text());
+                         discount);
+    if (!customer.empty())
+        order.customer = customer;
     pressslot(s);
     Command5->setEnabled(false);
     screen->Command3->press();
@@ -315,6 +362,7 @@ void frmaddopenbig::firsthold(int s)
     const QString total = screen->lbltotamountleft->Caption();
     const double tax = screen->taxholder;
     const QString discount = screen->txtdicountholder->Text();
+    const heldorder::HeldCustomer customer = attachedcustomer(*screen);
     const QString path = slotfile(s);
     const int linesBefore = nonEmptyLines(path);
     const qsizetype keptBefore = sales::keptsalerecordcount();
@@ -330,6 +378,9 @@ void frmaddopenbig::firsthold(int s)
     screen->Text1->setText(QString());
     mod::tipsettled = true;
     mod::recordtail[0] = screen->lblticketnumber2->Caption();
+    // The record carries the discount total, which its lines cannot give.
+    mod::recordtail[heldorder::discountField - mod::recordtailfirstfield] =
+        heldorder::discountFieldText(discount);
     screen->holding = true;
     mod::skipreceiptonce = true;
     mod::todaydatafile = path;
@@ -341,6 +392,7 @@ void frmaddopenbig::firsthold(int s)
     // and prints.
     mod::skipreceiptonce = false;
     mod::todaydatafile = textfile::dataPath(QStringLiteral("mytodaydata.txt"));
+    mod::recordtail[heldorder::discountField - mod::recordtailfirstfield].clear();
     closetipdialog();
     if (!screen)
         return;
@@ -356,6 +408,7 @@ void frmaddopenbig::firsthold(int s)
         order.ticketNumber = mod::recordtail[0];   // the record's ticket number
         order.orderNumber = textrules::receiptNumber(now);
         heldorder::addTicket(order, rows, total, tax, discount);
+        order.customer = customer;
     } else {
         screen->Text4->setText(text4);
         screen->Text1->setText(text1);
@@ -434,6 +487,8 @@ void frmaddopenbig::Command6_Click()
     screen->txtdiscount->setText(linediscount);
     screen->txtdicountholder->setText(textrules::plainNumber(
         leadingNumber(screen->txtdicountholder->Text()) + leadingNumber(ringing.discount)));
+    if (!ringing.customer.empty())
+        reattach(*screen, ringing);
 
     order = heldorder::HeldOrder{};
     if (CommandButton* b = Command1(s))

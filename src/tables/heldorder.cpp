@@ -1,7 +1,10 @@
 #include "tables/heldorder.h"
 
+#include "core/moduletables.h"
 #include "platform/textrules.h"
 #include "order/receipttext.h"
+
+#include <algorithm>
 
 namespace heldorder {
 
@@ -29,45 +32,79 @@ qsizetype ticketRowsEnd(const QList<sales::ticketelement>& elements)
     return elements.size();
 }
 
-QString discountSum(const QList<sales::TicketLine>& lines)
+double discountSum(const QList<sales::TicketLine>& lines)
 {
-    if (lines.isEmpty())
-        return QStringLiteral("0.00");
     double sum = 0;
     for (const sales::TicketLine& l : lines)
         sum += textrules::leadingNumber(l.discount);
-    return plainNumber(sum);
+    return sum;
+}
+
+const QString tipMark = QStringLiteral("[tip]");
+const QString employeeIndent = QStringLiteral("  ");
+
+// The employee picker rings "  !Ann" and "  Ann[tip]" together; a record
+// keeps them trimmed. Without the indent the tip split finds no employee.
+void indentEmployeeRows(QList<sales::TicketLine>& lines)
+{
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        QString& employee = lines[i].text;
+        QString& tip = lines[i + 1].text;
+        if (employee.size() < 2 || !employee.startsWith(u'!') || !tip.endsWith(tipMark)
+            || !tip.startsWith(employee.mid(1)))
+            continue;
+        employee.prepend(employeeIndent);
+        tip.prepend(employeeIndent);
+        ++i;
+    }
 }
 
 } // namespace
 
+QString discountFieldText(const QString& discount)
+{
+    return plainNumber(textrules::leadingNumber(discount));
+}
+
 HeldOrder restore(const QString& fileText)
 {
     HeldOrder order;
-    double total = 0, tax = 0;
+    double total = 0, tax = 0, discount = 0;
     sales::forEachSaleRecord(fileText, [&](const sales::salerecord& rec) {
+        QList<sales::TicketLine> rows;
         if (rec.saledate() == addOnDate) {
             for (const sales::ticketelement& e : rec.elements) {
                 const double amount = sales::leadingvalue(e.lineamount);
                 const double rate = sales::leadingvalue(e.taxrate);
                 total += amount * (1 + rate);
                 tax += amount * rate;
-                order.lines.append(lineOf(e));
+                rows.append(lineOf(e));
             }
-            return;
+        } else {
+            const qsizetype end = ticketRowsEnd(rec.elements);
+            for (qsizetype i = 0; i < end; ++i)
+                rows.append(lineOf(rec.elements[i]));
+            // A short record leaves what it does not hold at nothing.
+            if (rec.fieldcount > 3)
+                total += sales::leadingvalue(rec.totalwithtax());
+            if (rec.fieldcount > 4)
+                tax += sales::leadingvalue(rec.taxtotal());
         }
-        const qsizetype end = ticketRowsEnd(rec.elements);
-        for (qsizetype i = 0; i < end; ++i)
-            order.lines.append(lineOf(rec.elements[i]));
-        // A short record leaves what it does not hold at nothing.
-        if (rec.fieldcount > 3)
-            total += sales::leadingvalue(rec.totalwithtax());
-        if (rec.fieldcount > 4)
-            tax += sales::leadingvalue(rec.taxtotal());
+        const QStringView held = rec.field(discountField);
+        if (held.isEmpty()) {
+            discount += discountSum(rows);
+        } else {
+            discount += sales::leadingvalue(held);
+            if (!rec.customerphone().isEmpty())
+                order.customer = {rec.customerphone().toString(), rec.customername().toString(),
+                                  rec.customerpoints().toString()};
+        }
+        order.lines += rows;
     });
+    indentEmployeeRows(order.lines);
     order.total = format00(total);
     order.tax = format00(tax);
-    order.discount = discountSum(order.lines);
+    order.discount = order.lines.isEmpty() ? QStringLiteral("0.00") : plainNumber(discount);
     return order;
 }
 
@@ -84,7 +121,8 @@ void addTicket(HeldOrder& order, const QList<sales::TicketLine>& rows, const QSt
 }
 
 QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
-                  const QStringList& tail)
+                  const QStringList& tail, const QString& discount,
+                  const HeldCustomer& customer)
 {
     QString elements;
     for (const sales::TicketLine& l : rows) {
@@ -98,9 +136,18 @@ QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
         elements += parts.join(u':') + QStringLiteral(":#");
     }
     elements += QStringLiteral("Cash:0");
+    QStringList fields = tail;
+    const auto at = [&fields](int field) -> QString& {
+        return fields[field - mod::recordtailfirstfield];
+    };
+    fields.resize(std::max<qsizetype>(fields.size(), mod::recordtailcount));
+    at(discountField) = discountFieldText(discount);
+    at(11) = customer.phone;
+    at(12) = customer.name;
+    at(13) = customer.points;
     return sales::addonrecordline(addOnDate.toString(), textrules::receiptNumber(now), elements,
                                   QStringLiteral("0"), QStringLiteral("0"),
-                                  QStringLiteral("0.00"), tail);
+                                  QStringLiteral("0.00"), fields);
 }
 
 QString orderTypeForMode(const QString& mode)

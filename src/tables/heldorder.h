@@ -23,23 +23,50 @@ inline constexpr QStringView addOnDate = u"0/0/0000";
 // The file of a slot, under data/.
 QString slotFileName(int slot);
 
+// The customer attached to a held order: the customer earns the points
+// when the order is paid, not when it is held.
+struct HeldCustomer {
+    QString phone;             // empty: no customer
+    QString name;
+    QString points;            // the points shown when it was held
+    bool nameonly = false;     // attached by "Add only Name/# to Receipt" (not kept on disk)
+    bool empty() const { return phone.isEmpty(); }
+};
+
 // One slot's held order.
 struct HeldOrder {
     QList<sales::TicketLine> lines;
     QString total = QStringLiteral("0.00");      // with tax
     QString tax = QStringLiteral("0.00");
-    QString discount = QStringLiteral("0.00");   // plain sum of the lines' discounts
+    QString discount = QStringLiteral("0.00");   // the tickets' discount totals, summed
     QString orderNumber;                         // "mmddyyyyhhmmss" of the last hold or add
     QString ticketNumber;                        // given at the first hold
+    HeldCustomer customer;
     bool empty() const { return lines.isEmpty(); }
 };
+
+// Fields a held order's records carry beyond a sale's: field 8 holds the
+// ticket's discount total (the receipt's "Discount:"), which the lines
+// alone cannot give (a percent discount is no line discount); fields 11 to
+// 13 the attached customer's phone, name and points, as a sale's do.
+constexpr int discountField = 8;
+// The discount total as field 8 holds it: a plain number, "0" for none, so
+// a record of this register is never without it.
+QString discountFieldText(const QString& discount);
 
 // A slot's order from its file's text. The first record gives the ticket
 // rows before the tender's own rule row (the last rule row followed by the
 // cashier row "!..."; without one, every element) and its total and tax
 // (fields 3 and 4); every add-on record ("0/0/0000") gives all its
 // elements, each adding amount x (1 + rate) to the total and amount x rate
-// to the tax. The order and ticket numbers are not restored.
+// to the tax. The records store rows trimmed: an employee row "!Ann"
+// followed by its tip row "Ann[tip]" comes back as "  !Ann" and
+// "  Ann[tip]", as the employee picker rang them. Each record adds its
+// field 8 to the discount (a record without one, written by an older
+// register, the sum of its lines' discounts) and, when it carries field 8,
+// its customer (the newest record naming one wins; an older register had
+// already credited the customer when it held the order). The order and
+// ticket numbers are not restored.
 HeldOrder restore(const QString& fileText);
 
 // Adds a ticket to a held order: its lines with text, and its discount,
@@ -49,9 +76,12 @@ void addTicket(HeldOrder& order, const QList<sales::TicketLine>& rows, const QSt
 
 // The add-on record of an add: one element per row
 // (name:amount:quantity:stock:rate:discount:slot:), then "Cash:0", fields
-// 3..5 "0", "0", "0.00" and the 21 tail fields; no line end.
+// 3..5 "0", "0", "0.00" and the 21 tail fields, with the add's discount
+// total in field 8 and its customer (if any) in fields 11 to 13; no line
+// end.
 QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
-                  const QStringList& tail);
+                  const QStringList& tail, const QString& discount,
+                  const HeldCustomer& customer);
 
 // The order type a ring-back gives by the picker's mode word (empty: none).
 QString orderTypeForMode(const QString& mode);

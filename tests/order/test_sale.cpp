@@ -5,6 +5,9 @@
 #include "order/salerecord.h"
 #include "support/orderfixture.h"
 #include "platform/clock.h"
+#include "staff/frmlogin.h"
+
+#include <functional>
 
 namespace {
 
@@ -204,6 +207,96 @@ TYPED_TEST(Sale, CountersNoSaleVoidAndReset)
     EXPECT_EQ(s.lblticketnumber2->Caption(), "0");
     EXPECT_EQ(s.Label41->Caption(), "3");
     EXPECT_EQ(s.Label42->Caption(), "1");
+}
+
+TYPED_TEST(Sale, ClearingAPartPaidTicketAsksFirstNamingTheMoneyTaken)
+{
+    OrderScreen& s = this->screen();
+    struct Case {
+        const char* how;
+        std::function<void(OrderScreen&)> clear;
+    };
+    const Case cases[] = {
+        {"Void", [](OrderScreen& s) { s.Command98->press(); }},
+        {"Clear/  Start Over", [](OrderScreen& s) { s.Command3->press(); }},
+        {"Esc", [](OrderScreen& s) { s.txtamounttend->typeKey(27); }},
+        {"p", [](OrderScreen& s) { s.txtamounttend->typeKey('p'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        s.cmdsideorder(0)->press();   // Plate, 12.00
+        this->pay(s, "300");
+        s.txtamounttend->typeText("200");
+        s.cmdcredit->setCaption("Credit-");
+        s.txtamounttend->typeKey(13);
+        ASSERT_EQ(s.stufftowritetofile, "Cash:3.00~Credit:2.00~");
+        const QString receipt = s.txtreceipt->Text();
+        const QString voids = s.Label42->Caption();
+        msgbox::clearShown();
+
+        // "No": the ticket, what is due and the payments stay.
+        msgbox::answer(msgbox::No);
+        c.clear(s);
+        ASSERT_EQ(this->messages().size(), 1);
+        EXPECT_TRUE(this->messages()[0].startsWith(
+            "3.00 Cash and 2.00 Credit were paid on this ticket."))
+            << this->messages()[0].toStdString();
+        EXPECT_EQ(s.List1->ListCount(), 1);
+        EXPECT_EQ(s.lbltotamountleft->Caption(), "7.00");
+        EXPECT_EQ(s.stufftowritetofile, "Cash:3.00~Credit:2.00~");
+        EXPECT_EQ(s.txtreceipt->Text(), receipt);
+        EXPECT_EQ(s.Label42->Caption(), voids);
+        EXPECT_TRUE(s.txtamounttend->Text().isEmpty()) << "\"p\" is no amount";
+
+        // "Yes": cleared as it always was.
+        msgbox::answer(msgbox::Yes);
+        c.clear(s);
+        EXPECT_EQ(this->messages().size(), 2);
+        EXPECT_EQ(s.List1->ListCount(), 0);
+        EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+        EXPECT_TRUE(s.stufftowritetofile.isEmpty());
+
+        // Nothing paid: nothing asked.
+        s.cmdsideorder(0)->press();
+        c.clear(s);
+        EXPECT_EQ(this->messages().size(), 2);
+        EXPECT_EQ(s.List1->ListCount(), 0);
+    }
+    EXPECT_TRUE(this->saleLines().isEmpty());
+
+    // The paid screen asks nothing: its part payments are in its record.
+    s.cmdsideorder(0)->press();
+    this->pay(s, "500");
+    this->pay(s, "700");
+    ASSERT_EQ(s.Label4->Caption(), "Change");
+    msgbox::clearShown();
+    s.Command6->press();
+    EXPECT_TRUE(this->messages().isEmpty());
+    EXPECT_TRUE(s.stufftowritetofile.isEmpty());
+}
+
+TYPED_TEST(Sale, AGuardedVoidOfAPartPaidTicketAsksBeforeThePassword)
+{
+    OrderScreen& s = this->screen();
+    mod::optionflags[mod::flag::voidpassword] = "1";
+    mod::adminpassword = "123";
+    s.cmdsideorder(0)->press();
+    this->pay(s, "300");
+    msgbox::answer(msgbox::No);
+    s.Command98->press();
+    EXPECT_EQ(this->messages().size(), 1);
+    EXPECT_FALSE(formExists<frmLogin>() && form<frmLogin>().isVisible());
+    EXPECT_EQ(s.stufftowritetofile, "Cash:3.00~");
+
+    msgbox::answer(msgbox::Yes);
+    s.Command98->press();
+    frmLogin& login = form<frmLogin>();
+    ASSERT_TRUE(login.isVisible());
+    login.Text3->typeText("123");
+    login.Text3->typeKey(13);
+    EXPECT_EQ(s.Label42->Caption(), "1");
+    EXPECT_EQ(s.List1->ListCount(), 0);
+    EXPECT_EQ(this->messages().size(), 2) << "asked once";
 }
 
 } // namespace

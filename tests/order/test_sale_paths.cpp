@@ -3,6 +3,7 @@
 // change shown without a sale, payments that take nothing, and what the
 // receipt body shows of a fuller ticket.
 #include "app/alertbigbox.h"
+#include "customers/customerfile.h"
 #include "customers/frmcustomerlookup.h"
 #include "order/salerecord.h"
 #include "support/orderfixture.h"
@@ -104,6 +105,26 @@ TEST_F(SalePaths, CustomerEarnsPointsAndPurchasesInHerOwnLine)
     EXPECT_EQ(readData("customers.txt"),
               "111#Bob#5#13.34#x#1/1/2015#1#0\r\n5551234#Ann#112.34#22.34#VIP#01/01/2015#1#0.05\r\n"
               "222#Cy#0#0#y#2/2/2015#0#0\r\n");
+}
+
+TEST_F(SalePaths, PointsTheCustomerFileCouldNotKeepAreToldAndNotPrinted)
+{
+    writeData("customers.txt", annLine + "\r\n");
+    OrderScreen& s = screen();
+    attach(s, QString::fromLatin1(annLine).split(u'#'), false);
+    s.cmdsideorder(1)->press();
+    textfile::failNextWrite();   // the customer's line, written before the record
+    pay(s, "1234");
+
+    EXPECT_EQ(messages(), QStringList{customerfile::notupdatedmessage("Ann")});
+    EXPECT_EQ(readData("customers.txt"), annLine + "\r\n");
+    EXPECT_EQ(saleLines().size(), 1) << "the sale itself is recorded";
+    EXPECT_EQ(s.Label4->Caption(), "Change");
+    const QStringList body = s.txtreceipt->Text().split(u'\n');
+    EXPECT_TRUE(body.contains(pad("New Points:", "10.00"))) << s.txtreceipt->Text().toStdString();
+    EXPECT_EQ(s.txtcustpoint_left->Text(), "10");
+    EXPECT_FALSE(formExists<alertbigbox>() && form<alertbigbox>().isVisible()
+                 && form<alertbigbox>().Label1->Caption() == "Updated");
 }
 
 TEST_F(SalePaths, SaleThatCannotBeWrittenIsKeptAndWrittenFirstNextTime)

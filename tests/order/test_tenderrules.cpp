@@ -26,6 +26,27 @@ TEST(TenderRules, CaptionAndFullPaymentCompareNumbers)
     }
 }
 
+TEST(TenderRules, TheQuestionBeforeClearingNamesEveryPartPayment)
+{
+    const struct { const char* parts; const char* opening; } cases[] = {
+        {"", ""},
+        {"~", ""},
+        {"Cash:3.00~", "3.00 Cash was paid on this ticket."},
+        {"Cash:3.00~Credit:2.00~", "3.00 Cash and 2.00 Credit were paid on this ticket."},
+        {"Credit:1.00~Cash:2.50~Cash:0.50~",
+         "1.00 Credit, 2.50 Cash and 0.50 Cash were paid on this ticket."},
+    };
+    for (const auto& c : cases) {
+        const QString q = droppartpaymentsquestion(QString::fromLatin1(c.parts));
+        if (!*c.opening) {
+            EXPECT_TRUE(q.isEmpty()) << c.parts;
+            continue;
+        }
+        EXPECT_TRUE(q.startsWith(QString::fromLatin1(c.opening))) << q.toStdString();
+        EXPECT_TRUE(q.endsWith("Clear the ticket anyway?")) << q.toStdString();
+    }
+}
+
 TEST(TenderRules, TipPromptWantsAnUnsettledTipLineAtExactlyZero)
 {
     const QList<tiprow> open = {{"Pasta", "20.00"}, {"  !Ann", "0.00"}, {"  Ann[tip]", "0.00"}};

@@ -6,6 +6,7 @@
 #include "platform/colors.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "reports/dayclose.h"
 #include "tables/frmaddopenbig.h"
 #include "support/tenderstub.h"
 
@@ -122,7 +123,7 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     EXPECT_EQ(readData("opentablefile3.txt"),
               "1/5/2016,01052016093000,Burger:7.50:3:20:0.08:0.00:5:7.5:#---------------------------:0:::"
               "0.00:0.00::8.10:#!default:0:::0.00:0.00::8.1:#openorder:0:::0.00:0.00::8.1:#Cash:8.10,"
-              "8.10,0.6,0.00,5,,,,,,,,,,,0,0,4,0,,,,,,,,,,,\r\n");
+              "8.10,0.6,0.00,5,,0,,,,,,,,,0,0,4,0,,,,,,,,,,,\r\n");
     EXPECT_EQ(pulses(), 1);
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
     EXPECT_EQ(mod::menuitemstock[5], "20") << "counted down when paid, not when parked";
@@ -148,7 +149,7 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     p.Command5->press();
     EXPECT_TRUE(readData("opentablefile3.txt")
                     .endsWith("\r\n0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,"
-                              "5,,,,,,,,,,,0,0,4,0,,,,,,\r\n"));
+                              "5,,0,,,,,,,,,0,0,4,0,,,,,,\r\n"));
     EXPECT_EQ(pulses(), 1);
     EXPECT_EQ(p.lbltotamountleft->Caption(), "9.72");
     EXPECT_EQ(p.heldOrder(3).tax, "0.72");
@@ -315,6 +316,128 @@ TEST_F(Picker, HeldTipIsAskedAtReadyToPayAndRungBackSettled)
     s.cmdcash->press();
     EXPECT_FALSE(form<frmtipgiven2>().isVisible());
     EXPECT_EQ(sales::parsesalerecord(saleLines().value(0)).totalwithtax(), u"63.50");
+}
+
+// Two employees, a discount and a customer on one held order: rung back
+// and paid, a restart in between changes nothing of the sale. The customer
+// earns the points once, when the order is paid.
+TEST_F(Picker, AHeldOrderPaysAfterARestartAsItWouldHaveWithout)
+{
+    const QByteArray ann = "555-1#Ann Lee#100#10#VIP#1/1/2016#1#0.10\r\n";
+    struct Paid {
+        QString elements, total, tax;
+        QStringList receipt;
+    };
+    QList<Paid> paid;
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "no restart");
+        writeData("mytodaydata.txt", "\r\n");
+        writeData("customers.txt", ann);
+        mainform& s = screen();
+        s.Check5->setChecked(true);
+        ticket(s,
+               {{"Pasta", "20.00", "1", "", "0.07", "0.00"}, {"  !Ann", "0.00", "", "", "0", "0.00"},
+                {"  Ann[tip]", "0.00", "", "", "0", "0.00"}, {"Steak", "30.00", "1", "", "0.07", "0.00"},
+                {"  !Bob", "0.00", "", "", "0", "0.00"}, {"  Bob[tip]", "0.00", "", "", "0", "0.00"}},
+               "53.50");
+        s.taxholder = 3.5;
+        s.txtdicountholder->setText("5.00");
+        s.txtcustphone_left->setText("555-1");
+        s.txtcustname_left->setText("Ann Lee");
+        s.txtcustpoint_left->setText("10");
+        s.txtpointperdollar_left->setText("1");
+        frmaddopenbig& p = open();
+        pick(p.Command8, 2);
+        p.Command5->press();
+        ASSERT_FALSE(p.heldOrder(2).empty());
+        EXPECT_EQ(readData("customers.txt"), ann) << "holding earns nothing";
+        EXPECT_TRUE(s.txtcustphone_left->Text().isEmpty());
+        EXPECT_EQ(p.heldOrder(2).customer.phone, "555-1");
+
+        if (restart) {
+            const heldorder::HeldOrder before = p.heldOrder(2);
+            p.Command2->press();
+            ASSERT_TRUE(p.unload());
+            open();
+            const heldorder::HeldOrder& after = p.heldOrder(2);
+            ASSERT_EQ(after.lines.size(), before.lines.size());
+            for (qsizetype i = 0; i < before.lines.size(); ++i) {
+                EXPECT_EQ(after.lines[i].text, before.lines[i].text) << i;
+                EXPECT_EQ(after.lines[i].amount, before.lines[i].amount) << i;
+            }
+            EXPECT_EQ(after.discount, before.discount);
+            EXPECT_EQ(after.total, before.total);
+            EXPECT_EQ(after.tax, before.tax);
+            EXPECT_EQ(after.customer.phone, "555-1");
+        }
+
+        // Ready To Pay asks the tip: 10.00, split by what each employee sold.
+        pick(p.Command8, 2);
+        p.Command6->press();
+        frmtipgiven& tip = form<frmtipgiven>();
+        ASSERT_TRUE(tip.isVisible());
+        for (int k : {1, 0, 0, 0})
+            tip.cmdkeyletter(k)->press();
+        tip.cmdkeyletter_loan->press();
+        ASSERT_EQ(s.ticketLineCount(), 6);
+        EXPECT_EQ(s.ticketLine(2).amount, "4.00");
+        EXPECT_EQ(s.ticketLine(5).amount, "6.00");
+        EXPECT_EQ(s.txtcustphone_left->Text(), "555-1");
+        EXPECT_EQ(s.txtcustpoint_left->Text(), "10");
+        EXPECT_EQ(s.txtdicountholder->Text(), "5.00");
+
+        s.cmdcash->press();
+        const sales::salerecord r = sales::parsesalerecord(saleLines().value(0));
+        paid.append({r.ticketelements().toString(), r.totalwithtax().toString(),
+                     r.taxtotal().toString(), s.txtreceipt->Text().split(u'\n')});
+        EXPECT_EQ(r.totalwithtax(), u"63.50");
+        EXPECT_TRUE(paid.last().receipt.contains(pad("Discount:", "5.00")));
+        // The whole paid ticket earns the points, once.
+        EXPECT_EQ(readData("customers.txt"), "555-1#Ann Lee#163.5#73.50#VIP#1/1/2016#1#0.10\r\n");
+        s.Command3->press();
+    }
+    ASSERT_EQ(paid.size(), 2);
+    EXPECT_EQ(paid[1].elements, paid[0].elements);
+    EXPECT_EQ(paid[1].total, paid[0].total);
+    EXPECT_EQ(paid[1].tax, paid[0].tax);
+}
+
+// A table open at midnight is no sale of the day being closed: it stays
+// held through the close and pays the next day.
+TEST_F(Picker, ATableOpenAtTheDayCloseIsHeldTheNextDay)
+{
+    Clock::set(QDateTime(QDate(2016, 1, 5), QTime(19, 0)));
+    mainform& s = screen();
+    coke();
+    s.lblordertype->setCaption("Carry-out");
+    s.cmdcash->press();
+    ASSERT_EQ(saleLines().size(), 1);
+    s.Command3->press();
+
+    Clock::set(QDateTime(QDate(2016, 1, 5), QTime(20, 0)));
+    burger();
+    frmaddopenbig& p = open();
+    pick(p.Command8, 3);
+    p.Command5->press();
+    const QByteArray held = readData("opentablefile3.txt");
+    ASSERT_FALSE(p.heldOrder(3).empty());
+
+    // The register restarts at 00:30 and closes the day.
+    p.Command2->press();
+    ASSERT_TRUE(p.unload());
+    Clock::set(QDateTime(QDate(2016, 1, 6), QTime(0, 30)));
+    ASSERT_TRUE(dayclose::settle().done());
+    EXPECT_EQ(lines("01-05-2016.txt").size(), 1) << "the day's sale is filed";
+    EXPECT_EQ(readData("opentablefile3.txt"), held);
+
+    open();
+    EXPECT_EQ(heldTexts(p, 3), QStringList({"Burger"}));
+    pick(p.Command8, 3);
+    p.Command6->press();
+    s.cmdcash->press();
+    const sales::salerecord r = sales::parsesalerecord(saleLines().value(0));
+    EXPECT_EQ(r.saledate(), u"1/6/2016");
+    EXPECT_EQ(r.totalwithtax(), u"8.10");
 }
 
 TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)

@@ -102,14 +102,66 @@ TEST_F(HeldOrderRules, AddOnLineEscapesItsElements)
     tail[18 - 6] = "0";
     tail[20 - 6] = "0";
     const QDateTime at(QDate(2016, 1, 5), QTime(9, 45));
-    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail),
-              "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,,,,,,,,,,"
+    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail, "", {}),
+              "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,0,,,,,,,,,"
               "0,0,4,0,,,,,,");
+    // The add's discount total and its customer.
+    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail,
+                                   "1.50", {"555-1", "Ann, B", "12.00"}),
+              "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,1.5,,,"
+              "555-1,Ann. B,12.00,,,,0,0,4,0,,,,,,");
     const QString odd = heldorder::addOnLine(
-        {{"  Fish, chips #2: big ", "3,50", "1", "", "0,07", "0"}}, at, tail);
+        {{"  Fish, chips #2: big ", "3,50", "1", "", "0,07", "0"}}, at, tail, "0", {});
     EXPECT_TRUE(odd.startsWith("0/0/0000,01052016094500,Fish. chips !*!2| big:3.50:1::0.07:0::#Cash:0,"))
         << odd.toStdString();
     EXPECT_EQ(odd.count(u','), 26);
+}
+
+TEST_F(HeldOrderRules, RestoreGivesBackEmployeesDiscountAndCustomerAsHeld)
+{
+    // As the tender writes a first hold: rows trimmed, the discount total in
+    // field 8, the customer in fields 11 to 13.
+    const QString firstHold = QStringLiteral(
+        "1/5/2016,01052016093000,Pasta:20.00:1::0.07:2.00::20:#!Ann:0.00:::0:0.00::20:#"
+        "Ann[tip]:0.00:::0:0.00::20:#Steak:30.00:1::0.07:0.00::30:#!Bob:0.00:::0:0.00::30:#"
+        "Bob[tip]:0.00:::0:0.00::30:#---------------------------:0:::0.00:0.00::53.50:#"
+        "!default:0:::0.00:0.00::53.5:#openorder:0:::0.00:0.00::53.5:#Cash:53.50,"
+        "53.50,3.5,0.00,5,,7.5,,,555-1,Ann Lee,12.00,,,,0,0,4,0,,,,,,,,,,,\r\n");
+    const HeldOrder o = heldorder::restore(firstHold);
+    EXPECT_EQ(texts(o), QStringList({"Pasta", "  !Ann", "  Ann[tip]", "Steak", "  !Bob",
+                                     "  Bob[tip]"}));
+    EXPECT_EQ(o.discount, "7.5") << "the ticket's discount total, not only its lines'";
+    EXPECT_EQ(o.total, "53.50");
+    EXPECT_EQ(o.customer.phone, "555-1");
+    EXPECT_EQ(o.customer.name, "Ann Lee");
+    EXPECT_EQ(o.customer.points, "12.00");
+
+    // An add with its own discount and another customer: both count.
+    const QString addOn = QStringLiteral(
+        "0/0/0000,01052016094500,Tea:2.00:1::0:0.50::#!Cy:0.00:::0:0.00::#Cy[tip]:0.00:::0:0.00::#"
+        "Cash:0,0,0,0.00,5,,0.5,,,555-2,Bo,3.00,,,,0,0,4,0,,,,,,\r\n");
+    const HeldOrder both = heldorder::restore(firstHold + addOn);
+    EXPECT_EQ(texts(both).mid(6), QStringList({"Tea", "  !Cy", "  Cy[tip]"}));
+    EXPECT_EQ(both.discount, "8");
+    EXPECT_EQ(both.customer.phone, "555-2");
+    // An add without a customer keeps the order's.
+    QString plainAdd = addOn;
+    plainAdd.replace("555-2,Bo,3.00", ",,");
+    EXPECT_EQ(heldorder::restore(firstHold + plainAdd).customer.phone, "555-1");
+
+    // A file of an older register: no field 8, so the lines' discounts, and
+    // no customer (that register credited the points when it held).
+    QString old = firstHold;
+    old.replace(",,7.5,,,555-1", ",,,,,555-1");
+    const HeldOrder older = heldorder::restore(old);
+    EXPECT_EQ(older.discount, "2");
+    EXPECT_TRUE(older.customer.empty());
+    EXPECT_EQ(texts(older), texts(o));
+
+    // Only a "!" row followed by its own tip row is an employee.
+    const HeldOrder items = heldorder::restore(QStringLiteral(
+        "0/0/0000,1,!Hot:1.00:1::0:0::#Tea:1.00:1::0:0::#Ann[tip]:0:::0:0::#Cash:0,0,0,0.00"));
+    EXPECT_EQ(texts(items), QStringList({"!Hot", "Tea", "Ann[tip]"}));
 }
 
 TEST_F(HeldOrderRules, AddTicketSumsIntoTheSlot)
