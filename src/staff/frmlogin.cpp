@@ -17,10 +17,92 @@
 #include "tables/frmaddopenbig.h"
 #include "vendors/form4big.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScopedValueRollback>
+
+namespace {
+
+bool locked()
+{
+    if (!formExists<frmLogin>())
+        return false;
+    frmLogin& login = form<frmLogin>();
+    return login.lockscreen && login.isVisible();
+}
+
+// What stays usable under the lock: the lock dialog and the punch clock it
+// opens (with the windows the clock itself opens), the notices they show.
+bool servesthelock(Form* f)
+{
+    return dynamic_cast<frmLogin*>(f) || dynamic_cast<clkinout*>(f)
+           || dynamic_cast<frmempclockin*>(f) || dynamic_cast<frmaddemplo*>(f)
+           || dynamic_cast<alertbigbox*>(f);
+}
+
+// While the lock is up, every other window of the register is deaf to the
+// mouse, the keyboard and its close box. Nothing about those windows is
+// changed, so the unlock finds each one as it was left.
+class LockFilter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+            break;
+        case QEvent::Close:
+            if (!e->spontaneous())
+                return false;
+            break;
+        default:
+            return false;
+        }
+        if (!o->isWidgetType() || !locked())
+            return false;
+        return !takesinput(static_cast<QWidget*>(o));
+    }
+
+private:
+    // A window of no form (a message box, a list's drop-down) goes with
+    // the window it stands over; a free one is a message to the user.
+    static bool takesinput(QWidget* w)
+    {
+        for (QWidget* top = w->window(); top;) {
+            if (auto* fw = qobject_cast<FormWindow*>(top))
+                return servesthelock(fw->form());
+            QWidget* over = top->parentWidget();
+            top = over ? over->window() : nullptr;
+        }
+        return true;
+    }
+};
+
+void installlockfilter()
+{
+    static LockFilter* filter = nullptr;
+    if (!filter && QCoreApplication::instance()) {
+        filter = new LockFilter;
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
+
+} // namespace
 
 void frmLogin::build()
 {
+    installlockfilter();
     setDesignSize(10740, 7920);
     window()->setWindowTitle(QStringLiteral("Login"));
     QWidget* w = window();

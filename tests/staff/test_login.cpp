@@ -11,7 +11,12 @@
 #include "staff/frmlogin.h"
 #include "support/fixture.h"
 #include "vendors/form4big.h"
+#include "adjust/discoutnfrm.h"
+#include "kitchen/kichencopy.h"
+#include "tables/frmaddopenbig.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWindow>
 #include <functional>
 
@@ -117,6 +122,78 @@ TEST_F(Login, TheLockCannotBeClosedOrSweptAway)
     l.Text1->setText(QStringLiteral("99"));
     l.Command5->press();
     EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QStringLiteral("ID not Found!"));
+}
+
+// A click as the window system delivers it: the button goes down and up.
+void clickAt(QWidget* w)
+{
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+
+TEST_F(Login, WhileLockedNoOtherWindowTakesInputAndUnlockGivesEachBack)
+{
+    mainform& s = screen();
+    form<refundfrm>().show();
+    form<discoutnfrm>().show(&s);
+    form<discoutnfrm>().getform = &s;
+    form<frmaddopenbig>().show(&s);
+    form<kichencopy>().show();
+    struct Window {
+        Form* form;
+        CommandButton* button;
+        TextBox* box;   // none: the window has no box to type in
+        int clicks = 0;
+        bool enabled = true;
+    };
+    Window windows[] = {
+        {&form<refundfrm>(), form<refundfrm>().Command37, form<refundfrm>().Text3},
+        {&form<discoutnfrm>(), form<discoutnfrm>().Command2, form<discoutnfrm>().Text1},
+        {&form<frmaddopenbig>(), form<frmaddopenbig>().Command8, nullptr},
+        {&form<kichencopy>(), form<kichencopy>().Command3, nullptr},
+    };
+    for (Window& w : windows) {
+        ASSERT_TRUE(w.form->isVisible()) << w.form->name().toStdString();
+        w.enabled = w.form->Enabled();
+        w.button->onClick = [&w] { ++w.clicks; };
+    }
+
+    s.Command33->press();   // Lock Screen
+    frmLogin& l = form<frmLogin>();
+    ASSERT_TRUE(l.lockscreen);
+    for (Window& w : windows) {
+        SCOPED_TRACE(w.form->name().toStdString());
+        clickAt(w.button);
+        EXPECT_EQ(w.clicks, 0);
+        if (w.box) {
+            const QString before = w.box->Text();
+            w.box->typeText(QStringLiteral("55"));
+            w.box->typeKey(13);
+            EXPECT_EQ(w.box->Text(), before);
+        }
+    }
+
+    // The lock itself takes the ID and opens the register.
+    l.Text3->typeText(QStringLiteral("17"));
+    l.Text3->typeKey(13);
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(s.Enabled());
+    for (Window& w : windows) {
+        SCOPED_TRACE(w.form->name().toStdString());
+        EXPECT_TRUE(w.form->isVisible());
+        EXPECT_EQ(w.form->Enabled(), w.enabled);
+        clickAt(w.button);
+        EXPECT_EQ(w.clicks, 1);
+        if (w.box) {
+            w.box->setText(QString());
+            w.box->typeText(QStringLiteral("5"));
+            EXPECT_FALSE(w.box->Text().isEmpty());
+        }
+    }
 }
 
 TEST_F(Login, CloseInActionModeReturnsToTheScreen)
