@@ -89,9 +89,8 @@ QString droppartpaymentsquestion(const QString& partpayments)
     if (!taken.isEmpty())
         list = taken.join(QStringLiteral(", ")) + QStringLiteral(" and ") + list;
     return list + (taken.isEmpty() ? QStringLiteral(" was") : QStringLiteral(" were"))
-           + QStringLiteral(" paid on this ticket. Clearing it drops the payment from the "
-                            "ticket: no record or report will show it.\r\n\r\n"
-                            "Clear the ticket anyway?");
+           + QStringLiteral(" paid on this ticket. If it is cleared, no record or report "
+                            "will show this money.\r\n\r\nClear the ticket anyway?");
 }
 
 // ---------------------------------------------------------------- closing lines
