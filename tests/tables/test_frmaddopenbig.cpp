@@ -402,6 +402,39 @@ TEST_F(Picker, AHeldOrderPaysAfterARestartAsItWouldHaveWithout)
     EXPECT_EQ(paid[1].tax, paid[0].tax);
 }
 
+// Lines added to a table after the first hold earn points too: the
+// customer is credited once, for the whole paid table.
+TEST_F(Picker, TheCustomerEarnsOnceForTheWholeTableWhenItIsPaid)
+{
+    const QByteArray ann = "555-1#Ann#100#10#VIP#1/1/2016#1#0.10\r\n";
+    writeData("customers.txt", ann);
+    mainform& s = screen();
+    const auto attach = [&s] {
+        s.txtcustphone_left->setText("555-1");
+        s.txtcustname_left->setText("Ann");
+        s.txtcustpoint_left->setText("10");
+        s.txtpointperdollar_left->setText("1");
+    };
+    burger();
+    attach();
+    frmaddopenbig& p = open();
+    pick(p.Command8, 3);
+    p.Command5->press();
+    coke();
+    p.Command1(3)->press();
+    p.Command5->press();
+    EXPECT_EQ(readData("customers.txt"), ann);
+    EXPECT_FALSE(form<alertbigbox>().Label1->Caption() == "Updated");
+
+    p.Command1(3)->press();
+    p.Command6->press();
+    EXPECT_EQ(s.lblactivecutomer->Caption(), "This order is for:Ann");
+    s.cmdcash->press();
+    EXPECT_EQ(sales::parsesalerecord(saleLines().value(0)).totalwithtax(), u"9.72");
+    EXPECT_EQ(readData("customers.txt"), "555-1#Ann#109.72#19.72#VIP#1/1/2016#1#0.10\r\n");
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Updated");
+}
+
 // A table open at midnight is no sale of the day being closed: it stays
 // held through the close and pays the next day.
 TEST_F(Picker, ATableOpenAtTheDayCloseIsHeldTheNextDay)
