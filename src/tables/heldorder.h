@@ -3,7 +3,8 @@
 // until they are paid. Each of the 138 slots has a file in data/,
 // "opentablefile<slot>.txt": the sale record of the first hold, then one
 // add-on record per later add, emptied when the order is rung back for
-// payment (or by the day close). The picker holds the orders in memory;
+// payment; an unpaid order stays held through the day close. The picker
+// holds the orders in memory;
 // these are the rules of the file, the slots' buttons and the printouts.
 #include "order/salerecord.h"
 

@@ -65,7 +65,7 @@ TEST_F(HeldOrderRules, RestoreReadsTheTicketRowsAndEveryAddOn)
         {"1/5/2016,4,Soup:10.00:1::0.08#---------------------------:0.00#10% Discount:-1.00:1::0"
          "#---------------------------:0#!default:0#Cash:9.80,9.80,0.8",
          {"Soup", "---------------------------", "10% Discount"}, "9.80", "0.80", "0"},
-        // An add to a file the day close emptied: "Cash:0" is no line.
+        // An add to a file emptied by an older day close: "Cash:0" is no line.
         {"\r\n0/0/0000,6,Tea:2.00:2::0:0.00:21:#Cash:0,0,0,0.00", {"Tea"}, "2.00", "0.00", "0"},
         {"\r\n", {}, "0.00", "0.00", "0.00"},
         {"", {}, "0.00", "0.00", "0.00"},
