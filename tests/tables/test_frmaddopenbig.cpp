@@ -402,6 +402,42 @@ TEST_F(Picker, AHeldOrderPaysAfterARestartAsItWouldHaveWithout)
     EXPECT_EQ(paid[1].tax, paid[0].tax);
 }
 
+// The tip typed at the tender, after a restart, is split over the employees
+// of the held order as it would have been without one.
+TEST_F(Picker, AfterARestartTheTenderStillSplitsTheTip)
+{
+    mainform& s = screen();
+    ticket(s,
+           {{"Pasta", "20.00", "1", "", "0.07", "0.00"}, {"  !Ann", "0.00", "", "", "0", "0.00"},
+            {"  Ann[tip]", "0.00", "", "", "0", "0.00"}, {"Steak", "30.00", "1", "", "0.07", "0.00"},
+            {"  !Bob", "0.00", "", "", "0", "0.00"}, {"  Bob[tip]", "0.00", "", "", "0", "0.00"}},
+           "53.50");
+    s.taxholder = 3.5;
+    frmaddopenbig& p = open();
+    pick(p.Command8, 2);
+    p.Command5->press();
+    p.Command2->press();
+    ASSERT_TRUE(p.unload());
+
+    open();
+    pick(p.Command8, 2);
+    p.Command6->press();   // "Select employee on each add" is off: no tip asked here
+    ASSERT_EQ(s.ticketLineCount(), 6);
+    s.Check5->setChecked(true);
+    s.cmdcash->press();
+    frmtipgiven2& tip = form<frmtipgiven2>();
+    ASSERT_TRUE(tip.isVisible());
+    for (int digit : {1, 0, 0, 0})
+        tip.cmdkeyletter(digit)->press();
+    tip.cmdkeyletter_loan->press();
+
+    const sales::salerecord r = sales::parsesalerecord(saleLines().value(0));
+    const QString elements = r.ticketelements().toString();
+    EXPECT_TRUE(elements.contains("Ann[tip]:4.00:")) << elements.toStdString();
+    EXPECT_TRUE(elements.contains("Bob[tip]:6.00:")) << elements.toStdString();
+    EXPECT_EQ(textrules::leadingNumber(r.totalwithtax().toString()), 63.5);
+}
+
 // Lines added to a table after the first hold earn points too: the
 // customer is credited once, for the whole paid table.
 TEST_F(Picker, TheCustomerEarnsOnceForTheWholeTableWhenItIsPaid)
