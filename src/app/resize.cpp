@@ -114,15 +114,26 @@ Placed scaled(const layoutrecord& r, int sx, int sy, bool presentLeftNegative)
     return p;
 }
 
+int scalex(Form& f)
+{
+    const int k = recordOf(f);
+    return ratio(f.ScaleWidth(), formlayouts[k].ScaleWidth);
+}
+
+int scaley(Form& f)
+{
+    const int k = recordOf(f);
+    return ratio(f.ScaleHeight(), formlayouts[k].ScaleHeight);
+}
+
 void resizeform(Form& f)
 {
     if (resizebusy)
         return;
     resizebusy = true;
     if (f.isLoaded() && f.Top() < 30000) {
-        const int k = recordOf(f);
-        const int sy = ratio(f.ScaleHeight(), formlayouts[k].ScaleHeight);
-        const int sx = ratio(f.ScaleWidth(), formlayouts[k].ScaleWidth);
+        const int sy = scaley(f);
+        const int sx = scalex(f);
         // A window recorded with no inner size has no ratio: leave it be.
         if (sx >= 0 && sy >= 0) {
             for (QWidget* c : controlsOf(f.window())) {

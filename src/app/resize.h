@@ -32,6 +32,12 @@ int ratio(double present, int recorded);
 
 void resizeform(Form& window);
 
+// The window's present ratios to its recorded inner size, in whole
+// percents (the window is recorded first when it has no record); -1 when
+// the recorded size is 0.
+int scalex(Form& window);
+int scaley(Form& window);
+
 // Forgets every record (tests).
 void resetlayouts();
 }

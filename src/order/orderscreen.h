@@ -498,6 +498,9 @@ protected:
     // Whether the controls are scaled to the screen as soon as the window
     // takes its size.
     virtual bool scalesToScreen() const { return false; }
+    // Whether the fonts shrink with the controls on a screen smaller than
+    // the design, so that a caption whole at the design size stays whole.
+    virtual bool fontsFollowScale() const { return false; }
     // Whether the window has a border and a title bar.
     virtual bool bordered() const { return true; }
     // How much room a few shared buttons have for their captions: the
@@ -586,6 +589,9 @@ private:
     void dress(const ControlMap& byName);
     void stack(const ControlMap& byName);
     void widthLayoutStep();
+    // The controls' fonts at their design size times the window's smaller
+    // ratio, never above the design size.
+    void fontsToScale();
     void loadCashier();
     void lockIfAsked();
     void updateBeforeTaxTotal();
@@ -649,6 +655,8 @@ private:
     // the stock count-down and its save, the info lines, the customer.
     void closeticket();
     void refreshstockboxes();
+    // The first slot of the category page shown in Frame4.
+    int categorypagestart();
     void enterpaidstate();
     // The focus back on the price box, the receipt boxes and their print
     // buttons shown; Print Receipt and the kitchen copy in front unless

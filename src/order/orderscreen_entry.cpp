@@ -46,16 +46,20 @@ void OrderScreen::ringslot(int slot, bool itemdiscount)
     btnadd_Click();
 }
 
-void OrderScreen::cmdcats_Click(int Index)
+// The page start is trusted only when it is one a category can have.
+int OrderScreen::categorypagestart()
 {
-    // The page start is trusted only when it is one a category can have.
-    int start = 0;
     if (const auto p = toNumber(lblactivecatgory->Caption())) {
         const double v = *p;
         if (v >= 0 && v <= 540 && v == double(int(v)) && int(v) % 30 == 0)
-            start = int(v);
+            return int(v);
     }
-    ringslot(start + Index, true);
+    return 0;
+}
+
+void OrderScreen::cmdcats_Click(int Index)
+{
+    ringslot(categorypagestart() + Index, true);
     txtdiscount->setText(QStringLiteral("0"));
     if (Check2->isChecked())
         Frame4->setVisible(false);

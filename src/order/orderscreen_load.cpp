@@ -179,6 +179,9 @@ void OrderScreen::Form_Load()
     for (CommandButton* b : {Command6.get(), Command97.get(), Command99.get(), Command7.get(),
                              Command14.get(), Command15.get(), Command10.get(), Command109.get()})
         b->setVisible(false);
+    // The editor's Save runs this load again over an open ticket: what is
+    // due can still be paid, and the paid screen keeps its tender off.
+    lbltotamountleft_Change();
     Check2->setCaption(QStringLiteral("Go Back to: ") + entry(mod::categoryname, 1));
 
     // A logo that cannot be read leaves the picture as it was.
@@ -221,6 +224,11 @@ void OrderScreen::widthLayoutStep()
         if (w)
             setWidth(w, ctl::width(w) + by);
     };
+    // The widths below are this screen's: a window not yet shown takes the
+    // screen's width (and at least its design height) before its controls
+    // are recorded, so they stand as set here.
+    if (!isVisible())
+        Move(0, 0, sw, std::max(screen::height(), designHeight()));
     if (sw > 22900) {
         Frame1->setVisible(true);
         setWidth(Command99, 22980);
@@ -285,11 +293,36 @@ void OrderScreen::Form_Resize()
     // follow the new size here either way.
     if (scalesToScreen() && window()->size() != before)
         resize::resizeform(*this);
+    if (fontsFollowScale())
+        fontsToScale();
     resizing_ = false;
     if (isVisible())
         lockIfAsked();
     txtprice->setFocus();
     Text1->setFocus();
+}
+
+void OrderScreen::fontsToScale()
+{
+    const int sx = resize::scalex(*this), sy = resize::scaley(*this);
+    if (sx < 0 || sy < 0)
+        return;
+    const double factor = std::min(100, std::min(sx, sy)) / 100.0;
+    static const char* const designSize = "designPointSize";
+    std::vector<QWidget*> controls;
+    for (QWidget* c : window()->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+            controls.push_back(c);
+    // All design sizes are taken before any changes: a control without a
+    // font of its own follows its container's.
+    for (QWidget* c : controls)
+        if (!c->property(designSize).isValid())
+            c->setProperty(designSize, c->font().pointSizeF());
+    for (QWidget* c : controls) {
+        const double size = c->property(designSize).toDouble() * factor;
+        if (size > 0 && c->font().pointSizeF() != size)
+            ctl::setFontSize(c, size);
+    }
 }
 
 void OrderScreen::lockIfAsked()

@@ -142,16 +142,19 @@ void OrderScreen::closeticket()
     }
 }
 
-// The stock boxes of the top row, the side orders and the specials; a box
-// this screen does not have is passed over.
+// The stock boxes of the top row, the side orders, the specials and the
+// open category page; a box this screen does not have is passed over.
 void OrderScreen::refreshstockboxes()
 {
     struct page {
         CtlArray<TextBox>* boxes;
         int firstslot;
     };
-    for (const page& p : {page{&txtmainmenuQT, 0}, page{&txtsideorderQT, 30},
-                          page{&txtcmdspecialsQT, 90}}) {
+    std::vector<page> pages = {page{&txtmainmenuQT, 0}, page{&txtsideorderQT, 30},
+                               page{&txtcmdspecialsQT, 90}};
+    if (!Frame4->isHidden())
+        pages.push_back(page{&txtcatsQT, categorypagestart()});
+    for (const page& p : pages) {
         for (int i = 0; i < 30; ++i) {
             const int slot = p.firstslot + i;
             if (mod::menuitemtrackstock.value(slot) != QLatin1String("1"))

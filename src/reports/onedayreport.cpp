@@ -60,42 +60,44 @@ void onedayreport::build()
     w->setWindowTitle(QString());
     const QString mono = printerfonts::Receipt;
 
-    // Left column: the summary and the note.
-    ctl::make(Label6, w, {120, 60, 4800, 360}, "One Day Report");
-    ctl::make(txtreport1, w, {120, 420, 4800, 4800});
+    // Left column: the summary and the note. The two report columns are as
+    // wide as a receipt line needs, so that the receipt boxes on the right
+    // have that room too, two to a row.
+    ctl::make(Label6, w, {120, 60, 3900, 360}, "One Day Report");
+    ctl::make(txtreport1, w, {120, 420, 3900, 4800});
     ctl::setFont(txtreport1, mono, 8.25);
-    ctl::make(txtreport2, w, {120, 420, 4800, 4800});
+    ctl::make(txtreport2, w, {120, 420, 3900, 4800});
     ctl::setFont(txtreport2, mono, 8.25);
     txtreport2->setVisible(false);
-    ctl::make(Command1, w, {120, 5280, 4800, 540}, "Print Report", [this] { Command1_Click(); });
-    ctl::make(Label9, w, {120, 5940, 4800, 300}, "Out of Sock/Messages");
-    ctl::make(Text16, w, {120, 6300, 4800, 4140});
+    ctl::make(Command1, w, {120, 5280, 3900, 540}, "Print Report", [this] { Command1_Click(); });
+    ctl::make(Label9, w, {120, 5940, 3900, 300}, "Out of Sock/Messages");
+    ctl::make(Text16, w, {120, 6300, 3900, 4140});
     ctl::setFont(Text16, QStringLiteral("Arial"), 9, true);
-    ctl::make(Command2, w, {120, 10500, 2340, 600}, "Save", [this] { Command2_Click(); });
-    ctl::make(Command12, w, {2580, 10500, 2340, 600}, "View bigger", [this] { Command12_Click(); });
+    ctl::make(Command2, w, {120, 10500, 1890, 600}, "Save", [this] { Command2_Click(); });
+    ctl::make(Command12, w, {2130, 10500, 1890, 600}, "View bigger", [this] { Command12_Click(); });
 
     // Middle column: the detailed report and the way out.
-    ctl::make(Label4, w, {5040, 60, 4800, 360}, "Report");
-    ctl::make(Text1, w, {5040, 420, 4800, 8820});
+    ctl::make(Label4, w, {4140, 60, 3900, 360}, "Report");
+    ctl::make(Text1, w, {4140, 420, 3900, 8820});
     ctl::setFont(Text1, mono, 8.25);
-    ctl::make(Text15, w, {5040, 420, 4800, 8820});
+    ctl::make(Text15, w, {4140, 420, 3900, 8820});
     ctl::setFont(Text15, mono, 8.25);
     Text15->setVisible(false);
-    ctl::make(Command4, w, {5040, 9360, 2340, 600}, "Print Report", [this] { Command4_Click(); });
-    ctl::make(Command20, w, {7500, 9360, 2340, 600}, "Edit Sales", [this] { Command20_Click(); });
-    ctl::make(Command6, w, {5040, 10080, 2340, 600}, "Settle/Start New", [this] { Command6_Click(); });
-    ctl::make(Command19, w, {7500, 10080, 2340, 600}, "Close", [this] { Command19_Click(); });
-    ctl::make(Command5, w, {5040, 10800, 2340, 600}, "All Report", [this] { Command5_Click(); });
-    ctl::make(Label2, w, {7500, 10800, 2340, 600});
+    ctl::make(Command4, w, {4140, 9360, 1890, 600}, "Print Report", [this] { Command4_Click(); });
+    ctl::make(Command20, w, {6150, 9360, 1890, 600}, "Edit Sales", [this] { Command20_Click(); });
+    ctl::make(Command6, w, {4140, 10080, 1890, 600}, "Settle/Start New", [this] { Command6_Click(); });
+    ctl::make(Command19, w, {6150, 10080, 1890, 600}, "Close", [this] { Command19_Click(); });
+    ctl::make(Command5, w, {4140, 10800, 1890, 600}, "All Report", [this] { Command5_Click(); });
+    ctl::make(Label2, w, {6150, 10800, 1890, 600});
 
     // Right half: five stacked pages of eight receipt boxes, two columns of
     // four; each box's Print button lies over its top right corner.
-    ctl::make(Label5, w, {9960, 60, 3000, 360}, "The Last 40 Transactions");
+    ctl::make(Label5, w, {8160, 60, 3000, 360}, "The Last 40 Transactions");
     ctl::make(Command13, w, {13020, 0, 1440, 420}, ">>Next>>", [this] { Command13_Click(); });
     ctl::make(Label12, w, {14580, 60, 600, 360}, "0");
-    constexpr int boxw = 2580, boxh = 2520, printw = 720, printh = 300;
+    constexpr int boxw = 3480, boxh = 2520, printw = 720, printh = 300;
     for (int p = 0; p < pagecount; ++p) {
-        Frame* page = ctl::make(Frame1, p, w, {9960, 480, 5280, 10560});
+        Frame* page = ctl::make(Frame1, p, w, {8160, 480, 7140, 10560});
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 2; ++c) {
                 const int i = boxesperpage * p + 2 * r + c;

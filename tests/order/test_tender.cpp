@@ -8,6 +8,7 @@
 #include "reports/frmeditsales.h"
 #include "reports/onedayreport.h"
 #include "settings/extraitems.h"
+#include "settings/grocerryandrestaredit.h"
 #include "staff/frmlogin.h"
 #include "tables/frmcarryorout.h"
 
@@ -289,6 +290,76 @@ TYPED_TEST(Tender, ReportAndSaleEditorButtons)
     EXPECT_TRUE(form<frmLogin>().isVisible());
     EXPECT_EQ(form<frmLogin>().lbltrueorfalse->Caption(), "editsale");
     EXPECT_TRUE(form<frmLogin>().getform == &s);
+}
+
+} // namespace
+
+namespace {
+
+template <class T>
+class TenderAfterSave : public EveryTender<T> {
+protected:
+    // The settings editor's Save, which runs the screen's load again.
+    static void editorSave(OrderScreen& s)
+    {
+        grocerryandrestaredit& editor = form<grocerryandrestaredit>();
+        editor.getform = &s;
+        editor.Command1->press();
+    }
+    static QList<bool> tenderEnabled(OrderScreen& s)
+    {
+        return {s.cmdcash->isEnabled(), s.cmdcredit->isEnabled(), s.Command115->isEnabled(),
+                s.Command36->isEnabled()};
+    }
+};
+TYPED_TEST_SUITE(TenderAfterSave, Layouts);
+
+// The editor's Save over an open ticket leaves the tender buttons as the
+// ticket had them: what is due is paid by Cash; the paid screen keeps them off.
+TYPED_TEST(TenderAfterSave, TenderButtonsFollowTheTicketThroughTheLoad)
+{
+    OrderScreen& s = this->screen();
+    this->ring(s, QStringLiteral("500"));
+    this->ring(s, QStringLiteral("140"));
+    ASSERT_EQ(s.lbltotamountleft->Caption(), "6.85");
+    const QList<bool> due = this->tenderEnabled(s);
+    ASSERT_EQ(due, (QList<bool>{true, true, true, false}));
+    this->editorSave(s);
+    EXPECT_EQ(this->tenderEnabled(s), due);
+    s.cmdcash->press();
+    ASSERT_EQ(s.Label4->Caption(), "Change");
+    EXPECT_EQ(this->saleLines().size(), 1);
+
+    const QList<bool> paid = this->tenderEnabled(s);
+    ASSERT_FALSE(paid[0]);
+    this->editorSave(s);
+    EXPECT_EQ(this->tenderEnabled(s), paid);
+    s.cmdcash->press();
+    EXPECT_EQ(this->saleLines().size(), 1);
+}
+
+// A sale counts down the stock shown on the open category page too: the
+// last two of an item leave 0 and its sold-out mark without reopening.
+TYPED_TEST(TenderAfterSave, OpenCategoryPageShowsTheNewStock)
+{
+    this->settings([] {
+        OrderTest::item(121, "Rolls", "1.00", "0");
+        mod::menuitemstock[121] = "2";
+        mod::menuitemtrackstock[121] = "1";
+    });
+    OrderScreen& s = this->screen();
+    s.lblcat_Click(4);
+    s.Check2->setChecked(false);
+    ASSERT_EQ(s.txtcatsQT(1)->Text(), "2");
+    ASSERT_FALSE(s.imgcat(1)->isVisibleTo(s.window()));
+    s.cmdcats(1)->press();
+    s.cmdcats(1)->press();
+    ASSERT_EQ(s.ticketLineCount(), 2);
+    s.cmdcash->press();
+    EXPECT_EQ(mod::menuitemstock[121], "0");
+    ASSERT_TRUE(s.Frame4->isVisibleTo(s.window()));
+    EXPECT_EQ(s.txtcatsQT(1)->Text(), "0");
+    EXPECT_TRUE(s.imgcat(1)->isVisibleTo(s.window()));
 }
 
 } // namespace

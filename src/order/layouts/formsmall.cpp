@@ -314,6 +314,9 @@ const std::vector<OrderScreen::Look>& formsmall::looks() const
             look.font("cmdcats", "Arial Narrow", 9, true, i);
         }
         look.font("txtprice", "Arial", 15.75, false);
+        // The receipt as printed: its amounts stand in one column.
+        look.font("txtreceipt", "Consolas", 9, false);
+        look.font("txtreporttop", "Consolas", 9, false);
         look.font("Text1", "Arial", 12, false);
         look.font("txtitemname", "Arial", 12, false);
         look.font("txtqnt", "Arial", 12, true);

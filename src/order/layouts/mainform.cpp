@@ -57,7 +57,7 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Command100", -1, 3320, 5500, 2240, 480});
         g.push_back({"Label4", -1, 60, 6020, 1400, 560});
         g.push_back({"lbltotamountleft", -1, 1460, 6020, 2500, 560});
-        g.push_back({"Label14", -1, 3980, 6020, 700, 270});
+        g.push_back({"Label14", -1, 3980, 6020, 685, 270});
         g.push_back({"lbltotholder", -1, 4680, 6020, 880, 270});
         g.push_back({"lbltotbeforetax", -1, 4680, 6020, 880, 270});
         g.push_back({"txtdicountholder", -1, 3980, 6310, 1580, 270});
@@ -107,10 +107,12 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         // category page. Every third column is widened on wide screens, so
         // it has room to its right in both: the side-order grid runs as two
         // blocks of three with a gap between, the page has three columns.
-        g.push_back({"Frame2", -1, 5640, 1260, 9660, 5100});
+        // The load stretches Frame2 to the screen's width, so it starts at
+        // the window's left edge, behind the ticket, its grid on the right.
+        g.push_back({"Frame2", -1, 0, 1260, 15300, 5100});
         for (int i = 0; i < 30; ++i) {
             const int col = i % 6;
-            const int l = 60 + col * 1525 + (col >= 3 ? 400 : 0);
+            const int l = 5640 + col * 1525 + (col >= 3 ? 400 : 0);
             const int t = 200 + (i / 6) * 975;
             g.push_back({"cmdsideorder", i, l, t, 1490, 940});
             g.push_back({"txtsideorderQT", i, l + 1490 - 480, t + 940 - 330, 450, 300});
@@ -155,8 +157,10 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Command34", -1, 13940, 8620, 1360, 460});
         g.push_back({"Check3", -1, 8880, 7500, 2780, 260});
         g.push_back({"Check2", -1, 11700, 7500, 3600, 260});
-        g.push_back({"Label19", -1, 5640, 7780, 9660, 110});
-        g.push_back({"Label21", -1, 5640, 7900, 9660, 110});
+        // Two rules the load stretches to the screen's width: across the
+        // whole window, behind everything.
+        g.push_back({"Label19", -1, 0, 7780, 15300, 110});
+        g.push_back({"Label21", -1, 0, 7900, 15300, 110});
 
         // The price keypad: 1 2 3 / 4 5 6 / 7 8 9 / 0 00 0.00.
         const char* keypad[] = {"Command46", "Command45", "Command23", "Command24",
@@ -166,8 +170,8 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
             g.push_back({keypad[i], -1, 5640 + (i % 3) * 930, 8040 + (i / 3) * 730, 900, 700});
 
         // The specials are shown on screens wider than 1526 pixels only, in
-        // the room under this arrangement.
-        g.push_back({"Frame1", -1, 60, 11600, 6840, 2900});
+        // the room to the right of this arrangement.
+        g.push_back({"Frame1", -1, 15420, 1260, 6840, 2900});
         grid(g, "cmdspecials", "txtcmdspecialsQT", "imgmain", 30, 6, 60, 200, 1080, 500, 35);
 
         // Find frame over the grid's foot, the keyboard over the keys.
@@ -194,9 +198,10 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
                                         "Command7"};
         for (int i = 0; i < 5; ++i)
             g.push_back({receiptButtons[i], -1, 5640 + i * 966, 7560, 936, 700});
-        g.push_back({"Text5", -1, 10500, 2760, 3620, 1400});
-        g.push_back({"Command6", -1, 10500, 4220, 3620, 3340});
-        g.push_back({"Command97", -1, 14180, 2400, 1120, 5160});
+        g.push_back({"Text5", -1, 10600, 2760, 2240, 1400});
+        g.push_back({"Command6", -1, 10500, 4220, 2340, 3340});
+        // Widened to 6299 from 1280 pixels, it still ends on the screen.
+        g.push_back({"Command97", -1, 12900, 2400, 1120, 5160});
         g.push_back({"Picture1", -1, 13400, 9100, 1900, 1800});
 
         // The counters, each after its title, and their reset; the page
@@ -244,4 +249,25 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         return g;
     }();
     return g;
+}
+
+const std::vector<OrderScreen::Look>& mainform::looks() const
+{
+    static const std::vector<Look> k = [] {
+        std::vector<Look> k;
+        const LookAdder look{k};
+        // The receipt as printed: its amounts stand in one column.
+        look.font("txtreceipt", "Consolas", 9, false);
+        look.font("txtreporttop", "Consolas", 9, false);
+        return k;
+    }();
+    return k;
+}
+
+const std::vector<OrderScreen::Stacking>& mainform::stacking() const
+{
+    // The stretched frame and rules lie behind everything else.
+    static const std::vector<Stacking> s = {
+        {"Frame2", -1, false}, {"Label21", -1, false}, {"Label19", -1, false}};
+    return s;
 }

@@ -20,8 +20,12 @@ protected:
     int displayTimerInterval() const override { return 1000; }
     int idleTimerInterval() const override { return 60000; }
     bool fitsToScreenWidth() const override { return true; }
+    bool scalesToScreen() const override { return true; }
+    bool fontsFollowScale() const override { return true; }
     Captions captions() const override { return Captions::full; }
     const std::vector<Geometry>& arrangement() const override { return designArrangement(); }
+    const std::vector<Look>& looks() const override;
+    const std::vector<Stacking>& stacking() const override;
 
 private:
     static void keyboard(std::vector<Geometry>& g);
