@@ -142,8 +142,8 @@ TEST_F(BigScreen, EditorSaveKeepsTheTicketTheFrameAndTheWidths)
                               static_cast<QCheckBox*>(s.checkprinkbarccode)})
         EXPECT_TRUE(option->isChecked()) << option->objectName().toStdString();
     EXPECT_EQ(s.List1->ListCount(), 1);
-    EXPECT_FALSE(s.cmdcash->isEnabled());
-    EXPECT_FALSE(s.cmdcredit->isEnabled());
+    EXPECT_TRUE(s.cmdcash->isEnabled()) << "what is due can still be paid";
+    EXPECT_TRUE(s.cmdcredit->isEnabled());
     EXPECT_TRUE(ctl::visible(s.Frame7));
     EXPECT_EQ(ctl::width(s.Text1), widened);
     EXPECT_FALSE(ctl::visible(s.Text9));
