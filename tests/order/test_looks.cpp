@@ -45,6 +45,10 @@ TEST_F(Looks, CaptionsFitTheirControls)
             if (afterSale)
                 paid(s);
             EXPECT_EQ(captionfit::cutCaptions(s.window()), QStringList());
+            // The screen-mode button that "Add2" shows.
+            s.Command106->press();
+            ASSERT_TRUE(s.Command100->isVisible());
+            EXPECT_FALSE(captionfit::isCut(s.Command100));
         }
     }
 }

@@ -54,7 +54,9 @@ const std::vector<OrderScreen::Geometry>& mainform::designArrangement()
         g.push_back({"Command110", -1, 60, 5500, 900, 480});
         g.push_back({"Command111", -1, 980, 5500, 900, 480});
         g.push_back({"Command77", -1, 1900, 5500, 1400, 480});
-        g.push_back({"Command100", -1, 3320, 5500, 2240, 480});
+        // Shown by "Add2" and "Add3"; its long caption takes a small font
+        // and the whole height between the ticket and the totals.
+        g.push_back({"Command100", -1, 3320, 5470, 2240, 540});
         g.push_back({"Label4", -1, 60, 6020, 1400, 560});
         g.push_back({"lbltotamountleft", -1, 1460, 6020, 2500, 560});
         g.push_back({"Label14", -1, 3980, 6020, 685, 270});
@@ -259,6 +261,7 @@ const std::vector<OrderScreen::Look>& mainform::looks() const
         // The receipt as printed: its amounts stand in one column.
         look.font("txtreceipt", "Consolas", 9, false);
         look.font("txtreporttop", "Consolas", 9, false);
+        look.font("Command100", "Arial", 6, false);
         return k;
     }();
     return k;
