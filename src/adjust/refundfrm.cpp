@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/make.h"
 #include "platform/msgbox.h"
+#include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
@@ -292,9 +293,13 @@ void refundfrm::refund(const QString& kind)
     const QString line =
         refund::refundline(target.saledate, number, reason, amounttext, kind, m, mod::recordtail);
     // Only an existing sale file takes a refund: appending would create a
-    // day file that no day close made.
-    const bool recorded =
-        !target.path.isEmpty() && textfile::exists(target.path) && textfile::appendLine(target.path, line);
+    // day file that no day close made. Under the data folder's lock, so a
+    // day close on another register never drops it.
+    bool recorded = false;
+    if (!target.path.isEmpty()) {
+        const datalock::Hold lock;
+        recorded = textfile::exists(target.path) && textfile::appendLine(target.path, line);
+    }
     refund::clearrefundtail(mod::recordtail);
     if (!recorded) {
         msgbox::MsgBox(notrecorded, msgbox::OKOnly);

@@ -35,7 +35,11 @@ void Timer4_Timer(OrderScreen& screen, QString& opendaydate)
         if (screen.Label43->Caption() != mode)
             return;
         resetcounters(screen);
-        report.settle_t();   // pauses this check for a minute, also when it fails
+        // Pauses this check for a minute, also when it fails; the day then
+        // stays open until a later close, and the cashier is told.
+        const dayclose::Result r = report.settle_t();
+        if (r.failed())
+            report.tellclosefailed(r);
         opendaydate = textrules::shortDate(Clock::today());
         return;
     }

@@ -124,9 +124,11 @@ void OrderScreen::closeticket()
     if (!holding) {
         const QList<stockcount::stockchange> changes = stockcount::countdown(ticketLines(), mod::menuitemstock);
         stockcount::applycountdown(changes);
+        // The save brings the counts as the shared files hold them (another
+        // register's sales too); the boxes show them after it.
+        stockcount::savecountsandtell(changes);
         if (!changes.isEmpty())
             refreshstockboxes();
-        stockcount::savecountsandtell(changes);
     }
 
     if (!gratuity)

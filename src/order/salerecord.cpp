@@ -2,10 +2,12 @@
 
 #include "core/moduletables.h"
 #include "platform/charscan.h"
+#include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 
@@ -410,18 +412,73 @@ QString addonrecordline(const QString& saledate, const QString& receiptnumber,
 
 // ---------------------------------------------------------------- receipt number
 
+namespace {
+
+// The receipt numbers taken today: those of today's sale file, read at
+// the first number of the day, and every number this run chose since.
+struct TakenNumbers {
+    QDate day;
+    QSet<QString> numbers;
+};
+
+TakenNumbers& takenNumbers()
+{
+    static TakenNumbers taken;
+    return taken;
+}
+
+QSet<QString>& takenOn(const QDate& day)
+{
+    TakenNumbers& t = takenNumbers();
+    if (t.day != day) {
+        t.day = day;
+        t.numbers.clear();
+        const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
+        bool ok = false;
+        const QString text =
+            textfile::readAll(textfile::dataPath(QStringLiteral("mytodaydata.txt")), &ok);
+        forEachSaleRecord(text, [&](const salerecord& r) {
+            if (r.receiptnumber().startsWith(prefix))
+                t.numbers.insert(r.receiptnumber().trimmed().toString());
+        });
+    }
+    return t.numbers;
+}
+
+// A held order's number of the day it is paid.
+bool isNumberOf(const QString& number, const QDate& day)
+{
+    return number.size() == 14 && number.startsWith(day.toString(QStringLiteral("MMddyyyy")));
+}
+
+} // namespace
+
 receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
                                         const QDateTime& now)
 {
     receiptnumberchoice c;
-    if (fileexists && !ordernumberlabel.isEmpty()) {
+    QSet<QString>& taken = takenOn(now.date());
+    if (fileexists && isNumberOf(ordernumberlabel, now.date())) {
         c.number = ordernumberlabel;
+        taken.insert(c.number);
         return c;
     }
-    c.number = textrules::receiptNumber(now);
+    // Later seconds first; the day's last seconds taken, earlier ones.
+    QDateTime t = now;
+    for (int step : {1, -1}) {
+        if (step == -1) t = now.addSecs(-1);
+        for (; t.date() == now.date(); t = t.addSecs(step)) {
+            c.number = textrules::receiptNumber(t);
+            if (!taken.contains(c.number)) break;
+        }
+        if (t.date() == now.date()) break;
+    }
+    taken.insert(c.number);
     c.setlabel = fileexists;
     return c;
 }
+
+void forgetreceiptnumbers() { takenNumbers() = TakenNumbers{}; }
 
 // ---------------------------------------------------------------- appending
 
@@ -460,6 +517,8 @@ bool appendsalerecord(const QString& path, const QString& line)
 bool writekeptsalerecords()
 {
     QList<KeptLine>& kept = keptLines();
+    if (kept.isEmpty()) return true;
+    const datalock::Hold lock;
     while (!kept.isEmpty()) {
         if (!textfile::appendLine(kept.first().path, kept.first().line)) return false;
         kept.removeFirst();

@@ -289,15 +289,22 @@ QString elementtext(const QString& value);
 // ---------------------------------------------------------------- receipt number
 
 // Field 1 of the next record. When the sale file exists and the order
-// number label is not empty, the label's number (a held order's receipt);
-// otherwise a new number "mmddyyyyhhmmss" from now. When the file exists
-// and the label is empty the label takes the new number (setlabel).
+// number label holds a number of today's date (a held order's receipt),
+// that number. Otherwise a new number "mmddyyyyhhmmss": the first second
+// from now on that no sale of today has taken, by this run or in today's
+// sale file (at the end of the day, the last free second before now), so
+// one register never gives two sales of a day one number. When the file
+// exists and the label holds no number of today (empty, or a held order's
+// of an earlier day), the label takes the new number (setlabel). The
+// number chosen counts as taken.
 struct receiptnumberchoice {
     QString number;
     bool setlabel = false;
 };
 receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
                                         const QDateTime& now);
+// Forgets the numbers taken (a fresh start of the register's state).
+void forgetreceiptnumbers();
 
 // ---------------------------------------------------------------- appending
 
@@ -306,8 +313,10 @@ extern const QString salenotrecordedmessage;
 // What it asks at closing when kept sales still cannot be written.
 QString unwrittensalesquestion(qsizetype count);
 
-// Appends a record line to a sale file, synced to disk. Lines that could not
-// be written before are written first, in order, each to its own file;
+// Appends a record line to a sale file, synced to disk, holding the data
+// folder's lock (another register's day close never falls between).
+// Lines that could not be written before are written first, in order,
+// each to its own file;
 // when one of them (or this line) fails, it and every later line are kept
 // for the next call and false is returned. A kept line is never lost or
 // written twice while the program runs.

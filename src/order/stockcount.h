@@ -39,13 +39,35 @@ bool touchesextraitems(const QList<stockchange>& changes);
 // What a save of the counts did.
 enum class SaveResult { Nothing, Saved, Failed };
 
-// The save after a count-down that changed something: the settings file
-// is rewritten from the tables (without unloading the settings editor or
-// reloading any window, so the sale in progress stays as it is); when
-// extra items were counted, data/itemsdata.txt is rewritten too. Saved
-// only when every file was written; Nothing for an empty list. The tender
-// tells the cashier (savecountsandtell).
+// The save after a count-down that changed something. Registers may share
+// the data folder, so the save holds its lock and changes the files as
+// they stand on disk: each sold slot's count in data/allsetting2.txt (and,
+// for extra items, in data/itemsdata.txt) is lowered by what this sale
+// sold, and nothing else in the files changes: not another register's
+// counts, not a menu edit saved meanwhile. A slot whose count on disk is
+// empty is left alone. The tables then take every count the files hold, so
+// this register's stock boxes and sold-out marks show the other register's
+// sales too. A missing settings file is written whole from the tables. No
+// window is unloaded or reloaded, so the sale in progress stays as it is.
+// Saved only when every file was written (the tables then hold the counts
+// as written; otherwise they keep the count-down); Nothing for an empty
+// list. The tender tells the cashier (savecountsandtell).
 SaveResult savecounts(const QList<stockchange>& changes);
+
+// The two files that hold counts: the settings file (slot s on line
+// settingsfile::firstitemline + s, slots 0..591) and the extra items'
+// file (slot 599 + k on its k-th non-empty line).
+enum class CountFile { Settings, ExtraItems };
+
+// A file's text after a save: each sold slot's count (the item line's
+// fifth field) lowered by what the change sold (before less after), every
+// other byte as it was (line ends become CR LF); and the count of every
+// slot the file holds, as written.
+struct countedfile {
+    QString text;
+    QList<std::pair<qsizetype, QString>> counts;   // slot, count
+};
+countedfile lowercounts(const QString& text, const QList<stockchange>& changes, CountFile file);
 
 // The message shown when a file could not take the new counts.
 extern const QString countsnotsavedmessage;

@@ -1,9 +1,11 @@
 #include "reports/dayclose.h"
 
 #include "order/salerecord.h"
+#include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
+#include <QCryptographicHash>
 #include <QStringView>
 
 namespace dayclose {
@@ -13,9 +15,11 @@ namespace {
 const QString emptyLine = QStringLiteral("\r\n");
 
 Step armedFailure = Step::None;
+Step armedStop = Step::None;
 
 QString saleFileName() { return QStringLiteral("mytodaydata.txt"); }
 QString datesFileName() { return QStringLiteral("data_dates.txt"); }
+QString journalName() { return QStringLiteral("dayclosepending.txt"); }
 
 // How a file name reads in a status text: relative to the program folder.
 QString shown(const QString& name) { return QStringLiteral("data/") + name; }
@@ -30,41 +34,205 @@ bool writeData(Step step, const QString& name, const QString& text)
     return textfile::replaceAll(textfile::dataPath(name), text);
 }
 
-// A file's content before the filing touched it, to put it back.
-struct Saved {
-    QString name;
-    bool existed = false;
-    QString text;
-};
-
-// False when the file is there but cannot be read (a folder in its place).
-bool save(const QString& name, Saved& out)
+// The test hook that plays a power cut right after a step.
+bool stopsAfter(Step step)
 {
-    out.name = name;
+    if (armedStop != step) return false;
+    armedStop = Step::None;
+    return true;
+}
+
+// A file as it was before the filing: false when it is there but cannot
+// be read (a folder in its place).
+bool readOld(const QString& name, bool& existed, QString& text)
+{
     const QString path = textfile::dataPath(name);
-    out.existed = textfile::exists(path);
-    if (!out.existed) {
-        out.text.clear();
-        return true;
-    }
+    existed = textfile::exists(path);
+    text.clear();
+    if (!existed) return true;
     bool ok = false;
-    out.text = textfile::readAll(path, &ok);
+    text = textfile::readAll(path, &ok);
     return ok;
 }
 
-// Puts a saved file back: its old bytes, or no file when it had none.
-bool restore(const Saved& s)
+// "mm-dd-yyyy.txt" of a calendar date.
+bool isDayFileName(const QString& name)
 {
-    const QString path = textfile::dataPath(s.name);
-    if (s.existed) return textfile::replaceAll(path, s.text);
-    return textfile::remove(path);
+    const QDate d = textrules::parseShortDate(name.left(10).replace(u'-', u'/'));
+    return d.isValid() && name == textrules::dateDashed(d) + QStringLiteral(".txt");
 }
 
-// Old text followed by the new lines; a missing final line break in the old
-// text is supplied first, so the seam never merges two lines.
-QString appended(const QString& old, const QString& added)
+QString fingerprint(QStringView text)
 {
-    return textfile::withLastLineEnded(old) + added;
+    return QString::fromLatin1(
+        QCryptographicHash::hash(textfile::toAnsi(text.toString()), QCryptographicHash::Sha1)
+            .toHex());
+}
+
+// What the filing adds to one file: `text` goes in at character (= byte)
+// `at`, the old end of the file. Every file the filing adds to is listed
+// in the close's note before the first of them is written, so a close
+// that stopped half-way can take exactly its own text out again.
+struct Insert {
+    QString name;
+    bool existed = false;
+    qsizetype at = 0;
+    QString text;
+    QString old;   // the file's text before (not noted)
+};
+
+// The close's note, data/dayclosepending.txt: the length and fingerprint of
+// the sale file's text being filed, then one line per insert. It exists
+// only while a filing runs; one left behind means a filing stopped there.
+QString noteText(const QString& daytext, const QList<Insert>& inserts)
+{
+    QString note = QStringLiteral("sale ") + QString::number(daytext.size()) + u' '
+                   + fingerprint(daytext) + emptyLine;
+    for (const Insert& in : inserts)
+        note += QStringLiteral("file ") + QString::number(in.existed ? 1 : 0) + u' '
+                + QString::number(in.at) + u' ' + QString::number(in.text.size()) + u' '
+                + fingerprint(in.text) + u' ' + in.name + emptyLine;
+    return note;
+}
+
+struct NoteEntry {
+    QString name;
+    bool existed = false;
+    qsizetype at = 0;
+    qsizetype size = 0;
+    QString print;
+};
+
+struct Note {
+    qsizetype saleSize = 0;
+    QString salePrint;
+    QList<NoteEntry> entries;
+};
+
+// The note's lines; nothing when a line does not read as the note writes it.
+std::optional<Note> readNote(const QString& text)
+{
+    Note note;
+    bool good = true;
+    bool first = true;
+    textfile::forEachLine(text, [&](QStringView line) {
+        if (line.isEmpty()) return false;
+        const QList<QStringView> f = line.split(u' ');
+        bool ok1 = false, ok2 = false, ok3 = false;
+        if (first) {
+            first = false;
+            note.saleSize = f.size() == 3 && f[0] == u"sale" ? f[1].toLongLong(&ok1) : 0;
+            note.salePrint = f.value(2).toString();
+            good = ok1;
+        } else {
+            NoteEntry e;
+            good = f.size() == 6 && f[0] == u"file";
+            if (good) {
+                e.existed = f[1] == u"1";
+                e.at = f[2].toLongLong(&ok1);
+                e.size = f[3].toLongLong(&ok2);
+                e.print = f[4].toString();
+                e.name = f[5].toString();
+                // Only a day file or the date list: the name came from a file.
+                ok3 = e.name == datesFileName() || isDayFileName(e.name);
+                good = ok1 && ok2 && ok3 && e.at >= 0 && e.size >= 0;
+            }
+            note.entries.append(e);
+        }
+        return !good;
+    });
+    if (!good || first) return std::nullopt;
+    return note;
+}
+
+// Finishes what a filing that stopped half-way left (a power cut, a kill,
+// a failed step). The filing is complete once the sale file no longer
+// starts with the text it filed: then the note only goes. Otherwise each
+// file gets its inserted text taken out again (where it is still there),
+// so the next filing files every sale once. Empty when all is put right;
+// otherwise the file that could not be.
+QString finishEarlierFiling()
+{
+    const QString notePath = textfile::dataPath(journalName());
+    if (!textfile::exists(notePath)) return QString();
+    bool ok = false;
+    const QString noteText = textfile::readAll(notePath, &ok);
+    if (!ok) return journalName();
+    const std::optional<Note> note = readNote(noteText);
+    if (note) {
+        bool existed = false;
+        QString sale;
+        if (!readOld(saleFileName(), existed, sale)) return saleFileName();
+        const bool filed = !(sale.size() >= note->saleSize
+                             && fingerprint(QStringView(sale).left(note->saleSize)) == note->salePrint);
+        for (qsizetype k = note->entries.size() - 1; !filed && k >= 0; --k) {
+            const NoteEntry& e = note->entries[k];
+            QString text;
+            if (!readOld(e.name, existed, text)) return e.name;
+            if (!existed || text.size() < e.at + e.size
+                || fingerprint(QStringView(text).mid(e.at, e.size)) != e.print)
+                continue;   // never written
+            const QString before = text.left(e.at) + text.mid(e.at + e.size);
+            const QString path = textfile::dataPath(e.name);
+            if (!(!e.existed && before.isEmpty() ? textfile::remove(path)
+                                                  : textfile::replaceAll(path, before)))
+                return e.name;
+        }
+    }
+    // A note that does not read as one is none of the filing's.
+    if (!textfile::remove(notePath)) return journalName();
+    return QString();
+}
+
+// The sale date of one line as a day file's date, empty when it has none.
+QString dayOfLine(QStringView line)
+{
+    const qsizetype comma = line.indexOf(u',');
+    const QStringView date = (comma < 0 ? line : line.left(comma)).trimmed();
+    const QDate d = textrules::parseShortDate(date.toString());
+    return d.isValid() ? textrules::dateDashed(d) : QString();
+}
+
+// What one day file takes.
+struct DayBlock {
+    QString dayname;
+    QString text;
+};
+
+// The day's text sorted into day files by the sale date of each line, in
+// the order the dates first appear. A line without a date (an empty line,
+// a damaged line) stays with the line before it (lines before the first
+// dated line with that one). Each block is its lines, each ended by CR LF,
+// and one more CR LF; a text of one date is filed as it stands, followed by
+// CR LF.
+QList<DayBlock> dayBlocks(const QString& daytext, const QString& closedate)
+{
+    QList<QStringView> lines;
+    QStringList days;
+    QString first;
+    bool oneDay = true;
+    textfile::forEachLine(daytext, [&](QStringView line) {
+        lines.append(line);
+        days.append(dayOfLine(line));
+        if (first.isEmpty()) first = days.last();
+        oneDay = oneDay && (days.last().isEmpty() || days.last() == closedate);
+    });
+    if (oneDay) return {{closedate, daytext + emptyLine}};
+
+    // The part after the last line end is no line of its own.
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    QList<DayBlock> blocks;
+    QString day = first;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (!days[k].isEmpty()) day = days[k];
+        qsizetype b = 0;
+        while (b < blocks.size() && blocks[b].dayname != day) ++b;
+        if (b == blocks.size()) blocks.append({day, QString()});
+        blocks[b].text += lines[k];
+        blocks[b].text += emptyLine;
+    }
+    for (DayBlock& blk : blocks) blk.text += emptyLine;
+    return blocks;
 }
 
 Result failure(Result r, Step step, const QString& reason)
@@ -75,17 +243,14 @@ Result failure(Result r, Step step, const QString& reason)
     return r;
 }
 
-// Undoes the writes already made, newest first; the text says what could
-// not be put back.
-QString undo(std::initializer_list<const Saved*> written)
+// A failed step takes back what the filing wrote; the text says what
+// could not be put back (the next filing tries again).
+QString undo()
 {
-    QString problems;
-    for (const Saved* s : written) {
-        if (!restore(*s))
-            problems += QStringLiteral(" ") + shown(s->name)
-                        + QStringLiteral(" could not be put back either.");
-    }
-    return problems;
+    const QString left = finishEarlierFiling();
+    if (left.isEmpty()) return QString();
+    return QStringLiteral(" ") + shown(left)
+           + QStringLiteral(" could not be put back yet; the next close puts it right.");
 }
 
 // Calls f(line) for the non-empty lines of a text from the last to the
@@ -137,6 +302,13 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
 Result fileTheDay()
 {
     Result r;
+    // No other register appends a sale between the read and the emptying.
+    const datalock::Hold lock;
+
+    if (const QString left = finishEarlierFiling(); !left.isEmpty())
+        return failure(r, Step::FinishEarlierClose,
+                       QStringLiteral("Day not closed: an earlier close stopped half-way and ")
+                           + shown(left) + QStringLiteral(" could not be put right."));
 
     // Read the day's sale file.
     const QString salePath = textfile::dataPath(saleFileName());
@@ -151,41 +323,80 @@ Result fileTheDay()
         }
     }
 
-    // The date that names the day file.
+    // The date of the newest sale; none: nothing to file.
     r.dayname = closeDate(r.daytext);
     if (r.dayname.isEmpty()) {
         r.outcome = Outcome::NothingToFile;
         return r;
     }
-    const QString dayFile = r.dayname + QStringLiteral(".txt");
 
-    // The day file, the date list and the emptied sale file go together.
-    Saved day, dates;
-    if (!save(dayFile, day))
-        return failure(r, Step::WriteDayFile,
-                       QStringLiteral("Day not closed: ") + shown(dayFile)
-                           + QStringLiteral(" could not be read."));
-    if (!writeData(Step::WriteDayFile, dayFile, appended(day.text, r.daytext + emptyLine)))
-        return failure(r, Step::WriteDayFile,
-                       QStringLiteral("Day not closed: ") + shown(dayFile)
-                           + QStringLiteral(" could not be written."));
-
-    if (!save(datesFileName(), dates)
-        || !writeData(Step::ListDate, datesFileName(),
-                      appended(dates.text, r.dayname + emptyLine))) {
-        const QString more = undo({&day});
-        return failure(r, Step::ListDate,
-                       QStringLiteral("Day not closed: ") + shown(datesFileName())
-                           + QStringLiteral(" could not be written.") + more);
+    // Each sale goes to the day file of the day it was rung.
+    QList<Insert> inserts;
+    for (const DayBlock& b : dayBlocks(r.daytext, r.dayname)) {
+        Insert in;
+        in.name = b.dayname + QStringLiteral(".txt");
+        if (!readOld(in.name, in.existed, in.old))
+            return failure(r, Step::WriteDayFile,
+                           QStringLiteral("Day not closed: ") + shown(in.name)
+                               + QStringLiteral(" could not be read."));
+        in.at = in.old.size();
+        in.text = textfile::withLastLineEnded(in.old).mid(in.at) + b.text;
+        inserts.append(in);
+        r.daynames.append(b.dayname);
     }
 
-    // An atomic replace: on failure the sale file still holds every sale.
+    // A date already listed (closed before, or by another register) is
+    // not listed again.
+    Insert dates;
+    dates.name = datesFileName();
+    if (!readOld(dates.name, dates.existed, dates.old))
+        return failure(r, Step::ListDate,
+                       QStringLiteral("Day not closed: ") + shown(dates.name)
+                           + QStringLiteral(" could not be read."));
+    QStringList known;
+    textfile::forEachLine(dates.old, [&](QStringView l) { known.append(l.trimmed().toString()); });
+    QString newDates;
+    for (const QString& day : std::as_const(r.daynames))
+        if (!known.contains(day)) {
+            newDates += day + emptyLine;
+            known.append(day);
+        }
+    if (!newDates.isEmpty()) {
+        dates.at = dates.old.size();
+        dates.text = textfile::withLastLineEnded(dates.old).mid(dates.at) + newDates;
+        inserts.append(dates);
+    }
+
+    // The note first: from here on a stop at any step is put right later.
+    if (!writeData(Step::WriteJournal, journalName(), noteText(r.daytext, inserts)))
+        return failure(r, Step::WriteJournal,
+                       QStringLiteral("Day not closed: the data folder could not be written (")
+                           + shown(journalName()) + QStringLiteral(")."));
+    if (stopsAfter(Step::WriteJournal)) return failure(r, Step::WriteJournal, QString());
+
+    for (const Insert& in : std::as_const(inserts)) {
+        const Step step = in.name == datesFileName() ? Step::ListDate : Step::WriteDayFile;
+        if (!writeData(step, in.name, in.old + in.text)) {
+            const QString more = undo();
+            return failure(r, step,
+                           QStringLiteral("Day not closed: ") + shown(in.name)
+                               + QStringLiteral(" could not be written.") + more);
+        }
+        if (stopsAfter(step)) return failure(r, step, QString());
+    }
+
+    // The filing is done once the sale file is emptied (an atomic replace:
+    // on failure it still holds every sale).
     if (!writeData(Step::EmptySaleFile, saleFileName(), emptyLine)) {
-        const QString more = undo({&dates, &day});
+        const QString more = undo();
         return failure(r, Step::EmptySaleFile,
                        QStringLiteral("Day not closed: ") + shown(saleFileName())
                            + QStringLiteral(" could not be emptied.") + more);
     }
+    if (stopsAfter(Step::EmptySaleFile)) return failure(r, Step::EmptySaleFile, QString());
+    // A note left here is cleared by the next filing, which finds the sale
+    // file emptied.
+    textfile::remove(textfile::dataPath(journalName()));
 
     // The held-order files are left alone: an order still held is unpaid,
     // no sale of the day just filed, and stays held into the next one.
@@ -196,18 +407,32 @@ Result fileTheDay()
 Result settle()
 {
     const QString salePath = textfile::dataPath(saleFileName());
-    if (!textfile::exists(salePath)) {
-        Result r;
-        textfile::ensureDataFolder();
-        if (!writeData(Step::CreateSaleFile, saleFileName(), emptyLine))
-            return failure(r, Step::CreateSaleFile,
-                           shown(saleFileName()) + QStringLiteral(" could not be created."));
-        r.outcome = Outcome::SaleFileCreated;
-        return r;
+    {
+        const datalock::Hold lock;   // no sale appended while it is created
+        if (!textfile::exists(salePath)) {
+            Result r;
+            textfile::ensureDataFolder();
+            if (!writeData(Step::CreateSaleFile, saleFileName(), emptyLine))
+                return failure(r, Step::CreateSaleFile,
+                               shown(saleFileName()) + QStringLiteral(" could not be created."));
+            r.outcome = Outcome::SaleFileCreated;
+            return r;
+        }
     }
     return fileTheDay();
 }
 
+QString failureMessage(const Result& r)
+{
+    if (!r.failed()) return QString();
+    if (r.failedStep == Step::CreateSaleFile) return r.reason;
+    return r.reason
+           + QStringLiteral("\nThe day was not closed. The sales are safe: they stay in "
+                            "data/mytodaydata.txt, and the next close files them.");
+}
+
 void failStepOnce(Step step) { armedFailure = step; }
+
+void stopAfterStepOnce(Step step) { armedStop = step; }
 
 } // namespace dayclose

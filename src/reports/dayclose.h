@@ -1,16 +1,22 @@
 #pragma once
-// Filing the day: the day's sale file is copied into the day file of its
-// newest sale date, that date is listed in data_dates.txt, and the sale file
-// is emptied, so the next sale starts a new day. Held orders are unpaid and
-// stay held through the close. QtCore only; the windows call it and show its
-// outcome.
+// Filing the day: each line of the day's sale file is copied into the day
+// file of the day it was rung (its sale date; a line without one goes with
+// the newest sale date), each such date not yet in data_dates.txt is listed
+// there, and the sale file is emptied, so the next sale starts a new day.
+// Held orders are unpaid and stay held through the close. QtCore only; the
+// windows call it and show its outcome.
 //
-// A sale is never lost: the day file, the date list and the emptied sale
-// file change together or not at all. When listing the date or emptying the
-// sale file fails, the day file and the date list get their old bytes back
-// (a day file this filing created is removed), so a retry files the day
-// exactly once.
+// A sale is filed exactly once. The day files, the date list and the
+// emptied sale file change together or not at all: before writing, the
+// filing notes in data/dayclosepending.txt what it is about to add to which
+// file; emptying the sale file completes it, and the note goes. A filing
+// that stops half-way (a failed step, a power cut, a kill) has its added
+// text taken out again, at once or by the next filing, which then files
+// the sale file as it finds it. The filing holds the data folder's lock, so
+// a sale another register appends meanwhile waits and lands after the
+// emptying.
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,10 +25,12 @@ namespace dayclose {
 // The steps of a filing, in the order they run.
 enum class Step {
     None,
+    FinishEarlierClose,  // put right what a filing that stopped half-way left
     ReadSaleFile,     // read the day's sale file whole
-    FindDate,         // the newest line dated month/day/year names the day file
-    WriteDayFile,     // append the day's text + CR LF to data/<mm-dd-yyyy>.txt
-    ListDate,         // append mm-dd-yyyy to data/data_dates.txt
+    FindDate,         // the newest line dated month/day/year is the close date
+    WriteJournal,     // note what the filing adds to which file
+    WriteDayFile,     // append each day's lines + CR LF to data/<mm-dd-yyyy>.txt
+    ListDate,         // append the dates not yet listed to data/data_dates.txt
     EmptySaleFile,    // the day's sale file holds one empty line
     CreateSaleFile,   // (settle only) a missing sale file is created empty
 };
@@ -39,7 +47,8 @@ struct Result {
     Step failedStep = Step::None;
     QString reason;     // what failed, for the report window's status label
     QString daytext;    // the sale file's text as read (empty when it could not be read)
-    QString dayname;    // the day file's date, "mm-dd-yyyy" (empty when none was found)
+    QString dayname;    // the close date, "mm-dd-yyyy" (empty when none was found)
+    QStringList daynames;  // every day file the filing adds to, oldest line first
 
     bool done() const { return outcome == Outcome::Done; }
     bool failed() const { return outcome == Outcome::Failed; }
@@ -69,17 +78,26 @@ enum class CloseCheck {
 CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QString& today,
                       bool screenattached, const QString& clocklabel);
 
-// The filing: read the sale file, find the date, write the day file, list
-// the date, empty the sale file; stops at the
-// first step that fails.
+// The filing: put right an earlier filing that stopped half-way, read the
+// sale file, find the dates, note the writes, write the day files, list the
+// new dates, empty the sale file; stops at the first step that fails.
 Result fileTheDay();
 
 // The manual and scheduled close: a missing sale file is created holding one
 // empty line and nothing else happens (SaleFileCreated); otherwise the filing.
 Result settle();
 
+// What the register tells the cashier when a close failed: the reason and,
+// when the day was not filed, that it was not closed and that the sales
+// are safe in the sale file. Empty when it did not fail.
+QString failureMessage(const Result& r);
+
 // Test hook: the write of the given step fails once, without touching its
 // file, the next time a filing reaches it.
 void failStepOnce(Step step);
+
+// Test hook: the next filing stops right after the given step as if the
+// register had died there: nothing is put back and the note stays.
+void stopAfterStepOnce(Step step);
 
 } // namespace dayclose

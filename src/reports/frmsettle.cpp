@@ -38,7 +38,7 @@ void frmsettle::Command2_Click()
     const dayclose::Result r = report.settle_t();
     if (r.failed()) {
         // Nothing claims the day was closed; the warning stays for a retry.
-        msgbox::MsgBox(r.reason, int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Warning"));
+        msgbox::MsgBox(dayclose::failureMessage(r), int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Warning"));
         return;
     }
     alertbigbox::notify(QStringLiteral("Done"));

@@ -220,9 +220,16 @@ void onedayreport::closeday(dayclose::CloseCheck check)
         pausecheck(getformAs<OrderScreen>());
         [[fallthrough]];
     case CloseCheck::FileAtClockTime: {
+        if (closetried_)
+            break;
+        closetried_ = true;
         const dayclose::Result r = dayclose::fileTheDay();
-        if (r.failed())
+        if (r.failed()) {
+            // The window is hidden at start-up and on the schedule's run:
+            // the cashier must see that the day stays open.
             fail(r.reason);
+            tellclosefailed(r);
+        }
         break;
     }
     }
@@ -231,6 +238,14 @@ void onedayreport::closeday(dayclose::CloseCheck check)
 
 void onedayreport::dodailyreport_t()
 {
+    ++rundepth_;
+    struct RunEnd {
+        onedayreport& w;
+        ~RunEnd()
+        {
+            if (--w.rundepth_ == 0) w.closetried_ = false;
+        }
+    } runend{*this};
     load();
     txtreport1->setText(QString());
     loadstocknote();
@@ -306,6 +321,18 @@ dayclose::Result onedayreport::settle_t()
     }
     unload();
     return r;
+}
+
+void onedayreport::tellclosefailed(const dayclose::Result& r)
+{
+    const QDateTime now = Clock::now();
+    if (r.reason == toldreason_ && toldat_.isValid() && toldat_.secsTo(now) >= 0
+        && toldat_.secsTo(now) < 60)
+        return;
+    toldreason_ = r.reason;
+    toldat_ = now;
+    msgbox::MsgBox(dayclose::failureMessage(r), int(msgbox::OKOnly) | int(msgbox::Exclamation),
+                   QStringLiteral("Warning"));
 }
 
 // ---------------------------------------------------------------- handlers

@@ -5,6 +5,8 @@
 #include "reports/dayclose.h"
 #include "reports/dayfigures.h"
 
+#include <QDateTime>
+
 // The daily report window: today's summary and detailed reports, the last
 // 40 receipts on five pages of eight, the out-of-stock / messages note, and
 // the way to the sale editor and the manual day close.
@@ -75,6 +77,10 @@ public:
     // the day (a missing sale file is only created) and unloads this window.
     // A failure stops it where it happened; the result says which.
     dayclose::Result settle_t();
+    // Tells the cashier that a close failed (dayclose::failureMessage). The
+    // same failure again within a minute (the start runs the close more than
+    // once, each run retries it) is not told again.
+    void tellclosefailed(const dayclose::Result& r);
 
     // Handlers.
     void cmdprint_Click(int Index);
@@ -106,6 +112,12 @@ private:
     dailyreport::ReportInputs inputs() const;
     // The close of the summary run, for what closeCheck found.
     void closeday(dayclose::CloseCheck check);
+    // A run that loads the window runs again inside the load: the day is
+    // filed (or a failed filing told) once per outermost run.
+    int rundepth_ = 0;
+    bool closetried_ = false;
+    QString toldreason_;
+    QDateTime toldat_;
     // Reads the settings, extra items and employees into the tables again.
     void reload();
     void fail(const QString& description);

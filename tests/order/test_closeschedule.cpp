@@ -3,6 +3,7 @@
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
 #include "order/layouts/smallsimple.h"
+#include "reports/dayclose.h"
 #include "support/reportwindowfixture.h"
 
 namespace {
@@ -90,6 +91,35 @@ TYPED_TEST(CloseSchedule, AtTheFirstChangeOfDateTheDayIsFiled)
         this->advanceTo(afterMidnight.addSecs(90));
         EXPECT_TRUE(s.Timer4->Enabled());
         EXPECT_EQ(s.Label33->Caption(), "2");
+    }
+}
+
+TYPED_TEST(CloseSchedule, AScheduledCloseThatCannotWriteSaysSoAndKeepsTheSales)
+{
+    // Both schedules; the data folder refuses the close's first write.
+    struct Case {
+        const char* mode;
+        QDateTime from, to;
+    } cases[] = {
+        {"2 00 AM", beforeTwo, afterTwo},
+        {"0", beforeMidnight, afterMidnight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        this->start(c.mode, c.from, burger + "\r\n");
+        const size_t before = msgbox::shown().size();
+        dayclose::failStepOnce(dayclose::Step::WriteJournal);
+        this->advanceTo(c.to);
+        ASSERT_EQ(msgbox::shown().size(), before + 1);
+        const QString text = msgbox::shown().back().text;
+        EXPECT_TRUE(text.contains("The day was not closed. The sales are safe")) << text.toStdString();
+        EXPECT_EQ(this->readData("mytodaydata.txt"), burger + "\r\n");
+        EXPECT_FALSE(this->dataExists("data_dates.txt"));
+        EXPECT_FALSE(this->dataExists("11-14-2015.txt"));
+
+        // Told once: the checks that follow in the minute and after ask nothing.
+        this->advanceTo(c.to.addSecs(90));
+        EXPECT_EQ(msgbox::shown().size(), before + 1);
     }
 }
 

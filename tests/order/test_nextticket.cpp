@@ -97,6 +97,7 @@ TYPED_TEST(NextTicket, ALineRungOnThePaidScreenBeginsTheNextTicketWhicheverWayIt
          }, "Misc 1:3.00:1:", "3.21"},
     };
     OrderScreen& s = this->screen();
+    int k = 0;
     for (const Case& c : cases) {
         Clock::set(TenderTest::saleTime());
         this->paidsale(s);
@@ -116,7 +117,8 @@ TYPED_TEST(NextTicket, ALineRungOnThePaidScreenBeginsTheNextTicketWhicheverWayIt
         EXPECT_TRUE(r.elements.value(0).text.startsWith(QString::fromLatin1(c.first)))
             << c.how << ": " << r.line().toStdString();
         EXPECT_TRUE(r.elements.value(1).itemname.startsWith(u"---")) << c.how;
-        EXPECT_EQ(r.receiptnumber(), u"11142015103100") << c.how;
+        // Each case pays at 10:31:00; a second already given takes the next.
+        EXPECT_EQ(r.receiptnumber(), QStringLiteral("1114201510310%1").arg(k++)) << c.how;
         EXPECT_EQ(r.payment.text, QStringLiteral("Cash:") + QString::fromLatin1(c.total)) << c.how;
         EXPECT_EQ(r.totalwithtax(), QString::fromLatin1(c.total)) << c.how;
         EXPECT_FALSE(s.txtreceipt->Text().contains("1.00")) << c.how;

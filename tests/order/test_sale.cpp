@@ -102,6 +102,22 @@ TYPED_TEST(Sale, EnterCompletesTheSaleWithRecordReceiptAndChange)
     EXPECT_EQ(s.lbltotamountleft->Caption(), "0.14");
 }
 
+TYPED_TEST(Sale, SalesRungInOneSecondTakeEachANumberOfItsOwn)
+{
+    OrderScreen& s = this->screen();
+    QStringList expected;
+    for (int k = 0; k < 10; ++k) {
+        this->click(s.lblmainmenu(12));
+        this->pay(s, "500");
+        expected << QStringLiteral("1114201510300%1").arg(k);
+        EXPECT_TRUE(s.txtreporttop->Text().contains("Receipt # " + expected.last()));
+    }
+    QStringList numbers;
+    for (const QString& l : this->saleLines())
+        numbers << l.section(u',', 1, 1);
+    EXPECT_EQ(numbers, expected);
+}
+
 TYPED_TEST(Sale, PartPaymentThenTheRestByCard)
 {
     OrderScreen& s = this->screen();

@@ -389,15 +389,40 @@ TEST_F(SaleRecordTest, ReceiptNumberRule)
     };
     const Case cases[] = {
         {true, "", "11142015103000", true},
-        {true, "01022015090000", "01022015090000", false},   // a held order's number
-        {false, "01022015090000", "11142015103000", false},  // a new file never takes the label
+        {true, "11142015090000", "11142015090000", false},   // a held order's number of today
+        {true, "01022015090000", "11142015103000", true},    // held on an earlier day: today's number
+        {false, "11142015090000", "11142015103000", false},  // a new file never takes the label
         {false, "", "11142015103000", false},
     };
     for (const Case& c : cases) {
+        forgetreceiptnumbers();
         const receiptnumberchoice r = choosereceiptnumber(c.exists, c.label, saleTime());
-        EXPECT_EQ(r.number, c.number);
-        EXPECT_EQ(r.setlabel, c.setlabel);
+        EXPECT_EQ(r.number, c.number) << c.label.toStdString();
+        EXPECT_EQ(r.setlabel, c.setlabel) << c.label.toStdString();
     }
+}
+
+TEST_F(SaleRecordTest, NoTwoSalesOfADayShareAReceiptNumber)
+{
+    // Today's sale file already holds the numbers of 10:30:00 and 10:30:02
+    // (the register was restarted); a number of another day is no matter.
+    writeData("mytodaydata.txt", "11/14/2015,11142015103000,x\r\n11/14/2015,11142015103002,y\r\n"
+                                 "11/13/2015,11132015103003,z\r\n");
+    QStringList numbers;
+    for (int k = 0; k < 4; ++k)
+        numbers << choosereceiptnumber(true, QString(), saleTime()).number;
+    EXPECT_EQ(numbers, (QStringList{"11142015103001", "11142015103003", "11142015103004",
+                                    "11142015103005"}));
+    // A held order paid today keeps its own number.
+    EXPECT_EQ(choosereceiptnumber(true, "11142015090000", saleTime()).number, "11142015090000");
+
+    // The day's last second taken: the free second before it, on the same day.
+    const QDateTime last(QDate(2015, 11, 14), QTime(23, 59, 59));
+    EXPECT_EQ(choosereceiptnumber(true, QString(), last).number, "11142015235959");
+    EXPECT_EQ(choosereceiptnumber(true, QString(), last).number, "11142015235958");
+
+    // The next day starts afresh.
+    EXPECT_EQ(choosereceiptnumber(true, QString(), saleTime().addDays(1)).number, "11152015103000");
 }
 
 TEST_F(SaleRecordTest, StockLeftOfSlot)

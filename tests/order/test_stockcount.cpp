@@ -156,6 +156,43 @@ TEST_F(StockSave, FailedItemsFileIsNotReportedAsSaved)
     EXPECT_EQ(messages(), QStringList({stockcount::countsnotsavedmessage}));
 }
 
+TEST_F(StockSave, TheSaveLowersOnlyTheSoldCountsOfTheFileOnDisk)
+{
+    // Meanwhile the other register sold 3 Fries, counted slot 40 and
+    // renamed slot 12; its extra item Chips sold 1.
+    QStringList lines = textfile::splitLines(QString::fromLatin1(readData("allsetting2.txt")));
+    auto setfield = [&](int slot, int field, const QString& value) {
+        QStringList f = lines[settingsfile::firstitemline + slot].split(u'~');
+        f[field] = value;
+        lines[settingsfile::firstitemline + slot] = f.join(u'~');
+    };
+    setfield(35, extraitems::fStock, "7");
+    setfield(40, extraitems::fStock, "5");
+    setfield(12, extraitems::fName, "Stew");
+    const QString theirs = lines.join("\r\n");
+    writeData("allsetting2.txt", theirs.toLatin1());
+    writeData("itemsdata.txt", "Cola~1.50~~~20~1~111~~~~\r\nChips~2.00~~~4~1~222~~~~\r\n\r\n");
+
+    // This register sells 2 Fries and 2 Chips from its own tables.
+    const QString name12 = mod::menuitemname[12];
+    const auto changes =
+        stockcount::countdown({row("9.00", "2", "35"), row("4.00", "2", "600")}, mod::menuitemstock);
+    stockcount::applycountdown(changes);
+    EXPECT_EQ(mod::menuitemstock[35], "8");
+    EXPECT_TRUE(stockcount::savecountsandtell(changes));
+
+    setfield(35, extraitems::fStock, "5");
+    EXPECT_EQ(QString::fromLatin1(readData("allsetting2.txt")), lines.join("\r\n"));
+    EXPECT_EQ(readData("itemsdata.txt"),
+              "Cola~1.50~~~20~1~111~~~~\r\nChips~2.00~~~2~1~222~~~~\r\n\r\n");
+    // The tables take the counts on disk, not the other register's edits.
+    EXPECT_EQ(mod::menuitemstock[35], "5");
+    EXPECT_EQ(mod::menuitemstock[40], "5");
+    EXPECT_EQ(mod::menuitemstock[600], "2");
+    EXPECT_EQ(mod::menuitemname[12], name12);
+    EXPECT_TRUE(saidsaved());
+}
+
 TEST_F(StockSave, NothingCountedNothingSaved)
 {
     const QByteArray before = readData("allsetting2.txt");

@@ -1,6 +1,7 @@
 #include "reports/dayclose.h"
 #include "reports/sampleday.h"
 #include "support/rulesfixture.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,8 +53,10 @@ TEST_F(DayCloseTest, FilesTheDayUnderItsNewestDateAndEmptiesTheSaleFile)
     EXPECT_EQ(r.daytext, QString::fromLatin1(sampleday::text()));
     EXPECT_TRUE(r.reason.isEmpty());
     expectFiledOnce();
-    // Only the listed files: no temporary file is left beside them.
-    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files).size(), 4);
+    // Only the listed files and the data folder's lock: no temporary file
+    // or close note is left beside them.
+    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files).size(), 5);
+    EXPECT_TRUE(dataExists("register.lock"));
 }
 
 TEST_F(DayCloseTest, AnExistingDayFileIsAppendedTo)
@@ -211,7 +214,8 @@ TEST_F(DayCloseTest, SettleCreatesAMissingSaleFileAndWritesNothingElse)
     EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
     EXPECT_FALSE(dataExists("data_dates.txt"));
     EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held order line\r\n"));
-    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(dataFile("")).entryList(QDir::Files),
+              (QStringList{"mytodaydata.txt", "opentablefile7.txt", "register.lock"}));
 
     writeData("mytodaydata.txt", sampleday::text());
     EXPECT_TRUE(dayclose::settle().done());
@@ -249,6 +253,116 @@ TEST(CloseCheck, ByModeNewestRecordAndClockLabel)
     for (const Case& c : cases)
         EXPECT_EQ(dayclose::closeCheck(c.mode, c.daytext, c.today, c.attached, c.clock), c.expected)
             << c.mode << " / " << c.today << " / " << c.attached;
+}
+
+} // namespace
+
+namespace {
+
+// Sales of two days in one sale file: a close that failed on the first
+// day, then a sale rung on the next.
+const QByteArray dayOne = "12/4/2026,12042026100000,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n"
+                          "12/4/2026,12042026100001,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n";
+const QByteArray dayTwo = "12/5/2026,12052026090000,Pie:2.00:1::0:0.00:::#Cash:2.00\r\n";
+
+class DayCloseDatesTest : public DayCloseTest {
+protected:
+    void SetUp() override
+    {
+        DayCloseTest::SetUp();
+        writeData("mytodaydata.txt", "\r\n" + dayOne + dayTwo);
+    }
+
+    // Every sale once, each under the day it was rung; each date listed once.
+    void expectEachSaleOnce(const QByteArray& datesBefore = QByteArray())
+    {
+        EXPECT_EQ(readData("12-04-2026.txt"), "\r\n" + dayOne + "\r\n");
+        EXPECT_EQ(readData("12-05-2026.txt"), dayTwo + "\r\n");
+        EXPECT_EQ(readData("data_dates.txt"), datesBefore + "12-04-2026\r\n12-05-2026\r\n");
+        EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+        EXPECT_FALSE(dataExists("dayclosepending.txt"));
+    }
+};
+
+TEST_F(DayCloseDatesTest, EachSaleIsFiledUnderTheDayItWasRung)
+{
+    const dayclose::Result r = dayclose::fileTheDay();
+    ASSERT_EQ(r.outcome, Outcome::Done);
+    EXPECT_EQ(r.dayname, "12-05-2026");
+    EXPECT_EQ(r.daynames, (QStringList{"12-04-2026", "12-05-2026"}));
+    expectEachSaleOnce();
+}
+
+TEST_F(DayCloseDatesTest, ADateAlreadyListedIsNotListedAgain)
+{
+    // Closed before (the first close of the day, or the other register's).
+    writeData("data_dates.txt", "12-03-2026\r\n12-04-2026");
+    writeData("12-04-2026.txt", "12/4/2026,12042026080000,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n\r\n");
+    ASSERT_TRUE(dayclose::fileTheDay().done());
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("12-03-2026\r\n12-04-2026\r\n12-05-2026\r\n"));
+    EXPECT_EQ(readData("12-04-2026.txt"),
+              "12/4/2026,12042026080000,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n\r\n\r\n" + dayOne
+                  + "\r\n");
+
+    // More sales of a listed day, closed again: the date still stands once.
+    writeData("mytodaydata.txt", "\r\n" + dayTwo);
+    ASSERT_TRUE(dayclose::fileTheDay().done());
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("12-03-2026\r\n12-04-2026\r\n12-05-2026\r\n"));
+    EXPECT_EQ(readData("12-05-2026.txt"), dayTwo + "\r\n\r\n" + dayTwo + "\r\n");
+}
+
+TEST_F(DayCloseDatesTest, AFilingStoppedAtAnyStepIsFiledOnceByTheNext)
+{
+    // A stop right after a step is a power cut there: every write before
+    // it is on the disk, nothing after it is.
+    for (Step step : {Step::WriteJournal, Step::WriteDayFile, Step::ListDate, Step::EmptySaleFile}) {
+        SCOPED_TRACE(int(step));
+        for (const char* name : {"12-04-2026.txt", "12-05-2026.txt", "data_dates.txt"})
+            QFile::remove(dataFile(name));
+        writeData("data_dates.txt", "12-01-2026\r\n");
+        writeData("mytodaydata.txt", "\r\n" + dayOne + dayTwo);
+
+        dayclose::stopAfterStepOnce(step);
+        const dayclose::Result stopped = dayclose::fileTheDay();
+        EXPECT_EQ(stopped.failedStep, step);
+        EXPECT_TRUE(dataExists("dayclosepending.txt"));
+
+        // The register starts again; the next close finds the note.
+        const dayclose::Result r = dayclose::fileTheDay();
+        EXPECT_EQ(r.outcome, step == Step::EmptySaleFile ? Outcome::NothingToFile : Outcome::Done);
+        expectEachSaleOnce("12-01-2026\r\n");
+    }
+}
+
+TEST_F(DayCloseDatesTest, ASaleAppendedAfterAStoppedFilingIsFiledWithTheRest)
+{
+    // The other register rings on while this one is down.
+    const QByteArray later = "12/5/2026,12052026090500,Pie:2.00:1::0:0.00:::#Cash:2.00\r\n";
+    dayclose::stopAfterStepOnce(Step::WriteDayFile);
+    dayclose::fileTheDay();
+    ASSERT_TRUE(textfile::appendLine(dataFile("mytodaydata.txt"), QString::fromLatin1(later.chopped(2))));
+
+    ASSERT_TRUE(dayclose::fileTheDay().done());
+    EXPECT_EQ(readData("12-04-2026.txt"), "\r\n" + dayOne + "\r\n");
+    EXPECT_EQ(readData("12-05-2026.txt"), dayTwo + later + "\r\n");
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("12-04-2026\r\n12-05-2026\r\n"));
+    EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+}
+
+TEST_F(DayCloseDatesTest, TheFailureMessageSaysTheDayWasNotClosedAndTheSalesAreSafe)
+{
+    dayclose::failStepOnce(Step::ListDate);
+    const dayclose::Result r = dayclose::fileTheDay();
+    ASSERT_TRUE(r.failed());
+    // Both day files are taken back.
+    EXPECT_FALSE(dataExists("12-04-2026.txt"));
+    EXPECT_FALSE(dataExists("12-05-2026.txt"));
+    EXPECT_FALSE(dataExists("dayclosepending.txt"));
+    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n" + dayOne + dayTwo);
+    const QString message = dayclose::failureMessage(r);
+    EXPECT_TRUE(message.contains("data/data_dates.txt could not be written")) << message.toStdString();
+    EXPECT_TRUE(message.contains("The day was not closed. The sales are safe")) << message.toStdString();
+    EXPECT_TRUE(dayclose::failureMessage(dayclose::Result{}).isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/alertbigbox.h"
 #include "app/frmsplash.h"
 #include "platform/textfile.h"
+#include "reports/dayclose.h"
 #include "reports/frmsettle.h"
 #include "support/reportwindowfixture.h"
 #include "reports/sampleday.h"
@@ -176,6 +177,37 @@ TEST_F(SummaryRunTest, StartingTheNormalScreenOnANewDayFilesOnce)
     expectFiledOnce();
     EXPECT_TRUE(form<mainform>().Timer4->Enabled());
     EXPECT_FALSE(form<mainform>().Timer5->Enabled());
+}
+
+TEST_F(SummaryRunTest, AStartThatCannotCloseTheDaySaysSoAndFilesEachDayLater)
+{
+    // Day 1's sales; the start on day 2 cannot write day 1's file.
+    forms::resetAll();
+    newDay();
+    ASSERT_TRUE(QDir().mkpath(dataFile("11-14-2015.txt")));
+    form<frmsplash>().show();
+    form<frmsplash>().Command1->press();
+    // The start runs the close more than once: told once.
+    int told = 0;
+    for (const msgbox::Shown& m : msgbox::shown())
+        told += m.text.contains("The day was not closed. The sales are safe") ? 1 : 0;
+    EXPECT_EQ(told, 1) << messages().join(" | ").toStdString();
+    EXPECT_EQ(readData("mytodaydata.txt"), sampleday::text());
+    EXPECT_FALSE(dataExists("data_dates.txt"));
+    EXPECT_EQ(readData("opentablefile7.txt"), QByteArray("held\r\n"));
+    ASSERT_TRUE(QDir(dataFile("11-14-2015.txt")).removeRecursively());
+
+    // Room again; a sale rung on day 2, then a start on day 3.
+    const QByteArray daytwo = "11/15/2015,11152015090000,Tea:1.00:1::0:0.00:::#Cash:1.00,1.00,0,0.00,3,,,,,,,,,,,0,0,0,0,,,,,,,,,,,";
+    ASSERT_TRUE(textfile::appendLine(dataFile("mytodaydata.txt"), QString::fromLatin1(daytwo)));
+    forms::resetAll();
+    Clock::set(QDateTime(QDate(2015, 11, 16), QTime(8, 0)));
+    form<frmsplash>().show();
+    form<frmsplash>().Command1->press();
+    EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
+    EXPECT_EQ(readData("11-15-2015.txt"), daytwo + "\r\n\r\n");
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-14-2015\r\n11-15-2015\r\n"));
+    EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
 }
 
 TEST_F(SummaryRunTest, TheManualCloseFilesPausesAndSaysDone)

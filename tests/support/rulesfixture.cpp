@@ -14,6 +14,7 @@ void RulesTest::SetUp()
     QDir(dir_.path()).mkpath(QStringLiteral("data"));
     resetModuleTables();
     sales::clearkeptsalerecords();
+    sales::forgetreceiptnumbers();
     Clock::useVirtual(startTime());
 }
 
