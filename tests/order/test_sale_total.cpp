@@ -139,7 +139,7 @@ TYPED_TEST(SaleTotal, GratuityAndExtraTaxFollowTheWholeTicket)
     EXPECT_TRUE(r.ticketelements().contains(u"10% Gratuity:0.54:"))
         << r.ticketelements().toString().toStdString();
     EXPECT_EQ(textrules::format00(textrules::leadingNumber(r.extrataxamount(1).toString())), "0.50")
-        << "a tenth of 5.40 less 0.40 tax";
+        << "a tenth of the 5.00 taxed line";
 }
 
 } // namespace
