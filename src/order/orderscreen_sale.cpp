@@ -226,6 +226,7 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
 
     // From here the due label shows the change, not the ticket.
     salecompleted = true;
+    ticketclosed = false;
     Label4->setCaption(changeCaption);
     lbltotamountleft->setCaption(format00(tendered - due));
     const QString change = lbltotamountleft->Caption();

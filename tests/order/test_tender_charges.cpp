@@ -1,6 +1,7 @@
 // What the tender charges beyond the lines rung, on each of the four order
-// screens: the extra taxes, which split the tax the ticket was charged.
-// Receipt, record and daily report agree with what was taken.
+// screens: the gratuity, taken once per ticket as part of what is due, and
+// the extra taxes, which split the tax the ticket was charged. Receipt,
+// record and daily report agree with what was taken.
 #include "order/salerecord.h"
 #include "platform/textrules.h"
 #include "reports/onedayreport.h"
@@ -57,6 +58,85 @@ protected:
     }
 };
 TYPED_TEST_SUITE(TenderCharges, Layouts);
+
+// Gratuity 18 % over 20 on a 35.22 ticket: 6.34 is charged with it, so
+// 41.56 is due. An amount that covered the ticket alone becomes a part
+// payment; the rest is taken by the next tender, which adds no second
+// gratuity, closing lines or stock count.
+TYPED_TEST(TenderCharges, GratuityIsChargedOncePerTicket)
+{
+    this->settings([] {
+        mod::optiontexts[mod::text::gratuity] = "18";
+        mod::optiontexts[mod::text::gratuityover] = "20";
+    });
+    struct Case {
+        const char* name;
+        const char* button;
+        const char* typed;       // the amount tendered, as digits
+        const char* stilldue;    // after that tender; nullptr: the sale is complete
+        const char* parts;       // the record's part payments
+        const char* payment;     // its final payment
+        const char* change;
+    };
+    const Case cases[] = {
+        {"cash with change", "cmdcash", "5000", nullptr, "", "Cash:41.56", "8.44"},
+        {"card above what is due", "cmdcredit", "5000", nullptr, "", "Credit:41.56", "0.00"},
+        {"nothing typed", "cmdcash", "", nullptr, "", "Cash:41.56", "0.00"},
+        {"cash covering the ticket, not the gratuity", "cmdcash", "4000", "1.56", "Cash:40.00~",
+         "Cash:1.56", "0.00"},
+        {"card covering the ticket, not the gratuity", "cmdcredit", "3600", "5.56", "Credit:36.00~",
+         "Cash:5.56", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderScreen& s = this->screen();
+        s.Command3->press();
+        this->writeData("mytodaydata.txt", "\r\n");
+        mod::menuitemstock[35] = "10";
+
+        // Fries 4.50 untaxed, and 28.71 with 2.01 tax: 35.22.
+        this->press(s, "cmdsideorder(5)");
+        this->enter(s, "2871");
+        ASSERT_EQ(s.lbltotamountleft->Caption(), "35.22");
+
+        this->tendered(s, QString::fromLatin1(c.typed));
+        this->press(s, c.button);
+        if (c.stilldue) {
+            EXPECT_TRUE(this->saleLines().isEmpty()) << "a part payment records nothing yet";
+            EXPECT_EQ(s.Label4->Caption(), "Total:");
+            EXPECT_EQ(s.lbltotamountleft->Caption(), QString::fromLatin1(c.stilldue));
+            EXPECT_EQ(s.lbltotholder->Caption(), "41.56");
+            EXPECT_TRUE(ctl::enabled(s.cmdcash));
+            s.cmdcash->press();
+        }
+
+        ASSERT_EQ(this->saleLines().size(), 1);
+        const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));
+        EXPECT_EQ(r.totalwithtax(), u"41.56");
+        EXPECT_EQ(r.taxtotal(), u"2.01");
+        EXPECT_EQ(r.changedue().toString(), QString::fromLatin1(c.change));
+        EXPECT_TRUE(r.ticketelements().startsWith(QString::fromLatin1(c.parts) + "Fries:"))
+            << r.ticketelements().toString().toStdString();
+        EXPECT_EQ(r.payment.text.toString(), QString::fromLatin1(c.payment));
+        EXPECT_EQ(textrules::format00(r.cashpaid() + r.cardpaid()), "41.56");
+        EXPECT_EQ(this->elementsNamed(r, u"18% Gratuity"), 1);
+        EXPECT_EQ(this->elementsNamed(r, u"!default"), 1) << "the closing lines once";
+        EXPECT_TRUE(r.ticketelements().contains(u"#18% Gratuity:6.34:::0.00:0.00::"));
+        EXPECT_EQ(mod::menuitemstock[35], "9") << "the stock counted once";
+
+        const QStringList body = this->receipt(s);
+        EXPECT_TRUE(body.contains(pad("18% Gratuity", "6.34"))) << body.join('\n').toStdString();
+        EXPECT_TRUE(body.contains(pad("Total:", "41.56")));
+        EXPECT_TRUE(body.contains(pad("Change:", QString::fromLatin1(c.change))));
+        EXPECT_EQ(s.lbltotamountleft->Caption(), QString::fromLatin1(c.change));
+
+        // The tips the report books were taken, and the rest is the ticket.
+        const QStringList report = this->dailyreport(s);
+        EXPECT_TRUE(report.contains("Total Tips:\t6.34")) << report.join('\n').toStdString();
+        EXPECT_TRUE(report.contains("Gross w/o Tip:\t35.22"));
+        EXPECT_TRUE(report.contains("Total W/Tax:\t41.56"));
+    }
+}
 
 // GST 0.05 and PST 0.03 make the main rate 0.08. A tax-free 1.00 item
 // carries none of them; the two taxed lines' 0.72 is split 0.45 + 0.27.
