@@ -651,8 +651,9 @@ private:
     // The tender's steps.
     void runtender(tender::kind k);
     CommandButton* tenderbutton(tender::kind k);
-    // Appends the closing lines of a full payment: entry boxes, gratuity,
-    // the stock count-down and its save, the info lines, the customer.
+    // Appends the closing lines of a full payment: entry boxes, gratuity
+    // (charged: what is due grows by it), the stock count-down and its
+    // save, the info lines, the customer. Once per ticket.
     void closeticket();
     void refreshstockboxes();
     // The first slot of the category page shown in Frame4.
@@ -678,6 +679,10 @@ private:
     // A sale was completed and the ticket not cleared since: the texts of
     // that sale still stand in stufftowritetofile and txtreceipt.
     bool salecompleted = false;
+    // The tender closed the ticket (closing lines, gratuity, stock) and the
+    // sale is not completed yet: the gratuity made the payment a part
+    // payment, and the next tender takes the rest without closing again.
+    bool ticketclosed = false;
     // What was due while the amount box shows the change only; empty when
     // it shows none.
     QString previewdue;

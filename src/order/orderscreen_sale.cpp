@@ -226,6 +226,7 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
 
     // From here the due label shows the change, not the ticket.
     salecompleted = true;
+    ticketclosed = false;
     Label4->setCaption(changeCaption);
     lbltotamountleft->setCaption(format00(tendered - due));
     const QString change = lbltotamountleft->Caption();
@@ -243,11 +244,10 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     if (!holding)
         updatecustomertotals();
 
-    // The receipt body below the part payments.
-    for (int k = 0; k < mod::tax::extracount; ++k)
-        if (const int at = mod::tax::extraname(k); at < mod::taxsettings.size())
-            mod::taxsettings[at] = escapeComma(mod::taxsettings[at]);
-    const std::array<sales::extratax, 3> extras = sales::extrataxesfromsettings();
+    // The receipt body below the part payments. The extra taxes' names stay
+    // in the settings as the manager typed them; the record escapes its copy.
+    std::array<sales::extratax, 3> extras = sales::extrataxesfromsettings();
+    sales::splitextrataxes(extras, rows, mod::taxentry(mod::tax::main), taxholder);
     receipttext::receiptsale receipt;
     receipt.rows = shown;
     receipt.hideusers = Check3->isChecked();
@@ -256,8 +256,7 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     receipt.discounts = txtdicountholder->Text();
     for (int k = 0; k < 3; ++k) {
         const sales::extratax& t = extras[size_t(k)];
-        receipt.extrataxes[size_t(k)] = {t.name, t.rate,
-                                         sales::extrataxamount(t.rate, lbltotholder->Caption(), taxholder)};
+        receipt.extrataxes[size_t(k)] = {t.name, t.rate, t.amount};
     }
     receipt.taxtotal = taxholder;
     receipt.totalwithtax = lbltotholder->Caption();

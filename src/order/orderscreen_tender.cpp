@@ -69,7 +69,8 @@ void OrderScreen::runtender(tender::kind k)
             chooser.Label1->setCaption(tender::kindname(k));
             return;
         }
-        closeticket();
+        if (!ticketclosed)
+            closeticket();
     }
 
     // The caption tells the Enter handler how to take the amount: exactly
@@ -106,19 +107,27 @@ void OrderScreen::runtender(tender::kind k)
 
 void OrderScreen::closeticket()
 {
+    ticketclosed = true;
     txtitemname->setText(lblcurcashier->Caption());
     txtprice->setText(QString());
     Text1->setText(QString());
     txtdiscount->setText(QStringLiteral("0"));
 
-    // The gratuity is an information line for the reports; it is not
-    // charged.
+    // The gratuity is charged on the whole ticket: from here on it is part
+    // of what is due (and of the ticket's total, which follows), so an
+    // amount that covered the ticket alone may now be a part payment. A
+    // held order is not paid yet: its gratuity comes when it is.
     const std::optional<tender::gratuity> gratuity =
-        tender::gratuityfor(mod::gratuitypercent, mod::gratuitythreshold, lbltotholder->Caption());
+        holding ? std::nullopt
+                : tender::gratuityfor(mod::gratuitypercent, mod::gratuitythreshold,
+                                      lbltotholder->Caption());
     if (gratuity) {
         txtitemname->setText(gratuity->text);
         for (const tender::infoline& l : tender::gratuitylines(lblcurcashier->Caption(), *gratuity))
             addticketline(l.amount, l.text);
+        lbltotamountleft->setCaption(
+            textrules::format00(leadingNumber(lbltotamountleft->Caption()) + gratuity->amount));
+        updateBeforeTaxTotal();
     }
 
     if (!holding) {

@@ -85,6 +85,7 @@ void OrderScreen::emptyticket()
     txtdiscount->setText(QStringLiteral("0"));
     txtqnt->setText(QStringLiteral("0"));
     clearTicket();
+    ticketclosed = false;
     taxholder = 0;
     lbltotamountleft->setCaption(zero00);
     txtprice->setText(QString());

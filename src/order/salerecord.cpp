@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace sales {
 
@@ -286,11 +287,48 @@ std::array<extratax, 3> extrataxesfromsettings()
     return t;
 }
 
-double extrataxamount(const QString& rate, const QString& totalwithtax, double taxtotal)
+void splitextrataxes(std::array<extratax, 3>& taxes, const QList<ticketrow>& rows,
+                     const QString& mainrate, double taxtotal)
 {
-    const double net = textrules::roundCents(textrules::leadingNumber(totalwithtax))
-                       - textrules::roundCents(taxtotal);
-    return net * textrules::toNumber(rate).value_or(0.0);
+    using textrules::leadingNumber;
+    using textrules::roundCents;
+    // Rates are compared as the ticket writes them (plain numbers), with
+    // room for the binary rest of a sum such as 0.05 + 0.03.
+    const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    const std::optional<double> main = textrules::toNumber(mainrate);
+
+    double net = 0;
+    double othertax = 0;
+    bool anymain = false;
+    for (const ticketrow& row : rows) {
+        const double rate = leadingNumber(row.taxrate);
+        if (rate == 0) continue;
+        const double amount = leadingNumber(row.amount);
+        if (main && same(rate, *main)) {
+            net += amount;
+            anymain = true;
+        } else {
+            othertax += roundCents(amount * rate);
+        }
+    }
+
+    double ratesum = 0;
+    int last = -1;
+    for (size_t k = 0; k < taxes.size(); ++k) {
+        extratax& t = taxes[k];
+        const double rate = t.applies() ? textrules::toNumber(t.rate).value_or(0.0) : 0.0;
+        t.amount = anymain ? roundCents(net * rate) : 0.0;
+        ratesum += rate;
+        if (rate != 0) last = int(k);
+    }
+    if (!anymain || last < 0 || !same(ratesum, *main)) return;
+
+    // The main rate is the extra taxes together: they split what was
+    // charged, and the last one takes what rounding each left over.
+    double before = 0;
+    for (int k = 0; k < last; ++k) before += taxes[size_t(k)].amount;
+    taxes[size_t(last)].amount =
+        roundCents(roundCents(roundCents(taxtotal) - othertax) - before);
 }
 
 QString partpaymenttext(const QString& kind, double tendered)
@@ -380,9 +418,7 @@ QString salerecordtext(const completedsale& sale)
     for (int f = 14; f <= 25; ++f) addField(out, tailField(sale.tail, f));
     for (const extratax& t : sale.extrataxes) {                // 26..31
         addField(out, t.name);
-        addField(out, t.applies() ? textrules::plainNumber(extrataxamount(
-                                        t.rate, sale.totalwithtax, sale.taxtotal))
-                                  : QString());
+        addField(out, t.applies() ? textrules::plainNumber(t.amount) : QString());
     }
     return textrules::escapeNewline(out);
 }

@@ -227,17 +227,27 @@ struct ticketrow : TicketLine {
 // stockleft; empty when the slot text is empty, not a number or not a slot.
 QString stockleftofslot(const QString& menuslot);
 
-// One extra tax of the settings: name and rate as the settings hold them.
+// One extra tax of the settings: name and rate as the settings hold them,
+// and its share of a sale's tax.
 struct extratax {
     QString name;
     QString rate;
+    double amount = 0;   // to cents, once splitextrataxes has run
     bool applies() const { return !name.isEmpty() || !rate.isEmpty(); }
 };
-// The three extra taxes of the settings (names and rates in mod::taxsettings).
+// The three extra taxes of the settings (names and rates in mod::taxsettings),
+// their amounts 0.
 std::array<extratax, 3> extrataxesfromsettings();
-// Amount of one extra tax: (total with tax to cents - tax to cents) x rate;
-// a rate that is empty or not a number counts as 0.
-double extrataxamount(const QString& rate, const QString& totalwithtax, double taxtotal);
+// Fills in each extra tax's amount for a sale: its rate (empty or not a
+// number: 0) times the net amount of the rows taxed at the main rate,
+// rounded to cents. Rows without tax, rows at a rate of their own and the
+// tender's own rows carry no extra tax. While the main rate is the sum of
+// the extra rates, the extra taxes split the tax those rows were charged
+// (the sale's tax less what the other taxed rows took, each row's tax to
+// cents): the last extra tax with a rate takes the rounding rest, so the
+// amounts add up to it.
+void splitextrataxes(std::array<extratax, 3>& taxes, const QList<ticketrow>& rows,
+                     const QString& mainrate, double taxtotal);
 
 // Everything a completed sale writes.
 struct completedsale {
@@ -255,7 +265,7 @@ struct completedsale {
     QString customerphone;             // field 11
     QString customername;              // field 12
     QString customerpoints;            // field 13 (points before this sale)
-    std::array<extratax, 3> extrataxes;  // names (26, 28, 30) and rates
+    std::array<extratax, 3> extrataxes;  // names (26, 28, 30), amounts (27, 29, 31)
 };
 
 // A part payment as field 2 stores it: kind ":" tendered "0.00" "~".

@@ -67,8 +67,8 @@ struct infoline {
 
 // The gratuity: the total times the percent / 100, rounded to cents. It
 // applies when it is not 0 and the threshold (empty: 0) is below the
-// total; a total equal to the threshold gets none. The line is kept for
-// information and the reports; it is not charged.
+// total; a total equal to the threshold gets none. It is charged: the
+// tender adds it to what is due once per ticket.
 struct gratuity {
     double amount = 0;     // rounded to cents
     QString text;          // the percent text followed by "% Gratuity"

@@ -118,8 +118,8 @@ TYPED_TEST(SaleTotal, RecordedTotalIsTheWholeTicketWhateverRangItAndWhateverWasP
     }
 }
 
-// The gratuity and the extra tax are reckoned on the whole ticket, also
-// when it was rung with Enter and partly paid.
+// The gratuity is reckoned on the whole ticket, also when it was rung with
+// Enter and partly paid; the extra tax on the taxed line.
 TYPED_TEST(SaleTotal, GratuityAndExtraTaxFollowTheWholeTicket)
 {
     this->settings([] {
@@ -135,11 +135,13 @@ TYPED_TEST(SaleTotal, GratuityAndExtraTaxFollowTheWholeTicket)
     s.cmdcash->press();
 
     const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));
-    EXPECT_EQ(r.totalwithtax().toString(), "5.40");
+    EXPECT_EQ(r.totalwithtax().toString(), "5.94") << "the gratuity charged";
+    EXPECT_TRUE(r.ticketelements().startsWith(u"Cash:2.00~"));
+    EXPECT_EQ(r.payment.text.toString(), "Cash:3.94");
     EXPECT_TRUE(r.ticketelements().contains(u"10% Gratuity:0.54:"))
         << r.ticketelements().toString().toStdString();
     EXPECT_EQ(textrules::format00(textrules::leadingNumber(r.extrataxamount(1).toString())), "0.50")
-        << "a tenth of 5.40 less 0.40 tax";
+        << "a tenth of the 5.00 taxed line";
 }
 
 } // namespace

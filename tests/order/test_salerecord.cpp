@@ -160,6 +160,9 @@ TEST_F(SaleRecordTest, ExtraTaxesAndCustomerFields)
     completedsale s = soupSale();
     s.totalwithtax = QStringLiteral("10.70");
     s.taxtotal = 0.7;
+    s.extrataxes[0].amount = 0.5;
+    s.extrataxes[1].amount = 0.3;   // neither name nor rate: not written
+    s.extrataxes[2].amount = 0.13;
     s.customerphone = QStringLiteral("5551234");
     s.customername = QStringLiteral("Ann");
     s.customerpoints = QStringLiteral("10");
@@ -174,7 +177,61 @@ TEST_F(SaleRecordTest, ExtraTaxesAndCustomerFields)
     EXPECT_EQ(r.extrataxname(2), u"");
     EXPECT_EQ(r.extrataxamount(2), u"");
     EXPECT_EQ(r.extrataxname(3), u"");
-    EXPECT_EQ(r.extrataxamount(3), u"0.125");
+    EXPECT_EQ(r.extrataxamount(3), u"0.13");
+    EXPECT_EQ(mod::taxsettings[mod::tax::extraname(0)], "City, local") << "the settings keep their text";
+}
+
+// Each extra tax is its rate times the net of the rows taxed at the main
+// rate, to cents; while the main rate is their sum they split the tax
+// those rows were charged, the last one taking the rounding rest.
+TEST_F(SaleRecordTest, ExtraTaxesSplitTheTaxOfTheMainRateRows)
+{
+    struct Case {
+        const char* name;
+        QList<ticketrow> rows;
+        const char* mainrate;
+        double taxtotal;
+        std::array<const char*, 6> taxes;   // name, rate of the three
+        std::array<const char*, 3> amounts;
+    };
+    const ticketrow pop{{"Pop", "1.00", "1", "32", "0", "0.00"}, ""};
+    const ticketrow soups{{"Soup", "9.00", "2", "33", "0.08", "0.00"}, ""};
+    const ticketrow gratuity{{"18% Gratuity", "1.94", "", "", "0.00", "0.00"}, ""};
+    const ticketrow cashier{{"!default", "0", "", "", "0.00", "0.00"}, ""};
+    const ticketrow wine{{"Wine", "5.00", "1", "", "0.1", "0.00"}, ""};
+    const ticketrow roll{{"Roll", "1.06", "1", "", "0.08", "0.00"}, ""};
+    const std::array<const char*, 6> gstpst{"GST", "0.05", "PST", "0.03", "", ""};
+    const Case cases[] = {
+        {"tax-free item and two taxed", {pop, soups}, "0.08", 0.72, gstpst, {"0.45", "0.27", ""}},
+        {"the tender's rows carry none", {pop, soups, cashier, gratuity}, "0.08", 0.72, gstpst,
+         {"0.45", "0.27", ""}},
+        // Each row's tax is 0.08 to cents; 2.12 x 0.05 and x 0.03 round up.
+        {"the last takes the rounding rest", {roll, roll}, "0.08", 0.16, gstpst, {"0.11", "0.05", ""}},
+        {"a row at its own rate carries none", {soups, wine}, "0.08", 1.22, gstpst,
+         {"0.45", "0.27", ""}},
+        {"main rate not their sum: each on its own", {roll, roll}, "0.08", 0.16,
+         {"City", "0.1", "", "", "", ""}, {"0.21", "", ""}},
+        {"three, a name without a rate between", {roll, roll}, "0.08", 0.16,
+         {"A", "0.05", "Note", "", "B", "0.03"}, {"0.11", "0", "0.05"}},
+        {"no row at the main rate", {pop, wine}, "0.08", 0.5, gstpst, {"0", "0", ""}},
+        {"main rate 0: untaxed rows are no main-rate rows", {pop}, "0", 0, gstpst, {"0", "0", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<extratax, 3> taxes;
+        for (int k = 0; k < 3; ++k)
+            taxes[size_t(k)] = {c.taxes[size_t(2 * k)], c.taxes[size_t(2 * k + 1)]};
+        splitextrataxes(taxes, c.rows, c.mainrate, c.taxtotal);
+
+        completedsale s = soupSale();
+        s.rows = c.rows;
+        s.taxtotal = c.taxtotal;
+        s.extrataxes = taxes;
+        const salerecord r = parsesalerecord(salerecordline(s));
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(r.extrataxamount(n).toString(), QString::fromLatin1(c.amounts[size_t(n - 1)]))
+                << "extra tax " << n;
+    }
 }
 
 TEST_F(SaleRecordTest, RefundLineOfTwentySevenFields)

@@ -296,25 +296,26 @@ TEST_F(TabletSale, NamesRungAndAQuantityRaised)
     EXPECT_EQ(field(4), "0.84");
 }
 
-// "No Tax" rings the typed price without tax; the gratuity line comes
-// only above its threshold.
+// "No Tax" rings the typed price without tax; the gratuity comes only
+// above its threshold, and is charged.
 TEST_F(TabletSale, NoTaxLineAndTheGratuityAboveItsThreshold)
 {
     struct Case {
         const char* threshold;
         const char* elements;
+        const char* total;
         const char* gratuity;   // its line on the receipt, or none
     };
     const Case cases[] = {
         {"50",
          "Misc 1:50.00:1::0:0.00::50:#---------------------------:0:::0.00:0.00::50.00:#"
          "!default:0:::0.00:0.00::50:#Cash:50.00",
-         nullptr},
+         "50.00", nullptr},
         {"40",
-         "Misc 1:50.00:1::0:0.00::50:#---------------------------:0:::0.00:0.00::50.00:#"
-         "!default:0:::0.00:0.00::50:#18% Gratuity:9:::0.00:0.00::59:#"
-         "---------------------------:0:::0.00:0.00::50.00:#Cash:50.00",
-         "18% Gratuity"},
+         "Misc 1:50.00:1::0:0.00::50:#---------------------------:0:::0.00:0.00::59.00:#"
+         "!default:0:::0.00:0.00::59:#18% Gratuity:9:::0.00:0.00::68:#"
+         "---------------------------:0:::0.00:0.00::59.00:#Cash:59.00",
+         "59.00", "18% Gratuity"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.threshold);
@@ -328,10 +329,10 @@ TEST_F(TabletSale, NoTaxLineAndTheGratuityAboveItsThreshold)
         EXPECT_EQ(row(s, 0), (QStringList{"Misc 1", "50.00", "1", "0", "0.00", ""}));
         click(s.cmdcash);
         EXPECT_EQ(field(2), QString::fromLatin1(c.elements));
-        EXPECT_EQ(field(3), "50.00");
-        // The gratuity is listed, not added to what was paid.
+        EXPECT_EQ(field(3), QString::fromLatin1(c.total));
         EXPECT_EQ(body(s).filter(QStringLiteral("Gratuity")),
                   c.gratuity ? QStringList{pad(QString::fromLatin1(c.gratuity), "9")} : QStringList());
+        EXPECT_TRUE(body(s).contains(pad("Total:", QString::fromLatin1(c.total))));
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using TenderPaths = TenderTest;
 
-TEST_F(TenderPaths, GratuityIsAnInformationLineAboveTheThreshold)
+TEST_F(TenderPaths, GratuityIsChargedAboveTheThreshold)
 {
     settings([] {
         mod::optiontexts[mod::text::gratuity] = "18";
@@ -21,11 +21,11 @@ TEST_F(TenderPaths, GratuityIsAnInformationLineAboveTheThreshold)
     s.cmdcash->press();
     const sales::salerecord r = sales::parsesalerecord(saleLines().value(0));
     EXPECT_TRUE(r.ticketelements().endsWith(
-        u"#---------------------------:0:::0.00:0.00::120.00:#!default:0:::0.00:0.00::120:"
-        u"#18% Gratuity:21.6:::0.00:0.00::141.6:#---------------------------:0:::0.00:0.00::120.00:"
-        u"#Cash:120.00"))
+        u"#---------------------------:0:::0.00:0.00::141.60:#!default:0:::0.00:0.00::141.6:"
+        u"#18% Gratuity:21.6:::0.00:0.00::163.2:#---------------------------:0:::0.00:0.00::141.60:"
+        u"#Cash:141.60"))
         << r.ticketelements().toString().toStdString();
-    EXPECT_EQ(r.totalwithtax(), u"120.00") << "not charged";
+    EXPECT_EQ(r.totalwithtax(), u"141.60") << "charged";
 
     // The threshold is read again at every press; the percent at load.
     const struct { const char* percent; const char* threshold; const char* total; bool gratuity; } cases[] = {

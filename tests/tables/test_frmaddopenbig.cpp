@@ -179,6 +179,33 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     EXPECT_EQ(mod::menuitemstock[31], "11");
 }
 
+// Parking an order takes no payment, so no gratuity: it is charged once,
+// on the whole order, when it is rung back and paid.
+TEST_F(Picker, AHeldOrderIsChargedItsGratuityWhenPaid)
+{
+    mod::gratuitypercent = "10";
+    mod::optiontexts[mod::text::gratuityover] = "5";
+    burger();
+    frmaddopenbig& p = open();
+    pick(p.Command8, 3);
+    p.Command5->press();
+    const sales::salerecord held =
+        sales::parsesalerecord(QString::fromLatin1(readData("opentablefile3.txt")).trimmed());
+    EXPECT_EQ(held.totalwithtax(), u"8.10");
+    EXPECT_FALSE(held.ticketelements().contains(u"Gratuity"));
+    EXPECT_EQ(p.lbltotamountleft->Caption(), "8.10");
+
+    p.Command1(3)->press();
+    p.Command6->press();
+    mainform& s = screen();
+    ASSERT_EQ(s.lbltotamountleft->Caption(), "8.10");
+    s.cmdcash->press();
+    const sales::salerecord paid = sales::parsesalerecord(saleLines().value(0));
+    EXPECT_EQ(paid.totalwithtax(), u"8.91");
+    EXPECT_EQ(paid.ticketelements().count(u"10% Gratuity:0.81:"), 1);
+    EXPECT_EQ(paid.payment.text, u"Cash:8.91");
+}
+
 TEST_F(Picker, HoldsComeBackAfterARestartFromTheRegistersFiles)
 {
     writeData("opentablefile3.txt",
