@@ -1,5 +1,6 @@
 #include "adjust/discountrules.h"
 
+#include "order/entryrules.h"
 #include "platform/textrules.h"
 
 namespace discount {
@@ -39,6 +40,23 @@ std::optional<QString> percentprice(double base, double factor)
     if (base < 0)
         return std::nullopt;
     return QStringLiteral("-") + textrules::format00(base * factor);
+}
+
+std::optional<double> typedamount(const QString& text) { return entryrules::positiveamount(text); }
+
+bool fitsticket(double discount, double due)
+{
+    return textrules::roundCents(discount) <= textrules::roundCents(due);
+}
+
+const QString notanamount =
+    QStringLiteral("Type the discount as an amount above 0.00, such as 5 or 4.50. Nothing was added.");
+
+QString belowzero(double discount, double due)
+{
+    return QStringLiteral("A discount of %1 would take this ticket below 0.00: it comes to %2. "
+                          "Nothing was added.")
+        .arg(textrules::format00(discount), textrules::format00(due));
 }
 
 } // namespace discount

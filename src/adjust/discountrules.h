@@ -33,4 +33,18 @@ double percentbase(const QStringList& amounts);
 // money would add to what the customer is owed.
 std::optional<QString> percentprice(double base, double factor);
 
+// The amount typed for an amount discount: a plain amount above 0.00 with
+// at most two decimals ("5", "4.50"); nothing for any other text ("1e3",
+// "-2", "abc", "").
+std::optional<double> typedamount(const QString& text);
+
+// Whether a discount may come off a ticket that still owes `due`: a
+// discount never takes a ticket below 0.00 (that would be a payout booked
+// as a sale).
+bool fitsticket(double discount, double due);
+
+// What the window says when it refuses a discount.
+extern const QString notanamount;
+QString belowzero(double discount, double due);
+
 } // namespace discount

@@ -164,6 +164,11 @@ void discoutnfrm::percent_Click(int k)
     const double base = discount::percentbase(amounts);
     const std::optional<QString> price = discount::percentprice(base, b.factor);
     if (price) {
+        const double off = -textrules::leadingNumber(*price);
+        if (!discount::fitsticket(off, s->amountdue())) {
+            msgbox::MsgBox(discount::belowzero(off, s->amountdue()), msgbox::OKOnly);
+            return;
+        }
         percentdiscount = b.factor * base;
         const double saved = mod::currenttaxrate;
         mod::currenttaxrate = 0;
@@ -179,6 +184,16 @@ void discoutnfrm::percent_Click(int k)
 void discoutnfrm::Command2_Click()
 {
     OrderScreen* s = screen();
+    // Refused amounts leave the window open with the amount to correct.
+    const std::optional<double> amount = discount::typedamount(Text1->Text());
+    if (!amount) {
+        msgbox::MsgBox(discount::notanamount, msgbox::OKOnly);
+        return;
+    }
+    if (s && !discount::fitsticket(*amount, s->amountdue())) {
+        msgbox::MsgBox(discount::belowzero(*amount, s->amountdue()), msgbox::OKOnly);
+        return;
+    }
     Label2->setCaption(QStringLiteral("-") + Text1->Text());
     const double saved = mod::currenttaxrate;
     mod::currenttaxrate = 0;

@@ -104,21 +104,116 @@ LineMoney lineMoney(const LineEntry& entry)
         const double price = leadingNumber(amount);
         if (const auto fraction = discountFraction(entry.discount)) {
             linediscount = *fraction * price;
-            m.discountTotal = format00(leadingNumber(entry.discountTotal) + linediscount);
+            // The discounts take the line's discount as its row shows it,
+            // which is what deleting the line takes off again.
+            m.discountTotal =
+                format00(leadingNumber(entry.discountTotal) + leadingNumber(format00(linediscount)));
         }
         amount = priceBox(format00(price - linediscount));
     }
     m.amount = amount;
     m.discount = format00(linediscount);
 
-    // Tax and total are rounded to cents at every line.
-    const double value = leadingNumber(amount);
-    const double rate = entry.taxRate;
-    m.taxrate = plainNumber(rate);
-    m.taxTotal = roundCents(entry.taxTotal + value * rate);
+    m.taxrate = plainNumber(entry.taxRate);
+    const LineShare share = lineShare(m.amount, m.taxrate);
+    m.taxTotal = roundCents(entry.taxTotal + share.tax);
     if (const auto total = toNumber(entry.total))
-        m.total = plainNumber(roundCents(*total + value + value * rate));
+        m.total = plainNumber(roundCents(*total + share.due));
     return m;
+}
+
+LineShare lineShare(const QString& amount, const QString& taxrate)
+{
+    using textrules::leadingNumber;
+    using textrules::roundCents;
+    const double value = leadingNumber(amount);
+    const double rate = leadingNumber(taxrate);
+    return {roundCents(value * rate), roundCents(value + value * rate)};
+}
+
+LineRemoval lineRemoved(const QString& amount, const QString& taxrate, const QString& discount,
+                        double taxTotal, const QString& total, const QString& discountTotal)
+{
+    using textrules::leadingNumber;
+    using textrules::plainNumber;
+    using textrules::roundCents;
+    const LineShare share = lineShare(amount, taxrate);
+    LineRemoval r;
+    r.taxTotal = roundCents(taxTotal - share.tax);
+    if (const auto t = textrules::toNumber(total))
+        r.total = plainNumber(roundCents(*t - share.due));
+    r.discountTotal = plainNumber(roundCents(leadingNumber(discountTotal) - leadingNumber(discount)));
+    return r;
+}
+
+namespace {
+
+// The text read as a plain decimal that fits `moneydigits`; nothing else.
+std::optional<textrules::PlainDecimal> exactdecimal(const QString& text)
+{
+    textrules::PlainDecimal d;
+    bool none = false;
+    if (!textrules::plainDecimal(text, true, d, none))
+        return std::nullopt;
+    const qint64 magnitude = d.units < 0 ? -d.units : d.units;
+    constexpr qint64 limit = 1000000000000000;   // 10^moneydigits
+    static_assert(moneydigits == 15);
+    if (magnitude >= limit)
+        return std::nullopt;
+    return d;
+}
+
+// Digits and at most one point, nothing else: no blank, no sign.
+bool digitsandpoint(const QString& text)
+{
+    for (const QChar c : text)
+        if (!(c.isDigit() && c.unicode() < 128) && c != u'.')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool heldexactly(const QString& text) { return exactdecimal(text).has_value(); }
+
+bool toolong(const QString& text) { return textrules::toNumber(text) && !heldexactly(text); }
+
+bool menupricevalid(const QString& price)
+{
+    if (price.isEmpty())
+        return true;
+    if (!digitsandpoint(price))
+        return false;
+    const auto d = exactdecimal(price);
+    return d && d->scale <= 2;
+}
+
+QString notaprice(const QString& text)
+{
+    return QStringLiteral("\"%1\" is not a price. Type the price in cents (725 for 7.25) or with "
+                          "its point and at most two decimals (7.25).")
+        .arg(text);
+}
+
+std::optional<QString> menupricetext(const QString& price)
+{
+    if (!menupricevalid(price))
+        return std::nullopt;
+    // The price box reads a text with a point as it stands ("6.5" rings
+    // 6.5) but a point with no digit after it would be taken for cents.
+    if (price.endsWith(u'.'))
+        return price + QStringLiteral("00");
+    return price;
+}
+
+std::optional<double> positiveamount(const QString& text)
+{
+    if (!digitsandpoint(text))
+        return std::nullopt;
+    const auto d = exactdecimal(text);
+    if (!d || d->scale > 2 || d->units <= 0)
+        return std::nullopt;
+    return textrules::plainValue(*d);
 }
 
 } // namespace entryrules

@@ -72,6 +72,57 @@ struct LineMoney {
 // The price box empties itself on "0", so an amount that comes to "0" on
 // the way reads as empty. A discount box of "0" leaves the amount as it was
 // written; any other text, a number or not, writes it in "0.00" form.
+// The totals take the line's share (lineShare of its amount and rate).
 LineMoney lineMoney(const LineEntry& entry);
+
+// What one ticket line puts on the running totals: its tax, and its amount
+// with that tax, each rounded to cents on its own. Read from the line's
+// amount and rate texts as the ticket keeps them, so that taking the line
+// off takes back exactly what adding it put on, whatever came between.
+struct LineShare {
+    double tax = 0;
+    double due = 0;
+};
+LineShare lineShare(const QString& amount, const QString& taxrate);
+
+// The totals once a line leaves the ticket: its share and its discount come
+// off again. A due text that is no number stays as it is (nothing).
+struct LineRemoval {
+    double taxTotal = 0;
+    std::optional<QString> total;
+    QString discountTotal;
+};
+LineRemoval lineRemoved(const QString& amount, const QString& taxrate, const QString& discount,
+                        double taxTotal, const QString& total, const QString& discountTotal);
+
+// The most digits a money text may have: the register writes its figures
+// with 15 significant digits, so a longer text would lose its last ones.
+inline constexpr int moneydigits = 15;
+
+// Whether a price or amount text is held exactly: a plain decimal, sign
+// allowed, of at most `moneydigits` digits. False for text that is no
+// plain decimal at all.
+bool heldexactly(const QString& text);
+// A number, but one the register cannot hold exactly ("1234567890123456.78"):
+// a typed price or amount that is refused.
+bool toolong(const QString& text);
+
+// A menu price as the settings keep it and the menu rings it: digits that
+// mean cents ("725" rings 7.25) or a decimal with at most two decimals
+// ("6.55", "6.5", "6."), no sign, no exponent, no letters, held exactly.
+// An empty text is an item without a price and passes.
+bool menupricevalid(const QString& price);
+
+// What a window says when it refuses a price text.
+QString notaprice(const QString& text);
+
+// What a menu price puts into the price box: the price as stored, with a
+// trailing point completed ("6." rings 6.00, not 0.60); nothing when the
+// price is not valid.
+std::optional<QString> menupricetext(const QString& price);
+
+// A typed amount that must be above nothing (a discount): a plain decimal
+// above 0 with at most two decimals, held exactly; nothing otherwise.
+std::optional<double> positiveamount(const QString& text);
 
 } // namespace entryrules

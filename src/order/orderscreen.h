@@ -52,6 +52,10 @@ public:
     // The attached customer's points were spent on this ticket ("Use Point
     // "): the sale earns none.
     void setpointsused() { pointsusedflag = true; }
+    // What the ticket being built still owes, to the cent: nothing on a
+    // paid screen (a line rung there begins the next ticket), the due
+    // itself while the amount box shows only the change.
+    double amountdue();
 
     // ---- the ticket's lines: the only way to its six lists
     int ticketLineCount();
@@ -639,6 +643,9 @@ private:
 
     // The payment the Enter key of the amount box takes.
     void takepayment();
+    // Refuses, with a message, an amount typed longer than the register
+    // holds exactly; the amount boxes are emptied for it.
+    bool refusedamount(const QString& amount);
     void takepartpayment(const QString& kind, double tendered, double due);
     void completesale(const QString& kind, double tendered, double due);
     // Adds the sale to the attached customer's points and purchases and

@@ -32,10 +32,23 @@ void OrderScreen::applyitemtax(int slot)
 
 void OrderScreen::ringslot(int slot, bool itemdiscount)
 {
+    // A price the settings file holds in a form no price has rings
+    // nothing: the item is named so that its price can be mended.
+    const std::optional<QString> price = entryrules::menupricetext(mod::menuitemprice.value(slot));
+    if (!price) {
+        txtprice->setText(QString());
+        Text1->setText(QString());
+        const QString name = mod::menuitemname.value(slot);
+        msgbox::MsgBox(QStringLiteral("%1 was not added: its price in the menu, \"%2\", is not a "
+                                      "price. Correct the price in the menu editor.")
+                           .arg(name.isEmpty() ? QStringLiteral("The item") : name,
+                                mod::menuitemprice.value(slot)));
+        return;
+    }
     scanforbar = false;
     applyitemtax(slot);
     txtitemname->setText(mod::menuitemname.value(slot));
-    txtprice->setText(mod::menuitemprice.value(slot));
+    txtprice->setText(*price);
     const QString discount = mod::menuitemdiscount.value(slot);
     if (itemdiscount && !discount.isEmpty())
         txtdiscount->setText(discount);
@@ -263,22 +276,19 @@ void OrderScreen::Command39_Click()
         msgbox::MsgBox(QStringLiteral("Select item from list to delete"));
         return;
     }
+    // Exactly what adding the line put on comes off: its tax and its amount
+    // with tax as the add rounded them, and its discount. A total whose
+    // caption is not a number stays as it was; the recorded total follows
+    // what is due.
     const sales::TicketLine line = ticketLine(r);
-    const QString amount = line.amount;
-    const double tax = leadingNumber(amount) * leadingNumber(line.taxrate);
-
-    txtdicountholder->setText(
-        plainNumber(leadingNumber(txtdicountholder->Text()) - leadingNumber(line.discount)));
-    // A total whose caption is not a number stays as it was; the recorded
-    // total follows what is due.
-    {
-        const auto t = toNumber(lbltotamountleft->Caption());
-        const auto a = toNumber(amount);
-        if (t && a)
-            lbltotamountleft->setCaption(plainNumber(*t - *a - tax));
-    }
+    const entryrules::LineRemoval left =
+        entryrules::lineRemoved(line.amount, line.taxrate, line.discount, taxholder,
+                                lbltotamountleft->Caption(), txtdicountholder->Text());
+    txtdicountholder->setText(left.discountTotal);
+    if (left.total)
+        lbltotamountleft->setCaption(*left.total);
     removeTicketLine(r);
-    taxholder -= tax;
+    taxholder = left.taxTotal;
     // Part payments already taken stay with the ticket (and its receipt)
     // until the sale completes or the ticket is cleared.
 

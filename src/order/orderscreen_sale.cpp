@@ -132,8 +132,24 @@ void OrderScreen::txtamounttend_GotFocus() { keyboardtarget = txtamounttend.get(
 
 // ---------------------------------------------------------------- taking a payment
 
+bool OrderScreen::refusedamount(const QString& amount)
+{
+    // More digits than the register writes would lose the last ones in
+    // the record: the amount is typed again.
+    if (!entryrules::toolong(amount))
+        return false;
+    for (TextBox* b : {txtamounttend.get(), Text4.get(), txtprice.get(), Text1.get()})
+        b->setText(QString());
+    msgbox::MsgBox(QStringLiteral("The amount %1 is too long: an amount can have at most %2 digits.")
+                       .arg(amount)
+                       .arg(entryrules::moneydigits));
+    return true;
+}
+
 void OrderScreen::takepayment()
 {
+    if (refusedamount(Text4->Text()))
+        return;
     txtamounttend->setText(Text4->Text());
 
     // The tender buttons leave their message in their caption: "+" paid

@@ -52,6 +52,8 @@ void OrderScreen::runtender(tender::kind k)
         return;
     }
 
+    if (refusedamount(Text4->Text().isEmpty() ? Text1->Text() : Text4->Text()))
+        return;
     opencashdrawer();
     scanforbar = true;
     mod::gratuitythreshold = mod::optiontext(mod::text::gratuityover);

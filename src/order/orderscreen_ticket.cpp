@@ -4,6 +4,7 @@
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"
+#include "platform/msgbox.h"
 #include "platform/textrules.h"
 #include "staff/frmemploeselctor.h"
 
@@ -196,6 +197,17 @@ void OrderScreen::txtprice_KeyPress(int& KeyAscii)
 
 void OrderScreen::addLineFromEntryBoxes()
 {
+    // A price with more digits than the register writes would lose its
+    // last ones on the way to the record: it is typed again.
+    const QString price = Text1->Text();
+    if (entryrules::toolong(price)) {
+        txtprice->setText(QString());
+        Text1->setText(QString());
+        msgbox::MsgBox(QStringLiteral("The price %1 is too long: a price can have at most %2 digits.")
+                           .arg(price)
+                           .arg(entryrules::moneydigits));
+        return;
+    }
     endchangepreview();
     leavepaidstate();
     txtprice->setText(Text1->Text());
@@ -255,6 +267,9 @@ void OrderScreen::addLineFromEntryBoxes()
     txtitemname->setText(QString());
     txtamounttend->setText(QString());
     txtqnt->setText(QStringLiteral("0"));
+    // Every ring path comes through here (Enter, Add, scans, item buttons):
+    // the amount before tax follows each line as the total does.
+    updateBeforeTaxTotal();
 }
 
 // ---------------------------------------------------------------- entry boxes
@@ -375,6 +390,13 @@ void OrderScreen::followtotal()
     if (shown && roundCents(*shown) == total)
         return;
     holder->setCaption(format00(total));
+}
+
+double OrderScreen::amountdue()
+{
+    if (salecompleted)
+        return 0;
+    return roundCents(leadingNumber(previewdue.isEmpty() ? lbltotamountleft->Caption() : previewdue));
 }
 
 void OrderScreen::lbltotamountleft_Click()

@@ -3,6 +3,7 @@
 #include "app/alertbigbox.h"
 #include "app/opener.h"
 #include "core/moduletables.h"
+#include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "platform/keyboard.h"
 #include "platform/make.h"
@@ -198,6 +199,11 @@ void frmaddremoveitem::Command4_Click()
 {
     if (refusesNewItem(txtname(0)->Text(), txtbarcode(0)->Text())) {
         msgbox::MsgBox(QStringLiteral("Item/barcode exit Already or you left barcode blank"));
+        return;
+    }
+    // Only a price the order screen rings right becomes an item.
+    if (!entryrules::menupricevalid(txtprice(0)->Text())) {
+        msgbox::MsgBox(entryrules::notaprice(txtprice(0)->Text()));
         return;
     }
     menuitemrecord item;

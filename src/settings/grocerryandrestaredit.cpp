@@ -4,6 +4,7 @@
 #include "app/resize.h"
 #include "core/moduletables.h"
 #include "kitchen/frmkichendiplay.h"
+#include "order/entryrules.h"
 #include "platform/colors.h"
 #include "platform/keyboard.h"
 #include "platform/make.h"
@@ -174,7 +175,9 @@ void grocerryandrestaredit::buildgrid(QWidget* w)
             openkeyboard(name, r >= 17 ? KeyboardAt::top : KeyboardAt::bottom);
         };
         name->onDblClick = [this, r] { txtname_DblClick(r); };
-        ctl::setBackColor(textcolumn(txtprice, 1, mod::menuitemprice, r), 8454016);
+        TextBox* price = textcolumn(txtprice, 1, mod::menuitemprice, r);
+        ctl::setBackColor(price, 8454016);
+        price->onChange = [this, price, r] { txtprice_Change(price, activeslot() + r); };
         ctl::setBackColor(textcolumn(txttax, 2, mod::menuitemtax, r), 65535);
 
         ComboBox* weight = ctl::make(cbweight, r, w,
@@ -463,6 +466,29 @@ int grocerryandrestaredit::activeslot()
 }
 
 // ---------------------------------------------------------------- grid
+
+// A price is stored only in a form the order screen rings right; any other
+// text is refused and the field shows the stored price again. A bad price
+// that a file brought in is shown as it is, so that it can be mended.
+void grocerryandrestaredit::txtprice_Change(TextBox* field, int slot)
+{
+    if (filling_ || slot < 0 || slot >= mod::menuitemprice.size())
+        return;
+    const QString typed = field->Text();
+    const QString stored = mod::menuitemprice[slot];
+    if (typed == stored)
+        return;
+    // A bad price from a file may also be taken apart key by key, as the
+    // on-screen keyboard's "<<" does, until it reads as a price.
+    const bool mending = !entryrules::menupricevalid(stored) && typed.size() < stored.size();
+    if (entryrules::menupricevalid(typed) || mending) {
+        setEntry(mod::menuitemprice, slot, typed);
+        return;
+    }
+    field->setText(stored);
+    msgbox::MsgBox(entryrules::notaprice(typed) + QStringLiteral(" The price stays %1.")
+                       .arg(stored.isEmpty() ? QStringLiteral("empty") : stored));
+}
 
 void grocerryandrestaredit::txtcategory_Click(int c)
 {

@@ -94,6 +94,8 @@ public:
     void Form_Resize() override;
 
     void txtcategory_Click(int c);   // shows category c in the grid
+    // A price field's change: stored when it is a price, refused otherwise.
+    void txtprice_Change(TextBox* field, int slot);
     void txtcategory_DblClick(int c);
     void txtname_DblClick(int r);
     void cmdkeyletter_Click(int k);

@@ -49,6 +49,27 @@ TEST(DiscountRules, PriceIsMinusTheDiscountToCentsAndNoneBelowZero)
     }
 }
 
+TEST(DiscountRules, AnAmountIsPlainAboveNothingAndNeverMoreThanIsDue)
+{
+    struct Case {
+        const char* typed;
+        std::optional<double> amount;
+    } cases[] = {
+        {"5", 5},      {"4.50", 4.5}, {"0.01", 0.01}, {".5", 0.5},  {"5.", 5},
+        {"1e3", {}},   {"-2", {}},    {"+2", {}},     {"abc", {}},  {"", {}},
+        {"0", {}},     {"0.00", {}},  {"2.505", {}},  {" 5", {}},   {"5,00", {}},
+        {"999999999999.99", 999999999999.99},         {"1234567890123456", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(discount::typedamount(QString::fromLatin1(c.typed)), c.amount) << c.typed;
+
+    EXPECT_TRUE(discount::fitsticket(8.28, 8.28));
+    EXPECT_TRUE(discount::fitsticket(0.1 + 0.2, 0.3)) << "to the cent, not to the last bit";
+    EXPECT_FALSE(discount::fitsticket(8.29, 8.28));
+    EXPECT_FALSE(discount::fitsticket(0.01, 0));
+    EXPECT_FALSE(discount::fitsticket(1, -4.2));
+}
+
 TEST(DiscountRules, FourteenButtonsNamedAfterTheirPercentage)
 {
     for (const discount::percentbutton& b : discount::percentbuttons) {

@@ -108,9 +108,9 @@ TYPED_TEST(Discounts, SelectEmployeeOnEachAddStaysTickedAroundDiscountLines)
     EXPECT_EQ(this->row(s, 2), this->discountline("5% Discount", "-0.50"));
     EXPECT_EQ(s.Check5->Value(), 1);
     discoutnfrm& d = this->open(s);
-    d.Command9->press();   // 15.00
+    d.Command7->press();   // 5.00
     d.Command2->press();
-    EXPECT_EQ(this->row(s, 3), this->discountline("Coupon", "-15.00"));
+    EXPECT_EQ(this->row(s, 3), this->discountline("Coupon", "-5.00"));
     EXPECT_EQ(s.Check5->Value(), 1);
 }
 
@@ -152,22 +152,23 @@ TEST_F(Discount, QuantityAndLineDiscountStandingInTheBoxesDoNotTouchTheLines)
 
 TEST_F(Discount, ATicketThatOwesTheCustomerGetsNoPercentage)
 {
+    // A coupon rung as a price can still leave the lines below nothing.
     mainform& s = screen();
     enter(s, "1000");
-    discoutnfrm& d = open(s);
-    d.Command9->press();             // 15.00
-    d.Combo1->setListIndex(4);       // Groupon
-    d.Command2->press();
-    EXPECT_EQ(row(s, 1), discountline("Groupon", "-15.00"));
-    EXPECT_EQ(s.lbltotamountleft->Caption(), "-4.20");
-    EXPECT_EQ(s.txtdicountholder->Text(), "15.00");
+    mod::currenttaxrate = 0;
+    s.scanforbar = false;
+    s.txtitemname->setText("Coupon");
+    s.txtprice->setText("-15.00");
+    s.btnadd_Click();
+    s.stufftowritetofile.clear();
+    ASSERT_EQ(s.lbltotamountleft->Caption(), "-4.20");
 
     discoutnfrm& again = open(s);
     again.Command12->press();
     EXPECT_FALSE(again.isLoaded());
     EXPECT_EQ(s.ticketLineCount(), 2);
     EXPECT_EQ(s.lbltotamountleft->Caption(), "-4.20");
-    EXPECT_EQ(s.txtdicountholder->Text(), "15.00");
+    EXPECT_EQ(s.txtdicountholder->Text(), "0.00");
     EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -190,27 +191,87 @@ TEST_F(Discount, ABaseOfNothingKeepsItsZeroLine)
     EXPECT_EQ(s.txtdicountholder->Text(), "10.00");
 }
 
-TEST_F(Discount, AnAmountTheTicketRefusesAddsNothingToTheTotal)
+// Only a plain amount above nothing, and never more than the ticket still
+// comes to: a discount that went below 0.00 would be paid out as a sale.
+TEST_F(Discount, RefusedAmountsAddNothingAndKeepTheWindowOpen)
 {
     mainform& s = screen();
-    enter(s, "1000");
-    for (const QString typed : {"5x", "", "-5"}) {
-        SCOPED_TRACE(typed.toStdString());
+    enter(s, "767");   // 7.67 and its tax: 8.28
+    ASSERT_EQ(s.lbltotamountleft->Caption(), "8.28");
+    const QString notanamount =
+        "Type the discount as an amount above 0.00, such as 5 or 4.50. Nothing was added.";
+    const QString below = "A discount of 10.00 would take this ticket below 0.00: it comes to 8.28. "
+                          "Nothing was added.";
+    struct Case {
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"1e3", notanamount}, {"-2", notanamount}, {"abc", notanamount}, {"", notanamount},
+        {"0", notanamount},   {"0.00", notanamount}, {"2.505", notanamount},
+        {"1234567890123456", notanamount}, {"10.00", below},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
         discoutnfrm& d = open(s);
-        d.Text1->typeText(typed);
+        d.Command3->press();   // Clear
+        d.Text1->typeText(c.typed);
+        d.Combo1->setText("Coupon");
+        msgbox::clearShown();
         d.Command2->press();
-        EXPECT_FALSE(d.isLoaded());
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_TRUE(d.isVisible()) << "the amount can be corrected";
+        EXPECT_EQ(d.Text1->Text(), c.typed);
         EXPECT_EQ(s.ticketLineCount(), 1);
-        EXPECT_EQ(s.txtdicountholder->Text(), "0.00");
-        EXPECT_EQ(s.lbltotamountleft->Caption(), "10.80");
+        EXPECT_EQ(s.lbltotamountleft->Caption(), "8.28");
+        EXPECT_EQ(s.txtdicountholder->Text(), "0");
     }
-    // On an empty ticket an amount is taken all the same.
-    s.Command3->press();
+    form<discoutnfrm>().Command5->press();
+
+    // All that the ticket comes to is taken: nothing is left to pay.
     discoutnfrm& d = open(s);
-    d.Command17->press();
+    d.Command3->press();
+    d.Combo1->setText("Coupon");
+    keys(d, {d.Command20, d.Command4, d.Command45, d.Command20});   // 8 . 2 8
+    EXPECT_EQ(d.Text1->Text(), "8.28");
+    msgbox::clearShown();
     d.Command2->press();
-    EXPECT_EQ(row(s, 0), discountline("Coupon", "-5"));
-    EXPECT_EQ(s.txtdicountholder->Text(), "5.00");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(row(s, 1), discountline("Coupon", "-8.28"));
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+    EXPECT_EQ(s.txtdicountholder->Text(), "8.28");
+
+    // On an empty ticket there is nothing to take an amount from.
+    s.Command3->press();
+    discoutnfrm& e = open(s);
+    e.Command17->press();
+    msgbox::clearShown();
+    e.Command2->press();
+    EXPECT_EQ(messages(), QStringList{"A discount of 5.00 would take this ticket below 0.00: it comes "
+                                      "to 0.00. Nothing was added."});
+    EXPECT_EQ(s.ticketLineCount(), 0);
+}
+
+TEST_F(Discount, APercentageIsRefusedWhenPartPaymentsLeaveLessDue)
+{
+    mainform& s = screen();
+    enter(s, "1000");   // 10.80
+    tendered(s, "1000");
+    s.cmdcash->press();   // a part payment of 10.00: 0.80 due
+    ASSERT_EQ(s.lbltotamountleft->Caption(), "0.80");
+    discoutnfrm& d = open(s);
+    msgbox::clearShown();
+    d.Command12->press();   // 10% of 10.00
+    EXPECT_EQ(messages(), QStringList{"A discount of 1.00 would take this ticket below 0.00: it "
+                                      "comes to 0.80. Nothing was added."});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(s.ticketLineCount(), 1);
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "0.80");
+    d.Command11->press();   // 5%: 0.50 of 0.80
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(row(s, 2), discountline("5% Discount", "-0.50"));
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "0.30");
 }
 
 TEST_F(Discount, EveryCloseGivesTheScreenBackAndCountsOnlyThisOpeningsPercentage)
@@ -239,6 +300,7 @@ TEST_F(Discount, EveryCloseGivesTheScreenBackAndCountsOnlyThisOpeningsPercentage
 TEST_F(Discount, KeysTypeTheAmountAndTheReason)
 {
     mainform& s = screen();
+    enter(s, "1000");
     discoutnfrm& d = open(s);
     keys(d, {d.Command19, d.Command20, d.Command57, d.Command24, d.Command17, d.Command18, d.Command46,
              d.Command45, d.Command23, d.Command21, d.Command4, d.Command10});
@@ -255,7 +317,7 @@ TEST_F(Discount, KeysTypeTheAmountAndTheReason)
     d.Combo1->lineEdit()->insert(" Day");
     d.Command7->press();
     d.Command2->press();
-    EXPECT_EQ(row(s, 0), discountline("TEAp Day", "-5.00"));
+    EXPECT_EQ(row(s, 1), discountline("TEAp Day", "-5.00"));
 }
 
 TEST_F(Discount, TheWindowHasEveryKeyOnce)

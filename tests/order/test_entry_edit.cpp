@@ -1,6 +1,7 @@
 // Changing a ticket already on the screen: Delete Item, "-" and "+", and
 // "Clear/  Start Over", on each of the four order screens.
 #include "order/entryrules.h"
+#include "platform/textrules.h"
 #include "support/orderfixture.h"
 
 namespace {
@@ -103,8 +104,8 @@ TYPED_TEST(Edit, RefusalsLeaveTheTicketAsItWas)
 TYPED_TEST(Edit, DeleteTakesAmountTaxAndDiscountOut)
 {
     OrderScreen& s = this->screen();
-    // A 3.33 line at 0.07: the total keeps its cents, the running tax loses
-    // the line's tax unrounded.
+    // A 3.33 line at 0.07: the total and the running tax lose what the
+    // line put on, its tax rounded to cents as it was added.
     this->ring(s, "333", "A");
     this->ring(s, "1000", "B");
     s.txtdiscount->setText("10");
@@ -132,7 +133,7 @@ TYPED_TEST(Edit, DeleteTakesAmountTaxAndDiscountOut)
 
     s.List1->setListIndex(0);
     s.Command39->press();
-    EXPECT_NEAR(s.taxholder, tax - 1.26 - 0.2331, 1e-9);
+    EXPECT_DOUBLE_EQ(s.taxholder, textrules::roundCents(tax - 1.26 - 0.23));
     EXPECT_EQ(s.lbltotamountleft->Caption(), "10.70");
     EXPECT_EQ(this->rows(s.List1), QStringList{"B"});
     EXPECT_TRUE(this->selectedEverywhere(s, 0)) << "deleting row 0 selects the new row 0";

@@ -1,5 +1,6 @@
 // The money of a line added from the entry boxes.
 #include "order/entryrules.h"
+#include "platform/textrules.h"
 #include "support/rulesfixture.h"
 
 namespace {
@@ -59,6 +60,112 @@ TEST(EntryRules, LineMoneyFromTheEntryBoxes)
     // The line keeps its rate as a plain number.
     EXPECT_EQ(lineMoney({"1.00", "1", "0", 0.07, 0, "0.00", "0"}).taxrate, "0.07");
     EXPECT_EQ(lineMoney({"1.00", "1", "0", 0, 0, "0.00", "0"}).taxrate, "0");
+}
+
+// Deleting a line takes off what adding it put on, so any order of adds and
+// deletes leaves the totals of the lines that stay.
+TEST(EntryRules, RemovingALineTakesBackWhatAddingItPutOn)
+{
+    struct Line {
+        const char *price, *quantity, *discount;
+        double rate;
+    };
+    const Line lines[] = {
+        {"14.50", "1", "0", 0.07},   // tax 1.015
+        {"2.50", "1", "0", 0.07},    // tax 0.175
+        {"9.99", "1", "0", 0.0825},  // tax 0.824175
+        {"19.99", "2", "15", 0.07},  // 33.98 after 6.00 off
+        {"-1.45", "1", "0", 0.07},   // a coupon at the rate: tax -0.1015
+        {"6.00", "1", "0", 0.0825},  // tax 0.495
+    };
+    // Each line alone: its share is its rounded tax and amount with tax.
+    const char* shares[][2] = {{"1.02", "15.52"}, {"0.18", "2.68"}, {"0.82", "10.81"},
+                               {"2.38", "36.36"}, {"-0.10", "-1.55"}, {"0.50", "6.50"}};
+    double tax = 0;
+    QString total = "0.00", discounts = "0";
+    QList<LineMoney> rung;
+    for (int i = 0; i < int(std::size(lines)); ++i) {
+        const Line& l = lines[i];
+        const LineMoney m = lineMoney({l.price, l.quantity, l.discount, l.rate, tax, total, discounts});
+        const LineShare share = lineShare(m.amount, m.taxrate);
+        EXPECT_EQ(textrules::format00(share.tax), shares[i][0]) << l.price;
+        EXPECT_EQ(textrules::format00(share.due), shares[i][1]) << l.price;
+        tax = m.taxTotal;
+        total = *m.total;
+        if (m.discountTotal)
+            discounts = *m.discountTotal;
+        rung.append(m);
+    }
+    EXPECT_EQ(textrules::format00(tax), "4.80");
+    EXPECT_EQ(textrules::format00(total.toDouble()), "70.32");
+    EXPECT_EQ(discounts, "6.00");
+
+    // Taken off in another order, every step leaves the shares of the rest.
+    double lefttax = 4.80, leftdue = 70.32;
+    for (int i : {4, 0, 2, 5, 3, 1}) {
+        const LineMoney& m = rung[i];
+        const LineRemoval r = lineRemoved(m.amount, m.taxrate, m.discount, tax, total, discounts);
+        lefttax -= textrules::leadingNumber(shares[i][0]);
+        leftdue -= textrules::leadingNumber(shares[i][1]);
+        EXPECT_EQ(textrules::format00(r.taxTotal), textrules::format00(lefttax)) << i;
+        EXPECT_DOUBLE_EQ(r.taxTotal, textrules::roundCents(lefttax)) << "kept to the cent";
+        ASSERT_TRUE(r.total);
+        EXPECT_EQ(textrules::format00(r.total->toDouble()), textrules::format00(leftdue)) << i;
+        tax = r.taxTotal;
+        total = *r.total;
+        discounts = r.discountTotal;
+    }
+    EXPECT_EQ(textrules::format00(total.toDouble()), "0.00");
+    EXPECT_DOUBLE_EQ(tax, 0);
+    EXPECT_EQ(textrules::format00(discounts.toDouble()), "0.00");
+
+    // A due label that is no number is left alone.
+    EXPECT_FALSE(lineRemoved("1.00", "0.07", "0.00", 0.07, "Change", "0").total);
+}
+
+TEST(EntryRules, PriceAndAmountForms)
+{
+    struct Case {
+        const char* text;
+        bool menuprice;             // the settings may hold it
+        const char* rings;          // what the menu puts in the price box
+        bool held;                  // a typed price or amount the register keeps
+    };
+    const Case cases[] = {
+        {"", true, "", false},
+        {"0", true, "0", true},
+        {"725", true, "725", true},
+        {"4.50", true, "4.50", true},
+        {"6.5", true, "6.5", true},
+        {"6.", true, "6.00", true},
+        {".5", true, ".5", true},
+        {"999999999999999", true, "999999999999999", true},   // 15 digits
+        {"9999999999999.99", true, "9999999999999.99", true},
+        {"1234567890123456", false, nullptr, false},
+        {"12345678901234567890", false, nullptr, false},
+        {"-5", false, nullptr, true},   // a coupon's amount is typed with its sign
+        {"+5", false, nullptr, true},
+        {"1e5", false, nullptr, false},
+        {"3.999", false, nullptr, true},
+        {"abc", false, nullptr, false},
+        {" 450", false, nullptr, true},
+        {"4,50", false, nullptr, false},
+        {"&H10", false, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        const QString t = QString::fromLatin1(c.text);
+        EXPECT_EQ(menupricevalid(t), c.menuprice) << c.text;
+        EXPECT_EQ(menupricetext(t), c.rings ? std::optional<QString>(QString::fromLatin1(c.rings))
+                                            : std::nullopt)
+            << c.text;
+        EXPECT_EQ(heldexactly(t), c.held) << c.text;
+    }
+    // Only a number that is not held is too long; other texts are no numbers.
+    EXPECT_TRUE(toolong("12345678901234.56"));
+    EXPECT_TRUE(toolong("1e5"));
+    EXPECT_FALSE(toolong("1234567890123.45"));
+    EXPECT_FALSE(toolong("abc"));
+    EXPECT_FALSE(toolong(""));
 }
 
 }   // namespace

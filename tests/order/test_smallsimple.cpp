@@ -237,7 +237,7 @@ TEST_F(TabletSale, KeypadPricesPaidInTwoParts)
     EXPECT_EQ(row(s, 0), (QStringList{"Misc 1", "5.00", "1", "0.08", "0.00", ""}));
     EXPECT_EQ(s.lbltotamountleft->Caption(), "5.40");
     EXPECT_EQ(s.lbltotholder->Caption(), "5.40");
-    EXPECT_EQ(s.lbltotbeforetax->Caption(), "0.00") << "an Enter leaves the before-tax total";
+    EXPECT_EQ(s.lbltotbeforetax->Caption(), "5.00") << "an Enter adds to the before-tax total";
 
     keys(s, "200");
     click(s.cmdcash);

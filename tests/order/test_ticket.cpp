@@ -44,13 +44,9 @@ TYPED_TEST(Ticket, TypedPricesWithDiscountAndQuantityKeepTotalsRight)
         EXPECT_TRUE(s.cmdcredit->isEnabled());
         EXPECT_TRUE(s.Command115->isEnabled());
         EXPECT_FALSE(s.Command36->isEnabled());
-        // The recorded total follows either way; only the Add procedure
-        // sums the amounts before tax.
+        // The recorded total and the amount before tax follow either way.
         EXPECT_EQ(s.lbltotholder->Caption(), QStringLiteral("19.26"));
-        if (way == Way::AddButton)
-            EXPECT_EQ(s.lbltotbeforetax->Caption(), QStringLiteral("18.00"));
-        else
-            EXPECT_EQ(s.lbltotbeforetax->Caption(), QStringLiteral("0.00"));
+        EXPECT_EQ(s.lbltotbeforetax->Caption(), QStringLiteral("18.00"));
 
         // The discount percent stays in its box after an add.
         EXPECT_EQ(s.txtdiscount->Text(), QStringLiteral("10"));

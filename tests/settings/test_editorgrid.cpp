@@ -172,6 +172,69 @@ TEST_F(EditorGrid, SeparatorsNeverReachTheFileAndSaveWritesTheRows)
     }
 }
 
+// A price is kept only in a form the order screen rings: cents as digits
+// or a point with at most two decimals. Anything else is refused with a
+// message, and the field and the slot keep the price they had.
+TEST_F(EditorGrid, PricesAreStoredOnlyInAFormTheMenuRings)
+{
+    grocerryandrestaredit& ed = editor();
+    click(ed.txtcategory(5));
+    TextBox* tea = ed.txtprice(3);   // slot 153, "150"
+    click(tea);
+    ASSERT_EQ(tea->Text(), QStringLiteral("150"));
+    for (const char* refused : {"-5", "1e5", "3.999", "abc", "+5", "4.5.0", " 450", "1234567890123456"}) {
+        SCOPED_TRACE(refused);
+        msgbox::clearShown();
+        // As the keyboard puts text in place of a selection.
+        tea->setText(QString::fromLatin1(refused));
+        EXPECT_EQ(tea->Text(), QStringLiteral("150"));
+        EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("150"));
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("\"%1\" is not a price. Type the price in cents "
+                                                         "(725 for 7.25) or with its point and at most two "
+                                                         "decimals (7.25). The price stays 150.")
+                                              .arg(QString::fromLatin1(refused))});
+    }
+    msgbox::clearShown();
+    for (const char* stored : {"0", "450", "4.50", ""}) {
+        tea->setText(QString::fromLatin1(stored));
+        EXPECT_EQ(mod::menuitemprice[153], QString::fromLatin1(stored));
+    }
+    EXPECT_TRUE(messages().isEmpty());
+
+    // Key by key: each key that would spoil the price is dropped.
+    keys(ed, {32, 39, 28, 36});   // 4 . 5 0
+    EXPECT_EQ(tea->Text(), QStringLiteral("4.50"));
+    keys(ed, {36, 0});            // 0, A
+    EXPECT_EQ(tea->Text(), QStringLiteral("4.50"));
+    EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("4.50"));
+    EXPECT_EQ(messages().size(), 2);
+    msgbox::clearShown();
+    tea->setText(QString());
+    tea->typeText(QStringLiteral("-7e2"));
+    EXPECT_EQ(tea->Text(), QStringLiteral("72"));
+    EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("72"));
+    EXPECT_EQ(messages().size(), 2);
+
+    // A bad price a file brought in shows as it is, without a word, and
+    // "<<" takes it apart until it is a price.
+    msgbox::clearShown();
+    mod::menuitemprice[154] = QStringLiteral("1e5");
+    click(ed.txtcategory(5));
+    EXPECT_EQ(ed.txtprice(4)->Text(), QStringLiteral("1e5"));
+    click(ed.txtprice(4));
+    ed.txtprice(4)->setCursorPosition(3);   // the caret after the text
+    keys(ed, {38});
+    EXPECT_EQ(mod::menuitemprice[154], QStringLiteral("1e"));
+    keys(ed, {38});
+    EXPECT_EQ(mod::menuitemprice[154], QStringLiteral("1"));
+    EXPECT_TRUE(messages().isEmpty());
+
+    ed.Command1->press();
+    const QStringList saved = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
+    EXPECT_TRUE(saved[160].startsWith(QStringLiteral("Tea~72~"))) << saved[160].toStdString();
+    EXPECT_TRUE(saved[161].startsWith(QStringLiteral("~1~"))) << saved[161].toStdString();
+}
+
 TEST_F(EditorGrid, BarcodeRowPrintsItsCodeOnce)
 {
     grocerryandrestaredit& ed = editor();
