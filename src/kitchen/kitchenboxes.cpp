@@ -2,6 +2,7 @@
 
 #include "order/salerecord.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 #include "tables/heldorder.h"
 
 namespace kitchen {
@@ -48,8 +49,7 @@ void fillBox(QStringList& box, const sales::salerecord& rec)
         if (piece.isEmpty())
             continue;
         const QList<QStringView> sub = piece.split(u':');
-        box << sub[0].toString().replace(QLatin1String("!*!"), QLatin1String("#"))
-                   .replace(u'|', u':');
+        box << textrules::shownName(sub[0]);
         if (sub.size() >= 3 && sales::leadingvalue(sub[2]) > 1 && sales::leadingvalue(sub[1]) != 0)
             box << QStringLiteral("   [X] ") + sub[2].toString();
     }

@@ -67,12 +67,9 @@ bool readPartPayment(QStringView part, partpayment& out)
 
 } // namespace
 
-QString ticketelement::shownname() const
-{
-    QString s = itemname.toString();
-    s.replace(u'|', u':');
-    return textrules::unescapeShown(s);
-}
+QString ticketelement::shownname() const { return textrules::shownName(itemname); }
+
+bool ticketelement::isuser() const { return textrules::isUserName(itemname); }
 
 salerecord parsesalerecord(const QString& line)
 {
@@ -268,6 +265,17 @@ QString elementtext(const QString& value)
     return s;
 }
 
+QString rowname(const QString& text, const QString& previous, const QString& next)
+{
+    const QString name = text.trimmed();
+    bool user = false;
+    if (name.startsWith(u'!')) {
+        user = text.startsWith(QLatin1String("  !")) || previous.trimmed() == rulerow
+               || next.trimmed() == name.sliced(1) + QLatin1String("[tip]");
+    }
+    return textrules::storedName(name, user);
+}
+
 QString stockleftofslot(const QString& menuslot)
 {
     const auto v = textrules::toNumber(menuslot);
@@ -355,13 +363,15 @@ QString ticketelementstext(const QList<ticketrow>& rows, const QString& totalwit
     QString out;
     out.reserve(rows.size() * 48);
     QString running;
-    for (const ticketrow& row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const ticketrow& row = rows[i];
         const QString text = row.text.trimmed();
         const QString amount = elementtext(row.amount);
         running = textrules::plainNumber(textrules::leadingNumber(running)
                                          + textrules::leadingNumber(amount));
         if (text == rulerow) running = textrules::escapeComma(totalwithtax);
-        out += elementtext(text);
+        out += rowname(row.text, i > 0 ? rows[i - 1].text : QString(),
+                       i + 1 < rows.size() ? rows[i + 1].text : QString());
         out += u':';
         out += amount;
         out += u':';

@@ -29,7 +29,8 @@
 // A ticket element has nine ":"-separated sub-fields (the ninth empty):
 //   itemname:lineamount:quantity:stockleft:taxrate:linediscount:menuslot:runningtotal:
 // Inside an element "#" is written "!*!", ":" is written "|" and "," is
-// written ".", so no text can split the record. Every CR LF (or lone CR or
+// written ".", so no text can split the record; a name that would read
+// back otherwise is written in a marked form (textrules::storedName). Every CR LF (or lone CR or
 // LF) of the record becomes "+NL+", so a record is always one line.
 #include "platform/textfile.h"
 #include <QList>
@@ -93,8 +94,10 @@ struct ticketelement {
     // Whether sub-field i (0..8) is present at all (a refund's reason has no
     // tax rate sub-field, which the reports count as taxable).
     bool has(int i) const { return i < subfieldcount; }
-    // The item name for display: "!*!" -> "#", "|" -> ":", "!.!" -> ",".
+    // The name as the ticket showed it (textrules::shownName).
     QString shownname() const;
+    // The row is a user's: the cashier's or an employee's (textrules::isUserName).
+    bool isuser() const;
 };
 
 // One part payment at the start of field 2: "Cash:5.00~".
@@ -295,6 +298,13 @@ QString addonrecordline(const QString& saledate, const QString& receiptnumber,
 // Text escape of one value inside a ticket element: "," -> ".",
 // "#" -> "!*!", ":" -> "|".
 QString elementtext(const QString& value);
+// A ticket row's name as its element stores it (textrules::storedName),
+// from the row's text and its neighbours' (empty at either end). The row
+// is a user's when its text, blanks aside, is "!" and a name and it stands
+// where the tender and the employee picker put users: right after a rule
+// row (the cashier), with two blanks before the "!" in the ticket list, or
+// followed by the name's "[tip]" row (an employee).
+QString rowname(const QString& text, const QString& previous, const QString& next);
 
 // ---------------------------------------------------------------- receipt number
 

@@ -228,6 +228,50 @@ std::optional<double> toNumber(const QString& text)
     return s.value;
 }
 
+std::optional<PlainDecimal> otherStoredAmount(QStringView t)
+{
+    qsizetype i = 0, n = t.size();
+    while (i < n && t[i].isSpace()) ++i;
+    while (n > i && t[n - 1].isSpace()) --n;
+    const QStringView body = t.sliced(i, n - i);
+    if (body.contains(u'E') || body.contains(u'e')) {
+        // A leftover plainNumber wrote as 1.5E-17.
+        const std::optional<double> v = toNumber(body.toString());
+        if (!v || !(std::fabs(*v) < 1e-10)) return std::nullopt;
+        PlainDecimal d;
+        d.negative = std::signbit(*v);
+        return d;
+    }
+    // A plain decimal too long for plainDecimal: its whole digits, then its
+    // decimals rounded to what 18 digits leave room for (nine at most).
+    qsizetype k = 0;
+    PlainDecimal d;
+    if (k < body.size() && (body[k] == u'+' || body[k] == u'-')) d.negative = body[k++] == u'-';
+    QString whole, decimals;
+    bool digits = false;
+    for (; k < body.size() && isDigit(body[k]); ++k) {
+        digits = true;
+        if (!whole.isEmpty() || body[k] != u'0') whole += body[k];
+    }
+    if (k < body.size() && body[k] == u'.')
+        for (++k; k < body.size() && isDigit(body[k]); ++k) {
+            digits = true;
+            decimals += body[k];
+        }
+    if (k != body.size() || !digits) return std::nullopt;
+    if (whole.size() > 13) return std::nullopt;   // ten trillion or more
+    d.scale = int(std::min<qsizetype>(9, 18 - std::max<qsizetype>(whole.size(), 1)));
+    qint64 u = 0;
+    for (const QChar c : whole) u = u * 10 + (c.unicode() - u'0');
+    for (int j = 0; j < d.scale; ++j)
+        u = u * 10 + (j < decimals.size() ? decimals[j].unicode() - u'0' : 0);
+    if (decimals.size() > d.scale && decimals[d.scale] >= u'5') ++u;
+    // 18 digits: the value is below ten trillion unless rounding carried it there.
+    if (u >= qint64(1000000000000000000)) return std::nullopt;
+    d.units = d.negative ? -u : u;
+    return d;
+}
+
 QString format00(double value)
 {
     bool negative = false;
@@ -455,6 +499,109 @@ QString expandtabs(const QString& text)
         }
     }
     return out;
+}
+
+namespace {
+
+// The usual stored form of a row text.
+QString usualStoredName(const QString& text)
+{
+    QString s;
+    s.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == u',')
+            s += u'.';
+        else if (c == u'#')
+            s += QLatin1String("!*!");
+        else if (c == u':')
+            s += u'|';
+        else
+            s += c;
+    }
+    return s;
+}
+
+// How the usual form reads back.
+QString readUsual(QString s)
+{
+    s.replace(u'|', u':');
+    s.replace(QLatin1String("!.!"), QLatin1String(","));
+    s.replace(QLatin1String("!*!"), QLatin1String("#"));
+    return s;
+}
+
+// What a row text means: its commas shown as points, and the marks a
+// text can already carry ("|" for ":", "!*!" for "#") read.
+QString rowMeaning(QString s)
+{
+    s.replace(u',', u'.');
+    s.replace(u'|', u':');
+    s.replace(QLatin1String("!*!"), QLatin1String("#"));
+    return s;
+}
+
+QString markedName(const QString& name)
+{
+    QString s;
+    s.reserve(name.size() + 4);
+    s += QChar(namemark);
+    for (const QChar c : name) {
+        if (c == u'!')
+            s += QLatin1String("!!");
+        else if (c == u'#')
+            s += QLatin1String("!*");
+        else if (c == u':')
+            s += QLatin1String("!|");
+        else if (c == namemark)
+            s += QStringLiteral("!\u0001");
+        else
+            s += c;
+    }
+    return s;
+}
+
+QString readMarked(QStringView body)
+{
+    QString s;
+    s.reserve(body.size());
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (c != u'!' || i + 1 == body.size()) {
+            s += c;
+            continue;
+        }
+        const QChar next = body[++i];
+        if (next == u'*')
+            s += u'#';
+        else if (next == u'|')
+            s += u':';
+        else
+            s += next;   // "!!" and the escaped mark
+    }
+    return s;
+}
+
+} // namespace
+
+QString storedName(const QString& rowtext, bool asuser)
+{
+    const QString usual = usualStoredName(rowtext);
+    if (asuser) return usual;
+    bool plain = true;   // nothing in it can read back otherwise
+    for (const QChar c : rowtext)
+        if (c == u'!' || c == u'#' || c == u'|' || c == namemark) plain = false;
+    if (plain) return usual;
+    const QString meaning = rowMeaning(rowtext);
+    if (!usual.contains(QChar(namemark)) && !isUserName(usual) && readUsual(usual) == meaning)
+        return usual;
+    return markedName(meaning);
+}
+
+QString shownName(QStringView stored)
+{
+    if (!stored.isEmpty() && stored[0] == namemark) return readMarked(stored.sliced(1));
+    if (!stored.contains(u'!') && !stored.contains(u'|')) return stored.toString();
+    return readUsual(stored.toString());
 }
 
 QString unescapeShown(const QString& s)

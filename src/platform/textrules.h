@@ -95,6 +95,40 @@ inline std::optional<double> plainValue(const PlainDecimal& d)
     return d.negative ? -v : v;
 }
 
+// The largest stored amount the reports count: ten trillion. Its cents
+// still have 15 digits, which the register's texts and a double hold
+// exactly; the register never writes a larger figure.
+inline constexpr qint64 amountlimit = 10000000000000;   // 10^13
+// A stored amount (a sale record's total, tax, payment, line amount, an
+// expense) as every report reads it: a plain decimal (blanks around, a
+// sign, digits with at most one point) below amountlimit; more than nine
+// decimals are rounded to nine. The exponent form plainNumber writes for a
+// leftover below 1e-10 of the register's own sums reads as 0. Nothing for
+// anything else ("1e308", "nan", "1e2", "12abc", ""): the reports leave
+// such an amount out and say so.
+// Inline: the reports read every amount of a year's files through it.
+std::optional<PlainDecimal> otherStoredAmount(QStringView t);
+Q_ALWAYS_INLINE std::optional<PlainDecimal> storedAmount(QStringView t)
+{
+    PlainDecimal d;
+    bool none = false;
+    if (plainDecimal(t, true, d, none)) {
+        // Below 10^19 units: with 6 decimals or more the value is below the limit.
+        if (d.scale >= 6) return d;
+        const qint64 magnitude = d.units < 0 ? -d.units : d.units;
+        if (magnitude < amountlimit * decimalPow10[d.scale]) return d;
+        return std::nullopt;
+    }
+    if (none) return std::nullopt;
+    return otherStoredAmount(t);
+}
+// The decimal's value as a double (the nearest for units below 2^53).
+inline double decimalValue(const PlainDecimal& d)
+{
+    const double v = double(d.units < 0 ? -d.units : d.units) / double(decimalPow10[d.scale]);
+    return d.negative ? -v : v;
+}
+
 // "0.00" form: rounded half away from zero on the decimal value (computed on
 // the value rounded to 15 significant digits, so binary noise never moves a
 // cent); a value that rounds to zero gives "0.00", never "-0.00".
@@ -139,6 +173,37 @@ QString fieldsafe(const QString& text, QStringView separators, QStringView separ
 QString withcrlf(QString text);
 QString unescapeShown(const QString& s);   // "!.!" -> ",", "!*!" -> "#"
 QString showcommas(const QString& s);      // "!.!" -> "," only
+
+// A ticket row's name as a sale record stores it, and back.
+//
+// The usual form: "," as "." (the ticket list itself shows the point), "#"
+// as "!*!" and ":" as "|". A row text that already holds "!*!" or "|" (the
+// tender's customer info comes so) means "#" and ":" there. The usual form
+// reads back with "|" as ":", then "!.!" as "," and "!*!" as "#", which
+// every record written so far relies on.
+//
+// Where the usual form would read back as another name ("#.#" would come
+// back as "!*,*!", "!.!" as ","), and for a name that would read as a
+// user's row without being one, the name is stored in the marked form:
+// `namemark` first, then the name with "!" as "!!", "#" as "!*", ":" as
+// "!|" and the mark as "!" and the mark. No row text holds the mark (it
+// cannot be typed), so no record written with the usual form alone starts
+// with it, and those records read exactly as before.
+inline constexpr char16_t namemark = u'\u0001';
+// `asuser`: the row is a user's row (the cashier's or an employee's, "!"
+// and the name), which keeps the usual form so that it reads as a user.
+QString storedName(const QString& rowtext, bool asuser = false);
+// The name a stored element shows, as the ticket showed it.
+QString shownName(QStringView stored);
+// A stored name is a user's row: it starts with "!" that begins no escape
+// ("!*!" for "#", "!.!" for ",") and no marked form.
+inline bool isUserName(QStringView stored)
+{
+    if (stored.isEmpty() || stored[0] != u'!') return false;
+    if (stored.size() >= 3 && stored[2] == u'!' && (stored[1] == u'*' || stored[1] == u'.'))
+        return false;
+    return true;
+}
 
 // The text as paper shows it: each TAB becomes the blanks up to the next
 // stop of 8 characters; a line end starts the count again.

@@ -59,14 +59,6 @@ double snap15(double v) { return textrules::leadingNumber(textrules::plainNumber
 
 constexpr QStringView onlinepay = u"Online-pay";
 
-// Names are short: a plain loop beats a call into the general search.
-bool contains(QStringView text, char16_t c)
-{
-    for (const QChar ch : text)
-        if (ch == c) return true;
-    return false;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- DecimalSum
@@ -139,14 +131,11 @@ void addCents(qint64& sum, qint64 cents)
 
 std::optional<qint64> centsOf(QStringView text)
 {
-    PlainDecimal d;
+    const std::optional<PlainDecimal> d = textrules::storedAmount(text);
+    if (!d) return std::nullopt;
     qint64 cents = 0;
-    if (wholeDecimal(text, d) && toCents(d.units, d.scale, cents)) return cents;
-    const std::optional<double> v = sales::strictvalue(text);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    const double c = textrules::roundCents(*v) * 100.0;
-    if (!(std::fabs(c) < 9.0e18)) return std::nullopt;
-    return qint64(std::llround(c));
+    toCents(d->units, d->scale, cents);   // below the amount limit: always fits
+    return cents;
 }
 
 // ---------------------------------------------------------------- NameIndex
@@ -218,19 +207,14 @@ void mergeRows(NameIndex& index, QList<Row>& rows, const QList<Row>& later, Comb
 
 namespace {
 
-// A record sum's field: its cents, or nothing when it is not a number; when
-// it has cents it is also added as written to `written`. Read once.
-std::optional<qint64> addRecordSum(QStringView text, DecimalSum& written)
+// A record sum's field, read as a stored amount: its cents, added as
+// written to `written` as well.
+qint64 addRecordSum(const PlainDecimal& d, DecimalSum& written)
 {
-    PlainDecimal d;
     qint64 cents = 0;
-    if (wholeDecimal(text, d) && toCents(d.units, d.scale, cents)) {
-        written.addPlain(d.units, d.scale);
-        return cents;
-    }
-    const std::optional<qint64> c = centsOf(text);
-    if (c) written.add(text);
-    return c;
+    toCents(d.units, d.scale, cents);   // below the amount limit: always fits
+    written.addPlain(d.units, d.scale);
+    return cents;
 }
 
 bool isBlank(QStringView text)
@@ -240,34 +224,51 @@ bool isBlank(QStringView text)
     return true;
 }
 
-// The text, blanks aside, starts with "-".
-bool startsNegative(QStringView text)
+// A payment of a kind the sums take.
+template <class Payment>
+bool paymentRead(const Payment& p)
 {
-    for (const QChar c : text)
-        if (!c.isSpace()) return c == u'-';
-    return false;
+    return !(p.iscash() || p.iscredit()) || textrules::storedAmount(p.amount);
+}
+
+// The record's amounts besides its total and tax all read.
+bool otherAmountsRead(const sales::salerecord& r)
+{
+    for (int n = 1; n <= 3; ++n)
+        if (!r.extrataxamount(n).isEmpty() && !textrules::storedAmount(r.extrataxamount(n)))
+            return false;
+    for (const sales::partpayment& p : r.partpayments)
+        if (!paymentRead(p)) return false;
+    return paymentRead(r.payment);
 }
 
 } // namespace
+
+bool countable(const sales::salerecord& r)
+{
+    return textrules::storedAmount(r.totalwithtax()) && textrules::storedAmount(r.taxtotal())
+           && otherAmountsRead(r);
+}
 
 void Aggregate::add(const sales::salerecord& r)
 {
     if (r.empty()) return;
     ++records;
+    // The total and tax are read once, for the test and the sums.
+    const std::optional<PlainDecimal> totald = textrules::storedAmount(r.totalwithtax());
+    const std::optional<PlainDecimal> taxd = textrules::storedAmount(r.taxtotal());
+    if (!totald || !taxd || !otherAmountsRead(r)) {
+        ++leftout;
+        return;
+    }
 
     // Record sums.
-    const std::optional<qint64> total = addRecordSum(r.totalwithtax(), totalwritten);
-    if (total) {
-        if (*total < 0) addCents(refundcents, *total);
-        addCents(totalcents, *total);
-        // Read as written: -0.004 rounds to no cents but is below zero.
-        if (startsNegative(r.totalwithtax()))
-            if (const auto v = sales::strictvalue(r.totalwithtax()); v && *v < 0)
-                refundwritten.add(r.totalwithtax());
-    }
-    const std::optional<qint64> tax = addRecordSum(r.taxtotal(), taxwritten);
-    if (tax) addCents(taxcents, *tax);
-    if (!total || !tax) ++unreadsums;
+    const qint64 total = addRecordSum(*totald, totalwritten);
+    if (total < 0) addCents(refundcents, total);
+    addCents(totalcents, total);
+    // Read as written: -0.004 rounds to no cents but is below zero.
+    if (totald->units < 0) refundwritten.addPlain(totald->units, totald->scale);
+    addCents(taxcents, addRecordSum(*taxd, taxwritten));
     for (int n = 1; n <= 3; ++n)
         if (!r.extrataxamount(n).isEmpty())
             if (const auto extra = centsOf(r.extrataxamount(n)))
@@ -276,14 +277,14 @@ void Aggregate::add(const sales::salerecord& r)
     // Ticket rows. Every element counts, whatever its name begins with.
     bool onlineticket = false;
     for (const sales::ticketelement& e : r.elements) {
-        // The line amount, read once for the tax class and the row's sum.
-        PlainDecimal amountd;
-        const bool amountplain = wholeDecimal(e.lineamount, amountd);
-        const std::optional<double> amount =
-            amountplain ? textrules::plainValue(amountd) : std::nullopt;
+        // The line amount, read once for the tax class and the row's sum;
+        // one that is no stored amount adds no money, and is counted.
+        const std::optional<PlainDecimal> amountd = textrules::storedAmount(e.lineamount);
+        bool rowleftout = !amountd && !e.lineamount.isEmpty();
         // Tax class: a rate that is empty or reads as zero is untaxed; a row
         // without a rate at all (a refund's reason) is taxed.
-        if (const auto a = amount ? amount : sales::strictvalue(e.lineamount)) {
+        if (amountd) {
+            const double a = textrules::decimalValue(*amountd);
             bool taxed = true;
             if (e.has(4)) {
                 PlainDecimal rate;
@@ -294,7 +295,7 @@ void Aggregate::add(const sales::salerecord& r)
                     taxed = general ? *general != 0 : !isBlank(e.taxrate);
                 }
             }
-            (taxed ? taxable : nontaxable) += *a;
+            (taxed ? taxable : nontaxable) += a;
         }
 
         if (e.itemname.size() == onlinepay.size() && e.itemname == onlinepay) {
@@ -304,22 +305,25 @@ void Aggregate::add(const sales::salerecord& r)
 
         const size_t h = NameIndex::hash(e.itemname);
 
-        if (contains(e.itemname, u'!')) {
+        if (textrules::isUserName(e.itemname)) {
             const QStringView credit = e.runningtotal.isEmpty() ? r.totalwithtax() : e.runningtotal;
             const qsizetype found = rowNamed(userindex_, users, e.itemname, h);
-            if (found >= 0) {
+            if (const auto c = textrules::storedAmount(credit); !c) {
+                rowleftout = true;
+            } else if (found >= 0) {
                 UserRow& u = users[found];
-                u.totalsum.add(credit);
+                u.totalsum.addPlain(c->units, c->scale);
                 ++u.lines;
             } else {
                 UserRow u;
                 u.name = e.itemname.toString();
                 u.firsttotal = credit.toString();
-                u.totalsum.add(credit);
+                u.totalsum.addPlain(c->units, c->scale);
                 u.lines = 1;
                 appendRow(userindex_, users, h, std::move(u));
             }
         }
+        if (rowleftout) ++leftoutrows;
 
         double units = 1;
         PlainDecimal quantity;
@@ -349,10 +353,7 @@ void Aggregate::add(const sales::salerecord& r)
             fresh.stockgiven = e.has(3);
             row = &appendRow(itemindex_, items, h, std::move(fresh));
         }
-        if (amountplain)
-            row->costsum.addPlain(amountd.units, amountd.scale);
-        else
-            row->costsum.add(e.lineamount);
+        if (amountd) row->costsum.addPlain(amountd->units, amountd->scale);
     }
 
     // Payments: the part payments and the final one, each by its kind.
@@ -391,7 +392,8 @@ void Aggregate::merge(const Aggregate& later)
     taxable += later.taxable;
     nontaxable += later.nontaxable;
     records += later.records;
-    unreadsums += later.unreadsums;
+    leftout += later.leftout;
+    leftoutrows += later.leftoutrows;
 
     // Rows new here keep the later figures' order, after the rows already here.
     mergeRows(itemindex_, items, later.items, [](ItemRow& mine, const ItemRow& row) {

@@ -45,7 +45,7 @@ private:
 
 // One line name of the day: "Burger", "!default", "---------------------------".
 struct ItemRow {
-    QString name;          // as stored, compared exactly
+    QString name;          // as stored, compared exactly (textrules::shownName shows it)
     double count = 0;      // units: a quantity above 1 rounded half to even, else 1
     QString firstcost;     // the first line amount as written
     DecimalSum costsum;    // leading value of every line amount
@@ -59,9 +59,9 @@ struct ItemRow {
     QString costtext() const { return lines <= 1 ? firstcost : costsum.text(); }
 };
 
-// One user (an element name holding "!": the cashier row, employee rows)
-// and the money credited to it: each row's running total, or the record's
-// total when the row has none.
+// One user (the cashier row, employee rows: "!" and a name, as
+// textrules::isUserName tells) and the money credited to it: each row's
+// running total, or the record's total when the row has none.
 struct UserRow {
     QString name;
     QString firsttotal;    // the first credit as written
@@ -108,9 +108,14 @@ double centsToMoney(qint64 cents);
 // Adds cents, holding at the limit instead of wrapping around.
 void addCents(qint64& sum, qint64 cents);
 
-// A text read as a number and rounded to cents the way "0.00" rounds;
-// nothing when the text is empty or not a number.
+// A stored amount (textrules::storedAmount) rounded to cents the way
+// "0.00" rounds; nothing when the text is no stored amount.
 std::optional<qint64> centsOf(QStringView text);
+
+// Whether a record's own amounts all read as stored amounts
+// (textrules::storedAmount): its total and tax, the extra taxes it has and
+// its cash and card payments. Every report leaves out a record that fails.
+bool countable(const sales::salerecord& r);
 
 struct Aggregate {
     // Record sums: each record's field is rounded to cents before it is
@@ -137,7 +142,13 @@ struct Aggregate {
     QList<ItemRow> items;     // in order of first appearance
     QList<UserRow> users;     // in order of first appearance
     qsizetype records = 0;    // non-empty lines added
-    qsizetype unreadsums = 0; // of them, lines whose total or tax is not a number
+    // Of them, lines left out of every figure: one of their own amounts
+    // (total, tax, extra taxes, payments) is no stored amount
+    // (textrules::storedAmount; countable() is false).
+    qsizetype leftout = 0;
+    // Ticket rows of the lines counted whose line amount or user credit is
+    // no stored amount: that money is left out (the row still counts).
+    qsizetype leftoutrows = 0;
 
     void add(const sales::salerecord& r);
     // Every non-empty line of a sale file's text, in file order.

@@ -71,14 +71,32 @@ void tipTotalLines(QString& out, const QList<TableRow>& rows, double total)
     line(out, QStringLiteral("Gross w/o Tip:"), plainNumber(total - tips));
 }
 
+namespace {
+QString counted(qsizetype n, const QString& what)
+{
+    return QString::number(n) + u' ' + what + (n == 1 ? QString() : QStringLiteral("s"));
+}
+} // namespace
+
+void leftOutLines(QString& out, const Aggregate& day)
+{
+    if (day.leftout == 0 && day.leftoutrows == 0) return;
+    if (day.leftout > 0)
+        line(out, QStringLiteral("Left out:"), counted(day.leftout, QStringLiteral("sale line")));
+    if (day.leftoutrows > 0)
+        line(out, QStringLiteral("Left out:"), counted(day.leftoutrows, QStringLiteral("item line")));
+    lineAlone(out, QStringLiteral("(amount not a number)"));
+}
+
 void userLines(QString& out, const Aggregate& day, const QList<TableRow>& rows, bool withtips)
 {
     for (const reports::UserRow& user : day.users) {
         const QString usertotal = user.totaltext();
-        line(out, user.name, u'[' + moneyText(usertotal) + u']');
+        const QString name = textrules::shownName(user.name);
+        line(out, name, u'[' + moneyText(usertotal) + u']');
         if (!withtips || !mentionsTips(out)) continue;
         // An employee's tip row is "<name>[tip]" for the user "!<name>".
-        const QString tiprow = user.name + QStringLiteral("[tip]");
+        const QString tiprow = name + QStringLiteral("[tip]");
         for (const TableRow& row : rows) {
             if (u'!' + row.name != tiprow) continue;
             line(out, QStringLiteral("Total Tips:"), row.cost);
@@ -146,10 +164,23 @@ ReportInputs inputsNow(int width)
     return in;
 }
 
+QString leftOutNote(const Aggregate& day)
+{
+    QStringList parts;
+    if (day.leftout > 0)
+        parts += QStringLiteral("%1 of %2 sale lines").arg(day.leftout).arg(day.records);
+    if (day.leftoutrows > 0)
+        parts += QStringLiteral("%1 item line%2").arg(day.leftoutrows).arg(day.leftoutrows == 1 ? "" : "s");
+    if (parts.isEmpty()) return {};
+    return QStringLiteral("Left out of every sum: ") + parts.join(QStringLiteral(" and "))
+           + QStringLiteral(", whose amount is not a number.");
+}
+
 QString moneyText(QStringView text)
 {
     if (text.isEmpty()) return {};
-    if (const auto v = sales::strictvalue(text)) return format00(*v);
+    if (const auto d = textrules::storedAmount(text))
+        return format00(textrules::decimalValue(*d));
     return text.toString();
 }
 
@@ -176,6 +207,7 @@ SummaryTexts summary(const Aggregate& day, const ReportInputs& in)
     extraTaxLines(tail, day, in);
     line(tail, QStringLiteral("Total Tax:"), format00(day.tax()));
     line(tail, QStringLiteral("Total W/Tax:"), format00(day.total()));
+    leftOutLines(tail, day);
     tail += crlf;
     lineAlone(tail, rule);
     footer(tail, in);
@@ -198,12 +230,12 @@ QList<TableRow> tableRows(const Aggregate& day)
     QList<TableRow> rows;
     rows.reserve(day.items.size());
     for (const reports::ItemRow& item : day.items) {
-        const QString& name = item.name;
+        const QString name = textrules::shownName(item.name);
         if (name.isEmpty() || name.contains(QLatin1String("--------"))
             || name == QLatin1String("Call-in") || name == QLatin1String("Walk-in"))
             continue;
         rows.append({name, item.counttext(),
-                     name.contains(u'!') ? QStringLiteral("Rings") : item.costtext(),
+                     textrules::isUserName(item.name) ? QStringLiteral("Rings") : item.costtext(),
                      item.stockend});
     }
     return rows;
@@ -272,6 +304,7 @@ DetailedTexts detailed(const Aggregate& day, const ReportInputs& in)
     extraTaxLines(full, day, in);
     line(full, QStringLiteral("Total Tax:"), format00(day.tax()));
     line(full, QStringLiteral("Total W/Tax:"), format00(total));
+    leftOutLines(full, day);
     full += crlf;
     lineAlone(full, QStringLiteral("-Sales by User-"));
     userLines(full, day, rows, true);
@@ -290,6 +323,7 @@ DetailedTexts detailed(const Aggregate& day, const ReportInputs& in)
     extraTaxLines(brief, day, in);
     line(brief, QStringLiteral("Total Tax:  "), format00(day.tax()));
     line(brief, QStringLiteral("Total W/tax:"), format00(total));
+    leftOutLines(brief, day);
     brief += crlf;
     lineAlone(brief, QStringLiteral("-Sales by User-"));
     userLines(brief, day, rows, false);
@@ -314,7 +348,7 @@ QString receiptBox(const sales::salerecord& r, const std::array<QString, 3>& ext
     t += QStringLiteral(" T:") + saleTime(r.receiptnumber()) + crlf + crlf;
 
     for (const sales::ticketelement& e : r.elements) {
-        const QString name = e.itemname.toString();
+        const QString name = e.shownname();
         if (name.contains(QLatin1String("+NL+"))) {
             // Customer text of several lines: the next row follows its last line.
             t += QString(name).replace(QLatin1String("+NL+"), crlf);

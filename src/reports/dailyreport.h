@@ -54,9 +54,9 @@ struct TableRow {
     QString cost;       // the money, or "Rings" for a user's row
     QString stockend;   // the stock left at the end of the day, as recorded
 };
-// The item rows as the reports print them: a user's row (name with "!")
-// shows "Rings" for its money; rule rows ("--------"), "Call-in" and
-// "Walk-in" are left out.
+// The item rows as the reports print them, each name as the ticket showed
+// it: a user's row (textrules::isUserName) shows "Rings" for its money;
+// rule rows ("--------"), "Call-in" and "Walk-in" are left out.
 QList<TableRow> tableRows(const reports::Aggregate& day);
 // The table lines of the rows: per row a rule of 38 dashes, the name and
 // "count[cost]" ending in column `width`, and, when the end stock reads as a
@@ -100,14 +100,23 @@ bool mentionsTips(const QString& text);
 // Once `out` mentions tips: "Total Tips:" (the rows naming a tip or a
 // gratuity whose money is a number) and "Gross w/o Tip:" (total less tips).
 void tipTotalLines(QString& out, const QList<TableRow>& rows, double total);
+// When the figures left something out: "Left out:<TAB>n sale line(s)" and
+// "Left out:<TAB>n item line(s)" as they apply, then "(amount not a number)".
+void leftOutLines(QString& out, const reports::Aggregate& day);
 // "user<TAB>[total]" per user; with `withtips`, once `out` mentions tips,
 // an employee's tip row "<name>[tip]" adds "Total Tips:", "Tot w/tip:" and a rule.
 void userLines(QString& out, const reports::Aggregate& day, const QList<TableRow>& rows,
                bool withtips);
 } // namespace reporttext
 
-// Money as the reports show a stored amount: "0.00" form when it is a
-// number, nothing when it is empty, the text itself otherwise.
+// What the figures left out, for a window's status line: how many sale
+// lines had an amount that is no stored amount, and how many item lines
+// lost their money so; nothing when nothing was left out.
+QString leftOutNote(const reports::Aggregate& day);
+
+// Money as the reports show a stored amount: "0.00" form when it reads as
+// one (textrules::storedAmount), nothing when it is empty, the text itself
+// otherwise ("1e308" stays "1e308").
 QString moneyText(QStringView text);
 
 } // namespace dailyreport

@@ -1,6 +1,7 @@
 #include "reports/editsales.h"
 
 #include "order/salerecord.h"
+#include "reports/aggregate.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
@@ -54,6 +55,10 @@ Totals totals(const QString& filetext, const QString& today, const QDate& picked
         const bool counts = date == today
                             || (picked.isValid() && textrules::parseShortDate(date) == picked);
         if (!counts) return;
+        if (!reports::countable(r)) {
+            ++t.leftout;
+            return;
+        }
         t.cash += r.cashpaid();
         t.card += r.cardpaid();
     });
@@ -65,7 +70,11 @@ QString totalsline(const Totals& t)
     using textrules::format00;
     const QString bar = QStringLiteral(" | ");
     return QStringLiteral("Cash Sale:") + bar + format00(t.cash) + bar + QStringLiteral("Card Sale:")
-           + bar + format00(t.card) + bar + QStringLiteral("Total: ") + bar + format00(t.total());
+           + bar + format00(t.card) + bar + QStringLiteral("Total: ") + bar + format00(t.total())
+           + (t.leftout == 0 ? QString()
+                             : bar + QStringLiteral("Left out: %1 line%2 (amount not a number)")
+                                         .arg(t.leftout)
+                                         .arg(t.leftout == 1 ? "" : "s"));
 }
 
 Deleted deleteline(const QString& path, const QString& line)

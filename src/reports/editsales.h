@@ -31,13 +31,17 @@ QDate dateofentry(const QString& entry);
 // The cash and card money of the lines that count for a day: lines dated
 // today (their sale date as the records write it) and, when `picked` is a
 // valid date, lines of that date. A part payment counts by its own kind.
+// A line whose amounts do not all read (reports::countable) is left out,
+// as every report leaves it out, and counted.
 struct Totals {
     double cash = 0;
     double card = 0;
+    qsizetype leftout = 0;
     double total() const;
 };
 Totals totals(const QString& filetext, const QString& today, const QDate& picked);
-// "Cash Sale: | 12.50 | Card Sale: | 7.00 | Total:  | 19.50"
+// "Cash Sale: | 12.50 | Card Sale: | 7.00 | Total:  | 19.50", then, when
+// lines were left out, " | Left out: 1 line (amount not a number)".
 QString totalsline(const Totals& t);
 
 // Removes from the file, as it is now, the line equal to `line` nearest its

@@ -110,11 +110,7 @@ Aggregate periodfigures(const QString& selected, Period period, const QDate& tod
 
 QString unreadrecords(const Aggregate& figures)
 {
-    if (figures.unreadsums == 0) return {};
-    return QStringLiteral("%1 of %2 sale lines have a total or tax that is not a number: "
-                          "it is left out of the sums.")
-        .arg(figures.unreadsums)
-        .arg(figures.records);
+    return dailyreport::leftOutNote(figures);
 }
 
 // ---------------------------------------------------------------- texts

@@ -55,8 +55,7 @@ Texts daytexts(const reports::Aggregate& figures, const dailyreport::ReportInput
 Texts periodtexts(const reports::Aggregate& figures, const dailyreport::ReportInputs& in,
                   Period period, const QString& selected);
 
-// A description of the records whose total or tax is not a number, or
-// nothing when every record has both.
+// What the figures left out (dailyreport::leftOutNote), or nothing.
 QString unreadrecords(const reports::Aggregate& figures);
 
 } // namespace history

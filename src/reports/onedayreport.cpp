@@ -342,9 +342,12 @@ void onedayreport::cmdprint_Click(int Index)
     TextArea* box = txtreport(Index);
     if (!box)
         return;
+    // The business lines as the order screen's own receipt header shows
+    // them: the settings keep their commas as "!.!".
     if (auto* s = getformAs<OrderScreen>())
-        box->setText(s->bussname + crlf + s->bussaddress + crlf + s->citystatezipcode + crlf
-                     + box->Text());
+        box->setText(receiptprint::decodeheader(s->bussname + crlf + s->bussaddress + crlf
+                                                + s->citystatezipcode)
+                     + crlf + box->Text());
     box->setText(box->Text() + crlf + reprintmark);
     receiptprint::printdocument(box->Text());
     unload();

@@ -125,8 +125,10 @@ QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
                   const HeldCustomer& customer)
 {
     QString elements;
-    for (const sales::TicketLine& l : rows) {
-        const QStringList parts = {sales::elementtext(l.text.trimmed()),
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const sales::TicketLine& l = rows[i];
+        const QStringList parts = {sales::rowname(l.text, i > 0 ? rows[i - 1].text : QString(),
+                                                  i + 1 < rows.size() ? rows[i + 1].text : QString()),
                                    sales::elementtext(l.amount),
                                    sales::elementtext(l.quantity),
                                    sales::stockleftofslot(l.menuslot),

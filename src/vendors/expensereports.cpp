@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
+#include <optional>
 #include <vector>
 
 namespace expenses {
@@ -30,6 +31,24 @@ void forEachRecord(const QString& text, F&& f)
 }
 
 void addline(QString& text, const QString& line) { text += line + crlf; }
+
+// An expense's amount as every report reads a stored amount; nothing when
+// it is no plain decimal within range ("1e308", "abc").
+std::optional<double> amountof(QStringView field)
+{
+    if (const auto d = textrules::storedAmount(field)) return textrules::decimalValue(*d);
+    return std::nullopt;
+}
+
+// "Left out:" and the count, then one line per expense left out.
+void leftoutlines(QString& text, const QStringList& lines)
+{
+    if (lines.isEmpty()) return;
+    addline(text, QStringLiteral("Left out: \t%1 line%2, amount not a number")
+                      .arg(lines.size())
+                      .arg(lines.size() == 1 ? "" : "s"));
+    for (const QString& l : lines) addline(text, l);
+}
 
 QString headerlines(const Header& h)
 {
@@ -85,14 +104,17 @@ DateReport datereport(const QString& expensetext, const QStringList& vendornames
 {
     std::vector<double> sums(size_t(vendornames.size()), 0.0);
     double total = 0;
+    QStringList leftout;
     forEachRecord(expensetext, [&](const QList<QStringView>& f) {
         const Period p = periodof(f[0]);
         const QString& in = kind == Kind::day ? p.day : kind == Kind::month ? p.month : p.year;
         if (in.isEmpty() || in != selected || f.size() < 4)
             return;
-        const auto amount = textrules::toNumber(f[3].toString());
-        if (!amount)
+        const auto amount = amountof(f[3]);
+        if (!amount) {
+            leftout << f[0].trimmed().toString() + u' ' + f[2].toString() + u' ' + f[3].toString();
             return;
+        }
         for (qsizetype k = 0; k < vendornames.size(); ++k)
             if (vendornames[k] == f[2])
                 sums[size_t(k)] += *amount;
@@ -110,6 +132,7 @@ DateReport datereport(const QString& expensetext, const QStringList& vendornames
         addline(r.text, QString());
     }
     addline(r.text, QStringLiteral("Total Expense: \t") + textrules::format00(total));
+    leftoutlines(r.text, leftout);
     return r;
 }
 
@@ -144,6 +167,7 @@ VendorReport vendorreport(const QString& expensetext, const QString& V, const He
     addline(r.text10, QStringLiteral("Expense: \t") + V);
     addline(r.text10, QString());
     double total = 0;
+    QStringList leftout;
     forEachRecord(expensetext, [&](const QList<QStringView>& f) {
         if (f.size() < 3 || f[2].trimmed() != V)
             return;
@@ -151,15 +175,24 @@ VendorReport vendorreport(const QString& expensetext, const QString& V, const He
         if (f.size() < 4)
             return;
         addline(r.text10, QStringLiteral("Amount: \t") + f[3].toString());
-        addline(r.text10, QString());
-        if (const auto amount = textrules::toNumber(f[3].toString()))
+        if (const auto amount = amountof(f[3])) {
             total += *amount;
+        } else {
+            addline(r.text10, QStringLiteral("(left out: amount not a number)"));
+            leftout << f[0].trimmed().toString() + u' ' + f[3].toString();
+        }
+        addline(r.text10, QString());
     });
     addline(r.text10, QStringLiteral("Total: \t") + textrules::format00(total));
+    if (!leftout.isEmpty())
+        addline(r.text10, QStringLiteral("Left out: \t%1 line%2, amount not a number")
+                              .arg(leftout.size())
+                              .arg(leftout.size() == 1 ? "" : "s"));
 
     r.text6 = headerlines(header);
     addline(r.text6, QStringLiteral("Expense for: \t") + V);
     addline(r.text6, QStringLiteral("Total Expense: \t") + textrules::format00(total));
+    leftoutlines(r.text6, leftout);
     addline(r.text6, QString());
     addline(r.text6, thankyoumsg);
     return r;

@@ -38,9 +38,11 @@ struct Header {
 
 // The report of the selected day, month or year: the header, the period,
 // every listed vendor with its total (plain number) and the period's total
-// ("0.00"). Vendors are matched exactly as stored; an amount that is not a
-// number counts nowhere; an expense of an unlisted vendor counts in the
-// total only. vendortotals holds one total per vendor, as text.
+// ("0.00"). Vendors are matched exactly as stored; an amount that is no
+// plain decimal within range (textrules::storedAmount: "abc", "1e308")
+// counts nowhere, and the report names each such line under "Left out:"
+// after the total; an expense of an unlisted vendor counts in the total
+// only. vendortotals holds one total per vendor, as text.
 struct DateReport {
     QString text;
     QStringList vendortotals;
@@ -54,7 +56,9 @@ QString vendorinfo(const QString& vendortext, const QString& V);
 
 // The expenses of vendor V (stored vendor name with blanks removed) with
 // date and amount and the total (text10), and the short report with the
-// business lines, the total and the first thank-you line (text6).
+// business lines, the total and the first thank-you line (text6). An
+// amount read as the date report reads it is listed but left out of the
+// total, marked so, and both texts say how many lines were left out.
 struct VendorReport {
     QString text10, text6;
 };

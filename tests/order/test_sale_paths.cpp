@@ -274,7 +274,10 @@ TEST_F(SalePaths, ReceiptBodyOfAFullerTicket)
                            "Come again"}));
     const sales::salerecord r = sales::parsesalerecord(saleLines().value(0));
     EXPECT_EQ(r.elements.size(), 2);
-    EXPECT_EQ(r.elements.value(1).itemname, u"!default") << "the record keeps the hidden row";
+    // The record keeps the hidden row; standing where no cashier row stands
+    // (after the tender's rule), it is no user's.
+    EXPECT_EQ(r.elements.value(1).shownname(), u"!default") << "the record keeps the hidden row";
+    EXPECT_FALSE(r.elements.value(1).isuser());
     EXPECT_EQ(r.extrataxname(1), u"City.Tax");
     EXPECT_EQ(r.extrataxamount(1), u"0") << "an untaxed item carries no extra tax";
     EXPECT_EQ(mod::taxsettings[mod::tax::extraname(0)], "City,Tax") << "the settings keep their text";

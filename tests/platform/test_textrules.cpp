@@ -327,3 +327,100 @@ TEST(TextRulesExpandTabs, StopsEveryEightColumns)
     for (auto [in, out] : cases)
         EXPECT_EQ(expandtabs(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
 }
+
+// ---------------------------------------------------------------- names in records
+
+// A row text as a sale record stores it and as every reader shows it again.
+TEST(TextRulesNames, StoredNamesReadBackAsTheTicketShowedThem)
+{
+    const QString mark{QChar(namemark)};
+    const struct {
+        const char* row;      // the ticket row's text
+        QString stored;       // as the record stores it
+        const char* shown;    // as the readers show it
+    } cases[] = {
+        {"Burger", "Burger", "Burger"},
+        {"Combo #1", "Combo !*!1", "Combo #1"},
+        {"A,B#C:D", "A.B!*!C|D", "A.B#C:D"},      // the ticket list shows the point too
+        {"Wow! 2", "Wow! 2", "Wow! 2"},
+        // The usual form would come back as "!*,*!" and ",": the marked form.
+        {"#.#", mark + "!*.!*", "#.#"},
+        {"!.!", mark + "!!.!!", "!.!"},
+        {"x!.#", mark + "x!!.!*", "x!.#"},
+        {"x!:.#", "x!|.!*!", "x!:.#"},
+        // An item that would pass for a user's row.
+        {"!Hot", mark + "!!Hot", "!Hot"},
+        // The tender's customer info comes with "#" and ":" escaped already.
+        {"Apt !*!4| ring", "Apt !*!4| ring", "Apt #4: ring"},
+        {"Line 1+NL+Line 2", "Line 1+NL+Line 2", "Line 1+NL+Line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(storedName(c.row), c.stored);
+        EXPECT_EQ(shownName(c.stored), c.shown);
+        EXPECT_FALSE(isUserName(c.stored));
+    }
+    // Users keep the usual form whatever their name holds.
+    EXPECT_EQ(storedName("!default", true), "!default");
+    EXPECT_EQ(storedName("!Jo:Ann", true), "!Jo|Ann");
+    EXPECT_EQ(shownName(u"!Jo|Ann"), "!Jo:Ann");
+}
+
+// Every name of up to five characters from "!", "#", ":", "." and a letter
+// is stored without a separator and comes back exactly, never as a user.
+TEST(TextRulesNames, EveryMixOfMarksComesBackExactly)
+{
+    const QString alphabet = QStringLiteral("!#:.a");
+    QStringList names = {QString()};
+    for (int length = 1; length <= 5; ++length) {
+        QStringList longer;
+        for (const QString& n : std::as_const(names))
+            if (n.size() == length - 1)
+                for (const QChar c : alphabet) longer << n + c;
+        names += longer;
+    }
+    for (const QString& name : std::as_const(names)) {
+        const QString stored = storedName(name);
+        EXPECT_FALSE(stored.contains(u'#') || stored.contains(u':') || stored.contains(u','))
+            << name.toStdString();
+        EXPECT_EQ(shownName(stored), name) << name.toStdString();
+        EXPECT_FALSE(isUserName(stored)) << name.toStdString();
+    }
+}
+
+// Records written before the marked form read exactly as they always did.
+TEST(TextRulesNames, RecordsWrittenBeforeReadAsBefore)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"!*!.!*!", "!*,*!"}, {"x|y", "x:y"}, {"1!.!5 !*!3", "1,5 #3"}, {"Soup", "Soup"},
+    };
+    for (const auto& [stored, shown] : cases) EXPECT_EQ(shownName(QString(stored)), shown) << stored;
+    const std::pair<const char*, bool> users[] = {
+        {"!default", true},   {"!Ann", true},        {"!", true},
+        {"Combo !*!1", false}, {"!*!1 Combo", false}, {"!.!5", false},
+        {"A.B!*!C", false},   {"Tea", false},        {"", false},
+    };
+    for (const auto& [stored, user] : users) EXPECT_EQ(isUserName(QString(stored)), user) << stored;
+}
+
+// ---------------------------------------------------------------- stored amounts
+
+TEST(TextRulesStoredAmount, PlainDecimalsWithinRangeOnly)
+{
+    const std::pair<const char*, double> read[] = {
+        {"12.50", 12.5},           {" -3 ", -3},          {"0", 0},
+        {".5", 0.5},               {"5.", 5},             {"+7", 7},
+        {"1.0725", 1.0725},        {"9999999999999.99", 9999999999999.99},
+        {"2.9349988260123", 2.934998826},                  // decimals past nine rounded
+        {"2.77555756156289E-17", 0},                       // a leftover of the register's own sums
+        {"-1E-11", 0},
+    };
+    for (const auto& [text, value] : read) {
+        const auto d = storedAmount(QString(text));
+        ASSERT_TRUE(d.has_value()) << text;
+        EXPECT_DOUBLE_EQ(decimalValue(*d), value) << text;
+    }
+    const char* refused[] = {"1e308", "nan", "inf", "1e2", "12abc", "", " ", "-",
+                             "10000000000000", "12345678901234567890", "&H10", "1,5", "0.-5"};
+    for (const char* text : refused) EXPECT_FALSE(storedAmount(QString(text)).has_value()) << text;
+}

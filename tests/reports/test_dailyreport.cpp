@@ -1,6 +1,9 @@
+#include "adjust/refundrules.h"
 #include "core/moduletables.h"
 #include "reports/aggregate.h"
 #include "reports/dailyreport.h"
+#include "reports/editsales.h"
+#include "reports/historyreport.h"
 #include "reports/sampleday.h"
 #include "order/receipttext.h"
 #include "support/rulesfixture.h"
@@ -212,15 +215,142 @@ TEST(DayAggregation, RecordSumsAreRoundedPerRecordAndCountEveryLine)
 {
     const QString day = saleLine("1", "Tea:1.00:1::0:0.00:::#Cash:1.0725", "1.0725", "1.0725",
                                  {{27, "1.005"}, {31, "-0.004"}})
-                        + "1/1/2015,2,x#Cash:-2.00,-2.00,abc,0\r\n"
+                        + "1/1/2015,2,x#Cash:-2.00,-2.00,-0.1,0\r\n"
                           "\r\n"
-                          "1/1/2015,3,x#Cash:1e2,1e2,,0\r\n";
+                          "1/1/2015,3,x#Cash:1.5,1.5,2.77555756156289E-17,0\r\n";
     const Aggregate a = Aggregate::of(day);
     EXPECT_EQ(a.records, 3);
-    EXPECT_EQ(a.totalcents, 107 - 200 + 10000);
-    EXPECT_EQ(a.taxcents, 107);
+    EXPECT_EQ(a.leftout, 0);
+    EXPECT_EQ(a.totalcents, 107 - 200 + 150);
+    EXPECT_EQ(a.taxcents, 107 - 10);   // the leftover of a sum the register wrote reads as 0
     EXPECT_EQ(a.refundcents, -200);
     EXPECT_EQ(a.extracents, (std::array<qint64, 3>{101, 0, 0}));
+}
+
+// A record whose own amount is no plain decimal within range ("1e308",
+// "nan", "abc", one missing) is left out of every figure, and every report
+// says so; the other records' figures are the same in each of them.
+TEST(DayAggregation, DamagedAmountsAreLeftOutOfEveryReportAlike)
+{
+    const QString tea = "Tea:1.00:1::0.07:0.00::1:#---------------------------:0:::0.00:0.00::1.07:"
+                        "#!Bo:0:::0.00:0.00::1.07:#Cash:1.07";
+    const QString good = saleLine("1", tea, "1.07", "0.07")
+                         + saleLine("2", "Pie:3.00:1::0:0.00::3:#Credit:3.00", "3.00", "0")
+                         + saleLine("9", "Defect:-1.00#Cash:-1.00", "-1.00", "0");
+    struct Case {
+        const char* name;
+        QString line;
+    } damaged[] = {
+        {"total 1e308", saleLine("3", "Pie:9.00:1::0:0.00::9:#Cash:1e308", "1e308", "0")},
+        {"tax nan", saleLine("4", tea, "1.07", "nan")},
+        {"total missing", "1/1/2015,5,Pie:1.00:1::0:0.00::1:#Cash:1.00\r\n"},
+        {"payment 1e2", saleLine("6", "Pie:1.00:1::0:0.00::1:#Cash:1e2", "1.00", "0")},
+        {"part payment 1e308", saleLine("7", "Cash:1e308~Pie:1.00:1::0:0.00::1:#Cash:1.00", "1.00", "0")},
+        {"extra tax abc", saleLine("8", "Pie:1.00:1::0:0.00::1:#Cash:1.00", "1.00", "0", {{27, "abc"}})},
+    };
+    const Aggregate clean = Aggregate::of(good);
+    const ReportInputs in = screenInputs();
+    const auto cleansummary = dailyreport::summary(clean, in);
+    const auto cleandetail = dailyreport::detailed(clean, in);
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.name);
+        const QString day = good + c.line;
+        const Aggregate a = Aggregate::of(day);
+        EXPECT_EQ(a.records, 4);
+        EXPECT_EQ(a.leftout, 1);
+        EXPECT_EQ(a.totalcents, clean.totalcents);
+        EXPECT_EQ(a.taxcents, clean.taxcents);
+        EXPECT_EQ(a.extracents, clean.extracents);
+        EXPECT_DOUBLE_EQ(a.cash, clean.cash);
+        EXPECT_DOUBLE_EQ(a.card, clean.card);
+        EXPECT_DOUBLE_EQ(a.taxable, clean.taxable);
+        EXPECT_EQ(a.items.size(), clean.items.size());
+        EXPECT_EQ(a.users[0].totaltext(), clean.users[0].totaltext());
+
+        // Daily summary and detailed report: the same figures, one line more.
+        const QString leftout = "Left out:\t1 sale line\r\n(amount not a number)\r\n";
+        EXPECT_EQ(dailyreport::summary(a, in).txtreport1,
+                  QString(cleansummary.txtreport1).replace("Total W/Tax:\t3.07\r\n", "Total W/Tax:\t3.07\r\n" + leftout));
+        EXPECT_EQ(dailyreport::detailed(a, in).Text1,
+                  QString(cleandetail.Text1).replace("Total W/Tax:\t3.07\r\n", "Total W/Tax:\t3.07\r\n" + leftout));
+        // The history of the closed day and the sale editor agree.
+        EXPECT_EQ(history::daytexts(a, in, "01-01-2015").Text5, history::daytexts(clean, in, "01-01-2015").Text5);
+        EXPECT_EQ(history::unreadrecords(a),
+                  "Left out of every sum: 1 of 4 sale lines, whose amount is not a number.");
+        const editsales::Totals t = editsales::totals(day, "1/1/2015", QDate());
+        EXPECT_EQ(editsales::totalsline(t),
+                  "Cash Sale: | 0.07 | Card Sale: | 3.00 | Total:  | 3.07 | Left out: 1 line (amount not a number)");
+    }
+    EXPECT_EQ(history::unreadrecords(clean), "");
+    EXPECT_EQ(editsales::totalsline(editsales::totals(good, "1/1/2015", QDate())),
+              "Cash Sale: | 0.07 | Card Sale: | 3.00 | Total:  | 3.07");
+}
+
+// A ticket row whose line amount or user credit is damaged loses that money
+// only; the record counts, and the reports say how many rows lost theirs.
+TEST(DayAggregation, DamagedRowAmountsLeaveOnlyTheirMoneyOut)
+{
+    const QString day = saleLine("1",
+                                 "Tea:1e308:1::0.07:0.00::1:#Tea:1.00:1::0.07:0.00::2:#Cake:0.-5:1::0:0.00::2:#"
+                                 "!Bo:0:::0:0.00::nan:#Cash:2.14",
+                                 "2.14", "0.14");
+    const Aggregate a = Aggregate::of(day);
+    EXPECT_EQ(a.leftout, 0);
+    EXPECT_EQ(a.leftoutrows, 3);
+    EXPECT_EQ(a.totalcents, 214);
+    EXPECT_DOUBLE_EQ(a.cash, 2.14);
+    EXPECT_DOUBLE_EQ(a.taxable, 1.0);
+    EXPECT_EQ(a.items[0].name, "Tea");
+    EXPECT_EQ(a.items[0].counttext(), "2");
+    EXPECT_EQ(a.items[0].costtext(), "1");
+    EXPECT_TRUE(a.users.isEmpty());
+    EXPECT_TRUE(dailyreport::summary(a, screenInputs())
+                    .txtreport1.contains("Left out:\t3 item lines\r\n(amount not a number)\r\n"));
+    EXPECT_EQ(history::unreadrecords(a), "Left out of every sum: 3 item lines, whose amount is not a number.");
+}
+
+// Names the writers escape ("#" as "!*!") read back as items with their
+// money in every report, never as a user; what a person sees shows them as
+// the ticket did.
+TEST(DayAggregation, EscapedNamesAreItemsWithTheirMoneyInEveryReport)
+{
+    sales::completedsale s;
+    s.saledate = "1/1/2015";
+    s.receiptnumber = "01012015100000";
+    const sales::ticketrow combo{{"Combo #1", "4.50", "1", "", "0.00", "0.00"}, ""};
+    const sales::ticketrow rule{{QString(27, u'-'), "0.00", "", "", "0.00", "0.00"}, ""};
+    const sales::ticketrow cashier{{"!default", "0.00", "", "", "0.00", "0.00"}, ""};
+    const sales::ticketrow odd{{"#.#", "1.00", "1", "", "0.00", "0.00"}, ""};
+    s.rows = {combo, combo, combo, odd, rule, cashier};
+    s.paymentkind = "Cash";
+    s.amountdue = s.totalwithtax = "14.50";
+    s.changedue = "0.00";
+    const QString day = sales::salerecordline(s) + "\r\n"
+                        + refund::refundline("1/1/2015", "01012015110000", refund::escapereason("A,B#C"),
+                                             "2.00", refund::cashkind(), refund::moneyof(2, 0), {})
+                        + "\r\n";
+    const Aggregate a = Aggregate::of(day);
+    ASSERT_EQ(a.users.size(), 1);
+    EXPECT_EQ(a.users[0].name, "!default");
+
+    QStringList table;
+    for (const auto& r : dailyreport::tableRows(a)) table << r.name + "|" + r.count + "[" + r.cost + "]";
+    EXPECT_EQ(table, (QStringList{"Combo #1|3[13.5]", "#.#|1[1.00]", "!default|1[Rings]", "A.B#C|1[-2.00]"}));
+
+    const ReportInputs in = screenInputs();
+    const QString detail = dailyreport::detailed(a, in).Text1;
+    const QString users = detail.mid(detail.indexOf("-Sales by User-"));
+    EXPECT_EQ(users, "-Sales by User-\r\n!default\t[14.50]\r\n\r\nThanks\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_TRUE(detail.contains("Combo #1") && detail.contains("A.B#C"));
+    const QString closed = history::daytexts(a, in, "01-01-2015").Text5;
+    EXPECT_TRUE(closed.contains(users.left(users.indexOf("Thanks"))));
+    EXPECT_TRUE(closed.contains(receipttext::paddedline("Combo #1", "3[13.5]", in.width)));
+
+    const QStringList boxes = dailyreport::receiptBoxes(day, in);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].contains(receipttext::paddedline("A.B#C", "-2.00", in.width)));
+    EXPECT_TRUE(boxes[1].contains(receipttext::paddedline("Combo #1", "4.50", in.width)));
+    EXPECT_TRUE(boxes[1].contains(receipttext::paddedline("#.#", "1.00", in.width)));
 }
 
 TEST(DayAggregation, ItemAndUserRows)

@@ -97,9 +97,10 @@ TEST(HistoryEngine, SumsAsWrittenBesideTheCentsOfEachRecord)
          "-0.005", "0", "-10.705", -1, 0, -1071},
         {"a refund too small for a cent is still below zero",
          saleLine(tea, "-0.004", "0"), "-0.004", "0", "-0.004", 0, 0, 0},
-        {"fields that are not numbers add nothing",
-         saleLine(tea, "abc", "") + saleLine(tea, "2.50", "x1") + saleLine(tea, "", "0.10"),
-         "2.5", "0.1", "0", 250, 10, 0},
+        {"a record whose total or tax is not a number is left out",
+         saleLine(tea, "abc", "") + saleLine(tea, "2.50", "x1") + saleLine(tea, "", "0.10")
+             + saleLine(tea, "1.00", "0.10"),
+         "1", "0.1", "0", 100, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +176,7 @@ TEST_F(RulesTest, FilesAddedInRunsGiveTheFiguresOfOneReadInFileOrder)
 
     EXPECT_EQ(unread, QList<qsizetype>{17});
     ASSERT_GT(one.online, 0);   // the fixture reaches every sum
-    ASSERT_GT(one.unreadsums, 0);
+    ASSERT_GT(one.leftout, 0);
     ASSERT_NE(one.extracents[2], 0);
     EXPECT_EQ(runs.records, one.records);
     EXPECT_EQ(runs.totalcents, one.totalcents);
@@ -185,7 +186,8 @@ TEST_F(RulesTest, FilesAddedInRunsGiveTheFiguresOfOneReadInFileOrder)
     EXPECT_EQ(runs.taxwritten.text(), one.taxwritten.text());
     EXPECT_EQ(runs.refundwritten.text(), one.refundwritten.text());
     EXPECT_EQ(runs.extracents, one.extracents);
-    EXPECT_EQ(runs.unreadsums, one.unreadsums);
+    EXPECT_EQ(runs.leftout, one.leftout);
+    EXPECT_EQ(runs.leftoutrows, one.leftoutrows);
     for (auto sum : {&Aggregate::cash, &Aggregate::card, &Aggregate::online, &Aggregate::onlinetax,
                      &Aggregate::taxable, &Aggregate::nontaxable})
         EXPECT_NEAR(runs.*sum, one.*sum, 1e-9);
@@ -468,5 +470,5 @@ TEST_F(HistoryFiles, RecordsWithoutANumberForTotalOrTaxAreNamed)
     QString skipped;
     const Aggregate a = history::dayfigures("11-02-2015", &skipped);
     EXPECT_EQ(a.records, 2);
-    EXPECT_EQ(skipped, "1 of 2 sale lines have a total or tax that is not a number: it is left out of the sums.");
+    EXPECT_EQ(skipped, "Left out of every sum: 1 of 2 sale lines, whose amount is not a number.");
 }

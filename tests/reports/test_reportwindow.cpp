@@ -225,6 +225,25 @@ TEST_F(ReportWindow, ReprintingABoxAddsTheHeaderAndTheMarkThenCloses)
     EXPECT_TRUE(open().txtreport(0)->Text().startsWith("Receipt#: "));
 }
 
+// The last-40 box and its re-print show names and the business lines as
+// the order screen's own receipt does: "#" and commas, not their marks.
+TEST_F(ReportWindow, BoxesAndReprintsShowNamesAndTheHeaderUnescaped)
+{
+    writeData("mytodaydata.txt",
+              "11/14/2015,11142015093005,Combo !*!1:5.00:1::0.07:0.00:3:5:#Cash:5.35,5.35,0.35,0.00,1,,,,,,,"
+              ",,,,0,0,0,0,,,,,,,,,,,\r\n");
+    screen().bussaddress = "1 Main St!.! Suite 2";
+    screen().citystatezipcode = "Town!.! ST";
+    onedayreport& r = open();
+    const QString box = r.txtreport(0)->Text();
+    EXPECT_TRUE(box.contains("Combo #1")) << box.toStdString();
+    r.cmdprint(0)->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const QStringList printed = printedLines();
+    EXPECT_EQ(printed.mid(0, 3), QStringList({"Cafe", "1 Main St, Suite 2", "Town, ST"}));
+    EXPECT_TRUE(printed.contains(lines(box).value(3))) << "the item line as the box showed it";
+}
+
 TEST_F(ReportWindow, NoPrinterPrintsNothingAndSaysNothing)
 {
     printerCapture->setNoPrinter();

@@ -1,5 +1,7 @@
 // The held-order file, the slots' buttons and the printouts of a held order.
 #include "core/moduletables.h"
+#include "kitchen/kitchenboxes.h"
+#include "order/salerecord.h"
 #include "tables/heldorder.h"
 #include "support/rulesfixture.h"
 
@@ -162,6 +164,54 @@ TEST_F(HeldOrderRules, RestoreGivesBackEmployeesDiscountAndCustomerAsHeld)
     const HeldOrder items = heldorder::restore(QStringLiteral(
         "0/0/0000,1,!Hot:1.00:1::0:0::#Tea:1.00:1::0:0::#Ann[tip]:0:::0:0::#Cash:0,0,0,0.00"));
     EXPECT_EQ(texts(items), QStringList({"!Hot", "Tea", "Ann[tip]"}));
+}
+
+// A name holding "!", "#", ":" and "." comes back from the held file (read
+// after a restart) as the ticket showed it, whichever writer wrote it, and
+// the kitchen shows it so; the employee picker's rows stay users, an item
+// that begins with "!" stays an item.
+TEST_F(HeldOrderRules, NamesComeBackFromTheFileAsTheTicketShowedThem)
+{
+    const QStringList names = {"#.#", "!.!", "Fish #2: big.", "a!*b", "x:.!#"};
+    QList<sales::ticketrow> rows;
+    QList<TicketLine> lines;
+    for (const QString& n : names) {
+        rows.append({{n, "1.00", "1", "", "0", "0.00"}, ""});
+        lines.append({n, "1.00", "1", "", "0", "0.00"});
+    }
+    for (const char* n : {"  !Bob", "  Bob[tip]", "!Hot"}) {
+        rows.append({{n, "0.00", "", "", "0", "0.00"}, ""});
+        lines.append({n, "0.00", "", "", "0", "0.00"});
+    }
+    // Rung back, the picker's rows get their indent again.
+    const QStringList shown = names + QStringList{"  !Bob", "  Bob[tip]", "!Hot"};
+
+    sales::completedsale held;
+    held.saledate = "1/5/2016";
+    held.receiptnumber = "01052016093000";
+    held.rows = rows;
+    held.paymentkind = "Cash";
+    held.amountdue = held.totalwithtax = "5.00";
+    held.changedue = "0.00";
+    const QString sale = sales::salerecordline(held);
+    const QString addon = heldorder::addOnLine(lines, QDateTime(QDate(2016, 1, 5), QTime(9, 45)),
+                                               QStringList(mod::recordtailcount), "0", {});
+    for (const QString& file : {sale, addon}) {
+        SCOPED_TRACE(file.toStdString());
+        const HeldOrder o = heldorder::restore(file + "\r\n");
+        EXPECT_EQ(texts(o), shown);
+        const sales::salerecord r = sales::parsesalerecord(file);
+        ASSERT_EQ(r.elements.size(), shown.size());
+        for (qsizetype i = 0; i < r.elements.size(); ++i)
+            EXPECT_EQ(r.elements[i].isuser(), shown[i] == "  !Bob") << shown[i].toStdString();
+
+        // Rung back and held again, the rows read the same once more.
+        QList<TicketLine> again = o.lines;
+        EXPECT_EQ(texts(heldorder::restore(heldorder::addOnLine(again, QDateTime(), {}, "0", {}) + "\r\n")), shown);
+
+        const kitchen::Boxes k = kitchen::buildBoxes({QString(), file}, {});
+        for (const QString& n : names) EXPECT_TRUE(k.boxes[0].contains(n)) << n.toStdString();
+    }
 }
 
 TEST_F(HeldOrderRules, AddTicketSumsIntoTheSlot)

@@ -74,7 +74,8 @@ TEST(ExpenseDateReport, VendorLinesPlainClosingTotalTwoDecimals)
     EXPECT_EQ(day.text, lines({"Cafe", "1 Main St", "Town", "", "Expense: \t3/7/2016", "",
                                "Expense for: \tFresh produce", "Total Expense: \t19.75", "",
                                "Expense for: \tMilkCo", "Total Expense: \t0", "",
-                               "Total Expense: \t26.00"}));
+                               "Total Expense: \t26.00",
+                               "Left out: \t1 line, amount not a number", "3/7/2016 MilkCo abc"}));
     EXPECT_EQ(day.vendortotals, QStringList({"19.75", "0"}));
 
     struct Case {
@@ -93,7 +94,7 @@ TEST(ExpenseDateReport, VendorLinesPlainClosingTotalTwoDecimals)
     for (const Case& c : cases) {
         const expenses::DateReport r = expenses::datereport(expensefile, vendors, c.kind, c.selected, cafe);
         EXPECT_EQ(r.vendortotals, c.totals) << c.selected;
-        EXPECT_TRUE(r.text.endsWith(QString("\r\nTotal Expense: \t") + c.total + "\r\n")) << c.selected;
+        EXPECT_TRUE(r.text.contains(QString("\r\nTotal Expense: \t") + c.total + "\r\n")) << c.selected;
     }
 }
 
@@ -136,14 +137,36 @@ TEST(VendorReport, ListsAsStoredAndTotalsTheNumbers)
                                 "3/9/2016#1#MilkCo", "3/9/2016#1#Fresh#3", "4/1/2016#1#MilkCo#1.25"});
     const expenses::VendorReport r = expenses::vendorreport(text, "MilkCo", cafe, "Thanks");
     EXPECT_EQ(r.text10, lines({"Expense: \tMilkCo", "", "Date: \t3/7/2016", "Amount: \t12.5", "",
-                               "Date: \t3/8/2016", "Amount: \tabc", "", "Date: \t3/9/2016",
-                               "Date: \t4/1/2016", "Amount: \t1.25", "", "Total: \t13.75"}));
+                               "Date: \t3/8/2016", "Amount: \tabc", "(left out: amount not a number)", "",
+                               "Date: \t3/9/2016", "Date: \t4/1/2016", "Amount: \t1.25", "",
+                               "Total: \t13.75", "Left out: \t1 line, amount not a number"}));
     EXPECT_EQ(r.text6, lines({"Cafe", "1 Main St", "Town", "", "Expense for: \tMilkCo",
-                              "Total Expense: \t13.75", "", "Thanks"}));
+                              "Total Expense: \t13.75", "Left out: \t1 line, amount not a number",
+                              "3/8/2016 abc", "", "Thanks"}));
 
     const expenses::VendorReport none = expenses::vendorreport(text, "Nobody", cafe, "Thanks");
     EXPECT_EQ(none.text10, lines({"Expense: \tNobody", "", "Total: \t0.00"}));
     EXPECT_TRUE(none.text6.contains("Total Expense: \t0.00\r\n"));
+}
+
+// A damaged amount ("1e308", "nan", "1e2") beside real ones: the report
+// names the line it left out and the total is that of the real ones.
+TEST(ExpenseDateReport, DamagedAmountsAreNamedAndLeftOut)
+{
+    const QStringList vendors{"MilkCo"};
+    for (const char* damaged : {"1e308", "nan", "1e2", "12,50"}) {
+        SCOPED_TRACE(damaged);
+        const QString text = lines({"3/7/2016#1#MilkCo#12.50", QString("3/7/2016#1#MilkCo#") + damaged,
+                                    "3/7/2016#1#Other#7.25"});
+        const expenses::DateReport r = expenses::datereport(text, vendors, Kind::day, "3/7/2016", cafe);
+        EXPECT_EQ(r.vendortotals, QStringList({"12.5"}));
+        EXPECT_TRUE(r.text.endsWith(lines({"Total Expense: \t19.75", "Left out: \t1 line, amount not a number",
+                                           QString("3/7/2016 MilkCo ") + damaged})))
+            << r.text.toStdString();
+        const expenses::VendorReport v = expenses::vendorreport(text, "MilkCo", cafe, "Thanks");
+        EXPECT_TRUE(v.text10.contains("Total: \t12.50\r\n"));
+        EXPECT_TRUE(v.text6.contains("Total Expense: \t12.50\r\nLeft out: \t1 line, amount not a number\r\n"));
+    }
 }
 
 TEST(VendorRecord, NamesAndInformationStayInTheirFields)
