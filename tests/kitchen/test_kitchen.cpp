@@ -165,10 +165,14 @@ TEST_F(Kitchen, SavedPlaceAndPages)
     EXPECT_NEAR(again.List2->font().pointSizeF(), 12, 0.01);
     EXPECT_EQ(again.List1(44)->font().pointSizeF(), lastBoxes);
 
-    writeData("kichenposition.txt", "\r\n");
-    again.Command1->press();
-    EXPECT_EQ(display().Width(), 11565);
-    EXPECT_EQ(display().Left(), 2715);
+    for (const char* off : {"\r\n", "1e30#1e30#1e30#1e30\r\n", "-1#99999#-15#15360\r\n"}) {
+        writeData("kichenposition.txt", off);
+        display().Command1->press();
+        EXPECT_EQ(display().Width(), 11565) << off;
+        EXPECT_EQ(display().Height(), 8565) << off;
+        EXPECT_EQ(display().Left(), 2715) << off;
+        EXPECT_EQ(display().Top(), 3375) << off;
+    }
 
     for (int n = 0; n < 3; ++n)
         display().Command3->press();
