@@ -102,8 +102,11 @@ void frmkichendiplay::Form_Load()
     form<timerholder>().load();
 
     const QString folderfile = textfile::programFolder() + QStringLiteral("/kichen_display.txt");
-    if (!textfile::exists(folderfile))
-        textfile::replaceAll(folderfile, QStringLiteral("\r\n"));
+    if (!textfile::exists(folderfile) && !textfile::replaceAll(folderfile, QStringLiteral("\r\n")))
+        msgbox::MsgBox(QStringLiteral("kichen_display.txt could not be created in the program "
+                                      "folder: the kitchen display reads this register's own data "
+                                      "folder."),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
     QString first;
     textfile::forEachLine(textfile::readAll(folderfile), [&](QStringView l) {
         first = l.toString();
