@@ -163,8 +163,10 @@ void refundfrm::Form_Load()
     receiptdayfile.clear();
 
     const QString dates = textfile::dataPath(QStringLiteral("data_dates.txt"));
-    if (!textfile::exists(dates))
-        textfile::replaceAll(dates, QString());
+    if (!textfile::exists(dates) && !textfile::replaceAll(dates, QString()))
+        msgbox::MsgBox(QStringLiteral("data/data_dates.txt could not be created: the data folder "
+                                      "cannot be written."),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
     for (const QString& day : refund::dayentries(textfile::readAll(dates)))
         List1->AddItem(day);
 }

@@ -11,6 +11,7 @@
 #include "reports/onedayreport.h"
 #include "settings/frmaddremoveitem.h"
 #include "settings/grocerryandrestaredit.h"
+#include "settings/settingsfile.h"
 #include "staff/clkinout.h"
 #include "staff/frmlogin.h"
 
@@ -41,6 +42,11 @@ void frmsplash::build()
         ctl::make(l.c, w, {4680, l.top, 4680, l.height}, QString::fromLatin1(l.caption));
 }
 
+const QString frmsplash::settingsunreadmessage = QStringLiteral(
+    "The settings file data/allsetting2.txt could not be read. It was left as it is: the register "
+    "starts without its menu and settings, and no settings are saved over it. Mend the file, or "
+    "move it away to start with the built-in settings.");
+
 QString frmsplash::printerWidthMessage(int widthTwips)
 {
     return QStringLiteral("your printer size is ----------------> ") + QString::number(widthTwips)
@@ -61,6 +67,8 @@ void frmsplash::Form_Load()
     form<frmaddremoveitem>().hide();
     form<clkinout>().hide();
 
+    if (settingsfile::leftasitis())
+        msgbox::MsgBox(settingsunreadmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
     if (printer().hasPrinter())
         msgbox::MsgBox(printerWidthMessage(printer().Width()), msgbox::OKOnly);
 }

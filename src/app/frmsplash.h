@@ -24,6 +24,8 @@ public:
 
     // The first line of the page-width message, before the width.
     static QString printerWidthMessage(int widthTwips);
+    // Shown at start when the settings file was found but not taken.
+    static const QString settingsunreadmessage;
 
 protected:
     void build() override;

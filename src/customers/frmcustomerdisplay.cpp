@@ -5,6 +5,7 @@
 #include "platform/colors.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "platform/screen.h"
 #include "platform/windowposition.h"
 
 #include <QEvent>
@@ -88,13 +89,12 @@ void frmcustomerdisplay::Form_Load()
     resize::resizeform(*this);
     // The window's frame is not known before it is first shown, so the
     // saved size is the inner one and the place is the frame's: what is
-    // saved comes back the same. A size not above 0 would lose the window,
-    // so it is skipped like a value that is no number.
-    const windowposition::Position p = windowposition::read(positionfile());
+    // saved comes back the same. Values off the desktop are not given.
+    const windowposition::Position p = windowposition::read(positionfile(), screen::desktop());
     QWidget* w = window();
-    if (p.width && *p.width > 0)
+    if (p.width)
         w->resize(std::max(1, twips::toPx(*p.width)), w->height());
-    if (p.height && *p.height > 0)
+    if (p.height)
         w->resize(w->width(), std::max(1, twips::toPx(*p.height)));
     if (p.left)
         w->move(twips::toPx(*p.left), w->y());

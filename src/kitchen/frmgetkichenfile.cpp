@@ -2,7 +2,12 @@
 #include "platform/make.h"
 
 #include "kitchen/frmkichendiplay.h"
+#include "platform/msgbox.h"
 #include "platform/textfile.h"
+
+const QString frmgetkichenfile::notsavedmessage =
+    QStringLiteral("The kitchen folder was not saved: kichen_display.txt cannot be written in the "
+                   "program folder. The display keeps reading the folder it read before.");
 
 void frmgetkichenfile::build()
 {
@@ -24,16 +29,20 @@ void frmgetkichenfile::build()
 void frmgetkichenfile::Form_Load()
 {
     const QString file = textfile::dataPath(QStringLiteral("kichen_display.txt"));
-    if (!textfile::exists(file))
-        textfile::replaceAll(file, QStringLiteral("\r\n"));
+    if (!textfile::exists(file) && !textfile::replaceAll(file, QStringLiteral("\r\n")))
+        msgbox::MsgBox(QStringLiteral("data/kichen_display.txt could not be created: the data "
+                                      "folder cannot be written."),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
 }
 
 void frmgetkichenfile::Command1_Click()
 {
     // A failed write keeps the window open with the folder still typed.
     if (!textfile::replaceAll(textfile::programFolder() + QStringLiteral("/kichen_display.txt"),
-                              Text1->Text() + QStringLiteral("\r\n")))
+                              Text1->Text() + QStringLiteral("\r\n"))) {
+        msgbox::MsgBox(notsavedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
+    }
     form<frmkichendiplay>().Text1->setText(Text1->Text());
     unload();
 }

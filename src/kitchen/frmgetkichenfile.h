@@ -17,6 +17,8 @@ public:
     Ctl<Label> Label4{this, "Label4"};
     void Form_Load() override;
     void Command1_Click();
+    // Shown when Save cannot write the folder.
+    static const QString notsavedmessage;
 
 protected:
     void build() override;

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "platform/screen.h"
 #include "platform/windowposition.h"
 
 #include <QMouseEvent>
@@ -90,7 +91,7 @@ void frmkichendiplay::Form_Load()
     for (int i = 0; i < kitchen::copiedBoxes; ++i)
         ctl::setFontSize(List1(i), 8);
 
-    const windowposition::Position p = windowposition::read(positionfile());
+    const windowposition::Position p = windowposition::read(positionfile(), screen::desktop());
     if (!p.empty()) {
         Move(p.left ? int(*p.left) : Left(), p.top ? int(*p.top) : Top(),
              p.width ? int(*p.width) : Width(), p.height ? int(*p.height) : Height());
@@ -101,8 +102,11 @@ void frmkichendiplay::Form_Load()
     form<timerholder>().load();
 
     const QString folderfile = textfile::programFolder() + QStringLiteral("/kichen_display.txt");
-    if (!textfile::exists(folderfile))
-        textfile::replaceAll(folderfile, QStringLiteral("\r\n"));
+    if (!textfile::exists(folderfile) && !textfile::replaceAll(folderfile, QStringLiteral("\r\n")))
+        msgbox::MsgBox(QStringLiteral("kichen_display.txt could not be created in the program "
+                                      "folder: the kitchen display reads this register's own data "
+                                      "folder."),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
     QString first;
     textfile::forEachLine(textfile::readAll(folderfile), [&](QStringView l) {
         first = l.toString();

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 #include "platform/colors.h"
+#include "platform/msgbox.h"
+#include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -300,11 +302,39 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- text boxes
 
+namespace {
+
+// What a user types may end up in a data file, and the files keep one byte
+// a character: a character they cannot store is refused where it is typed,
+// with a word, so no window shows a text that a restart brings back as
+// "??". Text set by code is not checked: it comes from the files or from
+// the register itself.
+void tellUnstorable(const QString& chars)
+{
+    msgbox::MsgBox(QStringLiteral("The register's files cannot store \"%1\", so it was not "
+                                  "taken. Use the letters of Western languages (such as é or ü).")
+                       .arg(chars),
+                   int(msgbox::OKOnly) | int(msgbox::Exclamation));
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    // A user's edit (keys, paste, drop, input method) comes just before
+    // its change.
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const bool typed = std::exchange(typed_, false);
         if (t == last_)
             return;
+        if (typed) {
+            if (const QString chars = textfile::unstorable(t); !chars.isEmpty()) {
+                QLineEdit::setText(last_);
+                tellUnstorable(chars);
+                return;
+            }
+        }
         last_ = t;
         if (onChange)
             onChange();
@@ -419,6 +449,12 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent)
         const QString t = toPlainText();
         if (t == last_)
             return;
+        // The document is still in the middle of the edit: the text is put
+        // back once the edit is over (see typing).
+        if (typing_ && !textfile::unstorable(t).isEmpty()) {
+            refused_ = t;
+            return;
+        }
         last_ = t;
         if (onChange)
             onChange();
@@ -470,7 +506,38 @@ void TextArea::typeText(const QString& s)
         typeKey(c.unicode());
 }
 
+void TextArea::typing(const std::function<void()>& edit)
+{
+    const bool outer = !typing_;
+    typing_ = true;
+    edit();
+    if (!outer)
+        return;
+    typing_ = false;
+    if (refused_.isEmpty())
+        return;
+    const QString refused = std::exchange(refused_, QString());
+    setPlainText(last_);
+    moveCursor(QTextCursor::End);
+    tellUnstorable(textfile::unstorable(refused));
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* e)
+{
+    typing([&] { QPlainTextEdit::inputMethodEvent(e); });
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    typing([&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
 void TextArea::keyPressEvent(QKeyEvent* e)
+{
+    typing([&] { typedKey(e); });
+}
+
+void TextArea::typedKey(QKeyEvent* e)
 {
     if (onKeyDown) {
         int code = vbKeyCode(e);
@@ -629,7 +696,17 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
         if (!settingFromCode_ && onClick)
             onClick();
     });
-    connect(this, &QComboBox::editTextChanged, this, [this] {
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (!settingFromCode_) {
+            if (const QString chars = textfile::unstorable(t); !chars.isEmpty()) {
+                settingFromCode_ = true;
+                setEditText(lastEdit_);
+                settingFromCode_ = false;
+                tellUnstorable(chars);
+                return;
+            }
+        }
+        lastEdit_ = t;
         if (!settingFromCode_ && onChange)
             onChange();
     });

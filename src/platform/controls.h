@@ -123,6 +123,7 @@ protected:
 
 private:
     QString last_;
+    bool typed_ = false;
 };
 
 class TextArea : public QPlainTextEdit, public TextBoxEvents {
@@ -147,9 +148,17 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Runs a user's edit; a text it made that the files cannot store is
+    // put back afterwards, with a word.
+    void typing(const std::function<void()>& edit);
+    void typedKey(QKeyEvent* e);
     QString last_;
+    bool typing_ = false;
+    QString refused_;
 };
 
 class ListBox : public QListWidget {
@@ -195,6 +204,7 @@ public:
 
 private:
     bool settingFromCode_ = false;
+    QString lastEdit_;   // the edit text before the latest change
 };
 
 class CheckBox : public QCheckBox {

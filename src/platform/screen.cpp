@@ -27,6 +27,17 @@ int height()
     return twips::fromPx(768);
 }
 
+QRect desktop()
+{
+    if (fixedW > 0 && fixedH > 0)
+        return QRect(0, 0, fixedW, fixedH);
+    QRect px(0, 0, 1024, 768);
+    if (auto* s = QGuiApplication::primaryScreen())
+        px = s->virtualGeometry();
+    return QRect(twips::fromPx(px.x()), twips::fromPx(px.y()), twips::fromPx(px.width()),
+                 twips::fromPx(px.height()));
+}
+
 void setSize(int w, int h)
 {
     fixedW = w;

@@ -68,6 +68,27 @@ char encodeChar(char16_t u)
     return '?';
 }
 
+} // namespace
+
+QString unstorable(QStringView text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'?' || encodeChar(c.unicode()) != '?')
+            continue;
+        // A character beyond the first 65536 takes two units; it is one.
+        const qsizetype n = (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        const QStringView one = text.sliced(i, n);
+        if (!out.contains(one))
+            out += one;
+        i += n - 1;
+    }
+    return out;
+}
+
+namespace {
+
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
 bool writeAllFd(int fd, const char* data, qsizetype size)

@@ -104,6 +104,12 @@ bool replaceLines(const QString& path, const QStringList& lines);
 
 bool remove(const QString& path);
 
+// The characters of text that the files cannot store (they would be
+// written as "?"), each once, in the order met; empty when every character
+// can be stored ("Müller", "Café" and "€" can). Text a user types goes
+// through this check before it can reach a file.
+QString unstorable(QStringView text);
+
 // Windows-1252 conversion; every byte value survives a round trip.
 QString fromAnsi(const QByteArray& bytes);
 QByteArray toAnsi(const QString& text);

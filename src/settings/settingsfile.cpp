@@ -150,6 +150,8 @@ void loadSettingsFile()
     extraitems::loadExtraItems();
 }
 
+bool leftasitis() { return unreadable || unfilled; }
+
 bool saveSettingsFile()
 {
     applyExtraTaxRule();

@@ -46,6 +46,8 @@ bool saveSettingsFile();
 // file but could not read it, or found text in it but not even its seven
 // settings lines (lines it could not tell apart), so tables the load could
 // not fill never replace the real ones.
+// True after such a load: the file is left as it is, and the start says so.
+bool leftasitis();
 
 // Writes data/allsetting2.txt from the tables exactly as they stand, like
 // the save but without its tax rule, atomically. For callers in the middle

@@ -14,6 +14,8 @@
 #include "staff/frmlogin.h"
 #include "staff/hours.h"
 
+#include <QFileInfo>
+
 namespace {
 constexpr qint64 green = 0x00FF00;
 constexpr qint64 red = 0x0000FF;
@@ -153,6 +155,18 @@ void clkinout::Command6_Click()
         punchemployee(Text3->Text(), false);
 }
 
+namespace {
+
+void warn(const QString& text) { msgbox::MsgBox(text, int(msgbox::OKOnly) | int(msgbox::Exclamation)); }
+
+// "data/Ann.txt" for a file of the data folder, as messages name it.
+QString shownpath(const QString& file)
+{
+    return QStringLiteral("data/") + QFileInfo(file).fileName();
+}
+
+} // namespace
+
 void clkinout::punchemployee(const QString& id, bool clockin)
 {
     const qsizetype e = employeefile::findEmployee(id);
@@ -160,15 +174,37 @@ void clkinout::punchemployee(const QString& id, bool clockin)
         alertbigbox::notify(QStringLiteral("ID Not Found"));
         return;
     }
-    mod::employeeclockedin[e] = clockin ? QStringLiteral("1") : QStringLiteral("0");
     const QString name = mod::employeename.value(e);
-    form<alertbigbox>().setBackColor(clockin ? green : red);
-    // A name that cannot name a punch file gets no punch line; the status
-    // and the notice still follow. An append never rewrites earlier lines.
+    // Punch lines must never land in another data file; such a name (only
+    // a hand-edited employee file holds one) gets no punch at all, so the
+    // status never claims a punch the hours report cannot see.
     const QString file = employeefile::employeetimefile(name);
-    if (!file.isEmpty())
-        textfile::appendLine(file, employeefile::punchline(id, name, clockin, Clock::now()));
-    employeefile::writeemployeefile();
+    if (file.isEmpty()) {
+        warn(QStringLiteral("The punch was not recorded: the name \"%1\" cannot name the "
+                            "employee's time file. Delete the employee and add them again under "
+                            "a name of letters, digits and blanks.")
+                 .arg(name));
+        return;
+    }
+    // The status goes first, since it can be set back; the punch line is
+    // appended after it, and a punch whose line is not written is no punch.
+    const QString before = mod::employeeclockedin.value(e);
+    if (!employeefile::writestatus(e, clockin ? QStringLiteral("1") : QStringLiteral("0"))) {
+        warn(QStringLiteral("The punch was not recorded: %1's line in data/employee.txt could "
+                            "not be written.")
+                 .arg(name));
+        return;
+    }
+    if (!textfile::appendLine(file, employeefile::punchline(id, name, clockin, Clock::now()))) {
+        const bool setback = employeefile::writestatus(e, before);
+        warn(QStringLiteral("The punch was not recorded: %1 could not be written.").arg(shownpath(file))
+             + (setback ? QString()
+                        : QStringLiteral(" data/employee.txt could not be set back either: it "
+                                         "shows %1 clocked %2.")
+                              .arg(name, clockin ? QStringLiteral("in") : QStringLiteral("out"))));
+        return;
+    }
+    form<alertbigbox>().setBackColor(clockin ? green : red);
     alertbigbox::notify((clockin ? QStringLiteral("Hello: Clocked-IN ") : QStringLiteral("GoodBye: Clocked-OUT "))
                         + name);
     Text3->setText(QString());
@@ -307,21 +343,15 @@ void clkinout::Command10_Click()
         msgbox::MsgBox(QStringLiteral("Select item from list to delete"));
         return;
     }
-    List3->RemoveItem(row);
-    List1->RemoveItem(row);
-    QString text;
-    for (int r = 0; r < List1->ListCount(); ++r) {
-        bool ok = false;
-        const int k = List3->List(r).toInt(&ok);
-        if (!ok || mod::employeename.value(k) != List1->List(r))
-            continue;
-        text += employeefile::employeeLine({mod::employeeid.value(k), mod::employeename.value(k),
-                                            mod::employeeabout.value(k), mod::employeeclockedin.value(k)})
-                + QStringLiteral("\r\n");
+    // Only the selected employee's line goes: lines the list does not show
+    // (no name, a bare ID) stay in the file.
+    if (!employeefile::removeemployee(selectedemployee())) {
+        warn(QStringLiteral("%1 was not deleted: data/employee.txt could not be written.")
+                 .arg(List1->List(row)));
+        return;
     }
-    textfile::replaceAll(employeefile::path(), text + QStringLiteral("\r\n"));
     // The tables follow the file at once, so the deleted ID stops working
-    // and no later rewrite from the tables brings the employee back.
+    // and no later rewrite brings the employee back.
     employeefile::loadEmployees();
     showhoursreport();
     alertbigbox::notify(QStringLiteral("Done"));
@@ -336,15 +366,23 @@ void clkinout::Command12_Click()
         msgbox::MsgBox(QStringLiteral("Select 1 item from employee list to delete history of employee"));
         return;
     }
-    const QString file = employeefile::employeetimefile(List1->List(row));
-    if (!file.isEmpty())
-        textfile::replaceAll(file, QStringLiteral("\r\n"));
+    const QString name = List1->List(row);
+    const QString file = employeefile::employeetimefile(name);
+    if (!file.isEmpty() && !textfile::replaceAll(file, QStringLiteral("\r\n"))) {
+        warn(QStringLiteral("%1's history was not deleted: %2 could not be written.")
+                 .arg(name, shownpath(file)));
+        return;
+    }
     const int k = selectedemployee();
     List2->Clear();
     Text1->setText(QString());
-    if (k >= 0 && k < mod::employeeclockedin.size())
-        mod::employeeclockedin[k] = QStringLiteral("0");
-    employeefile::writeemployeefile();
+    if (k > 0 && mod::employeeclockedin.value(k) != QLatin1String("0")
+        && !employeefile::writestatus(k, QStringLiteral("0"))) {
+        warn(QStringLiteral("%1's history was deleted, but %1's line in data/employee.txt could not "
+                            "be written: it still shows %1 clocked in.")
+                 .arg(name));
+        return;
+    }
     alertbigbox::notify(QStringLiteral("Cleared"));
     Text3->setText(QString());
     hide();

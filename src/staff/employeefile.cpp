@@ -77,22 +77,69 @@ std::vector<employeerecord> readEmployeeFile()
     return out;
 }
 
-bool writeemployeefile()
+namespace {
+
+// The index in `lines` of the line of the employee at table index e (see
+// writestatus), or -1.
+qsizetype lineOfEmployee(const QStringList& lines, qsizetype e)
 {
-    QString text;
-    const qsizetype n = mod::employeename.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (mod::employeename[i].isEmpty()) continue;
-        employeerecord e;
-        e.id = mod::employeeid.value(i);
-        e.name = mod::employeename[i];
-        e.about = mod::employeeabout.value(i);
-        e.status = mod::employeeclockedin.value(i);
-        text += employeeLine(e);
-        text += u"\r\n";
+    if (e <= 0 || e >= mod::employeeid.size())
+        return -1;
+    const QString& id = mod::employeeid[e];
+    const QString name = mod::employeename.value(e);
+    qsizetype k = 0, first = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        ++k;
+        const employeerecord r = parseEmployeeLine(lines[i]);
+        if (r.id != id || r.name != name)
+            continue;
+        if (k == e)
+            return i;
+        if (first < 0)
+            first = i;
     }
-    text += u"\r\n";
-    return textfile::replaceAll(path(), text);
+    return first;
+}
+
+// Rewrites the file with the employee's line changed by edit (which may
+// remove it), every other line as read.
+template <class Edit>
+bool rewriteEmployeeLine(qsizetype e, Edit edit)
+{
+    const QString file = path();
+    bool ok = false;
+    const QString text = textfile::exists(file) ? textfile::readAll(file, &ok) : QString();
+    if (!ok)
+        return false;
+    QStringList lines = textfile::splitLines(text);
+    const qsizetype i = lineOfEmployee(lines, e);
+    if (i < 0)
+        return false;
+    edit(lines, i);
+    return textfile::replaceAll(file, lines.join(QStringLiteral("\r\n")));
+}
+
+} // namespace
+
+bool writestatus(qsizetype e, const QString& status)
+{
+    const bool written = rewriteEmployeeLine(e, [&](QStringList& lines, qsizetype i) {
+        QStringList fields = lines[i].split(u'#');
+        while (fields.size() < 4)
+            fields.append(QString());
+        fields[3] = cleanField(status);
+        lines[i] = fields.join(u'#');
+    });
+    if (written)
+        mod::employeeclockedin[e] = status;
+    return written;
+}
+
+bool removeemployee(qsizetype e)
+{
+    return rewriteEmployeeLine(e, [](QStringList& lines, qsizetype i) { lines.removeAt(i); });
 }
 
 bool appendEmployee(const employeerecord& e)

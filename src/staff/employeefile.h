@@ -41,10 +41,20 @@ void loadEmployees();
 // that list them; none when the file is missing.
 std::vector<employeerecord> readEmployeeFile();
 
-// Rewrites the file atomically from the tables: one line per entry with a
-// non-empty name (so entry 0 is skipped), then one more CR LF. False when
-// it was not written (the old file is then untouched).
-bool writeemployeefile();
+// The employee at table index e gets the status in the file and then in
+// the tables. Only that employee's line changes, and only its Status field
+// (a line short of one gets it): every other line, blank ones and lines
+// the tables cannot tell apart (no name, a bare ID) included, stays as it
+// stands on disk, so a line added by another register since the load is
+// kept too. The line is the e-th employee line of the file when it still
+// holds that employee's ID and name, else the first line that does. False,
+// with nothing changed, when the file cannot be read or written or no line
+// holds the employee.
+bool writestatus(qsizetype e, const QString& status);
+// Takes the line of the employee at table index e (found the same way) out
+// of the file, every other line kept as it stands. The tables are not
+// reloaded. False, with nothing changed, as above.
+bool removeemployee(qsizetype e);
 
 // Appends one employee line to the file (created when missing).
 bool appendEmployee(const employeerecord& e);

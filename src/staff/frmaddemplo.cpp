@@ -118,10 +118,20 @@ void frmaddemplo::Command6_Click()
     List2->AddItem(name);
     // Known at once everywhere, also when this add created the file.
     employeefile::loadEmployees();
-    textfile::replaceAll(employeefile::employeetimefile(name), QStringLiteral("\r\n"));
+    const bool timefile = textfile::replaceAll(employeefile::employeetimefile(name), QStringLiteral("\r\n"));
     Text3->setText(QString());
     Text1->setText(QString());
     Text2->setText(QString());
+    if (!timefile) {
+        // The employee is in the file; only the "Added" notice would hide
+        // that the time file is missing.
+        msgbox::MsgBox(QStringLiteral("%1 was added, but the time file data/%1.txt could not be "
+                                      "written: %1's punches cannot be recorded until it can.")
+                           .arg(name),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        unload();
+        return;
+    }
     form<frmempclockin>().show();
     form<alertbigbox>().show();
     unload();

@@ -95,6 +95,18 @@ protected:
     }
 };
 
+TEST_F(RefundTest, ADayListThatCannotBeCreatedIsNamed)
+{
+    screen();
+    msgbox::clearShown();
+    textfile::failNextWrite();
+    refundfrm& r = open();
+    EXPECT_EQ(messages(), QStringList({"data/data_dates.txt could not be created: the data folder "
+                                       "cannot be written."}));
+    EXPECT_EQ(r.List1->items(), QStringList{"Today"});
+    EXPECT_FALSE(dataExists("data_dates.txt"));
+}
+
 TEST_F(RefundTest, CashAndCardRefundsOfTenDollarsIntoToday)
 {
     for (const QString kind : {"Cash", "Credit"}) {

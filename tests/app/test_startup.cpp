@@ -12,6 +12,8 @@
 #include "reports/onedayreport.h"
 #include "settings/frmaddremoveitem.h"
 #include "settings/grocerryandrestaredit.h"
+#include "settings/settingsfile.h"
+#include "platform/textfile.h"
 #include "staff/clkinout.h"
 #include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
@@ -42,6 +44,31 @@ TEST_F(Startup, FirstStartWritesDefaultsLoadsHiddenWindowsAndTellsThePrinterWidt
     EXPECT_TRUE(splash.isVisible());
     EXPECT_EQ(splash.Command1->Caption(), QStringLiteral("Normal Screen Mode"));
     EXPECT_EQ(splash.Label6->Caption(), QStringLiteral("Shortcut use - Minus for credit  button"));
+}
+
+TEST_F(Startup, ASettingsFileThatLoadsNoMenuIsNamedAndLeftAsItIs)
+{
+    printerCapture->setNoPrinter();
+    const QByteArray longline(5 * 1024 * 1024, 'x');   // one line, no settings in it
+    const QByteArray garbage("\x01\xff~^\x00garbage\r\nmore", 20);
+    for (const QByteArray& file : {longline, garbage}) {
+        forms::resetAll();
+        msgbox::clearShown();
+        writeData(QStringLiteral("allsetting2.txt"), file);
+        form<frmsplash>().show();
+        EXPECT_EQ(messages(), QStringList({frmsplash::settingsunreadmessage}));
+        EXPECT_EQ(mod::menuitemname.value(0), QString());
+        // A Save in the editor leaves the file too.
+        form<grocerryandrestaredit>().Command1->press();
+        EXPECT_TRUE(readData(QStringLiteral("allsetting2.txt")) == file);
+    }
+
+    // The sample file starts without a word.
+    forms::resetAll();
+    msgbox::clearShown();
+    writeData(QStringLiteral("allsetting2.txt"), textfile::toAnsi(settingsfile::defaultsettingstext()));
+    form<frmsplash>().show();
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(Startup, NoPrinterNoWidthMessage)

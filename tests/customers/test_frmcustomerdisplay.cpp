@@ -31,6 +31,10 @@ TEST_F(CustomerDisplay, OpensAtItsSavedPlace)
         {"12000#2880", QRect(-1, -1, 800, 192)},           // the system's place
         {"abc#2880#0#0", QRect(0, 0, 787, 192)},
         {"0#0#1440#0", QRect(96, 0, 787, 567)},            // no zero-size window
+        // Off the 1024 x 768 desktop or not whole: the design place and size.
+        {"1e30#1e30#1e30#1e30", QRect(-1, -1, 787, 567)},
+        {"15375#2880.5#15360#-15", QRect(-1, -1, 787, 567)},
+        {"15360#11520#15345#11505", QRect(1023, 767, 1024, 768)},
         {"", QRect(-1, -1, 787, 567)},
         {nullptr, QRect(-1, -1, 787, 567)},                 // no file
     };

@@ -112,6 +112,21 @@ TEST_F(Kitchen, BoxesFollowTheFilesAndDoneOrdersStayEmpty)
         EXPECT_TRUE(box(i).isEmpty()) << i;
 }
 
+TEST_F(Kitchen, FolderFilesThatCannotBeCreatedAreNamed)
+{
+    textfile::failNextWrite();
+    frmkichendiplay& k = display();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("kichen_display.txt could not be created in the program folder"));
+    EXPECT_EQ(k.Text1->Text(), textfile::dataFolder() + "/") << "the own data folder is read";
+
+    textfile::failNextWrite();
+    k.Command2->press();
+    EXPECT_EQ(messages().value(1),
+              "data/kichen_display.txt could not be created: the data folder cannot be written.");
+    EXPECT_TRUE(form<frmgetkichenfile>().isVisible());
+}
+
 TEST_F(Kitchen, FolderSavedIsReadFromTheNextTick)
 {
     frmkichendiplay& k = display();
@@ -125,6 +140,12 @@ TEST_F(Kitchen, FolderSavedIsReadFromTheNextTick)
     EXPECT_EQ(f.Text1->Text(), textfile::dataFolder() + "/");
     EXPECT_EQ(readData("kichen_display.txt"), "\r\n");
     f.Text1->setText(share);
+    textfile::failNextWrite();
+    f.Command1->press();
+    EXPECT_EQ(messages(), QStringList({frmgetkichenfile::notsavedmessage}));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Text1->Text(), share);
+    EXPECT_EQ(k.Text1->Text(), textfile::dataFolder() + "/");
     f.Command1->press();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(readFile(textfile::programFolder() + "/kichen_display.txt"), (share + "\r\n").toLatin1());
@@ -165,10 +186,14 @@ TEST_F(Kitchen, SavedPlaceAndPages)
     EXPECT_NEAR(again.List2->font().pointSizeF(), 12, 0.01);
     EXPECT_EQ(again.List1(44)->font().pointSizeF(), lastBoxes);
 
-    writeData("kichenposition.txt", "\r\n");
-    again.Command1->press();
-    EXPECT_EQ(display().Width(), 11565);
-    EXPECT_EQ(display().Left(), 2715);
+    for (const char* off : {"\r\n", "1e30#1e30#1e30#1e30\r\n", "-1#99999#-15#15360\r\n"}) {
+        writeData("kichenposition.txt", off);
+        display().Command1->press();
+        EXPECT_EQ(display().Width(), 11565) << off;
+        EXPECT_EQ(display().Height(), 8565) << off;
+        EXPECT_EQ(display().Left(), 2715) << off;
+        EXPECT_EQ(display().Top(), 3375) << off;
+    }
 
     for (int n = 0; n < 3; ++n)
         display().Command3->press();

@@ -231,6 +231,51 @@ TEST_F(Forms, KeyPressSeesTheKeyFirstAndMayReplaceOrDropIt)
     EXPECT_EQ(f.keysSeen, (std::vector<int>{'a', 'x', 'b', '1', 8}));
 }
 
+// Typing a character the data files cannot store is refused with a word;
+// text set by code is not checked.
+TEST_F(Forms, TypedTextTheFilesCannotStoreIsRefused)
+{
+    probeform& f = form<probeform>();
+    f.txtprice->onKeyPress = nullptr;
+    f.txtprice->setText(QString());
+    f.changes = 0;
+    f.txtprice->typeText(QString::fromUtf8("M\xC3\xBC\xE5\xAF\xBF" "ller"));
+    EXPECT_EQ(f.txtprice->Text(), QString::fromUtf8("M\xC3\xBCller"));
+    EXPECT_EQ(f.changes, 6) << "the refused key changes nothing";
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], QString::fromUtf8("The register's files cannot store \"\xE5\xAF\xBF\", so it "
+                                               "was not taken. Use the letters of Western languages "
+                                               "(such as \xC3\xA9 or \xC3\xBC)."));
+    // A paste is an edit like a key.
+    f.txtprice->selectAll();
+    f.txtprice->insert(QString::fromUtf8("Caf\xC3\xA9 \xE5\xAF\xBF\xE5\x8F\xB8"));
+    EXPECT_EQ(f.txtprice->Text(), QString::fromUtf8("M\xC3\xBCller"));
+    EXPECT_EQ(messages().size(), 2);
+    f.txtprice->setText(QString::fromUtf8("\xE5\xAF\xBF"));
+    EXPECT_EQ(f.txtprice->Text(), QString::fromUtf8("\xE5\xAF\xBF"));
+    EXPECT_EQ(messages().size(), 2);
+
+    TextArea area;
+    int areaChanges = 0;
+    area.onChange = [&] { ++areaChanges; };
+    area.typeText(QString::fromUtf8("ab\xE5\xAF\xBF"));
+    EXPECT_EQ(area.Text(), "ab");
+    EXPECT_EQ(areaChanges, 2) << "the change handler never sees the refused text";
+    EXPECT_EQ(messages().size(), 3);
+    area.typeText("c");
+    EXPECT_EQ(area.Text(), "abc");
+
+    // An editable list box's line.
+    f.comboboxtime->setText("2 00 AM");
+    f.comboboxtime->lineEdit()->selectAll();
+    f.comboboxtime->lineEdit()->insert(QString::fromUtf8("\xE5\xAF\xBF"));
+    EXPECT_EQ(f.comboboxtime->Text(), "2 00 AM");
+    EXPECT_EQ(messages().size(), 4);
+    f.comboboxtime->lineEdit()->insert(QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(f.comboboxtime->Text(), QString::fromUtf8("2 00 AM\xC3\xA9"));
+    EXPECT_EQ(messages().size(), 4);
+}
+
 TEST_F(Forms, PressRunsClickOnlyWhileTheButtonItselfIsEnabled)
 {
     probeform& f = form<probeform>();

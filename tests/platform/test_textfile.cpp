@@ -109,6 +109,31 @@ TEST_F(TextFileTest, AnsiTableMatchesWindows1252)
     EXPECT_EQ(textfile::toAnsi(QString(QChar(0x0080))), "?");
 }
 
+TEST_F(TextFileTest, UnstorableNamesTheCharactersTheFilesCannotKeep)
+{
+    const struct {
+        const char* utf8;
+        const char* unstorable;
+    } cases[] = {
+        {"M\xC3\xBCller", ""},
+        {"Caf\xC3\xA9 \xE2\x82\xAC 5? \xC5\x93", ""},   // é, the euro sign, ?, œ
+        {"\xE5\xAF\xBF\xE5\x8F\xB8 Bar", "\xE5\xAF\xBF\xE5\x8F\xB8"},
+        {"Caf\xC3\xA9 \xE5\xAF\xBF\xE5\x8F\xB8\xE5\xAF\xBF", "\xE5\xAF\xBF\xE5\x8F\xB8"},
+        {"a\xE2\x82\xBD" "b", "\xE2\x82\xBD"},                   // rouble sign
+        {"\xF0\x9F\x98\x80x\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},   // an emoji, once
+        {"\xC2\x80", "\xC2\x80"},                                  // U+0080: 0x80 is the euro
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.utf8);
+        EXPECT_EQ(textfile::unstorable(text), QString::fromUtf8(c.unstorable)) << c.utf8;
+        // What is storable comes back from the file as it was.
+        if (textfile::unstorable(text).isEmpty()) {
+            EXPECT_EQ(textfile::fromAnsi(textfile::toAnsi(text)), text) << c.utf8;
+        }
+    }
+}
+
 TEST_F(TextFileTest, AllByteValuesRoundTrip)
 {
     QByteArray all;

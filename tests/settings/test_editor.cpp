@@ -46,6 +46,23 @@ TEST_F(Editor, FieldsWriteThroughWithoutBreakingTheFile)
     EXPECT_EQ(mod::optionflags[mod::flag::voidpassword], QStringLiteral("1"));
 }
 
+TEST_F(Editor, TypedTextTheFileCannotStoreIsRefusedAndMullerIsKept)
+{
+    grocerryandrestaredit& ed = form<grocerryandrestaredit>();
+    ed.load();
+    ed.txtcategory(3)->selectAll();
+    ed.txtcategory(3)->typeText(QString::fromUtf8("M\xC3\xBCller \xE5\xAF\xBF\xE5\x8F\xB8"));
+    EXPECT_EQ(messages().size(), 2);
+    EXPECT_EQ(ed.txtcategory(3)->Text(), QString::fromUtf8("M\xC3\xBCller "));
+    EXPECT_EQ(mod::categoryname[3], QString::fromUtf8("M\xC3\xBCller "));
+    ed.Command1->press();
+    EXPECT_FALSE(readData(QStringLiteral("allsetting2.txt")).contains('?'));
+
+    resetModuleTables();
+    form<grocerryandrestaredit>().load();
+    EXPECT_EQ(mod::categoryname[3], QString::fromUtf8("M\xC3\xBCller "));
+}
+
 TEST_F(Editor, ExtraTaxRuleShowsInTheFieldAndTheFile)
 {
     grocerryandrestaredit& ed = form<grocerryandrestaredit>();

@@ -104,6 +104,21 @@ TEST_F(ExtraItemEditor, NewUpdateOpensItAddsAnItemAndRefusesTakenOrEmptyOnes)
     EXPECT_EQ(e.List1->items(), QStringList{"Mint"}) << "a miss leaves the list";
 }
 
+TEST_F(ExtraItemEditor, AnItemNameTheFileCannotStoreIsRefusedAsTyped)
+{
+    mainform& s = screen();
+    frmaddremoveitem& e = open(s);
+    fill(e, QString::fromUtf8("Caf\xC3\xA9 \xE5\xAF\xBF"), "300", "44444");
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(e.txtname(0)->Text(), QString::fromUtf8("Caf\xC3\xA9 "));
+    click(e.Command4);
+    EXPECT_TRUE(readData("itemsdata.txt").endsWith("\r\nCaf\xE9 ~300~~~~0~44444~Main Shortcuts~~~\r\n"));
+
+    // Read back from the file as a restart reads it.
+    extraitems::loadExtraItems();
+    EXPECT_EQ(mod::menuitemname.value(601), QString::fromUtf8("Caf\xC3\xA9 "));
+}
+
 TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadTheFocus)
 {
     mainform& s = screen();

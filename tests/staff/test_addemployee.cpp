@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -124,6 +125,18 @@ TEST_F(AddEmployee, AFailedAppendSaysSoAndAddsNothingElse)
     EXPECT_FALSE(dataExists("Bob.txt"));
     EXPECT_EQ(employeefile::findEmployee("1002"), -1);
     EXPECT_FALSE(formExists<frmempclockin>() && form<frmempclockin>().isLoaded());
+}
+
+TEST_F(AddEmployee, ATimeFileThatCannotBeWrittenIsShownInsteadOfAdded)
+{
+    ASSERT_TRUE(QDir(folder()).mkpath("data/Bob.txt"));   // no file can stand there
+    frmaddemplo& a = open();
+    add(a, "1002", "Bob");
+    EXPECT_EQ(messages(), QStringList({"Bob was added, but the time file data/Bob.txt could not be "
+                                       "written: Bob's punches cannot be recorded until it can."}));
+    EXPECT_EQ(employeefile::findEmployee("1002"), 2);
+    EXPECT_FALSE(a.isLoaded());
+    EXPECT_FALSE(formExists<alertbigbox>() && form<alertbigbox>().isLoaded()) << "no \"Added\"";
 }
 
 TEST_F(AddEmployee, KeyboardTypesIntoTheBoxWithTheFocus)

@@ -64,43 +64,58 @@ TEST_F(EmployeeFileTest, LookUpTakesTheFirstExactId)
     EXPECT_EQ(employeefile::findEmployee(" 7"), 3);
 }
 
-TEST_F(EmployeeFileTest, WriteThenLoadGivesTheSameTables)
+TEST_F(EmployeeFileTest, StatusChangesOnlyThatEmployeesLine)
 {
-    employeefile::loadEmployeeText("1001#Ann#Day shift#0\r\n1002#Bob#Evenings\r\n");
-    mod::employeeclockedin[1] = "1";   // a punch
-    ASSERT_TRUE(employeefile::writeemployeefile());
-    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#1\r\n1002#Bob#Evenings#0\r\n\r\n");
-
-    const QList<QStringList> before = {mod::employeeid, mod::employeename, mod::employeeabout,
-                                       mod::employeeclockedin};
-    resetModuleTables();
+    // Lines the tables cannot tell apart (no name, a bare ID), a short
+    // line, extra fields and blank lines stay as they are.
+    const QByteArray file = "\r\n7##Temp#1\r\n1001#Ann#Day shift#0#kept\r\n8\r\n\r\n"
+                            "1002#Bob#Evenings\r\n";
+    writeData("employee.txt", file);
     employeefile::loadEmployees();
-    const QList<QStringList> after = {mod::employeeid, mod::employeename, mod::employeeabout,
-                                      mod::employeeclockedin};
-    EXPECT_EQ(after, before);
+    ASSERT_TRUE(employeefile::writestatus(2, "1"));
+    EXPECT_EQ(mod::employeeclockedin[2], "1");
+    EXPECT_EQ(readData("employee.txt"), "\r\n7##Temp#1\r\n1001#Ann#Day shift#1#kept\r\n8\r\n\r\n"
+                                        "1002#Bob#Evenings\r\n");
+    ASSERT_TRUE(employeefile::writestatus(4, "1"));
+    EXPECT_TRUE(readData("employee.txt").endsWith("\r\n1002#Bob#Evenings#1\r\n"));
+
+    const QStringList ids = mod::employeeid, names = mod::employeename, status = mod::employeeclockedin;
+    employeefile::loadEmployees();
+    EXPECT_EQ(mod::employeeid, ids);
+    EXPECT_EQ(mod::employeename, names);
+    EXPECT_EQ(mod::employeeclockedin, status);
+
+    ASSERT_TRUE(employeefile::removeemployee(2));
+    EXPECT_EQ(readData("employee.txt"), "\r\n7##Temp#1\r\n8\r\n\r\n1002#Bob#Evenings#1\r\n");
 }
 
-TEST_F(EmployeeFileTest, WriteSkipsNamelessEntriesAndKeepsSeparatorsOut)
+TEST_F(EmployeeFileTest, StatusFollowsTheEmployeeWhenTheFileChangedSinceTheLoad)
 {
-    mod::employeeid = {"", "9", "1005", "1006"};
-    mod::employeename = {"", "", "Di#x", "Ed"};
-    mod::employeeabout = {"", "", "a\r\nb", ""};
-    mod::employeeclockedin = {"", "1", "0", "1"};
-    ASSERT_TRUE(employeefile::writeemployeefile());
-    EXPECT_EQ(readData("employee.txt"), "1005#Di-x#a b#0\r\n1006#Ed##1\r\n\r\n");
+    writeData("employee.txt", "1001#Ann##0\r\n1002#Bob##0\r\n");
+    employeefile::loadEmployees();
+    // Another register added Cy in front and set Bob in.
+    writeData("employee.txt", "1003#Cy##0\r\n1001#Ann##0\r\n1002#Bob##1\r\n");
+    ASSERT_TRUE(employeefile::writestatus(1, "1"));
+    EXPECT_EQ(readData("employee.txt"), "1003#Cy##0\r\n1001#Ann##1\r\n1002#Bob##1\r\n");
 
-    resetModuleTables();
-    ASSERT_TRUE(employeefile::writeemployeefile());
-    EXPECT_EQ(readData("employee.txt"), "\r\n");
+    // An employee no longer in the file is not written back.
+    writeData("employee.txt", "1001#Ann##1\r\n");
+    EXPECT_FALSE(employeefile::writestatus(2, "1"));
+    EXPECT_FALSE(employeefile::removeemployee(2));
+    EXPECT_EQ(mod::employeeclockedin[2], "0");
+    EXPECT_EQ(readData("employee.txt"), "1001#Ann##1\r\n");
 }
 
-TEST_F(EmployeeFileTest, FailedWriteKeepsTheOldFile)
+TEST_F(EmployeeFileTest, FailedWriteKeepsTheOldFileAndTheTables)
 {
     writeData("employee.txt", "1001#Ann#x#0\r\n\r\n");
     employeefile::loadEmployees();
-    mod::employeeclockedin[1] = "1";
     textfile::failNextWrite();
-    EXPECT_FALSE(employeefile::writeemployeefile());
+    EXPECT_FALSE(employeefile::writestatus(1, "1"));
+    EXPECT_EQ(mod::employeeclockedin[1], "0");
+    EXPECT_EQ(readData("employee.txt"), "1001#Ann#x#0\r\n\r\n");
+    textfile::failNextWrite();
+    EXPECT_FALSE(employeefile::removeemployee(1));
     EXPECT_EQ(readData("employee.txt"), "1001#Ann#x#0\r\n\r\n");
 }
 

@@ -3,6 +3,7 @@
 #include "app/alertbigbox.h"
 #include "core/moduletables.h"
 #include "order/layouts/mainform.h"
+#include "platform/textfile.h"
 #include "staff/clkinout.h"
 #include "staff/employeefile.h"
 #include "staff/frmaddemplo.h"
@@ -10,6 +11,7 @@
 #include "support/fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -70,7 +72,7 @@ TEST_F(PunchClock, CheckStatusPunchInAndOut)
 
     c.Command3->press();
     EXPECT_EQ(readData("Ann.txt"), "1001#Ann#Logged-in#01/05/2016 09:07 AM\r\n");
-    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#1\r\n\r\n");
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#1\r\n");
     EXPECT_EQ(notice(), "Hello: Clocked-IN Ann");
     EXPECT_EQ(noticeColour(), QColor(0, 255, 0));
     EXPECT_FALSE(c.isVisible());
@@ -119,17 +121,60 @@ TEST_F(PunchClock, KeysAndAnUnknownId)
     EXPECT_FALSE(c.Command13->isEnabled());
 }
 
-TEST_F(PunchClock, ANameThatCannotNameAFileGetsNoPunchLine)
+TEST_F(PunchClock, ANameThatCannotNameAFileIsRefusedAndChangesNothing)
 {
-    employees("\r\n7#mytodaydata##0\r\n");
+    const QByteArray file = "\r\n7#mytodaydata##0\r\n8#A/B##0\r\n9#..##1\r\n";
+    employees(file);
     writeData("mytodaydata.txt", "sale\r\n");
     clkinout& c = open();
-    c.Text3->setText("7");
+    for (const char* id : {"7", "8", "9"}) {
+        c.Text3->setText(id);
+        c.Command5->press();
+        (c.Command3->isEnabled() ? c.Command3 : c.Command6)->press();
+        EXPECT_TRUE(messages().constLast().startsWith("The punch was not recorded: the name \""))
+            << id;
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(c.Text3->Text(), id);
+    }
+    EXPECT_EQ(messages().size(), 3);
+    EXPECT_EQ(readData("mytodaydata.txt"), "sale\r\n");
+    EXPECT_EQ(readData("employee.txt"), file);
+    EXPECT_EQ(mod::employeeclockedin, QStringList({"", "0", "0", "1"}));
+    EXPECT_FALSE(form<alertbigbox>().isLoaded()) << "no Clocked-IN";
+}
+
+TEST_F(PunchClock, APunchThatIsNotWrittenIsShownAndChangesNothing)
+{
+    clkinout& c = open();
+    c.Text3->setText("1001");
+    c.Command5->press();
+
+    // The employee file cannot be written.
+    textfile::failNextWrite();
+    c.Command3->press();
+    EXPECT_EQ(messages().value(0),
+              "The punch was not recorded: Ann's line in data/employee.txt could not be written.");
+    // The time file cannot be written: the status is set back.
+    ASSERT_TRUE(QDir(folder()).mkpath("data/Ann.txt"));
+    c.Command3->press();
+    EXPECT_EQ(messages().value(1), "The punch was not recorded: data/Ann.txt could not be written.");
+
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
+    EXPECT_EQ(mod::employeeclockedin.value(1), "0");
+    EXPECT_FALSE(form<alertbigbox>().isLoaded()) << "no Clocked-IN";
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_TRUE(c.Command3->isEnabled()) << "the punch can be tried again";
+}
+
+TEST_F(PunchClock, LinesWithoutANameSurviveAnotherEmployeesPunch)
+{
+    employees("7##Temp#1\r\n1001#Ann#Day shift#0\r\n8\r\n");
+    clkinout& c = open();
+    c.Text3->setText("1001");
     c.Command5->press();
     c.Command3->press();
-    EXPECT_EQ(readData("mytodaydata.txt"), "sale\r\n");
-    EXPECT_EQ(readData("employee.txt"), "7#mytodaydata##1\r\n\r\n");
-    EXPECT_EQ(notice(), "Hello: Clocked-IN mytodaydata");
+    EXPECT_EQ(notice(), "Hello: Clocked-IN Ann");
+    EXPECT_EQ(readData("employee.txt"), "7##Temp#1\r\n1001#Ann#Day shift#1\r\n8\r\n");
 }
 
 TEST_F(PunchClock, BadgePrintsTheIdInTheBarcodeFaceCentredByItsWidth)
@@ -235,8 +280,12 @@ TEST_F(PunchClock, DeletedEmployeeStaysDeletedAndHistoryIsCleared)
     c.Command10->press();
     EXPECT_EQ(messages().value(0), "Select item from list to delete");
     c.List1->setListIndex(1);   // Bob
+    textfile::failNextWrite();
     c.Command10->press();
-    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#0\r\n\r\n");
+    EXPECT_EQ(messages().value(1), "Bob was not deleted: data/employee.txt could not be written.");
+    EXPECT_EQ(c.List1->items(), QStringList({"Ann", "Bob"}));
+    c.Command10->press();
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
     EXPECT_EQ(notice(), "Done");
     EXPECT_EQ(c.List1->items(), QStringList({"Ann"}));
     form<alertbigbox>().unload();
@@ -248,16 +297,21 @@ TEST_F(PunchClock, DeletedEmployeeStaysDeletedAndHistoryIsCleared)
     c.Text3->setText("1001");
     c.Command5->press();
     c.Command3->press();
-    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#1\r\n\r\n") << "Bob is not written back";
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#1\r\n") << "Bob is not written back";
 
     open();
     c.Command4->press();
     c.Command12->press();
-    EXPECT_EQ(messages().value(1), "Select 1 item from employee list to delete history of employee");
+    EXPECT_EQ(messages().value(2), "Select 1 item from employee list to delete history of employee");
     c.List1->setListIndex(0);
+    textfile::failNextWrite();
+    c.Command12->press();
+    EXPECT_EQ(messages().value(3), "Ann's history was not deleted: data/Ann.txt could not be written.");
+    EXPECT_EQ(readData("Ann.txt"), "1001#Ann#Logged-in#01/05/2016 09:00 AM\r\n"
+                                   "1001#Ann#Logged-in#01/05/2016 09:07 AM\r\n");
     c.Command12->press();
     EXPECT_EQ(readData("Ann.txt"), "\r\n");
-    EXPECT_EQ(readData("employee.txt"), "1001#Ann#Day shift#0\r\n\r\n");
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
     EXPECT_EQ(notice(), "Cleared");
     EXPECT_FALSE(c.isVisible());
 }

@@ -276,6 +276,22 @@ TEST_F(Vendors, VendorsAreAddedOnceWithTheirInformation)
     EXPECT_EQ(b.Text5->Text(), shown({"Vender/Item Name", "MilkCo", "Vender/Item Detail", ""}));
 }
 
+TEST_F(Vendors, NamesTheFilesCannotStoreAreRefusedAsTypedAndMullerComesBackWhole)
+{
+    Form4big& b = open();
+    addVendor(QString::fromUtf8("\xE5\xAF\xBF\xE5\x8F\xB8 Bar"), "");
+    ASSERT_EQ(messages().size(), 2) << "each refused key says so";
+    EXPECT_TRUE(messages()[0].startsWith(QString::fromUtf8("The register's files cannot store \"\xE5\xAF\xBF\"")));
+    addVendor(QString::fromUtf8("M\xC3\xBCller"), QString::fromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(messages().size(), 2);
+    EXPECT_EQ(readData("venders.txt"), "\r\n Bar#\r\nM\xFCller#Caf\xE9\r\n");
+    EXPECT_FALSE(readData("venders.txt").contains('?'));
+
+    b.Command35->press();   // closed and opened again: read from the file
+    Form4big& again = open();
+    EXPECT_EQ(again.List1->items(), QStringList({" Bar", QString::fromUtf8("M\xC3\xBCller")}));
+}
+
 TEST_F(Vendors, ExpensesByTouchAndTheirReportsByDate)
 {
     Form4big& b = open();
