@@ -6,6 +6,7 @@
 #include "platform/textrules.h"
 #include "reports/onedayreport.h"
 #include "settings/grocerryandrestaredit.h"
+#include "settings/settingsfile.h"
 #include "support/orderfixture.h"
 
 namespace {
@@ -92,7 +93,10 @@ TYPED_TEST(TenderCharges, GratuityIsChargedOncePerTicket)
         OrderScreen& s = this->screen();
         s.Command3->press();
         this->writeData("mytodaydata.txt", "\r\n");
+        // The stock save takes the count as it stands in the file, so the
+        // case starts from 10 there too.
         mod::menuitemstock[35] = "10";
+        ASSERT_TRUE(settingsfile::saveSettingsFile());
 
         // Fries 4.50 untaxed, and 28.71 with 2.01 tax: 35.22.
         this->press(s, "cmdsideorder(5)");
