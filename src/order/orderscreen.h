@@ -52,6 +52,11 @@ public:
     // The attached customer's points were spent on this ticket ("Use Point
     // "): the sale earns none.
     void setpointsused() { pointsusedflag = true; }
+    // Writes the spend of the used points to the customer's line now: a
+    // held ticket is paid later, and meanwhile the same points must not be
+    // spent again on another ticket. False when the line could not be
+    // written; true when there was nothing to write.
+    bool savepointsspent();
 
     // ---- the ticket's lines: the only way to its six lists
     int ticketLineCount();
