@@ -206,8 +206,8 @@ QString notupdatedmessage(const QString& name)
     return QStringLiteral("The points and purchases of ")
            + (name.isEmpty() ? QStringLiteral("this customer") : name)
            + QStringLiteral(" could not be saved: data/customers.txt could not be written. "
-                            "The sale is recorded; the customer's points stay as they were "
-                            "and the receipt shows those.");
+                            "The sale itself is not affected; the customer's points stay as "
+                            "they were and the receipt shows those.");
 }
 
 } // namespace customerfile

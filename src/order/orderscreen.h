@@ -57,6 +57,12 @@ public:
     // itself while the amount box shows only the change.
     double amountdue();
 
+    // Writes the spend of the used points to the customer's line now: a
+    // held ticket is paid later, and meanwhile the same points must not be
+    // spent again on another ticket. False when the line could not be
+    // written; true when there was nothing to write.
+    bool savepointsspent();
+
     // ---- the ticket's lines: the only way to its six lists
     int ticketLineCount();
     sales::TicketLine ticketLine(int row);

@@ -13,6 +13,8 @@
 #include "staff/clkinout.h"
 #include "staff/frmlogin.h"
 
+#include <QApplication>
+
 using textrules::toNumber;
 
 namespace {
@@ -340,6 +342,14 @@ void OrderScreen::Form_Unload(int&)
 
 void OrderScreen::Command33_Click()
 {
+    // An open drop-down (a list's, a menu) grabs the mouse and the keys;
+    // under the lock nothing would reach the lock dialog and the register
+    // would stay frozen. A popup that will not close ends the loop.
+    for (QWidget* p = QApplication::activePopupWidget(); p;) {
+        p->close();
+        QWidget* next = QApplication::activePopupWidget();
+        p = next == p ? nullptr : next;
+    }
     setEnabled(false);
     frmLogin& login = form<frmLogin>();
     login.lockscreen = true;

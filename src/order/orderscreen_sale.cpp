@@ -361,21 +361,31 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
 
 // ---------------------------------------------------------------- the customer
 
+namespace {
+
+customerfile::customerboxes customerboxes(OrderScreen& s)
+{
+    customerfile::customerboxes b;
+    b.phone = s.txtcustphone_left->Text();
+    b.name = s.txtcustname_left->Text();
+    b.info = s.txtcustinfo_left->Text();
+    b.points = s.txtcustpoint_left->Text();
+    b.totalpurchase = s.txtcustomertotpurchase->Text();
+    b.joindate = s.txtjoindate_left->Text();
+    b.pointsperdollar = s.txtpointperdollar_left->Text();
+    b.cashvalue = s.txtcashvalue_left->Text();
+    // "Add only Name/# to Receipt" fills neither the info nor the
+    // purchase total.
+    b.nameonly = s.customernameonly;
+    return b;
+}
+
+} // namespace
+
 void OrderScreen::updatecustomertotals()
 {
     if (!cusumernumeber.isEmpty()) {
-        customerfile::customerboxes b;
-        b.phone = txtcustphone_left->Text();
-        b.name = txtcustname_left->Text();
-        b.info = txtcustinfo_left->Text();
-        b.points = txtcustpoint_left->Text();
-        b.totalpurchase = txtcustomertotpurchase->Text();
-        b.joindate = txtjoindate_left->Text();
-        b.pointsperdollar = txtpointperdollar_left->Text();
-        b.cashvalue = txtcashvalue_left->Text();
-        // "Add only Name/# to Receipt" fills neither the info nor the
-        // purchase total.
-        b.nameonly = customernameonly;
+        customerfile::customerboxes b = customerboxes(*this);
         const customerfile::updateresult r =
             customerfile::updatecustomertotals(b, lbltotholder->Caption(), pointsusedflag);
         if (r == customerfile::updateresult::failed) {
@@ -392,6 +402,17 @@ void OrderScreen::updatecustomertotals()
             alertbigbox::notify(QStringLiteral("Updated"));
     }
     pointsusedflag = false;
+}
+
+bool OrderScreen::savepointsspent()
+{
+    if (!pointsusedflag || txtcustphone_left->Text().isEmpty())
+        return true;
+    // Spent points earn nothing and add no purchase: the line keeps the
+    // points box as it stands ("0" once "Use Point" was pressed).
+    customerfile::customerboxes b = customerboxes(*this);
+    return customerfile::updatecustomertotals(b, lbltotholder->Caption(), true)
+           != customerfile::updateresult::failed;
 }
 
 // ---------------------------------------------------------------- counters

@@ -222,7 +222,11 @@ bool OrderScreen::maycloseregister()
         // Sales kept because the disk was full get their last chance here:
         // after the program ends nothing holds them.
         closeanswer_ = closeanswer::close;
-        if (!sales::writekeptsalerecords()) {
+        // Money taken on the open ticket is in no record yet: closing
+        // would drop it as a Void does.
+        if (!maydropticket())
+            closeanswer_ = closeanswer::stay;
+        else if (!sales::writekeptsalerecords()) {
             const int answer =
                 msgbox::MsgBox(sales::unwrittensalesquestion(sales::keptsalerecordcount()),
                                int(msgbox::YesNo) | int(msgbox::Exclamation));

@@ -177,7 +177,9 @@ void frmLogin::keypad(const QString& digit)
 
 void frmLogin::askpassword(QLatin1String tag, Form* owner, Form* target)
 {
-    if (target)
+    // Under the lock the punch clock asks through the lock dialog: the
+    // window the unlock gives back stays the locked one.
+    if (target && !locked())
         getform = target;
     show(owner);
     lbltrueorfalse->setCaption(tag);

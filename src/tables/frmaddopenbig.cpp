@@ -69,10 +69,11 @@ void reattach(OrderScreen& screen, const heldorder::HeldOrder& order)
         r.Points = c.points;
     }
     frmcustomerlookup::attach(screen, r, c.nameonly || at < 0);
-    // The points spent on the order ("Use Point ") are spent once.
+    // The points spent on the order ("Use Point ") were taken from the
+    // customer's line when it was held; the line's points now are earned
+    // since, and the sale earns none.
     for (const sales::TicketLine& l : order.lines) {
         if (l.text == customerpointline) {
-            screen.txtcustpoint_left->setText(QStringLiteral("0"));
             screen.setpointsused();
             break;
         }
@@ -89,6 +90,9 @@ const QString frmaddopenbig::notaddedmessage = QStringLiteral(
     "still on the screen.");
 const QString frmaddopenbig::partpaidmessage = QStringLiteral(
     "Part of this ticket is paid already. Finish the payment before holding it.");
+const QString frmaddopenbig::pointsnotspentmessage = QStringLiteral(
+    "The points this customer used could not be taken off: data/customers.txt could not be "
+    "written. The ticket was not held; it is still on the screen.");
 
 void frmaddopenbig::build()
 {
@@ -318,6 +322,12 @@ void frmaddopenbig::Command5_Click()
     // leave with it.
     if (!screen->stufftowritetofile.isEmpty()) {
         msgbox::MsgBox(partpaidmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
+    }
+    // Points used on the ticket leave the customer's line now, not when the
+    // order is paid: until then they could be used again on another ticket.
+    if (!screen->savepointsspent()) {
+        msgbox::MsgBox(pointsnotspentmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }
     if (held_[size_t(s)].empty())

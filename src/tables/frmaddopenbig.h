@@ -76,6 +76,7 @@ public:
     static const QString notemptiedmessage;
     static const QString notaddedmessage;
     static const QString partpaidmessage;
+    static const QString pointsnotspentmessage;
 
 protected:
     void build() override;

@@ -153,6 +153,41 @@ TEST_F(Exit, MinimiseAtOnceOrBehindThePassword)
     EXPECT_TRUE(s.window()->isMinimized());
 }
 
+// Money taken on an open ticket is in no record yet: every way out asks
+// before it goes, and "No" keeps the register open with the ticket.
+TEST_F(Exit, APartPaidTicketIsNotDroppedByTheCloseWithoutAQuestion)
+{
+    for (const Route& r : routes()) {
+        SCOPED_TRACE(r.how);
+        mainform& s = start(r.flag12);
+        ring(s, "822");
+        s.txtamounttend->typeText("300");
+        s.txtamounttend->typeKey(13);
+        ASSERT_EQ(s.stufftowritetofile, "Cash:3.00~");
+        msgbox::clearShown();
+
+        msgbox::answer(msgbox::No);
+        r.close(*this, s);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].startsWith("3.00 Cash was paid on this ticket."))
+            << messages()[0].toStdString();
+        EXPECT_FALSE(ended());
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.stufftowritetofile, "Cash:3.00~");
+        EXPECT_EQ(s.ticketLineCount(), 1);
+
+        msgbox::clearShown();
+        if (form<frmLogin>().isVisible())
+            form<frmLogin>().unload(unloadmode::AppWindows);
+        s.setEnabled(true);
+        msgbox::answer(msgbox::Yes);
+        r.close(*this, s);
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_TRUE(ended());
+        forms::resetAll();
+    }
+}
+
 TEST_F(Exit, SalesTheDiskWouldNotTakeAreWrittenOrTheCashierDecides)
 {
     const QString asked = sales::unwrittensalesquestion(2);

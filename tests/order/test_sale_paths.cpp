@@ -117,6 +117,8 @@ TEST_F(SalePaths, PointsTheCustomerFileCouldNotKeepAreToldAndNotPrinted)
     pay(s, "1234");
 
     EXPECT_EQ(messages(), QStringList{customerfile::notupdatedmessage("Ann")});
+    // Shown before the record is appended, which may fail in turn.
+    EXPECT_FALSE(messages().value(0).contains("recorded")) << messages().value(0).toStdString();
     EXPECT_EQ(readData("customers.txt"), annLine + "\r\n");
     EXPECT_EQ(saleLines().size(), 1) << "the sale itself is recorded";
     EXPECT_EQ(s.Label4->Caption(), "Change");

@@ -15,6 +15,7 @@
 #include "kitchen/kichencopy.h"
 #include "tables/frmaddopenbig.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWindow>
@@ -194,6 +195,50 @@ TEST_F(Login, WhileLockedNoOtherWindowTakesInputAndUnlockGivesEachBack)
             EXPECT_FALSE(w.box->Text().isEmpty());
         }
     }
+}
+
+// The idle lock can come up over an open drop-down; its popup would keep
+// every key and click from the lock dialog.
+TEST_F(Login, TheLockClosesAnOpenDropDownFirst)
+{
+    mainform& s = screen();
+    refundfrm& r = form<refundfrm>();
+    r.show();
+    r.Combo1->addItem(QStringLiteral("note"));
+    r.Combo1->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+
+    s.Command33->press();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    frmLogin& l = form<frmLogin>();
+    l.Text3->typeText(QStringLiteral("17"));
+    l.Text3->typeKey(13);
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(s.Enabled());
+}
+
+// The punch clock opened from the lock asks its own passwords through the
+// lock dialog; the unlock still gives back the order screen.
+TEST_F(Login, ThePunchClocksPasswordQuestionsUnderTheLockKeepTheLockedScreen)
+{
+    mainform& s = screen();
+    mod::askpasswordflag = QStringLiteral("1");
+    s.Command33->press();
+    frmLogin& l = form<frmLogin>();
+    l.Text1->setText(QStringLiteral("17"));
+    l.Command5->press();
+    clkinout& clock = form<clkinout>();
+    ASSERT_TRUE(clock.isVisible());
+    for (CommandButton* b : {clock.Command1.get(), clock.Command4.get(), clock.Command13.get()}) {
+        b->press();
+        EXPECT_EQ(l.getform, &s);
+    }
+    clock.unload();
+
+    l.Text3->typeText(QStringLiteral("17"));
+    l.Text3->typeKey(13);
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(s.Enabled());
 }
 
 TEST_F(Login, CloseInActionModeReturnsToTheScreen)

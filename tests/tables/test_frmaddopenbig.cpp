@@ -498,6 +498,62 @@ TEST_F(Picker, TheCustomerEarnsOnceForTheWholeTableWhenItIsPaid)
     EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Updated");
 }
 
+// Points used on a held ticket leave the customer's line at the hold: they
+// cannot be used again on another ticket while the order waits, and the
+// points the customer earns meanwhile are still there when it is paid.
+TEST_F(Picker, PointsUsedOnAHeldTicketAreSpentAtTheHoldAndOnlyOnce)
+{
+    writeData("customers.txt", "555-1#Ann#100#10#VIP#1/1/2016#1#0.10\r\n");
+    mainform& s = screen();
+    const auto attach = [&s](const char* points) {
+        s.txtcustphone_left->setText("555-1");
+        s.txtcustname_left->setText("Ann");
+        s.txtcustinfo_left->setText("VIP");
+        s.txtjoindate_left->setText("1/1/2016");
+        s.txtcustomertotpurchase->setText("100");
+        s.txtcustpoint_left->setText(points);
+        s.txtpointperdollar_left->setText("1");
+        s.txtcashvalue_left->setText("0.10");
+        s.lblcashearn->setCaption("1.00");
+    };
+    burger();
+    attach("10");
+    s.cmdusemypoint->press();
+    ASSERT_EQ(s.ticketLineCount(), 2);
+
+    // The customer's file cannot be written: nothing is held.
+    frmaddopenbig& p = open();
+    pick(p.Command8, 2);
+    textfile::failNextWrite();
+    p.Command5->press();
+    EXPECT_EQ(messages(), QStringList({frmaddopenbig::pointsnotspentmessage}));
+    EXPECT_TRUE(p.heldOrder(2).empty());
+    EXPECT_EQ(s.ticketLineCount(), 2) << "the ticket stays on the screen";
+    EXPECT_EQ(readData("customers.txt"), "555-1#Ann#100#10#VIP#1/1/2016#1#0.10\r\n");
+
+    p.Command5->press();
+    ASSERT_FALSE(p.heldOrder(2).empty());
+    EXPECT_EQ(readData("customers.txt"), "555-1#Ann#100#0#VIP#1/1/2016#1#0.10\r\n")
+        << "the points are spent at the hold";
+
+    // Meanwhile Ann pays another ticket and earns 8.10 points on it.
+    burger();
+    attach("0");
+    s.lblordertype->setCaption("Carry-out");
+    s.cmdcash->press();
+    EXPECT_EQ(readData("customers.txt"), "555-1#Ann#108.1#8.10#VIP#1/1/2016#1#0.10\r\n");
+    s.Command3->press();
+
+    pick(p.Command8, 2);
+    p.Command6->press();
+    EXPECT_EQ(s.txtcustpoint_left->Text(), "8.10") << "the points earned since are kept";
+    s.cmdusemypoint->press();
+    EXPECT_EQ(s.ticketLineCount(), 2) << "the points are not used twice";
+    s.cmdcash->press();
+    EXPECT_EQ(readData("customers.txt"), "555-1#Ann#108.1#8.10#VIP#1/1/2016#1#0.10\r\n")
+        << "a ticket paid with points earns none";
+}
+
 // A table open at midnight is no sale of the day being closed: it stays
 // held through the close and pays the next day.
 TEST_F(Picker, ATableOpenAtTheDayCloseIsHeldTheNextDay)
