@@ -63,11 +63,14 @@ void onedayreport::build()
     // Left column: the summary and the note. The two report columns are as
     // wide as a receipt line needs, so that the receipt boxes on the right
     // have that room too, two to a row.
+    // The report texts' rules run 38 characters: at 7.5 points they fit the
+    // narrower columns without wrapping.
+    constexpr double reportsize = 7.5;
     ctl::make(Label6, w, {120, 60, 3900, 360}, "One Day Report");
     ctl::make(txtreport1, w, {120, 420, 3900, 4800});
-    ctl::setFont(txtreport1, mono, 8.25);
+    ctl::setFont(txtreport1, mono, reportsize);
     ctl::make(txtreport2, w, {120, 420, 3900, 4800});
-    ctl::setFont(txtreport2, mono, 8.25);
+    ctl::setFont(txtreport2, mono, reportsize);
     txtreport2->setVisible(false);
     ctl::make(Command1, w, {120, 5280, 3900, 540}, "Print Report", [this] { Command1_Click(); });
     ctl::make(Label9, w, {120, 5940, 3900, 300}, "Out of Sock/Messages");
@@ -79,9 +82,9 @@ void onedayreport::build()
     // Middle column: the detailed report and the way out.
     ctl::make(Label4, w, {4140, 60, 3900, 360}, "Report");
     ctl::make(Text1, w, {4140, 420, 3900, 8820});
-    ctl::setFont(Text1, mono, 8.25);
+    ctl::setFont(Text1, mono, reportsize);
     ctl::make(Text15, w, {4140, 420, 3900, 8820});
-    ctl::setFont(Text15, mono, 8.25);
+    ctl::setFont(Text15, mono, reportsize);
     Text15->setVisible(false);
     ctl::make(Command4, w, {4140, 9360, 1890, 600}, "Print Report", [this] { Command4_Click(); });
     ctl::make(Command20, w, {6150, 9360, 1890, 600}, "Edit Sales", [this] { Command20_Click(); });
