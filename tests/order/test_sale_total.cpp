@@ -11,25 +11,7 @@
 
 namespace {
 
-using Step = std::function<void(OrderScreen&)>;
-
-Step enter(const QString& digits)
-{
-    return [digits](OrderScreen& s) {
-        OrderTest::typePrice(s, digits);
-        s.txtprice->typeKey(13);
-    };
-}
-
-// A button found by name, pressed after the digits are typed.
-Step button(const char* name, const QString& digits = QString())
-{
-    return [digits, name](OrderScreen& s) {
-        if (!digits.isEmpty())
-            OrderTest::typePrice(s, digits);
-        s.window()->findChild<CommandButton*>(QString::fromLatin1(name))->press();
-    };
-}
+using namespace ringsteps;
 
 Step select(int row)
 {
@@ -71,29 +53,29 @@ TYPED_TEST(SaleTotal, RecordedTotalIsTheWholeTicketWhateverRangItAndWhateverWasP
     };
     const Case cases[] = {
         {"Enter", {enter("500")}, "5.40", "", "Cash:5.40"},
-        {"Add", {button("btnadd", "500")}, "5.40", "", "Cash:5.40"},
-        {"Add beside the keypad", {button("btnadd2", "500")}, "5.40", "", "Cash:5.40"},
-        {"Add/ NoTax", {button("cmdnotax", "500")}, "5.00", "", "Cash:5.00"},
-        {"item button and Enter", {button("cmdsideorder(5)"), enter("500")}, "9.90", "",
+        {"Add", {press("btnadd", "500")}, "5.40", "", "Cash:5.40"},
+        {"Add beside the keypad", {press("btnadd2", "500")}, "5.40", "", "Cash:5.40"},
+        {"Add/ NoTax", {press("cmdnotax", "500")}, "5.00", "", "Cash:5.00"},
+        {"item button and Enter", {press("cmdsideorder(5)"), enter("500")}, "9.90", "",
          "Cash:9.90"},
-        {"Add2 at an untaxed slot's rate", {button("Command106", "1000")}, "10.00", "",
+        {"Add2 at an untaxed slot's rate", {press("Command106", "1000")}, "10.00", "",
          "Cash:10.00"},
-        {"Tip", {button("Command107"), enter("200")}, "2.16", "", "Cash:2.16"},
+        {"Tip", {press("Command107"), enter("200")}, "2.16", "", "Cash:2.16"},
         {"line discount", {percent, enter("1000")}, "9.72", "", "Cash:9.72"},
         {"points line", {enter("500"), points}, "4.40", "", "Cash:4.40"},
-        {"Delete Item", {enter("500"), enter("100"), select(0), button("Command39")}, "1.08", "",
+        {"Delete Item", {enter("500"), enter("100"), select(0), press("Command39")}, "1.08", "",
          "Cash:1.08"},
-        {"+", {enter("500"), select(0), button("Command111")}, "10.80", "", "Cash:10.80"},
-        {"-", {enter("500"), select(0), button("Command111"), select(0), button("Command110")},
+        {"+", {enter("500"), select(0), press("Command111")}, "10.80", "", "Cash:10.80"},
+        {"-", {enter("500"), select(0), press("Command111"), select(0), press("Command110")},
          "5.40", "", "Cash:5.40"},
         {"Enter, part in cash, Add",
-         {enter("500"), button("cmdcash", "200"), button("btnadd", "100")}, "6.48",
+         {enter("500"), press("cmdcash", "200"), press("btnadd", "100")}, "6.48",
          "Cash:2.00~", "Cash:4.48"},
         {"Enter, parts by card and in cash, Enter",
-         {enter("1000"), button("cmdcredit", "300"), button("cmdcash", "200"), enter("100")},
+         {enter("1000"), press("cmdcredit", "300"), press("cmdcash", "200"), enter("100")},
          "11.88", "Credit:3.00~Cash:2.00~", "Cash:6.88"},
         {"part payment, then a line deleted",
-         {enter("500"), enter("100"), button("cmdcash", "200"), select(1), button("Command39")},
+         {enter("500"), enter("100"), press("cmdcash", "200"), select(1), press("Command39")},
          "5.40", "Cash:2.00~", "Cash:3.40"},
     };
     for (const Case& c : cases) {
@@ -131,7 +113,7 @@ TYPED_TEST(SaleTotal, GratuityAndExtraTaxFollowTheWholeTicket)
     });
     OrderScreen& s = this->screen();
     enter("500")(s);
-    button("cmdcash", "200")(s);
+    press("cmdcash", "200")(s);
     s.cmdcash->press();
 
     const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));

@@ -12,27 +12,7 @@
 
 namespace {
 
-using Step = std::function<void(OrderScreen&)>;
-
-Step enter(const QString& digits)
-{
-    return [digits](OrderScreen& s) {
-        OrderTest::typePrice(s, digits);
-        s.txtprice->typeKey(13);
-    };
-}
-
-// Digits typed, then a button of the screen pressed.
-Step press(const char* name, const QString& digits = QString())
-{
-    return [digits, name](OrderScreen& s) {
-        if (!digits.isEmpty())
-            OrderTest::typePrice(s, digits);
-        CommandButton* b = s.window()->findChild<CommandButton*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->press();
-    };
-}
+using namespace ringsteps;
 
 Step add(const QString& digits) { return press("btnadd", digits); }
 

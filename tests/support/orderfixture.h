@@ -262,3 +262,31 @@ protected:
 
 template <class T>
 class EveryTender : public ShownScreen<T, TenderTest> {};
+
+// Ring sequences written as data: each step is what a cashier does next.
+namespace ringsteps {
+
+using Step = std::function<void(OrderScreen&)>;
+
+// Digits typed slowly (no scanner), then Enter in the price box.
+inline Step enter(const QString& digits)
+{
+    return [digits](OrderScreen& s) {
+        OrderTest::typePrice(s, digits);
+        s.txtprice->typeKey(13);
+    };
+}
+
+// Digits typed, then a button of the screen, found by its name, pressed.
+inline Step press(const char* name, const QString& digits = QString())
+{
+    return [digits, name](OrderScreen& s) {
+        if (!digits.isEmpty())
+            OrderTest::typePrice(s, digits);
+        CommandButton* b = s.window()->findChild<CommandButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->press();
+    };
+}
+
+} // namespace ringsteps
