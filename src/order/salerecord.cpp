@@ -250,19 +250,7 @@ bool salerecord::isrefund() const
 
 QString elementtext(const QString& value)
 {
-    QString s;
-    s.reserve(value.size() + 4);
-    for (const QChar c : value) {
-        if (c == u',')
-            s += u'.';
-        else if (c == u'#')
-            s += QStringLiteral("!*!");
-        else if (c == u':')
-            s += u'|';
-        else
-            s += c;
-    }
-    return s;
+    return textrules::storedElement(value);
 }
 
 QString rowname(const QString& text, const QString& previous, const QString& next)

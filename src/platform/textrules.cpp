@@ -501,10 +501,7 @@ QString expandtabs(const QString& text)
     return out;
 }
 
-namespace {
-
-// The usual stored form of a row text.
-QString usualStoredName(const QString& text)
+QString storedElement(const QString& text)
 {
     QString s;
     s.reserve(text.size() + 4);
@@ -520,6 +517,8 @@ QString usualStoredName(const QString& text)
     }
     return s;
 }
+
+namespace {
 
 // How the usual form reads back.
 QString readUsual(QString s)
@@ -585,7 +584,7 @@ QString readMarked(QStringView body)
 
 QString storedName(const QString& rowtext, bool asuser)
 {
-    const QString usual = usualStoredName(rowtext);
+    const QString usual = storedElement(rowtext);
     if (asuser) return usual;
     bool plain = true;   // nothing in it can read back otherwise
     for (const QChar c : rowtext)

@@ -190,6 +190,9 @@ QString showcommas(const QString& s);      // "!.!" -> "," only
 // cannot be typed), so no record written with the usual form alone starts
 // with it, and those records read exactly as before.
 inline constexpr char16_t namemark = u'\u0001';
+// The usual stored form of a record element: "," -> ".", "#" -> "!*!",
+// ":" -> "|".
+QString storedElement(const QString& text);
 // `asuser`: the row is a user's row (the cashier's or an employee's, "!"
 // and the name), which keeps the usual form so that it reads as a user.
 QString storedName(const QString& rowtext, bool asuser = false);
