@@ -1,20 +1,21 @@
 #include "app/frmsplash.h"
-#include "platform/make.h"
+
 #include "app/services.h"
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
 #include "order/layouts/mainform.h"
 #include "order/layouts/smallsimple.h"
+#include "platform/make.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/textfile.h"
+#include "reports/dayclose.h"
 #include "reports/onedayreport.h"
 #include "settings/frmaddremoveitem.h"
 #include "settings/grocerryandrestaredit.h"
 #include "settings/settingsfile.h"
 #include "staff/clkinout.h"
 #include "staff/frmlogin.h"
-
 
 void frmsplash::build()
 {
@@ -58,6 +59,10 @@ void frmsplash::Form_Load()
 {
     // A first start in an empty folder writes its default files here.
     textfile::ensureDataFolder();
+    // A day close that a crash stopped is finished or undone before any
+    // window reads or writes the day's sales.
+    if (const QString left = dayclose::finishStoppedClose(); !left.isEmpty())
+        msgbox::MsgBox(left, int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Warning"));
 
     grocerryandrestaredit& editor = form<grocerryandrestaredit>();
     editor.show();

@@ -1,7 +1,10 @@
 #include "core/startup.h"
 
+#include "reports/dayclose.h"
+
 #include <QCoreApplication>
 #include <QLocale>
+
 #include <clocale>
 
 namespace startup {
@@ -13,5 +16,8 @@ void prepareProcess()
     std::setlocale(LC_CTYPE, "C.UTF-8");
     QLocale::setDefault(QLocale::c());
     QCoreApplication::setApplicationName(QStringLiteral("Register"));
+    // Whatever this register writes under the data folder's lock comes
+    // after a day close that stopped half-way is put right.
+    dayclose::finishStoppedClosesFirst();
 }
 }

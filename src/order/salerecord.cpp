@@ -553,6 +553,10 @@ bool writekeptsalerecords()
     QList<KeptLine>& kept = keptLines();
     if (kept.isEmpty()) return true;
     const datalock::Hold lock;
+    // A day close that stopped half-way and cannot be put right yet could
+    // empty the file over these lines: they stay kept.
+    if (!lock.ready())
+        return false;
     while (!kept.isEmpty()) {
         if (!textfile::appendLine(kept.first().path, kept.first().line)) return false;
         kept.removeFirst();

@@ -18,6 +18,8 @@ namespace {
 std::recursive_mutex holders;
 int depth = 0;
 int lockFd = -1;
+FirstWork firstWork = nullptr;
+bool firstWorkDone = true;
 
 int openLockFile()
 {
@@ -39,10 +41,20 @@ int openLockFile()
 
 } // namespace
 
+void setFirstWork(FirstWork work)
+{
+    const std::lock_guard<std::recursive_mutex> guard(holders);
+    firstWork = work;
+}
+
 Hold::Hold()
 {
     holders.lock();
-    if (depth++ == 0) lockFd = openLockFile();
+    if (depth++ == 0) {
+        lockFd = openLockFile();
+        // Holds the work takes itself are inner ones: it runs once.
+        firstWorkDone = firstWork == nullptr || firstWork();
+    }
 }
 
 Hold::~Hold()
@@ -59,5 +71,7 @@ Hold::~Hold()
 }
 
 bool Hold::locked() const { return lockFd >= 0; }
+
+bool Hold::ready() const { return firstWorkDone; }
 
 } // namespace datalock

@@ -12,6 +12,15 @@
 
 namespace datalock {
 
+// Work that must come before anything else reads or changes the shared
+// files under the lock: a day close that stopped half-way (a kill, a power
+// cut) is finished or undone first, so no sale, edit or refund lands in
+// between. Set once when the process starts; it runs each time this process
+// takes the lock (the outermost hold), and returns false when it could not
+// be done.
+using FirstWork = bool (*)();
+void setFirstWork(FirstWork work);
+
 class Hold {
 public:
     // Waits until no other process holds the lock. When the lock file
@@ -25,6 +34,11 @@ public:
 
     // Whether the file lock is held (false when it could not be taken).
     bool locked() const;
+
+    // False when the first work could not be done: the sale file and the
+    // day files must then not be written, or what is written could be lost
+    // or filed twice when that work is done later.
+    bool ready() const;
 };
 
 } // namespace datalock

@@ -82,9 +82,11 @@ struct Insert {
 };
 
 // The close's note, data/dayclosepending.txt: the length and fingerprint of
-// the sale file's text being filed, then one line per insert. It exists
-// only while a filing runs; one left behind means a filing stopped there.
-QString noteText(const QString& daytext, const QList<Insert>& inserts)
+// the sale file's text being filed, one line per insert, and last how far
+// the filing got: "step adding" while it writes the day files and the date
+// list, "step filed" once every one of them holds its text. It exists only
+// while a filing runs; one left behind means a filing stopped there.
+QString noteText(const QString& daytext, const QList<Insert>& inserts, bool filed)
 {
     QString note = QStringLiteral("sale ") + QString::number(daytext.size()) + u' '
                    + fingerprint(daytext) + emptyLine;
@@ -92,6 +94,7 @@ QString noteText(const QString& daytext, const QList<Insert>& inserts)
         note += QStringLiteral("file ") + QString::number(in.existed ? 1 : 0) + u' '
                 + QString::number(in.at) + u' ' + QString::number(in.text.size()) + u' '
                 + fingerprint(in.text) + u' ' + in.name + emptyLine;
+    note += (filed ? QStringLiteral("step filed") : QStringLiteral("step adding")) + emptyLine;
     return note;
 }
 
@@ -107,6 +110,9 @@ struct Note {
     qsizetype saleSize = 0;
     QString salePrint;
     QList<NoteEntry> entries;
+    // Whether every file held its text; nothing for a note written before
+    // notes said how far the filing got.
+    std::optional<bool> filed;
 };
 
 // The note's lines; nothing when a line does not read as the note writes it.
@@ -119,11 +125,16 @@ std::optional<Note> readNote(const QString& text)
         if (line.isEmpty()) return false;
         const QList<QStringView> f = line.split(u' ');
         bool ok1 = false, ok2 = false, ok3 = false;
-        if (first) {
+        if (note.filed) {
+            good = false;   // nothing follows the step
+        } else if (first) {
             first = false;
             note.saleSize = f.size() == 3 && f[0] == u"sale" ? f[1].toLongLong(&ok1) : 0;
             note.salePrint = f.value(2).toString();
             good = ok1;
+        } else if (f.size() == 2 && f[0] == u"step") {
+            good = f[1] == u"adding" || f[1] == u"filed";
+            note.filed = f[1] == u"filed";
         } else {
             NoteEntry e;
             good = f.size() == 6 && f[0] == u"file";
@@ -145,14 +156,44 @@ std::optional<Note> readNote(const QString& text)
     return note;
 }
 
+QList<NoteEntry> entriesOf(const QList<Insert>& inserts)
+{
+    QList<NoteEntry> entries;
+    for (const Insert& in : inserts)
+        entries.append({in.name, in.existed, in.at, in.text.size(), fingerprint(in.text)});
+    return entries;
+}
+
+// Takes each noted insert out of its file again where it stands, last file
+// first. Empty when done; otherwise the file that could not be rewritten.
+QString takeBack(const QList<NoteEntry>& entries)
+{
+    for (qsizetype k = entries.size() - 1; k >= 0; --k) {
+        const NoteEntry& e = entries[k];
+        bool existed = false;
+        QString text;
+        if (!readOld(e.name, existed, text))
+            return e.name;
+        if (!existed || text.size() < e.at + e.size ||
+            fingerprint(QStringView(text).mid(e.at, e.size)) != e.print)
+            continue;   // never written
+        const QString before = text.left(e.at) + text.mid(e.at + e.size);
+        const QString path = textfile::dataPath(e.name);
+        if (!(!e.existed && before.isEmpty() ? textfile::remove(path) : textfile::replaceAll(path, before)))
+            return e.name;
+    }
+    return QString();
+}
+
 // Finishes what a filing that stopped half-way left (a power cut, a kill,
-// a failed step). The filing is complete once the sale file no longer
-// starts with the text it filed: then the note only goes. Otherwise each
-// file gets its inserted text taken out again (where it is still there),
-// so the next filing files every sale once. Empty when all is put right;
-// otherwise the file that could not be.
+// a failed step), from its note alone: stopped before every file held its
+// text, each file gets its inserted text taken out again, so the next
+// filing files every sale once; stopped after, the sale file is emptied
+// (nothing has written it since: every writer runs this first). Empty when
+// all is put right; otherwise the file that could not be.
 QString finishEarlierFiling()
 {
+    const datalock::Hold lock;
     const QString notePath = textfile::dataPath(journalName());
     if (!textfile::exists(notePath)) return QString();
     bool ok = false;
@@ -160,23 +201,25 @@ QString finishEarlierFiling()
     if (!ok) return journalName();
     const std::optional<Note> note = readNote(noteText);
     if (note) {
-        bool existed = false;
-        QString sale;
-        if (!readOld(saleFileName(), existed, sale)) return saleFileName();
-        const bool filed = !(sale.size() >= note->saleSize
-                             && fingerprint(QStringView(sale).left(note->saleSize)) == note->salePrint);
-        for (qsizetype k = note->entries.size() - 1; !filed && k >= 0; --k) {
-            const NoteEntry& e = note->entries[k];
-            QString text;
-            if (!readOld(e.name, existed, text)) return e.name;
-            if (!existed || text.size() < e.at + e.size
-                || fingerprint(QStringView(text).mid(e.at, e.size)) != e.print)
-                continue;   // never written
-            const QString before = text.left(e.at) + text.mid(e.at + e.size);
-            const QString path = textfile::dataPath(e.name);
-            if (!(!e.existed && before.isEmpty() ? textfile::remove(path)
-                                                  : textfile::replaceAll(path, before)))
-                return e.name;
+        bool filed = note->filed.value_or(false);
+        if (!note->filed) {
+            // A note from before notes said how far the filing got: the
+            // filing was complete once the sale file no longer started
+            // with the text it filed.
+            bool existed = false;
+            QString sale;
+            if (!readOld(saleFileName(), existed, sale))
+                return saleFileName();
+            filed = !(sale.size() >= note->saleSize &&
+                      fingerprint(QStringView(sale).left(note->saleSize)) == note->salePrint);
+            if (filed)
+                return textfile::remove(notePath) ? QString() : journalName();
+        }
+        if (filed) {
+            if (!textfile::replaceAll(textfile::dataPath(saleFileName()), emptyLine))
+                return saleFileName();
+        } else if (const QString left = takeBack(note->entries); !left.isEmpty()) {
+            return left;
         }
     }
     // A note that does not read as one is none of the filing's.
@@ -243,11 +286,13 @@ Result failure(Result r, Step step, const QString& reason)
     return r;
 }
 
-// A failed step takes back what the filing wrote; the text says what
-// could not be put back (the next filing tries again).
-QString undo()
+// A failed step takes back what the filing wrote, and the note goes; the
+// text says what could not be put back (the next filing tries again).
+QString undo(const QList<Insert>& inserts)
 {
-    const QString left = finishEarlierFiling();
+    QString left = takeBack(entriesOf(inserts));
+    if (left.isEmpty() && !textfile::remove(textfile::dataPath(journalName())))
+        left = journalName();
     if (left.isEmpty()) return QString();
     return QStringLiteral(" ") + shown(left)
            + QStringLiteral(" could not be put back yet; the next close puts it right.");
@@ -368,7 +413,7 @@ Result fileTheDay()
     }
 
     // The note first: from here on a stop at any step is put right later.
-    if (!writeData(Step::WriteJournal, journalName(), noteText(r.daytext, inserts)))
+    if (!writeData(Step::WriteJournal, journalName(), noteText(r.daytext, inserts, false)))
         return failure(r, Step::WriteJournal,
                        QStringLiteral("Day not closed: the data folder could not be written (")
                            + shown(journalName()) + QStringLiteral(")."));
@@ -377,7 +422,7 @@ Result fileTheDay()
     for (const Insert& in : std::as_const(inserts)) {
         const Step step = in.name == datesFileName() ? Step::ListDate : Step::WriteDayFile;
         if (!writeData(step, in.name, in.old + in.text)) {
-            const QString more = undo();
+            const QString more = undo(inserts);
             return failure(r, step,
                            QStringLiteral("Day not closed: ") + shown(in.name)
                                + QStringLiteral(" could not be written.") + more);
@@ -385,23 +430,54 @@ Result fileTheDay()
         if (stopsAfter(step)) return failure(r, step, QString());
     }
 
+    // From here a stop is finished, not undone: the sale file is emptied.
+    if (!writeData(Step::MarkFiled, journalName(), noteText(r.daytext, inserts, true))) {
+        const QString more = undo(inserts);
+        return failure(r, Step::MarkFiled,
+                       QStringLiteral("Day not closed: the data folder could not be written (") +
+                           shown(journalName()) + QStringLiteral(").") + more);
+    }
+    if (stopsAfter(Step::MarkFiled))
+        return failure(r, Step::MarkFiled, QString());
+
     // The filing is done once the sale file is emptied (an atomic replace:
-    // on failure it still holds every sale).
+    // on failure it still holds every sale, so the note says "adding" again
+    // before the day files are taken back).
     if (!writeData(Step::EmptySaleFile, saleFileName(), emptyLine)) {
-        const QString more = undo();
+        QString more;
+        if (textfile::replaceAll(textfile::dataPath(journalName()), noteText(r.daytext, inserts, false)))
+            more = undo(inserts);
+        else
+            more = QStringLiteral(" ") + shown(journalName()) +
+                   QStringLiteral(" could not be written; the next close puts it right.");
         return failure(r, Step::EmptySaleFile,
                        QStringLiteral("Day not closed: ") + shown(saleFileName())
                            + QStringLiteral(" could not be emptied.") + more);
     }
     if (stopsAfter(Step::EmptySaleFile)) return failure(r, Step::EmptySaleFile, QString());
-    // A note left here is cleared by the next filing, which finds the sale
-    // file emptied.
+    // A note left here is cleared by the next filing, which empties the
+    // sale file once more (nothing has written it since).
     textfile::remove(textfile::dataPath(journalName()));
 
     // The held-order files are left alone: an order still held is unpaid,
     // no sale of the day just filed, and stays held into the next one.
     r.outcome = Outcome::Done;
     return r;
+}
+
+QString finishStoppedClose()
+{
+    const QString left = finishEarlierFiling();
+    if (left.isEmpty())
+        return QString();
+    return QStringLiteral("An earlier day close stopped half-way and ") + shown(left) +
+           QStringLiteral(" could not be put right. No sale, edit or refund is written until "
+                          "it can be; the next close tries again.");
+}
+
+void finishStoppedClosesFirst()
+{
+    datalock::setFirstWork([] { return finishEarlierFiling().isEmpty(); });
 }
 
 Result settle()

@@ -9,12 +9,16 @@
 // A sale is filed exactly once. The day files, the date list and the
 // emptied sale file change together or not at all: before writing, the
 // filing notes in data/dayclosepending.txt what it is about to add to which
-// file; emptying the sale file completes it, and the note goes. A filing
-// that stops half-way (a failed step, a power cut, a kill) has its added
-// text taken out again, at once or by the next filing, which then files
-// the sale file as it finds it. The filing holds the data folder's lock, so
-// a sale another register appends meanwhile waits and lands after the
-// emptying.
+// file; once every file holds its text the note says so, the sale file is
+// emptied, and the note goes. A filing that stops half-way (a failed step,
+// a power cut, a kill) is put right from its note alone: stopped before the
+// note said every file holds its text, the added text is taken out again;
+// stopped after, the sale file is emptied. That happens before anything
+// else writes the shared files (at start, and first thing whenever this
+// register takes the data folder's lock), so a sale, an edit or a refund
+// never lands between the stop and the putting right. The filing holds the
+// lock, so a sale another register appends meanwhile waits and lands after
+// the emptying.
 #include <QString>
 #include <QStringList>
 
@@ -25,14 +29,15 @@ namespace dayclose {
 // The steps of a filing, in the order they run.
 enum class Step {
     None,
-    FinishEarlierClose,  // put right what a filing that stopped half-way left
-    ReadSaleFile,     // read the day's sale file whole
-    FindDate,         // the newest line dated month/day/year is the close date
-    WriteJournal,     // note what the filing adds to which file
-    WriteDayFile,     // append each day's lines + CR LF to data/<mm-dd-yyyy>.txt
-    ListDate,         // append the dates not yet listed to data/data_dates.txt
-    EmptySaleFile,    // the day's sale file holds one empty line
-    CreateSaleFile,   // (settle only) a missing sale file is created empty
+    FinishEarlierClose,   // put right what a filing that stopped half-way left
+    ReadSaleFile,         // read the day's sale file whole
+    FindDate,             // the newest line dated month/day/year is the close date
+    WriteJournal,         // note what the filing adds to which file
+    WriteDayFile,         // append each day's lines + CR LF to data/<mm-dd-yyyy>.txt
+    ListDate,             // append the dates not yet listed to data/data_dates.txt
+    MarkFiled,            // the note says every file holds its text
+    EmptySaleFile,        // the day's sale file holds one empty line
+    CreateSaleFile,       // (settle only) a missing sale file is created empty
 };
 
 enum class Outcome {
@@ -82,6 +87,16 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
 // sale file, find the dates, note the writes, write the day files, list the
 // new dates, empty the sale file; stops at the first step that fails.
 Result fileTheDay();
+
+// Puts right a filing that stopped half-way, as its note says (see above),
+// under the data folder's lock. Empty when nothing is left to put right;
+// otherwise what the cashier is told, naming the file that could not be
+// written.
+QString finishStoppedClose();
+
+// Makes finishStoppedClose the first work of every hold of the data folder's
+// lock in this process (datalock::setFirstWork). Every start runs it.
+void finishStoppedClosesFirst();
 
 // The manual and scheduled close: a missing sale file is created holding one
 // empty line and nothing else happens (SaleFileCreated); otherwise the filing.

@@ -1,9 +1,10 @@
 #include "reports/editsales.h"
 
 #include "order/salerecord.h"
-#include "reports/aggregate.h"
+#include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "reports/aggregate.h"
 
 namespace editsales {
 
@@ -21,13 +22,14 @@ QString markof(const QString& line)
     return {};
 }
 
-QStringList entries(const QString& filetext)
+QList<Entry> entries(const QString& filetext)
 {
     const QStringList lines = textfile::splitLines(filetext);
-    QStringList out;
+    QList<Entry> out;
     for (qsizetype i = lines.size(); i-- > 0;) {
         const QString mark = markof(lines[i]);
-        if (!mark.isEmpty()) out += mark + lines[i];
+        if (!mark.isEmpty())
+            out.append({mark + lines[i], lines[i]});
     }
     return out;
 }
@@ -79,6 +81,9 @@ QString totalsline(const Totals& t)
 
 Deleted deleteline(const QString& path, const QString& line)
 {
+    const datalock::Hold lock;
+    if (!lock.ready())
+        return Deleted::Failed;
     if (!textfile::exists(path)) return Deleted::NoSuchLine;
     bool ok = false;
     const QString text = textfile::readAll(path, &ok);
@@ -102,6 +107,16 @@ Deleted deleteline(const QString& path, const QString& line)
     }
     out += crlf;
     return textfile::replaceAll(path, out) ? Deleted::Yes : Deleted::Failed;
+}
+
+Appended appendline(const QString& path, const QString& line)
+{
+    const datalock::Hold lock;
+    if (!lock.ready())
+        return Appended::Failed;
+    if (!textfile::exists(path))
+        return Appended::NoSuchFile;
+    return textfile::appendLine(path, line) ? Appended::Yes : Appended::Failed;
 }
 
 } // namespace editsales

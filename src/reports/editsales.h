@@ -17,9 +17,12 @@ constexpr int marklength = 16;
 // credit mark when it holds "Credit"; empty (not listed) otherwise.
 QString markof(const QString& line);
 
-// The list entries of a sale file's text, newest (last) line first: the
-// mark followed directly by the line as stored.
-QStringList entries(const QString& filetext);
+// The listed sales of a sale file's text, newest (last) line first.
+struct Entry {
+    QString text;   // the mark followed directly by the line
+    QString line;   // the line as stored
+};
+QList<Entry> entries(const QString& filetext);
 
 // A day offered in the day list: a line of data_dates.txt that reads as a
 // month-day-year calendar date, as "mm-dd-yyyy"; empty for anything else,
@@ -46,9 +49,19 @@ QString totalsline(const Totals& t);
 
 // Removes from the file, as it is now, the line equal to `line` nearest its
 // end, and writes the other non-empty lines back in their order, each with
-// CR LF, then one more CR LF (atomically). Lines appended since the day was
-// listed stay; nothing is written when no line matches.
+// CR LF, then one more CR LF (atomically). Read and rewritten under the
+// data folder's lock, so a line another register appends meanwhile is
+// neither lost nor doubled; lines appended since the day was listed stay;
+// nothing is written when no line matches. Failed also when a day close
+// that stopped half-way could not be put right first.
 enum class Deleted { Yes, NoSuchLine, Failed };
 Deleted deleteline(const QString& path, const QString& line);
+
+// Appends one record line (a refund) to a sale file or day file that
+// exists, under the data folder's lock, after a day close that stopped
+// half-way is put right. A missing file is not created: no day close made
+// it.
+enum class Appended { Yes, NoSuchFile, Failed };
+Appended appendline(const QString& path, const QString& line);
 
 } // namespace editsales

@@ -1,12 +1,16 @@
 #include "reports/frmeditsales.h"
-#include "platform/make.h"
 
 #include "app/resize.h"
 #include "platform/clock.h"
+#include "platform/datalock.h"
+#include "platform/make.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "reports/editsales.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -48,6 +52,7 @@ void frmeditsales::Form_Load()
     editfilepath.clear();
     editlines.clear();
     deletedmark.clear();
+    listedlines.clear();
     resize::resizeform(*this);
     Move(0, 0, screen::width(), screen::height());
     resize::resizeform(*this);
@@ -78,10 +83,20 @@ void frmeditsales::List1_Click()
     editfilepath = textfile::dataPath(day.isValid() ? textrules::dateDashed(day) + QStringLiteral(".txt")
                                                     : QStringLiteral("mytodaydata.txt"));
 
-    const QString text = readOrCreate(editfilepath);
+    QString text;
+    {
+        // Read under the lock: a day close another register runs is either
+        // before or after this read, and one that stopped half-way is put
+        // right first.
+        const datalock::Hold lock;
+        text = readOrCreate(editfilepath);
+    }
     editlines = textfile::splitLines(text);
-    for (const QString& e : editsales::entries(text))
-        List2->AddItem(e);
+    listedlines.clear();
+    for (const editsales::Entry& e : editsales::entries(text)) {
+        List2->AddItem(e.text);
+        listedlines.append(e.line);
+    }
 
     Text1->setText(QString());
     Text1->setText(editsales::totalsline(
@@ -102,12 +117,14 @@ void frmeditsales::List1_Click()
 void frmeditsales::Command16_Click()
 {
     const int selected = List2->ListIndex();
-    if (selected >= 0) {
-        const QString entry = List2->List(selected);
-        deletedmark = entry.left(editsales::marklength);
+    if (selected >= 0 && selected < listedlines.size()) {
+        deletedmark = List2->List(selected).left(editsales::marklength);
         // The file is read again here: sales recorded while the list was
         // shown stay, and a file the day close emptied stays empty.
-        editsales::deleteline(editfilepath, entry.mid(editsales::marklength));
+        if (editsales::deleteline(editfilepath, listedlines[selected]) == editsales::Deleted::Failed)
+            msgbox::MsgBox(QStringLiteral("The sale was not deleted: data/") +
+                               QFileInfo(editfilepath).fileName() + QStringLiteral(" could not be changed."),
+                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
     }
     List1_Click();
 }

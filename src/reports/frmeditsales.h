@@ -25,6 +25,9 @@ public:
     QString editfilepath;
     QStringList editlines;
     QString deletedmark;
+    // The stored line behind each sale-list entry, in list order: the list
+    // shows names as the ticket did, the file keeps them escaped.
+    QStringList listedlines;
 
     void Form_Load() override;
     void Form_Resize() override;

@@ -1,7 +1,9 @@
+#include "order/salerecord.h"
+#include "platform/textfile.h"
 #include "reports/dayclose.h"
+#include "reports/editsales.h"
 #include "reports/sampleday.h"
 #include "support/rulesfixture.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -315,7 +317,8 @@ TEST_F(DayCloseDatesTest, AFilingStoppedAtAnyStepIsFiledOnceByTheNext)
 {
     // A stop right after a step is a power cut there: every write before
     // it is on the disk, nothing after it is.
-    for (Step step : {Step::WriteJournal, Step::WriteDayFile, Step::ListDate, Step::EmptySaleFile}) {
+    for (Step step :
+         {Step::WriteJournal, Step::WriteDayFile, Step::ListDate, Step::MarkFiled, Step::EmptySaleFile}) {
         SCOPED_TRACE(int(step));
         for (const char* name : {"12-04-2026.txt", "12-05-2026.txt", "data_dates.txt"})
             QFile::remove(dataFile(name));
@@ -329,7 +332,8 @@ TEST_F(DayCloseDatesTest, AFilingStoppedAtAnyStepIsFiledOnceByTheNext)
 
         // The register starts again; the next close finds the note.
         const dayclose::Result r = dayclose::fileTheDay();
-        EXPECT_EQ(r.outcome, step == Step::EmptySaleFile ? Outcome::NothingToFile : Outcome::Done);
+        const bool finished = step == Step::MarkFiled || step == Step::EmptySaleFile;
+        EXPECT_EQ(r.outcome, finished ? Outcome::NothingToFile : Outcome::Done);
         expectEachSaleOnce("12-01-2026\r\n");
     }
 }
@@ -347,6 +351,65 @@ TEST_F(DayCloseDatesTest, ASaleAppendedAfterAStoppedFilingIsFiledWithTheRest)
     EXPECT_EQ(readData("12-05-2026.txt"), dayTwo + later + "\r\n");
     EXPECT_EQ(readData("data_dates.txt"), QByteArray("12-04-2026\r\n12-05-2026\r\n"));
     EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+}
+
+TEST_F(DayCloseDatesTest, AStoppedFilingIsDecidedByItsNoteNotByTheSaleFile)
+{
+    // Stopped once every file held its text: finished, whatever the sale
+    // file holds; stopped before: undone, whatever the sale file holds.
+    const QByteArray other = "12/5/2026,12052026093000,Cake:3.00:1::0:0.00:::#Cash:3.00\r\n";
+    for (Step step : {Step::ListDate, Step::MarkFiled})
+        for (const QByteArray& salefile : {"\r\n" + dayOne + dayTwo, "\r\n" + other, QByteArray("\r\n")}) {
+            SCOPED_TRACE(QString("step %1, %2").arg(int(step)).arg(salefile.size()).toStdString());
+            for (const char* name : {"12-04-2026.txt", "12-05-2026.txt", "data_dates.txt"})
+                QFile::remove(dataFile(name));
+            writeData("mytodaydata.txt", "\r\n" + dayOne + dayTwo);
+            dayclose::stopAfterStepOnce(step);
+            dayclose::fileTheDay();
+            writeData("mytodaydata.txt", salefile);
+
+            EXPECT_EQ(dayclose::finishStoppedClose(), QString());
+            EXPECT_FALSE(dataExists("dayclosepending.txt"));
+            if (step == Step::MarkFiled) {
+                EXPECT_EQ(readData("12-04-2026.txt"), "\r\n" + dayOne + "\r\n");
+                EXPECT_EQ(readData("12-05-2026.txt"), dayTwo + "\r\n");
+                EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+            } else {
+                EXPECT_FALSE(dataExists("12-04-2026.txt"));
+                EXPECT_FALSE(dataExists("12-05-2026.txt"));
+                EXPECT_FALSE(dataExists("data_dates.txt"));
+                EXPECT_EQ(readData("mytodaydata.txt"), salefile);
+            }
+        }
+}
+
+TEST_F(DayCloseDatesTest, AStoppedFilingThatCannotBePutRightHoldsBackSalesAndEdits)
+{
+    const QString sale = dataFile("mytodaydata.txt");
+    const QString later = "12/5/2026,12052026090500,Pie:2.00:1::0:0.00:::#Cash:2.00";
+    dayclose::stopAfterStepOnce(Step::WriteDayFile);
+    dayclose::fileTheDay();
+    // The day file written so far cannot be read back (a folder in its place).
+    QFile::remove(dataFile("12-04-2026.txt"));
+    makeFolder("12-04-2026.txt");
+
+    EXPECT_FALSE(sales::appendsalerecord(sale, later));
+    EXPECT_EQ(sales::keptsalerecordcount(), 1);
+    EXPECT_EQ(editsales::deleteline(sale, QString::fromLatin1(dayTwo.chopped(2))),
+              editsales::Deleted::Failed);
+    EXPECT_EQ(editsales::appendline(sale, later), editsales::Appended::Failed);
+    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n" + dayOne + dayTwo);
+    const QString told = dayclose::finishStoppedClose();
+    EXPECT_TRUE(told.contains("data/12-04-2026.txt could not be put right")) << told.toStdString();
+    EXPECT_TRUE(dayclose::fileTheDay().failed());
+
+    // Once it can be, the kept sale is written, and the close files it once.
+    removeFolder("12-04-2026.txt");
+    EXPECT_TRUE(sales::writekeptsalerecords());
+    ASSERT_TRUE(dayclose::fileTheDay().done());
+    EXPECT_EQ(readData("12-04-2026.txt"), "\r\n" + dayOne + "\r\n");
+    EXPECT_EQ(readData("12-05-2026.txt"), dayTwo + later.toLatin1() + "\r\n\r\n");
+    EXPECT_FALSE(dataExists("dayclosepending.txt"));
 }
 
 TEST_F(DayCloseDatesTest, TheFailureMessageSaysTheDayWasNotClosedAndTheSalesAreSafe)

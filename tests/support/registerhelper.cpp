@@ -10,13 +10,21 @@
 //   registerhelper <folder> sell <count> <slot>
 //       loads the settings, then <count> times counts one item of <slot>
 //       down and saves the counts, as the tender does after a sale
-//   registerhelper <folder> die-after <step>
-//       files the day and is killed right after the given dayclose::Step
+//   registerhelper <folder> die-after <step> [settle]
+//       files the day (with "settle": closes it as the scheduled and the
+//       manual close do) and is killed right after the given dayclose::Step
+//   registerhelper <folder> edit <deletes> <refunds> <tag>
+//       deletes, one at a time as the sale editor does, the sale lines of
+//       the sale file whose receipt number starts with <tag>, newest first,
+//       and between them appends <refunds> refund lines to the sale file as
+//       the refund window does
 #include "core/moduletables.h"
+#include "core/startup.h"
 #include "order/salerecord.h"
 #include "order/stockcount.h"
 #include "platform/textfile.h"
 #include "reports/dayclose.h"
+#include "reports/editsales.h"
 #include "settings/settingsfile.h"
 
 #include <QDir>
@@ -29,6 +37,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 4 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) return 2;
+    startup::prepareProcess();
     const QString what = QString::fromLatin1(argv[2]);
     const int n = QString::fromLatin1(argv[3]).toInt();
     const QString sale = textfile::dataPath(QStringLiteral("mytodaydata.txt"));
@@ -71,9 +80,30 @@ int main(int argc, char** argv)
     if (what == u"die-after") {
         const auto step = dayclose::Step(n);
         dayclose::stopAfterStepOnce(step);
-        const dayclose::Result r = dayclose::fileTheDay();
+        const bool settle = argc == 5 && QString::fromLatin1(argv[4]) == u"settle";
+        const dayclose::Result r = settle ? dayclose::settle() : dayclose::fileTheDay();
         if (r.failedStep == step && r.reason.isEmpty()) ::raise(SIGKILL);
         return 1;
+    }
+    if (what == u"edit" && argc == 6) {
+        const int refunds = QString::fromLatin1(argv[4]).toInt();
+        const QString tag = QString::fromLatin1(argv[5]);
+        QStringList mine;
+        for (const QString& line : textfile::readLines(sale))
+            if (line.section(u',', 1, 1).startsWith(tag))
+                mine.prepend(line);
+        for (int k = 0; k < n || k < refunds; ++k) {
+            if (k < n && k < mine.size() && editsales::deleteline(sale, mine[k]) != editsales::Deleted::Yes)
+                return 1;
+            if (k < refunds) {
+                const QString number = QStringLiteral("R%1").arg(k, 4, 10, QLatin1Char('0'));
+                const QString line = QStringLiteral("12/5/2026,") + number +
+                                     QStringLiteral(",Refund Tea:-1.00#Cash:-1.00,-1.00,0,0.00,1");
+                if (editsales::appendline(sale, line) != editsales::Appended::Yes)
+                    return 1;
+            }
+        }
+        return 0;
     }
     return 2;
 }
