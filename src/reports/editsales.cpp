@@ -22,6 +22,23 @@ QString markof(const QString& line)
     return {};
 }
 
+QString shownline(const QString& line)
+{
+    const sales::salerecord r = sales::parsesalerecord(line);
+    QString out;
+    qsizetype from = 0;
+    for (const sales::ticketelement& e : r.elements) {
+        const qsizetype at = e.itemname.data() - line.constData();
+        if (e.itemname.isEmpty() || at < from)
+            continue;
+        out += QStringView(line).sliced(from, at - from);
+        out += e.shownname();
+        from = at + e.itemname.size();
+    }
+    out += QStringView(line).sliced(from);
+    return out;
+}
+
 QList<Entry> entries(const QString& filetext)
 {
     const QStringList lines = textfile::splitLines(filetext);
@@ -29,7 +46,7 @@ QList<Entry> entries(const QString& filetext)
     for (qsizetype i = lines.size(); i-- > 0;) {
         const QString mark = markof(lines[i]);
         if (!mark.isEmpty())
-            out.append({mark + lines[i], lines[i]});
+            out.append({mark + shownline(lines[i]), lines[i]});
     }
     return out;
 }

@@ -17,9 +17,15 @@ constexpr int marklength = 16;
 // credit mark when it holds "Credit"; empty (not listed) otherwise.
 QString markof(const QString& line);
 
+// A sale line as the ticket showed it: each stored name of its ticket
+// elements (item names, a refund's reason) read back as typed
+// (textrules::shownName), so no escape or control byte shows. Only for the
+// eye: the stored line is what a delete looks for.
+QString shownline(const QString& line);
+
 // The listed sales of a sale file's text, newest (last) line first.
 struct Entry {
-    QString text;   // the mark followed directly by the line
+    QString text;   // the mark followed directly by the line as shown
     QString line;   // the line as stored
 };
 QList<Entry> entries(const QString& filetext);

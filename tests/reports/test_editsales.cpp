@@ -1,7 +1,8 @@
 // The sale editor: the days it offers, the sales it lists with their marks,
 // the day's totals, and deleting one sale from today's or a closed day's file.
-#include "core/moduletables.h"
 #include "app/resize.h"
+#include "core/moduletables.h"
+#include "platform/textrules.h"
 #include "reports/editsales.h"
 #include "reports/frmeditsales.h"
 #include "support/fixture.h"
@@ -145,6 +146,50 @@ TEST_F(EditSalesTest, TodaysFileIsReadAgainAtEachDelete)
     deleteSale(e, line2);
     EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
     EXPECT_EQ(e.List2->ListCount(), 0);
+}
+
+TEST_F(EditSalesTest, NamesShowAsTheTicketShowedThemAndADeleteTakesTheChosenLine)
+{
+    const auto saleOf = [](const QString& stored, int k) {
+        return "11/14/2015,1114201509000" + QString::number(k) + "," + stored +
+               ":2.00:1::0:0.00:::#Cash:2.00,2.00,0,0.00," + QString::number(k);
+    };
+    const struct {
+        QString typed;
+        QString shown;
+    } names[] = {{"A#B", "A#B"},
+                 {"x:y", "x:y"},
+                 {"#.#!:!.!", "#.#!:!.!"},
+                 {"Fish, chips", "Fish. chips"},
+                 {"!.!Bang", "!.!Bang"}};
+    QString file;
+    QStringList expected;
+    for (int k = 0; k < int(std::size(names)); ++k) {
+        file += saleOf(textrules::storedName(names[k].typed), k) + "\r\n";
+        expected.prepend(cash + saleOf(names[k].shown, k));
+    }
+    // "p:q" in the usual form and in the marked form: two stored lines the
+    // list shows alike.
+    const QString usual = saleOf("p|q", 7);
+    const QString marked = saleOf(QString(QChar(textrules::namemark)) + "p!|q", 7);
+    file += marked + "\r\n" + usual + "\r\n";
+    expected.prepend(cash + saleOf("p:q", 7));
+    expected.prepend(cash + saleOf("p:q", 7));
+    writeData("mytodaydata.txt", file.toUtf8());
+
+    frmeditsales& e = editor();
+    EXPECT_EQ(e.List2->items(), expected);
+    for (const QString& entry : e.List2->items())
+        EXPECT_FALSE(entry.contains(QChar(textrules::namemark))) << entry.toStdString();
+
+    // The older of the two goes; the file keeps the other as stored.
+    e.List2->setListIndex(1);
+    e.Command16->press();
+    EXPECT_EQ(e.List2->ListCount(), int(std::size(names)) + 1);
+    QString rest;
+    for (int k = 0; k < int(std::size(names)); ++k)
+        rest += saleOf(textrules::storedName(names[k].typed), k) + "\r\n";
+    EXPECT_EQ(QString::fromUtf8(readData("mytodaydata.txt")), rest + usual + "\r\n\r\n");
 }
 
 TEST_F(EditSalesTest, CloseUnloadsAndTheNextOpeningStartsAfresh)
