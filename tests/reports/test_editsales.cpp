@@ -3,6 +3,7 @@
 #include "app/resize.h"
 #include "core/moduletables.h"
 #include "platform/textrules.h"
+#include "reports/dayclose.h"
 #include "reports/editsales.h"
 #include "reports/frmeditsales.h"
 #include "support/fixture.h"
@@ -190,6 +191,39 @@ TEST_F(EditSalesTest, NamesShowAsTheTicketShowedThemAndADeleteTakesTheChosenLine
     for (int k = 0; k < int(std::size(names)); ++k)
         rest += saleOf(textrules::storedName(names[k].typed), k) + "\r\n";
     EXPECT_EQ(QString::fromUtf8(readData("mytodaydata.txt")), rest + usual + "\r\n\r\n");
+}
+
+TEST_F(EditSalesTest, AfterAStoppedCloseADeleteIsFiledByTheNextCloseOnce)
+{
+    // Three sales of the day; the close stops after a step, the editor
+    // deletes the 13.00 sale where it shows it, and the next close runs.
+    const QByteArray s12 = "11/14/2015,11142015090000,Soup:12.00:1::0:0.00:::#Cash:12.00,12.00,0,0.00,1";
+    const QByteArray s13 = "11/14/2015,11142015091000,Fish:13.00:1::0:0.00:::#Cash:13.00,13.00,0,0.00,2";
+    const QByteArray s14 = "11/14/2015,11142015092000,Pie:14.00:1::0:0.00:::#Credit:14.00,14.00,0,0.00,3";
+    for (dayclose::Step step : {dayclose::Step::WriteDayFile, dayclose::Step::MarkFiled}) {
+        SCOPED_TRACE(int(step));
+        writeData("data_dates.txt", "11-10-2015\r\n");
+        QFile::remove(dataFile("11-14-2015.txt"));
+        writeData("mytodaydata.txt", linesOf({s12, s13, s14}));
+        dayclose::stopAfterStepOnce(step);
+        dayclose::settle();
+        form<frmeditsales>().unload();
+
+        frmeditsales& e = editor();
+        if (e.List2->ListCount() == 0)
+            e.List1->setListIndex(e.List1->ListCount() - 1);   // the day just closed
+        EXPECT_EQ(e.List2->ListCount(), 3);
+        deleteSale(e, s13);
+        EXPECT_EQ(e.List2->ListCount(), 2);
+
+        EXPECT_FALSE(dayclose::settle().failed());
+        const QByteArray day = readData("11-14-2015.txt");
+        EXPECT_EQ(day.count(s12), 1);
+        EXPECT_EQ(day.count(s13), 0);
+        EXPECT_EQ(day.count(s14), 1);
+        EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-10-2015\r\n11-14-2015\r\n"));
+        EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+    }
 }
 
 TEST_F(EditSalesTest, CloseUnloadsAndTheNextOpeningStartsAfresh)
