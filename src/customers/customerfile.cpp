@@ -1,5 +1,6 @@
 #include "customers/customerfile.h"
 
+#include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
@@ -132,6 +133,8 @@ bool appendcustomerline(const customerrecord& r)
 
 addresult addcustomer(const customerrecord& r)
 {
+    // Another register adding the same phone waits: one line per phone.
+    const datalock::Hold lock;
     bool ok = true;
     const QStringList lines = readcustomerfile(&ok);
     if (!ok) return addresult::failed;
@@ -153,6 +156,9 @@ replaceresult replaceIn(QStringList& lines, qsizetype at, const customerrecord& 
 
 replaceresult replacecustomerline(const QString& key, const customerrecord& values)
 {
+    // Read and rewritten as one step: a customer another register adds or
+    // changes meanwhile is kept.
+    const datalock::Hold lock;
     bool ok = true;
     QStringList lines = readcustomerfile(&ok);
     if (!ok) return replaceresult::failed;
@@ -177,6 +183,7 @@ updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwith
     boxes.name.remove(u'#');
     boxes.points.remove(u'#');
 
+    const datalock::Hold lock;   // the file as it stands, rewritten as one step
     bool ok = true;
     QStringList lines = readcustomerfile(&ok);
     if (!ok) return updateresult::failed;

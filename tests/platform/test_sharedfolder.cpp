@@ -190,4 +190,26 @@ TEST_F(SharedFolder, SalesOnOneRegisterSurviveTheOtherDeletingAndRefunding)
     EXPECT_EQ(seen, expected);
 }
 
+TEST_F(SharedFolder, CustomersAddedOnBothRegistersAreAllKept)
+{
+    // Each register adds customers and, between them, rewrites one shared
+    // customer's line.
+    writeData("customers.txt", "5550000#Shared#0#0##12/5/2026#1#0.01\r\n");
+    QProcess* a = start({"customers", "40", "A"});
+    QProcess* b = start({"customers", "40", "B"});
+    finish(a);
+    finish(b);
+
+    QMap<QString, int> seen;
+    for (const QString& line : textfile::readLines(dataFile("customers.txt")))
+        if (!line.isEmpty())
+            ++seen[line.section(u'#', 0, 0)];
+    QMap<QString, int> expected{{"5550000", 1}};
+    for (int k = 0; k < 40; ++k) {
+        expected["A" + QString::number(k)] = 1;
+        expected["B" + QString::number(k)] = 1;
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 } // namespace

@@ -13,6 +13,9 @@
 //   registerhelper <folder> die-after <step> [settle]
 //       files the day (with "settle": closes it as the scheduled and the
 //       manual close do) and is killed right after the given dayclose::Step
+//   registerhelper <folder> customers <count> <tag>
+//       adds <count> customers with phones <tag>0, <tag>1, ... and after
+//       each rewrites the line of customer 5550000, as the look-up does
 //   registerhelper <folder> edit <deletes> <refunds> <tag>
 //       deletes, one at a time as the sale editor does, the sale lines of
 //       the sale file whose receipt number starts with <tag>, newest first,
@@ -20,6 +23,7 @@
 //       the refund window does
 #include "core/moduletables.h"
 #include "core/startup.h"
+#include "customers/customerfile.h"
 #include "order/salerecord.h"
 #include "order/stockcount.h"
 #include "platform/textfile.h"
@@ -84,6 +88,22 @@ int main(int argc, char** argv)
         const dayclose::Result r = settle ? dayclose::settle() : dayclose::fileTheDay();
         if (r.failedStep == step && r.reason.isEmpty()) ::raise(SIGKILL);
         return 1;
+    }
+    if (what == u"customers" && argc == 5) {
+        const QString tag = QString::fromLatin1(argv[4]);
+        for (int k = 0; k < n; ++k) {
+            customerfile::customerrecord r;
+            r.Phone = tag + QString::number(k);
+            r.Name = QStringLiteral("New");
+            if (customerfile::addcustomer(r) != customerfile::addresult::added)
+                return 1;
+            customerfile::customerrecord shared;
+            shared.Name = r.Phone;
+            if (customerfile::replacecustomerline(QStringLiteral("5550000"), shared) !=
+                customerfile::replaceresult::replaced)
+                return 1;
+        }
+        return 0;
     }
     if (what == u"edit" && argc == 6) {
         const int refunds = QString::fromLatin1(argv[4]).toInt();
