@@ -1,13 +1,14 @@
 #include "reports/onedayreport.h"
-#include "platform/make.h"
 
 #include "app/alertbigbox.h"
-#include "core/moduletables.h"
 #include "app/opener.h"
 #include "app/resize.h"
+#include "core/moduletables.h"
 #include "order/orderscreen.h"
 #include "order/receiptprint.h"
 #include "platform/clock.h"
+#include "platform/datalock.h"
+#include "platform/make.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
@@ -255,7 +256,8 @@ void onedayreport::dodailyreport_t()
     txtreport2->setText(QString());
 
     const QString path = textfile::dataPath(salefile);
-    if (!textfile::exists(path)) {
+    // Created under the lock: a sale another register writes first is kept.
+    if (const datalock::Hold lock; !textfile::exists(path)) {
         textfile::ensureDataFolder();
         if (!textfile::replaceAll(path, crlf))
             fail(QStringLiteral("data/mytodaydata.txt could not be created."));
