@@ -2,18 +2,19 @@
 #include "app/alertbigbox.h"
 #include "app/form3.h"
 #include "app/frmsplash.h"
-#include "core/moduletables.h"
 #include "app/resize.h"
 #include "app/services.h"
+#include "core/moduletables.h"
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
 #include "order/layouts/mainform.h"
 #include "order/layouts/smallsimple.h"
+#include "platform/textfile.h"
+#include "reports/dayclose.h"
 #include "reports/onedayreport.h"
 #include "settings/frmaddremoveitem.h"
 #include "settings/grocerryandrestaredit.h"
 #include "settings/settingsfile.h"
-#include "platform/textfile.h"
 #include "staff/clkinout.h"
 #include "staff/frmempclockin.h"
 #include "staff/frmlogin.h"
@@ -69,6 +70,37 @@ TEST_F(Startup, ASettingsFileThatLoadsNoMenuIsNamedAndLeftAsItIs)
     writeData(QStringLiteral("allsetting2.txt"), textfile::toAnsi(settingsfile::defaultsettingstext()));
     form<frmsplash>().show();
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(Startup, ADayCloseStoppedByACrashIsPutRightFirst)
+{
+    printerCapture->setNoPrinter();
+    const QByteArray sale = "11/2/2026,11022026090000,Soup:12.00:1::0:0.00:::#Cash:12.00\r\n";
+    // Stopped once the day file held the sales: finished at start.
+    writeData(QStringLiteral("mytodaydata.txt"), sale);
+    dayclose::stopAfterStepOnce(dayclose::Step::MarkFiled);
+    dayclose::fileTheDay();
+    form<frmsplash>().show();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(dataExists(QStringLiteral("dayclosepending.txt")));
+    EXPECT_EQ(readData(QStringLiteral("mytodaydata.txt")), QByteArray("\r\n"));
+    EXPECT_EQ(readData(QStringLiteral("11-02-2026.txt")), sale + "\r\n");
+
+    // Stopped while writing it, and the day file cannot be put back: the
+    // start says which file.
+    forms::resetAll();
+    QFile::remove(dataFile(QStringLiteral("11-02-2026.txt")));
+    QFile::remove(dataFile(QStringLiteral("data_dates.txt")));
+    writeData(QStringLiteral("mytodaydata.txt"), sale);
+    dayclose::stopAfterStepOnce(dayclose::Step::WriteDayFile);
+    dayclose::fileTheDay();
+    QFile::remove(dataFile(QStringLiteral("11-02-2026.txt")));
+    QDir().mkpath(dataFile(QStringLiteral("11-02-2026.txt")));
+    form<frmsplash>().show();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("data/11-02-2026.txt could not be put right")))
+        << messages()[0].toStdString();
+    EXPECT_EQ(readData(QStringLiteral("mytodaydata.txt")), sale);
 }
 
 TEST_F(Startup, NoPrinterNoWidthMessage)
