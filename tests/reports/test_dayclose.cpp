@@ -383,6 +383,31 @@ TEST_F(DayCloseDatesTest, AStoppedFilingIsDecidedByItsNoteNotByTheSaleFile)
         }
 }
 
+TEST_F(DayCloseDatesTest, ANoteFromBeforeNotesSaidHowFarTheFilingGotReadsAsBefore)
+{
+    // Such a note has no step line: the filing was complete once the sale
+    // file no longer started with the text it filed.
+    for (Step step : {Step::ListDate, Step::EmptySaleFile}) {
+        SCOPED_TRACE(int(step));
+        for (const char* name : {"12-04-2026.txt", "12-05-2026.txt", "data_dates.txt"})
+            QFile::remove(dataFile(name));
+        writeData("mytodaydata.txt", "\r\n" + dayOne + dayTwo);
+        dayclose::stopAfterStepOnce(step);
+        dayclose::fileTheDay();
+        QByteArray note = readData("dayclosepending.txt");
+        ASSERT_TRUE(note.contains("step "));
+        note.truncate(note.indexOf("step "));
+        writeData("dayclosepending.txt", note);
+
+        ASSERT_TRUE(dayclose::finishStoppedClose().isEmpty());
+        ASSERT_FALSE(dataExists("dayclosepending.txt"));
+        if (step == Step::ListDate) {
+            EXPECT_TRUE(dayclose::fileTheDay().done());
+        }
+        expectEachSaleOnce();
+    }
+}
+
 TEST_F(DayCloseDatesTest, AStoppedFilingThatCannotBePutRightHoldsBackSalesAndEdits)
 {
     const QString sale = dataFile("mytodaydata.txt");
