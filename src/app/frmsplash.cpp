@@ -1,11 +1,10 @@
 #include "app/frmsplash.h"
-
+#include "platform/make.h"
 #include "app/services.h"
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
 #include "order/layouts/mainform.h"
 #include "order/layouts/smallsimple.h"
-#include "platform/make.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/textfile.h"
@@ -16,6 +15,7 @@
 #include "settings/settingsfile.h"
 #include "staff/clkinout.h"
 #include "staff/frmlogin.h"
+
 
 void frmsplash::build()
 {
