@@ -616,6 +616,8 @@ private:
     // Puts a slot's own tax rate in force for the next line, keeping the
     // rate it replaces in savedtaxrate.
     void applyitemtax(int slot);
+    // What the screen says when an item's stored tax rate is no rate.
+    static QString badrate(int slot);
     void addTaxedBy(int slot);
     void changequantity(int step);
     // The punch clock for an employee's ID, ready to clock in or out.

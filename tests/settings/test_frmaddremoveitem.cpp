@@ -183,6 +183,54 @@ TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadThe
     EXPECT_EQ(messages(), QStringList{"Select from the list to edit and update"});
 }
 
+// The tax box takes a rate only as a plain decimal of 0 or more: Add
+// refuses any other, and a picked item's box puts back the stored rate.
+TEST_F(ExtraItemEditor, TaxRatesAreCheckedOnAddAndOnAPickedItem)
+{
+    mainform& s = screen();
+    frmaddremoveitem& e = open(s);
+    const char* const refusals[] = {"-0.5", "0,06", "abc", "1e-1"};
+    const auto notarate = [](const char* t, const char* kept) {
+        QString m = QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal of 0 or "
+                                   "more (0.07 for 7 %).")
+                        .arg(QString::fromLatin1(t));
+        if (kept)
+            m += QStringLiteral(" The rate stays %1.").arg(QString::fromLatin1(kept));
+        return m;
+    };
+    for (const char* t : refusals) {
+        SCOPED_TRACE(t);
+        msgbox::clearShown();
+        fill(e, "Tea", "120", "77777");
+        retype(e.txttax(0), t);
+        click(e.Command4);
+        EXPECT_EQ(messages(), QStringList{notarate(t, nullptr)});
+        EXPECT_EQ(readData("itemsdata.txt"), itemsFile);
+        EXPECT_EQ(mod::itemslotcount(), 601);
+    }
+    msgbox::clearShown();
+    retype(e.txttax(0), "0.0825");
+    click(e.Command4);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(readData("itemsdata.txt").endsWith("\r\nTea~120~0.0825~~~0~77777~Main Shortcuts~~~\r\n"));
+
+    click(e.Command3);
+    pickRow(e.List1, 1);   // Mint, tax "0"
+    focusIn(e.txttax(0));
+    for (const char* t : refusals) {
+        SCOPED_TRACE(t);
+        msgbox::clearShown();
+        e.txttax(0)->setText(QString::fromLatin1(t));
+        EXPECT_EQ(e.txttax(0)->Text(), "0");
+        EXPECT_EQ(mod::menuitemtax[600], "0");
+        EXPECT_EQ(messages(), QStringList{notarate(t, "0")});
+    }
+    msgbox::clearShown();
+    retype(e.txttax(0), "0.07");
+    EXPECT_EQ(mod::menuitemtax[600], "0.07");
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(ExtraItemEditor, FailedWritesKeepFilePickAndBoxesAndSayNoDone)
 {
     mainform& s = screen();
