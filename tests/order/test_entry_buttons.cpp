@@ -48,16 +48,19 @@ TYPED_TEST(Buttons, AnItemRingsAtItsOwnRateAndTheDefaultComesBack)
 {
     struct Case {
         const char* tax;
-        const char* rate;
+        const char* rate;   // null: a rate that is no rate rings nothing
     };
-    const Case cases[] = {{"", "0.07"}, {"0", "0"}, {"0.05", "0.05"}, {"abc", "0.07"}};
+    const Case cases[] = {{"", "0.07"}, {"0", "0"}, {"0.05", "0.05"}, {"abc", nullptr}};
     OrderScreen& s = this->screen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tax);
         s.Command3->press();
         this->item(30, "Tea", "250", c.tax);
         s.cmdsideorder(0)->press();
-        EXPECT_EQ(s.lsttaxholder->List(0), c.rate);
+        if (c.rate)
+            EXPECT_EQ(s.lsttaxholder->List(0), c.rate);
+        else
+            EXPECT_EQ(s.lsttaxholder->ListCount(), 0);
         EXPECT_DOUBLE_EQ(mod::currenttaxrate, 0.07);
     }
 }
