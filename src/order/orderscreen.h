@@ -613,6 +613,8 @@ private:
     void followtotal();
     void restoreDefaultTaxRate();
     void lookupscannedcode();
+    // Names the items that share a scanned or typed barcode.
+    void saysharedbarcode(const QString& code, const QList<qsizetype>& holders);
     // Puts a slot's own tax rate in force for the next line, keeping the
     // rate it replaces in savedtaxrate.
     void applyitemtax(int slot);

@@ -336,6 +336,16 @@ void frmaddremoveitem::Command7_Click()
         msgbox::MsgBox(QStringLiteral("Select from the list to edit and update"));
         return;
     }
+    // A scan rings the item its barcode names: an extra item must not take
+    // a barcode another item holds. The edits stay for another barcode.
+    const qsizetype picked = pickedslot();
+    auto shared = sharedbarcode(picked, picked + 1);
+    if (!shared)
+        shared = sharedbarcode(mod::firstextraslot, mod::itemslotcount());
+    if (shared) {
+        msgbox::MsgBox(barcodetaken(*shared), msgbox::Exclamation);
+        return;
+    }
     if (!rewriteItemsFile()) {
         // The old file stands; the edits stay in the tables and the boxes.
         msgbox::MsgBox(QStringLiteral("The items file could not be written. It is unchanged; "

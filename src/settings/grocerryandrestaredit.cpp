@@ -15,6 +15,7 @@
 #include "kitchen/printerselection.h"
 #include "settings/barcodeprint.h"
 #include "settings/colorbox.h"
+#include "settings/extraitems.h"
 #include "settings/frmpic.h"
 #include "settings/legacyimport.h"
 #include "settings/settingsfile.h"
@@ -599,6 +600,13 @@ void grocerryandrestaredit::Command1_Click()
                                       "of 0 or more (0.07 for 7 %). Nothing was saved.")
                            .arg(bad.join(QStringLiteral("; "))),
                        int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Save"));
+        return;
+    }
+    // A scan rings the item its barcode names; two menu items, or a menu
+    // item and an extra item, must not share one.
+    if (const auto shared = extraitems::sharedbarcode(0, mod::firstextraslot)) {
+        msgbox::MsgBox(extraitems::barcodetaken(*shared), int(msgbox::OKOnly) | int(msgbox::Exclamation),
+                       QStringLiteral("Save"));
         return;
     }
     if (settingsfile::applyExtraTaxRule())

@@ -359,4 +359,46 @@ TEST_F(EditorGrid, SaveRefusesARateTheFileHeldThatIsNoRate)
     EXPECT_EQ(saved[2], QStringLiteral("0.075^^^HST, prov^0.06^Levy, city^0.015^^^^^^"));
 }
 
+// A barcode names one item: Save refuses a barcode that another menu item
+// or an extra item holds, and names both; the file stays as it was.
+TEST_F(EditorGrid, SaveRefusesABarcodeAnotherItemHolds)
+{
+    writeData(QStringLiteral("itemsdata.txt"), "Salt~0.89~~~~0~50009~~~~\r\n");
+    const QByteArray before = readData("allsetting2.txt");
+    grocerryandrestaredit& ed = editor();
+    ed.txtname(1)->setText(QStringLiteral("Apples"));
+    ed.txtbarcode(1)->setText(QStringLiteral("50002"));
+    click(ed.txtcategory(5));
+    ed.txtname(4)->setText(QStringLiteral("Dup scan"));
+    ed.txtprice(4)->setText(QStringLiteral("1.00"));
+
+    struct Case {
+        const char* barcode;
+        const char* message;   // null: saved
+    };
+    const Case cases[] = {
+        {"50002", "Apples and Dup scan both have the barcode 50002, and a scan can ring only one "
+                  "item. Give one of them another barcode. Nothing was saved."},
+        {"50009", "Dup scan and Salt both have the barcode 50009, and a scan can ring only one "
+                  "item. Give one of them another barcode. Nothing was saved."},
+        {"5000", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        msgbox::clearShown();
+        ed.txtbarcode(4)->setText(QString::fromLatin1(c.barcode));
+        ed.Command1->press();
+        if (c.message) {
+            EXPECT_EQ(messages(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_TRUE(readData("allsetting2.txt") == before);
+            EXPECT_TRUE(ed.isVisible());
+        } else {
+            EXPECT_TRUE(messages().isEmpty());
+            const QStringList saved = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
+            EXPECT_TRUE(saved[8].startsWith(QStringLiteral("Apples~"))) << saved[8].toStdString();
+            EXPECT_EQ(saved[161], QStringLiteral("Dup scan~1.00~~~~0~5000~~~~"));
+        }
+    }
+}
+
 } // namespace

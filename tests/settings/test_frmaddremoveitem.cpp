@@ -183,6 +183,47 @@ TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadThe
     EXPECT_EQ(messages(), QStringList{"Select from the list to edit and update"});
 }
 
+// A picked item's barcode may not become one another item holds, a menu
+// item or an extra item: Update names both and writes nothing, and the
+// item stays picked for another barcode.
+TEST_F(ExtraItemEditor, UpdateRefusesABarcodeAnotherItemHolds)
+{
+    mainform& s = screen();
+    mod::menuitembarcode[540] = "50002";   // Soup
+    frmaddremoveitem& e = open(s);
+    click(e.Command3);
+    pickRow(e.List1, 1);   // Mint 66666
+    focusIn(e.txtbarcode(0));
+    struct Case {
+        const char* barcode;
+        const char* holder;   // null: updated
+    };
+    const Case cases[] = {{"55555", "Gum"}, {"50002", "Soup"}, {"66667", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        msgbox::clearShown();
+        noticeGone();
+        retype(e.txtbarcode(0), c.barcode);
+        click(e.Command7);
+        if (c.holder) {
+            EXPECT_EQ(messages(),
+                      QStringList{QStringLiteral("Mint and %1 both have the barcode %2, and a scan "
+                                                 "can ring only one item. Give one of them another "
+                                                 "barcode. Nothing was saved.")
+                                      .arg(c.holder, c.barcode)});
+            EXPECT_EQ(readData("itemsdata.txt"), itemsFile);
+            EXPECT_FALSE(notice("Updated"));
+            EXPECT_EQ(e.List1->ListIndex(), 1);
+            EXPECT_EQ(e.txtbarcode(0)->Text(), c.barcode);
+        } else {
+            EXPECT_TRUE(messages().isEmpty());
+            EXPECT_TRUE(notice("Updated"));
+            EXPECT_EQ(readData("itemsdata.txt"), "Gum~99~~~~0~55555~Main Shortcuts~~~\r\n"
+                                                 "Mint~50~0~~5~1~66667~sides~~Shelf 2~\r\n\r\n");
+        }
+    }
+}
+
 // The tax box takes a rate only as a plain decimal of 0 or more: Add
 // refuses any other, and a picked item's box puts back the stored rate.
 TEST_F(ExtraItemEditor, TaxRatesAreCheckedOnAddAndOnAPickedItem)
