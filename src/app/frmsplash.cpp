@@ -48,6 +48,14 @@ const QString frmsplash::settingsunreadmessage = QStringLiteral(
     "starts without its menu and settings, and no settings are saved over it. Mend the file, or "
     "move it away to start with the built-in settings.");
 
+QString frmsplash::badratesmessage(const QStringList& bad)
+{
+    return QStringLiteral("These tax rates in data/allsetting2.txt are not rates: %1. Tickets are "
+                          "taxed wrongly until each is corrected in the menu editor as a decimal "
+                          "of 0 or more (0.07 for 7 %).")
+        .arg(bad.join(QStringLiteral("; ")));
+}
+
 QString frmsplash::printerWidthMessage(int widthTwips)
 {
     return QStringLiteral("your printer size is ----------------> ") + QString::number(widthTwips)
@@ -74,6 +82,8 @@ void frmsplash::Form_Load()
 
     if (settingsfile::leftasitis())
         msgbox::MsgBox(settingsunreadmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    else if (const QStringList bad = settingsfile::badrates(); !bad.isEmpty())
+        msgbox::MsgBox(badratesmessage(bad), int(msgbox::OKOnly) | int(msgbox::Exclamation));
     if (printer().hasPrinter())
         msgbox::MsgBox(printerWidthMessage(printer().Width()), msgbox::OKOnly);
 }

@@ -26,6 +26,9 @@ public:
     static QString printerWidthMessage(int widthTwips);
     // Shown at start when the settings file was found but not taken.
     static const QString settingsunreadmessage;
+    // Shown at start when tax rates in the settings file are no rates
+    // (each named with its text, settingsfile::badrates).
+    static QString badratesmessage(const QStringList& bad);
 
 protected:
     void build() override;

@@ -216,4 +216,18 @@ std::optional<double> positiveamount(const QString& text)
     return textrules::plainValue(*d);
 }
 
+bool taxratevalid(const QString& rate)
+{
+    // No sign, no comma, no exponent: "-0.5" or "0,06" would otherwise be
+    // read as a negative rate or as part of a number.
+    return rate.isEmpty() || (digitsandpoint(rate) && heldexactly(rate));
+}
+
+QString notarate(const QString& text)
+{
+    return QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal of 0 or more "
+                          "(0.07 for 7 %).")
+        .arg(text);
+}
+
 } // namespace entryrules

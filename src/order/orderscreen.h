@@ -613,9 +613,13 @@ private:
     void followtotal();
     void restoreDefaultTaxRate();
     void lookupscannedcode();
+    // Names the items that share a scanned or typed barcode.
+    void saysharedbarcode(const QString& code, const QList<qsizetype>& holders);
     // Puts a slot's own tax rate in force for the next line, keeping the
     // rate it replaces in savedtaxrate.
     void applyitemtax(int slot);
+    // What the screen says when an item's stored tax rate is no rate.
+    static QString badrate(int slot);
     void addTaxedBy(int slot);
     void changequantity(int step);
     // The punch clock for an employee's ID, ready to clock in or out.

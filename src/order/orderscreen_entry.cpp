@@ -30,6 +30,14 @@ void OrderScreen::applyitemtax(int slot)
     mod::currenttaxrate = entryrules::itemtaxrate(mod::menuitemtax.value(slot), mod::currenttaxrate);
 }
 
+QString OrderScreen::badrate(int slot)
+{
+    const QString name = mod::menuitemname.value(slot);
+    return QStringLiteral("%1 was not added: its tax rate in the menu, \"%2\", is not a rate. "
+                          "Correct the tax in the menu editor.")
+        .arg(name.isEmpty() ? QStringLiteral("The item") : name, mod::menuitemtax.value(slot));
+}
+
 void OrderScreen::ringslot(int slot, bool itemdiscount)
 {
     // A price the settings file holds in a form no price has rings
@@ -43,6 +51,13 @@ void OrderScreen::ringslot(int slot, bool itemdiscount)
                                       "price. Correct the price in the menu editor.")
                            .arg(name.isEmpty() ? QStringLiteral("The item") : name,
                                 mod::menuitemprice.value(slot)));
+        return;
+    }
+    // So does a tax rate that is no rate: "-0.5" would take money off.
+    if (!entryrules::taxratevalid(mod::menuitemtax.value(slot))) {
+        txtprice->setText(QString());
+        Text1->setText(QString());
+        msgbox::MsgBox(badrate(slot));
         return;
     }
     scanforbar = false;
@@ -233,6 +248,16 @@ void OrderScreen::cmdnotax_Click()
 // "Add2" and "Add3" ring the typed price at the tax of a fixed menu slot.
 void OrderScreen::addTaxedBy(int slot)
 {
+    // The button's rate is that item's: a rate that is no rate rings nothing.
+    if (!entryrules::taxratevalid(mod::menuitemtax.value(slot))) {
+        msgbox::MsgBox(QStringLiteral("Nothing was added: this button taxes at the rate of %1 in "
+                                      "the menu, \"%2\", which is not a rate. Correct the tax in "
+                                      "the menu editor.")
+                           .arg(mod::menuitemname.value(slot).isEmpty() ? QStringLiteral("slot %1").arg(slot)
+                                                                        : mod::menuitemname.value(slot),
+                                mod::menuitemtax.value(slot)));
+        return;
+    }
     scanforbar = false;
     const double kept = mod::currenttaxrate;
     mod::currenttaxrate = entryrules::itemtaxrate(mod::menuitemtax.value(slot), mod::currenttaxrate);

@@ -6,6 +6,8 @@
 #include "core/moduletables.h"
 #include "order/founditemsonsearch.h"
 #include "order/orderscreen.h"
+#include "platform/msgbox.h"
+#include "settings/extraitems.h"
 #include "settings/frmaddremoveitem.h"
 #include "staff/clkinout.h"
 #include "staff/employeefile.h"
@@ -36,6 +38,20 @@ frmaddremoveitem& OrderScreen::openitemeditor()
     return editor;
 }
 
+// Files from before barcodes were checked may give two items one code: the
+// cashier is told which, rather than charged the price of the wrong one.
+void OrderScreen::saysharedbarcode(const QString& code, const QList<qsizetype>& holders)
+{
+    QStringList names;
+    for (const qsizetype s : holders)
+        names << extraitems::itemlabel(s);
+    const QString last = names.takeLast();
+    msgbox::MsgBox(QStringLiteral("The barcode %1 belongs to %2 and %3: nothing was rung. Give "
+                                  "each item its own barcode, then scan again.")
+                       .arg(code, names.join(QStringLiteral(", ")), last),
+                   msgbox::Exclamation);
+}
+
 // The Enter of a scanner's burst: the price box holds the code's digits.
 void OrderScreen::lookupscannedcode()
 {
@@ -50,12 +66,15 @@ void OrderScreen::lookupscannedcode()
         txtprice->setText(QString());
         return;
     }
-    const qsizetype count = mod::itemslotcount();
-    for (qsizetype s = 0; s < count; ++s) {
-        if (mod::menuitembarcode.value(s) == code) {
-            ringslot(int(s), false);
-            return;
-        }
+    const QList<qsizetype> holders = extraitems::barcodeholders(code);
+    if (holders.size() > 1) {
+        txtprice->setText(QString());
+        saysharedbarcode(code, holders);
+        return;
+    }
+    if (holders.size() == 1) {
+        ringslot(int(holders[0]), false);
+        return;
     }
 
     frmaddremoveitem& editor = openitemeditor();
@@ -77,6 +96,13 @@ void OrderScreen::txtitemname_KeyPress(int& KeyAscii)
     if (employeefile::findEmployee(text) >= 0) {
         openpunchclock(text);
         txtitemname->setText(QString());
+        return;
+    }
+
+    // A code that names two items rings neither.
+    if (const QList<qsizetype> holders = extraitems::barcodeholders(text); holders.size() > 1) {
+        txtitemname->setText(QString());
+        saysharedbarcode(text, holders);
         return;
     }
 

@@ -4,6 +4,10 @@
 #include "platform/textfile.h"
 #include "settings/settingsfile.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace extraitems {
 
 namespace {
@@ -134,6 +138,55 @@ qsizetype findExtraItem(const QString& text)
         if (mod::menuitembarcode.value(s) == text || mod::menuitemname.value(s) == text)
             return s;
     return -1;
+}
+
+QList<qsizetype> barcodeholders(const QString& code)
+{
+    QList<qsizetype> holders;
+    if (code.isEmpty())
+        return holders;
+    const qsizetype count = mod::itemslotcount();
+    for (qsizetype s = 0; s < count; ++s)
+        if (mod::menuitembarcode.value(s) == code)
+            holders << s;
+    return holders;
+}
+
+std::optional<SharedBarcode> sharedbarcode(qsizetype from, qsizetype to)
+{
+    // One pass over every slot: the first two holders of each barcode.
+    QHash<QString, SharedBarcode> holders;
+    const qsizetype count = mod::itemslotcount();
+    for (qsizetype s = 0; s < count; ++s) {
+        const QString code = mod::menuitembarcode.value(s);
+        if (code.isEmpty())
+            continue;
+        SharedBarcode& h = holders[code];
+        if (h.slot < 0)
+            h.slot = s;
+        else if (h.other < 0)
+            h.other = s;
+    }
+    for (qsizetype s = std::max<qsizetype>(from, 0); s < std::min(to, count); ++s) {
+        const SharedBarcode h = holders.value(mod::menuitembarcode.value(s));
+        if (h.other < 0)
+            continue;
+        return SharedBarcode{s, h.slot == s ? h.other : h.slot};
+    }
+    return std::nullopt;
+}
+
+QString itemlabel(qsizetype slot)
+{
+    const QString name = mod::menuitemname.value(slot);
+    return name.isEmpty() ? QStringLiteral("the item in slot %1").arg(slot) : name;
+}
+
+QString barcodetaken(const SharedBarcode& shared)
+{
+    return QStringLiteral("%1 and %2 both have the barcode %3, and a scan can ring only one item. "
+                          "Give one of them another barcode. Nothing was saved.")
+        .arg(itemlabel(shared.slot), itemlabel(shared.other), mod::menuitembarcode.value(shared.slot));
 }
 
 } // namespace extraitems

@@ -1,9 +1,12 @@
 #pragma once
 // One menu item as a line of text, and the extra items of data/itemsdata.txt
 // that stand behind the 599 menu slots.
+#include <QList>
 #include <QString>
 #include <QStringView>
+
 #include <array>
+#include <optional>
 
 namespace extraitems {
 
@@ -62,5 +65,24 @@ AppendResult appendToFile(const menuitemrecord& item);
 // The first extra slot (599 up) whose barcode or name equals the text
 // exactly; -1 when there is none or the text is empty.
 qsizetype findExtraItem(const QString& text);
+
+// The slots whose barcode is exactly `code`, in slot order, menu slots
+// and extra items alike; none for an empty code (many items have none).
+QList<qsizetype> barcodeholders(const QString& code);
+
+// A barcode held by more than one item: the first slot from `from` up to
+// (not including) `to` whose barcode another slot holds, and that other
+// slot (the first one that is not it).
+struct SharedBarcode {
+    qsizetype slot = -1;
+    qsizetype other = -1;
+};
+std::optional<SharedBarcode> sharedbarcode(qsizetype from, qsizetype to);
+
+// An item as a message names it: its name, or its slot when it has none.
+QString itemlabel(qsizetype slot);
+
+// What an editor says when it refuses to save a barcode two items hold.
+QString barcodetaken(const SharedBarcode& shared);
 
 } // namespace extraitems

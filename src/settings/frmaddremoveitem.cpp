@@ -87,11 +87,11 @@ void frmaddremoveitem::build()
         TextBox* box;
         int field;
     };
-    const Box boxes[] = {{txtname(0), fName},       {txtprice(0), fPrice},     {txttax(0), fTax},
-                         {txtinventory(0), fStock}, {txtbarcode(0), fBarcode}, {Text1(0), fDiscount},
-                         {txtpic(0), fLocation}};
+    const Box boxes[] = {{txtname(0), fName},       {txtprice(0), fPrice}, {txtinventory(0), fStock},
+                         {txtbarcode(0), fBarcode}, {Text1(0), fDiscount}, {txtpic(0), fLocation}};
     for (const Box& b : boxes)
         b.box->onChange = [this, b] { writethrough(b.field, b.box->Text()); };
+    txttax(0)->onChange = [this] { taxwritethrough(); };
     cbweight(0)->onChange = [this] { writethrough(fWeight, cbweight(0)->Text()); };
     cbweight(0)->onClick = cbweight(0)->onChange;
     Combo1->onChange = [this] { writethrough(fKey, Combo1->Text()); };
@@ -182,6 +182,26 @@ void frmaddremoveitem::writethrough(int field, const QString& value)
     setItemField(slot, field, settingsfile::cleanField(value));
 }
 
+void frmaddremoveitem::taxwritethrough()
+{
+    const qsizetype slot = pickedslot();
+    if (fillingboxes || clearing_ || slot < 0)
+        return;
+    const QString typed = txttax(0)->Text();
+    const QString stored = mod::menuitemtax.value(slot);
+    // A bad rate from the file may be taken apart key by key until it reads
+    // as a rate, as the menu editor allows.
+    const bool mending = !entryrules::taxratevalid(stored) && typed.size() < stored.size();
+    if (typed == stored || entryrules::taxratevalid(typed) || mending) {
+        writethrough(fTax, typed);
+        return;
+    }
+    txttax(0)->setText(stored);
+    msgbox::MsgBox(
+        entryrules::notarate(typed) +
+        QStringLiteral(" The rate stays %1.").arg(stored.isEmpty() ? QStringLiteral("empty") : stored));
+}
+
 void frmaddremoveitem::clearboxes()
 {
     clearing_ = true;
@@ -204,6 +224,11 @@ void frmaddremoveitem::Command4_Click()
     // Only a price the order screen rings right becomes an item.
     if (!entryrules::menupricevalid(txtprice(0)->Text())) {
         msgbox::MsgBox(entryrules::notaprice(txtprice(0)->Text()));
+        return;
+    }
+    // Nor does a tax rate that would tax its rings wrongly.
+    if (!entryrules::taxratevalid(txttax(0)->Text())) {
+        msgbox::MsgBox(entryrules::notarate(txttax(0)->Text()));
         return;
     }
     menuitemrecord item;
@@ -309,6 +334,16 @@ void frmaddremoveitem::Command7_Click()
 {
     if (List1->ListIndex() < 0) {
         msgbox::MsgBox(QStringLiteral("Select from the list to edit and update"));
+        return;
+    }
+    // A scan rings the item its barcode names: an extra item must not take
+    // a barcode another item holds. The edits stay for another barcode.
+    const qsizetype picked = pickedslot();
+    auto shared = sharedbarcode(picked, picked + 1);
+    if (!shared)
+        shared = sharedbarcode(mod::firstextraslot, mod::itemslotcount());
+    if (shared) {
+        msgbox::MsgBox(barcodetaken(*shared), msgbox::Exclamation);
         return;
     }
     if (!rewriteItemsFile()) {

@@ -77,6 +77,9 @@ private:
     void target(QWidget* box, CommandButton* done, bool editsnow);
     // A box's new value into its table at the picked slot.
     void writethrough(int field, const QString& value);
+    // The tax box's change of a picked item: written through when it is a
+    // rate; otherwise the box shows the stored rate again and says why.
+    void taxwritethrough();
     // The picked slot (List2's selected row), or -1.
     qsizetype pickedslot();
     // The extra item's slot listed on a row of List2; -1 for any other.

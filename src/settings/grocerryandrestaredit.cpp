@@ -15,6 +15,7 @@
 #include "kitchen/printerselection.h"
 #include "settings/barcodeprint.h"
 #include "settings/colorbox.h"
+#include "settings/extraitems.h"
 #include "settings/frmpic.h"
 #include "settings/legacyimport.h"
 #include "settings/settingsfile.h"
@@ -178,7 +179,9 @@ void grocerryandrestaredit::buildgrid(QWidget* w)
         TextBox* price = textcolumn(txtprice, 1, mod::menuitemprice, r);
         ctl::setBackColor(price, 8454016);
         price->onChange = [this, price, r] { txtprice_Change(price, activeslot() + r); };
-        ctl::setBackColor(textcolumn(txttax, 2, mod::menuitemtax, r), 65535);
+        TextBox* tax = textcolumn(txttax, 2, mod::menuitemtax, r);
+        ctl::setBackColor(tax, 65535);
+        tax->onChange = [this, tax, r] { txttax_Change(tax, activeslot() + r); };
 
         ComboBox* weight = ctl::make(cbweight, r, w,
                                      {columns[3].left, gridtop + rowheight * r, columns[3].width,
@@ -263,7 +266,9 @@ void grocerryandrestaredit::buildsettings(QWidget* w)
     for (int j = 0; j < mod::tax::count; ++j) {
         TextBox* t = txtmaintax(j);
         t->onChange = [this, t, j] {
-            if (!filling_)
+            if (settingsfile::taxrateentry(j))
+                storechecked(t, mod::taxsettings, j, Checked::rate);
+            else if (!filling_)
                 setEntry(mod::taxsettings, j, t->Text());
         };
         t->onClick = [this, t, j] { openkeyboard(t, j >= 9 ? KeyboardAt::top : KeyboardAt::bottom); };
@@ -472,22 +477,37 @@ int grocerryandrestaredit::activeslot()
 // that a file brought in is shown as it is, so that it can be mended.
 void grocerryandrestaredit::txtprice_Change(TextBox* field, int slot)
 {
-    if (filling_ || slot < 0 || slot >= mod::menuitemprice.size())
+    storechecked(field, mod::menuitemprice, slot, Checked::price);
+}
+
+// A tax rate the same way: a rate that is no plain decimal of 0 or more
+// would tax every ring of the item (or every ticket) wrongly.
+void grocerryandrestaredit::txttax_Change(TextBox* field, int slot)
+{
+    storechecked(field, mod::menuitemtax, slot, Checked::rate);
+}
+
+void grocerryandrestaredit::storechecked(TextBox* field, QStringList& table, int index, Checked kind)
+{
+    if (filling_ || index < 0 || index >= table.size())
         return;
+    const auto valid = kind == Checked::price ? entryrules::menupricevalid : entryrules::taxratevalid;
     const QString typed = field->Text();
-    const QString stored = mod::menuitemprice[slot];
+    const QString stored = table[index];
     if (typed == stored)
         return;
-    // A bad price from a file may also be taken apart key by key, as the
-    // on-screen keyboard's "<<" does, until it reads as a price.
-    const bool mending = !entryrules::menupricevalid(stored) && typed.size() < stored.size();
-    if (entryrules::menupricevalid(typed) || mending) {
-        setEntry(mod::menuitemprice, slot, typed);
+    // A bad value from a file may also be taken apart key by key, as the
+    // on-screen keyboard's "<<" does, until it reads right.
+    const bool mending = !valid(stored) && typed.size() < stored.size();
+    if (valid(typed) || mending) {
+        setEntry(table, index, typed);
         return;
     }
     field->setText(stored);
-    msgbox::MsgBox(entryrules::notaprice(typed) + QStringLiteral(" The price stays %1.")
-                       .arg(stored.isEmpty() ? QStringLiteral("empty") : stored));
+    const QString kept = stored.isEmpty() ? QStringLiteral("empty") : stored;
+    msgbox::MsgBox(kind == Checked::price
+                       ? entryrules::notaprice(typed) + QStringLiteral(" The price stays %1.").arg(kept)
+                       : entryrules::notarate(typed) + QStringLiteral(" The rate stays %1.").arg(kept));
 }
 
 void grocerryandrestaredit::txtcategory_Click(int c)
@@ -573,6 +593,22 @@ void grocerryandrestaredit::cmdkeyletter_Click(int k)
 
 void grocerryandrestaredit::Command1_Click()
 {
+    // The save's tax rule adds the extra rates up: a rate that is no rate
+    // would make the main tax wrong for every ticket.
+    if (const QStringList bad = settingsfile::badrates(); !bad.isEmpty()) {
+        msgbox::MsgBox(QStringLiteral("These tax rates are not rates: %1. Type each as a decimal "
+                                      "of 0 or more (0.07 for 7 %). Nothing was saved.")
+                           .arg(bad.join(QStringLiteral("; "))),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Save"));
+        return;
+    }
+    // A scan rings the item its barcode names; two menu items, or a menu
+    // item and an extra item, must not share one.
+    if (const auto shared = extraitems::sharedbarcode(0, mod::firstextraslot)) {
+        msgbox::MsgBox(extraitems::barcodetaken(*shared), int(msgbox::OKOnly) | int(msgbox::Exclamation),
+                       QStringLiteral("Save"));
+        return;
+    }
     if (settingsfile::applyExtraTaxRule())
         txtmaintax(mod::tax::main)->setText(mod::taxentry(mod::tax::main));
     if (!settingsfile::saveSettingsFile()) {

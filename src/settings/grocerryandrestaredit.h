@@ -96,6 +96,8 @@ public:
     void txtcategory_Click(int c);   // shows category c in the grid
     // A price field's change: stored when it is a price, refused otherwise.
     void txtprice_Change(TextBox* field, int slot);
+    // A tax field's change: stored when it is a rate, refused otherwise.
+    void txttax_Change(TextBox* field, int slot);
     void txtcategory_DblClick(int c);
     void txtname_DblClick(int r);
     void cmdkeyletter_Click(int k);
@@ -125,6 +127,10 @@ private:
     void buildsettings(QWidget* w);
     void buildkeyboard(QWidget* w);
     void showTables();
+    // Stores a field's text in its table entry when it passes its rule;
+    // otherwise the field shows the stored text again and a message says why.
+    enum class Checked { price, rate };
+    void storechecked(TextBox* field, QStringList& table, int index, Checked kind);
     void importlegacy();
     bool filling_ = false;
 };

@@ -1,6 +1,7 @@
 #include "settings/settingsfile.h"
 
 #include "core/moduletables.h"
+#include "order/entryrules.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "settings/extraitems.h"
@@ -110,6 +111,40 @@ bool applyExtraTaxRule()
                                                  leadingNumber(tax[extrarate(1)]) +
                                                  leadingNumber(tax[extrarate(2)]));
     return true;
+}
+
+bool taxrateentry(int entry)
+{
+    if (entry == mod::tax::main || entry == mod::tax::add2 || entry == mod::tax::add3)
+        return true;
+    for (int k = 0; k < mod::tax::extracount; ++k)
+        if (entry == mod::tax::extrarate(k))
+            return true;
+    return false;
+}
+
+QStringList badrates()
+{
+    QStringList bad;
+    for (int j = 0; j < mod::tax::count; ++j) {
+        const QString rate = mod::taxentry(j);
+        if (!taxrateentry(j) || entryrules::taxratevalid(rate))
+            continue;
+        QString name;
+        if (j == mod::tax::main)
+            name = QStringLiteral("Main Tax");
+        else if (j == mod::tax::add2)
+            name = QStringLiteral("Add2 Tax");
+        else if (j == mod::tax::add3)
+            name = QStringLiteral("Add3 Tax");
+        else {
+            name = mod::taxentry(j - 1);
+            if (name.isEmpty())
+                name = QStringLiteral("Extra tax %1").arg((j - mod::tax::extrarate(0)) / 2 + 1);
+        }
+        bad << QStringLiteral("%1 \"%2\"").arg(name, rate);
+    }
+    return bad;
 }
 
 namespace {

@@ -31,6 +31,16 @@ QString buildSettingsText();
 // becomes the sum of the three extra rates. True when it was set.
 bool applyExtraTaxRule();
 
+// Whether an entry of the tax settings holds a rate (the main, Add2 and
+// Add3 taxes and the three extra taxes' rates) rather than a name.
+bool taxrateentry(int entry);
+
+// The rates of the tax settings that are no rate (entryrules::taxratevalid),
+// each named as the editor shows it with its text: Main Tax "-0.5",
+// Levy, city "abc" (an extra tax by its name, or "Extra tax 2" without
+// one). Empty when every rate reads right.
+QStringList badrates();
+
 // The whole settings load: creates data/allsetting2.txt from the default
 // text when it is missing (the default is used even when it cannot be
 // written), creates data/employee.txt and data/kichenposition.txt holding

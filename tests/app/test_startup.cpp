@@ -101,6 +101,43 @@ TEST_F(Startup, ADayCloseStoppedByACrashIsPutRightFirst)
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("data/11-02-2026.txt could not be put right")))
         << messages()[0].toStdString();
     EXPECT_EQ(readData(QStringLiteral("mytodaydata.txt")), sale);
+
+// Rates the settings file holds that are no rates are named at start, the
+// extra taxes by their names; the menu and the other settings still load.
+TEST_F(Startup, TaxRatesThatAreNoRatesAreNamedAtStart)
+{
+    printerCapture->setNoPrinter();
+    struct Case {
+        const char* taxline;
+        const char* named;   // null: nothing said
+    };
+    const Case cases[] = {
+        {"-0.5^^^^^^^^^^^^", "Main Tax \"-0.5\""},
+        {"0.075^0,07^^HST, prov^abc^Levy, city^-0.015^^1e-1^^^^",
+         "Add2 Tax \"0,07\"; HST, prov \"abc\"; Levy, city \"-0.015\"; Extra tax 3 \"1e-1\""},
+        {"0.0825^0.05^0^HST, prov^0.06^Levy, city^0.015^^.5^^^^", nullptr},
+        {"^^^^^^^^^^^^", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taxline);
+        forms::resetAll();
+        msgbox::clearShown();
+        QStringList lines = textfile::splitLines(settingsfile::defaultsettingstext());
+        lines[2] = QString::fromLatin1(c.taxline);
+        writeData(QStringLiteral("allsetting2.txt"), textfile::toAnsi(lines.join(QStringLiteral("\r\n"))));
+        form<frmsplash>().show();
+        if (!c.named) {
+            EXPECT_TRUE(messages().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(messages(),
+                  QStringList{QStringLiteral("These tax rates in data/allsetting2.txt are not rates: "
+                                             "%1. Tickets are taxed wrongly until each is corrected "
+                                             "in the menu editor as a decimal of 0 or more (0.07 for "
+                                             "7 %).")
+                                  .arg(QString::fromLatin1(c.named))});
+        EXPECT_EQ(mod::menuitemname.value(0), QStringLiteral("Grilled Chicken Plate"));
+    }
 }
 
 TEST_F(Startup, NoPrinterNoWidthMessage)

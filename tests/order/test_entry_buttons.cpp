@@ -48,16 +48,19 @@ TYPED_TEST(Buttons, AnItemRingsAtItsOwnRateAndTheDefaultComesBack)
 {
     struct Case {
         const char* tax;
-        const char* rate;
+        const char* rate;   // null: a rate that is no rate rings nothing
     };
-    const Case cases[] = {{"", "0.07"}, {"0", "0"}, {"0.05", "0.05"}, {"abc", "0.07"}};
+    const Case cases[] = {{"", "0.07"}, {"0", "0"}, {"0.05", "0.05"}, {"abc", nullptr}};
     OrderScreen& s = this->screen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tax);
         s.Command3->press();
         this->item(30, "Tea", "250", c.tax);
         s.cmdsideorder(0)->press();
-        EXPECT_EQ(s.lsttaxholder->List(0), c.rate);
+        if (c.rate)
+            EXPECT_EQ(s.lsttaxholder->List(0), c.rate);
+        else
+            EXPECT_EQ(s.lsttaxholder->ListCount(), 0);
         EXPECT_DOUBLE_EQ(mod::currenttaxrate, 0.07);
     }
 }
@@ -306,16 +309,30 @@ TYPED_TEST(Buttons, Add2AndAdd3UseTheTaxOfTheirSlots)
         const char* tax;
         const char* rate;
     };
-    const Case cases[] = {{false, "0.1", "0.1"}, {false, "", "0.07"}, {false, "0", "0"},
-                          {true, "0.02", "0.02"}};
+    // A slot rate that is no rate rings nothing (rate null) and says so.
+    const Case cases[] = {{false, "0.1", "0.1"},    {false, "", "0.07"},     {false, "0", "0"},
+                          {false, "-0.5", nullptr}, {true, "1e-1", nullptr}, {true, "0.02", "0.02"}};
     OrderScreen& s = this->screen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tax);
         s.Command3->press();
+        msgbox::clearShown();
+        mod::menuitemname[c.add3 ? 281 : 279] = "Deposit";
         mod::menuitemtax[279] = c.add3 ? "0.5" : c.tax;
         mod::menuitemtax[281] = c.add3 ? c.tax : "0.5";
         this->typePrice(s, "250");
         (c.add3 ? s.Command105 : s.Command106)->press();
+        if (!c.rate) {
+            EXPECT_EQ(s.List1->ListCount(), 0);
+            EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+            EXPECT_EQ(this->messages(),
+                      QStringList{QStringLiteral("Nothing was added: this button taxes at the rate "
+                                                 "of Deposit in the menu, \"%1\", which is not a "
+                                                 "rate. Correct the tax in the menu editor.")
+                                      .arg(c.tax)});
+            continue;
+        }
+        EXPECT_TRUE(this->messages().isEmpty());
         EXPECT_EQ(s.lsttaxholder->List(0), c.rate);
         EXPECT_EQ(s.List3->List(0), "2.50");
         EXPECT_DOUBLE_EQ(mod::currenttaxrate, 0.07);

@@ -4,9 +4,10 @@
 // nothing holds.
 #include "app/alertbigbox.h"
 #include "order/founditemsonsearch.h"
-#include "support/orderfixture.h"
+#include "settings/extraitems.h"
 #include "settings/frmaddremoveitem.h"
 #include "staff/clkinout.h"
+#include "support/orderfixture.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TYPED_TEST(Lookup, ScannedCodeFindsEmployeeThenItemThenOpensTheEditor)
     OrderScreen& s = this->screen();
     this->item(200, "Soap", "199", "0", "777");   // an ID wins over a barcode
     this->item(201, "Brush", "350", "", "12345");
-    this->item(202, "Brush two", "360", "", "12345");
+    this->item(202, "Brush two", "360", "", "123456");
 
     this->scan(s, "777");
     EXPECT_TRUE(this->punchClockFor(s, "777", true));
@@ -88,6 +89,44 @@ TYPED_TEST(Lookup, ScannedCodeFindsEmployeeThenItemThenOpensTheEditor)
     EXPECT_TRUE(this->notice("Item Not Found"));
     EXPECT_TRUE(s.txtprice->Text().isEmpty());
     EXPECT_EQ(s.List1->ListCount(), 1);
+}
+
+// Files from before barcodes were checked may give two items one code: a
+// scan or the name box rings neither and names both, and leaves the screen
+// ready for the next code; a code one item holds still rings it.
+TYPED_TEST(Lookup, ABarcodeTwoItemsHoldRingsNeitherAndNamesBoth)
+{
+    OrderScreen& s = this->screen();
+    this->item(200, "Apples", "299", "", "50002");
+    this->item(201, "Brush", "350", "", "12345");
+    extraitems::appendItem(extraitems::parseItemLine(u"Dup scan~100~~~~0~50002~~~~"));
+    const QString both = "The barcode 50002 belongs to Apples and Dup scan: nothing was rung. "
+                         "Give each item its own barcode, then scan again.";
+
+    this->scan(s, "50002");
+    EXPECT_EQ(this->messages(), QStringList{both});
+    EXPECT_EQ(s.ticketLineCount(), 0);
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+    EXPECT_TRUE(s.txtprice->Text().isEmpty());
+    EXPECT_FALSE(formExists<frmaddremoveitem>() && form<frmaddremoveitem>().isVisible());
+
+    msgbox::clearShown();
+    this->enterName(s, "50002");
+    EXPECT_EQ(this->messages(), QStringList{both});
+    EXPECT_EQ(s.ticketLineCount(), 0);
+    EXPECT_TRUE(s.txtitemname->Text().isEmpty());
+
+    // Three holders are all named; a code of one item rings it.
+    this->item(202, "Pears", "199", "", "50002");
+    msgbox::clearShown();
+    this->scan(s, "50002");
+    EXPECT_EQ(this->messages(),
+              QStringList{"The barcode 50002 belongs to Apples, Pears and Dup scan: nothing was "
+                          "rung. Give each item its own barcode, then scan again."});
+    msgbox::clearShown();
+    this->scan(s, "12345");
+    EXPECT_EQ(this->rows(s.List1), QStringList{"Brush"});
+    EXPECT_TRUE(this->messages().isEmpty());
 }
 
 TYPED_TEST(Lookup, TypedSlowlyTheDigitsAreAPrice)

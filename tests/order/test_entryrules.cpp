@@ -168,4 +168,18 @@ TEST(EntryRules, PriceAndAmountForms)
     EXPECT_FALSE(toolong(""));
 }
 
+// A rate is a plain decimal of 0 or more; every other text, even one a
+// number reader would take, is no rate.
+TEST(EntryRules, TaxRateForms)
+{
+    for (const char* rate : {"", "0", "0.07", "0.0825", "0.13", "1", "0.", ".5", "007"})
+        EXPECT_TRUE(taxratevalid(QString::fromLatin1(rate))) << rate;
+    for (const char* text : {"-0.5", "-0", "+0.07", "0,06", "abc", "1e-1", " 0.07", "0.07 ", ".", "0.07%",
+                             "&H10", "0.1.2", "0.0000000001", "1234567890123456"})
+        EXPECT_FALSE(taxratevalid(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(notarate(QStringLiteral("0,06")),
+              QStringLiteral("\"0,06\" is not a tax rate. Type the rate as a decimal of 0 or more "
+                             "(0.07 for 7 %)."));
+}
+
 }   // namespace

@@ -314,4 +314,57 @@ TYPED_TEST(MenuPrices, AStoredPriceRingsOnlyWhenItIsAPrice)
     EXPECT_TRUE(s.txtprice->Text().isEmpty());
 }
 
+// Tax rates as a settings file may hold them: a plain decimal of 0 or more
+// rings at that rate (an empty one at the main tax); any other rings
+// nothing, by button, scan or the Add2 button, and names the item.
+TYPED_TEST(MenuPrices, AStoredRateRingsOnlyWhenItIsARate)
+{
+    struct Case {
+        const char* tax;
+        const char* rate;   // the line's rate; null: nothing rung
+        const char* due;
+    };
+    const Case cases[] = {
+        {"", "0.07", "21.40"},     {"0", "0", "20.00"},        {"0.0825", "0.0825", "21.65"},
+        {"0.13", "0.13", "22.60"}, {"-0.5", nullptr, nullptr}, {"0,06", nullptr, nullptr},
+        {"abc", nullptr, nullptr}, {"1e-1", nullptr, nullptr}, {"+0.1", nullptr, nullptr},
+    };
+    this->writeSettings([&](QStringList&) {
+        for (int i = 0; i < int(std::size(cases)); ++i)
+            OrderTest::item(30 + i, QStringLiteral("Item %1").arg(i), "20.00",
+                            QString::fromLatin1(cases[i].tax), QStringLiteral("9000%1").arg(i));
+    });
+    OrderScreen& s = this->screen();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.tax);
+        for (const bool scanned : {false, true}) {
+            s.Command3->press();
+            msgbox::clearShown();
+            if (scanned) {
+                s.txtprice->typeText(QStringLiteral("9000%1").arg(i));
+                s.txtprice->typeKey(13);
+            } else {
+                s.cmdsideorder(i)->press();
+            }
+            if (c.rate) {
+                ASSERT_EQ(s.ticketLineCount(), 1);
+                EXPECT_EQ(this->row(s, 0)[3], c.rate);
+                EXPECT_EQ(s.lbltotamountleft->Caption(), c.due);
+                EXPECT_TRUE(msgbox::shown().empty());
+                continue;
+            }
+            EXPECT_EQ(s.ticketLineCount(), 0);
+            EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+            EXPECT_TRUE(s.txtprice->Text().isEmpty());
+            EXPECT_EQ(this->messages(),
+                      QStringList{QStringLiteral("Item %1 was not added: its tax rate in the menu, "
+                                                 "\"%2\", is not a rate. Correct the tax in the "
+                                                 "menu editor.")
+                                      .arg(i)
+                                      .arg(QString::fromLatin1(c.tax))});
+        }
+    }
+}
+
 } // namespace

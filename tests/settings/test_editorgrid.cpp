@@ -261,4 +261,144 @@ TEST_F(EditorGrid, BarcodeRowPrintsItsCodeOnce)
     EXPECT_FALSE(ed.Command6->isEnabled());
 }
 
+// A tax rate is kept only as a plain decimal of 0 or more, in the grid's
+// tax column and in the main, Add2, Add3 and Multi Tax rate fields: any
+// other text is refused with a message and the field and its entry keep
+// the rate they had.
+TEST_F(EditorGrid, TaxRatesAreStoredOnlyAsPlainDecimals)
+{
+    grocerryandrestaredit& ed = editor();
+    click(ed.txtcategory(5));
+    struct Field {
+        TextBox* box;
+        QStringList& table;
+        int index;
+    };
+    const Field fields[] = {
+        {ed.txttax(3), mod::menuitemtax, 153},   {ed.txtmaintax(0), mod::taxsettings, 0},
+        {ed.txtmaintax(1), mod::taxsettings, 1}, {ed.txtmaintax(2), mod::taxsettings, 2},
+        {ed.txtmaintax(4), mod::taxsettings, 4}, {ed.txtmaintax(6), mod::taxsettings, 6},
+        {ed.txtmaintax(8), mod::taxsettings, 8},
+    };
+    for (const Field& f : fields) {
+        const QString kept = f.table[f.index];
+        SCOPED_TRACE(f.box->objectName().toStdString() + " " + kept.toStdString());
+        for (const char* refused : {"-0.5", "0,06", "abc", "1e-1", "-0.015", "+0.07", "7%"}) {
+            SCOPED_TRACE(refused);
+            msgbox::clearShown();
+            f.box->setText(QString::fromLatin1(refused));
+            EXPECT_EQ(f.box->Text(), kept);
+            EXPECT_EQ(f.table[f.index], kept);
+            EXPECT_EQ(messages(),
+                      QStringList{QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal "
+                                                 "of 0 or more (0.07 for 7 %). The rate stays %2.")
+                                      .arg(QString::fromLatin1(refused),
+                                           kept.isEmpty() ? QStringLiteral("empty") : kept)});
+        }
+        msgbox::clearShown();
+        for (const char* stored : {"0", "0.07", "", "0.0825"}) {
+            f.box->setText(QString::fromLatin1(stored));
+            EXPECT_EQ(f.table[f.index], QString::fromLatin1(stored));
+        }
+        EXPECT_TRUE(messages().isEmpty());
+    }
+    // The tax names beside the rates take any text.
+    ed.txtmaintax(3)->setText(QStringLiteral("HST, prov"));
+    EXPECT_EQ(mod::taxsettings[3], QStringLiteral("HST, prov"));
+
+    // Key by key on the on-screen keyboard: a key that spoils the rate is dropped.
+    TextBox* levy = ed.txtmaintax(6);
+    levy->setText(QString());
+    click(levy);
+    keys(ed, {36, 39, 36, 34, 28});   // 0 . 0 1 5
+    EXPECT_EQ(mod::taxsettings[6], QStringLiteral("0.015"));
+    keys(ed, {0});   // A
+    EXPECT_EQ(levy->Text(), QStringLiteral("0.015"));
+    EXPECT_EQ(messages().size(), 1);
+
+    msgbox::clearShown();
+    ed.Command1->press();
+    EXPECT_TRUE(messages().isEmpty());
+    const QStringList saved = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
+    // The main tax is the extra rates' sum, as the save's tax rule makes it.
+    EXPECT_EQ(saved[2], QStringLiteral("0.18^0.0825^0.0825^HST, prov^0.0825^^0.015^^0.0825^^^^"));
+    EXPECT_TRUE(saved[160].startsWith(QStringLiteral("Tea~150~0.0825~"))) << saved[160].toStdString();
+}
+
+// A rate the file brought in that is no rate shows as it is and can be
+// mended, but Save names it and writes nothing while it stands: the save
+// adds the extra rates up into the main tax.
+TEST_F(EditorGrid, SaveRefusesARateTheFileHeldThatIsNoRate)
+{
+    QStringList lines = textfile::splitLines(settingsfile::defaultsettingstext());
+    lines[2] = QStringLiteral("0.075^^^HST, prov^0.06^Levy, city^-0.015^^abc^^^^");
+    const QByteArray file = textfile::toAnsi(lines.join(QStringLiteral("\r\n")));
+    writeData(QStringLiteral("allsetting2.txt"), file);
+    grocerryandrestaredit& ed = editor();
+    EXPECT_EQ(ed.txtmaintax(6)->Text(), QStringLiteral("-0.015"));
+    EXPECT_EQ(ed.txtmaintax(8)->Text(), QStringLiteral("abc"));
+
+    ed.Command1->press();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                              "These tax rates are not rates: Levy, city \"-0.015\"; Extra tax 3 "
+                              "\"abc\". Type each as a decimal of 0 or more (0.07 for 7 %). Nothing "
+                              "was saved.")});
+    EXPECT_TRUE(readData("allsetting2.txt") == file);
+    EXPECT_TRUE(ed.isVisible());
+
+    // Taken apart with "<<" and typed again.
+    msgbox::clearShown();
+    click(ed.txtmaintax(6));
+    ed.txtmaintax(6)->setCursorPosition(1);
+    keys(ed, {38});
+    EXPECT_EQ(mod::taxsettings[6], QStringLiteral("0.015"));
+    ed.txtmaintax(8)->setText(QString());
+    EXPECT_TRUE(messages().isEmpty());
+    ed.Command1->press();
+    const QStringList saved = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
+    EXPECT_EQ(saved[2], QStringLiteral("0.075^^^HST, prov^0.06^Levy, city^0.015^^^^^^"));
+}
+
+// A barcode names one item: Save refuses a barcode that another menu item
+// or an extra item holds, and names both; the file stays as it was.
+TEST_F(EditorGrid, SaveRefusesABarcodeAnotherItemHolds)
+{
+    writeData(QStringLiteral("itemsdata.txt"), "Salt~0.89~~~~0~50009~~~~\r\n");
+    const QByteArray before = readData("allsetting2.txt");
+    grocerryandrestaredit& ed = editor();
+    ed.txtname(1)->setText(QStringLiteral("Apples"));
+    ed.txtbarcode(1)->setText(QStringLiteral("50002"));
+    click(ed.txtcategory(5));
+    ed.txtname(4)->setText(QStringLiteral("Dup scan"));
+    ed.txtprice(4)->setText(QStringLiteral("1.00"));
+
+    struct Case {
+        const char* barcode;
+        const char* message;   // null: saved
+    };
+    const Case cases[] = {
+        {"50002", "Apples and Dup scan both have the barcode 50002, and a scan can ring only one "
+                  "item. Give one of them another barcode. Nothing was saved."},
+        {"50009", "Dup scan and Salt both have the barcode 50009, and a scan can ring only one "
+                  "item. Give one of them another barcode. Nothing was saved."},
+        {"5000", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        msgbox::clearShown();
+        ed.txtbarcode(4)->setText(QString::fromLatin1(c.barcode));
+        ed.Command1->press();
+        if (c.message) {
+            EXPECT_EQ(messages(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_TRUE(readData("allsetting2.txt") == before);
+            EXPECT_TRUE(ed.isVisible());
+        } else {
+            EXPECT_TRUE(messages().isEmpty());
+            const QStringList saved = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
+            EXPECT_TRUE(saved[8].startsWith(QStringLiteral("Apples~"))) << saved[8].toStdString();
+            EXPECT_EQ(saved[161], QStringLiteral("Dup scan~1.00~~~~0~5000~~~~"));
+        }
+    }
+}
+
 } // namespace

@@ -183,6 +183,95 @@ TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadThe
     EXPECT_EQ(messages(), QStringList{"Select from the list to edit and update"});
 }
 
+// A picked item's barcode may not become one another item holds, a menu
+// item or an extra item: Update names both and writes nothing, and the
+// item stays picked for another barcode.
+TEST_F(ExtraItemEditor, UpdateRefusesABarcodeAnotherItemHolds)
+{
+    mainform& s = screen();
+    mod::menuitembarcode[540] = "50002";   // Soup
+    frmaddremoveitem& e = open(s);
+    click(e.Command3);
+    pickRow(e.List1, 1);   // Mint 66666
+    focusIn(e.txtbarcode(0));
+    struct Case {
+        const char* barcode;
+        const char* holder;   // null: updated
+    };
+    const Case cases[] = {{"55555", "Gum"}, {"50002", "Soup"}, {"66667", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        msgbox::clearShown();
+        noticeGone();
+        retype(e.txtbarcode(0), c.barcode);
+        click(e.Command7);
+        if (c.holder) {
+            EXPECT_EQ(messages(),
+                      QStringList{QStringLiteral("Mint and %1 both have the barcode %2, and a scan "
+                                                 "can ring only one item. Give one of them another "
+                                                 "barcode. Nothing was saved.")
+                                      .arg(c.holder, c.barcode)});
+            EXPECT_EQ(readData("itemsdata.txt"), itemsFile);
+            EXPECT_FALSE(notice("Updated"));
+            EXPECT_EQ(e.List1->ListIndex(), 1);
+            EXPECT_EQ(e.txtbarcode(0)->Text(), c.barcode);
+        } else {
+            EXPECT_TRUE(messages().isEmpty());
+            EXPECT_TRUE(notice("Updated"));
+            EXPECT_EQ(readData("itemsdata.txt"), "Gum~99~~~~0~55555~Main Shortcuts~~~\r\n"
+                                                 "Mint~50~0~~5~1~66667~sides~~Shelf 2~\r\n\r\n");
+        }
+    }
+}
+
+// The tax box takes a rate only as a plain decimal of 0 or more: Add
+// refuses any other, and a picked item's box puts back the stored rate.
+TEST_F(ExtraItemEditor, TaxRatesAreCheckedOnAddAndOnAPickedItem)
+{
+    mainform& s = screen();
+    frmaddremoveitem& e = open(s);
+    const char* const refusals[] = {"-0.5", "0,06", "abc", "1e-1"};
+    const auto notarate = [](const char* t, const char* kept) {
+        QString m = QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal of 0 or "
+                                   "more (0.07 for 7 %).")
+                        .arg(QString::fromLatin1(t));
+        if (kept)
+            m += QStringLiteral(" The rate stays %1.").arg(QString::fromLatin1(kept));
+        return m;
+    };
+    for (const char* t : refusals) {
+        SCOPED_TRACE(t);
+        msgbox::clearShown();
+        fill(e, "Tea", "120", "77777");
+        retype(e.txttax(0), t);
+        click(e.Command4);
+        EXPECT_EQ(messages(), QStringList{notarate(t, nullptr)});
+        EXPECT_EQ(readData("itemsdata.txt"), itemsFile);
+        EXPECT_EQ(mod::itemslotcount(), 601);
+    }
+    msgbox::clearShown();
+    retype(e.txttax(0), "0.0825");
+    click(e.Command4);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(readData("itemsdata.txt").endsWith("\r\nTea~120~0.0825~~~0~77777~Main Shortcuts~~~\r\n"));
+
+    click(e.Command3);
+    pickRow(e.List1, 1);   // Mint, tax "0"
+    focusIn(e.txttax(0));
+    for (const char* t : refusals) {
+        SCOPED_TRACE(t);
+        msgbox::clearShown();
+        e.txttax(0)->setText(QString::fromLatin1(t));
+        EXPECT_EQ(e.txttax(0)->Text(), "0");
+        EXPECT_EQ(mod::menuitemtax[600], "0");
+        EXPECT_EQ(messages(), QStringList{notarate(t, "0")});
+    }
+    msgbox::clearShown();
+    retype(e.txttax(0), "0.07");
+    EXPECT_EQ(mod::menuitemtax[600], "0.07");
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(ExtraItemEditor, FailedWritesKeepFilePickAndBoxesAndSayNoDone)
 {
     mainform& s = screen();
