@@ -101,6 +101,7 @@ TEST_F(Startup, ADayCloseStoppedByACrashIsPutRightFirst)
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("data/11-02-2026.txt could not be put right")))
         << messages()[0].toStdString();
     EXPECT_EQ(readData(QStringLiteral("mytodaydata.txt")), sale);
+}
 
 // Rates the settings file holds that are no rates are named at start, the
 // extra taxes by their names; the menu and the other settings still load.
