@@ -255,9 +255,11 @@ void refundfrm::Command2_Click() { refund(refund::creditkind()); }
 
 void refundfrm::refund(const QString& kind)
 {
-    txtreason->setText(refund::escapereason(txtreason->Text()));
-    Combo1->setText(refund::escapenote(Combo1->Text()));
+    // The reason shows as the line will read it back, not in its stored
+    // form; the note keeps the escapes it is stored with.
     const QString reason = txtreason->Text();
+    txtreason->setText(refund::shownreason(reason));
+    Combo1->setText(refund::escapenote(Combo1->Text()));
     const QString note = Combo1->Text();
     const QDateTime now = Clock::now();
     const refund::target target = refund::choosetarget(receiptdayfile, receiptday, List1->Text(), now.date());
@@ -268,7 +270,8 @@ void refundfrm::refund(const QString& kind)
         msgbox::MsgBox(QStringLiteral("Please enter refund value"), msgbox::OKOnly);
         return;
     }
-    const refund::money m = refund::moneyof(*amount, mod::currenttaxrate);
+    const double rate = mod::currenttaxrate;
+    const refund::money m = refund::moneyof(*amount, rate);
 
     OrderScreen* s = getformAs<OrderScreen>();
     refund::receipt r;
@@ -280,7 +283,7 @@ void refundfrm::refund(const QString& kind)
     }
     r.now = now;
     r.dayentry = List1->Text();
-    r.reason = reason;
+    r.reason = refund::shownreason(reason);
     r.amounttext = amounttext;
     r.note = note;
     r.kind = kind;
@@ -290,19 +293,41 @@ void refundfrm::refund(const QString& kind)
 
     const QString cashier = s ? s->lblcurcashier->Caption() : QString();
     mod::recordtail = refund::refundtail(mod::recordtail, cashier, now.date(), note);
-    const QString number =
-        !Text3->isEnabled() && !Text3->Text().isEmpty() ? Text3->Text() : textrules::receiptNumber(now);
-    const QString line =
-        refund::refundline(target.saledate, number, reason, amounttext, kind, m, mod::recordtail);
+    // A found receipt's number: the refund is given against that receipt.
+    const bool againstreceipt = !Text3->isEnabled() && !Text3->Text().isEmpty();
+    const QString number = againstreceipt ? Text3->Text() : textrules::receiptNumber(now);
+    const QString line = refund::refundline(target.saledate, number, reason, amounttext, kind, m,
+                                            mod::recordtail, refund::extrataxesof(m, rate));
     // Only an existing sale file takes a refund: appending would create a
     // day file that no day close made. Under the data folder's lock, so a
-    // day close on another register never drops it.
+    // day close on another register never drops it, and no other register
+    // refunds the same receipt between the look at what it has left and
+    // the line.
     bool recorded = false;
+    std::optional<refund::receiptbalance> toomuch;
     if (!target.path.isEmpty()) {
         const datalock::Hold lock;
-        recorded = textfile::exists(target.path) && textfile::appendLine(target.path, line);
+        bool read = true;
+        refund::receiptbalance balance;
+        if (againstreceipt) {
+            QStringList texts;
+            for (const QString& file : refund::receiptfiles(receiptday)) {
+                bool ok = false;
+                texts.append(textfile::readAll(file, &ok));
+                read = read && (ok || !textfile::exists(file));
+            }
+            balance = refund::balanceof(texts, number);
+            if (read && refund::exceeds(m, balance))
+                toomuch = balance;
+        }
+        recorded =
+            read && !toomuch && textfile::exists(target.path) && textfile::appendLine(target.path, line);
     }
     refund::clearrefundtail(mod::recordtail);
+    if (toomuch) {
+        msgbox::MsgBox(refund::toomuchmessage(number, *toomuch, rate), msgbox::OKOnly);
+        return;
+    }
     if (!recorded) {
         msgbox::MsgBox(notrecorded, msgbox::OKOnly);
         return;

@@ -4,9 +4,13 @@
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "reports/aggregate.h"
 #include "reports/editsales.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace refund {
 
@@ -27,10 +31,12 @@ QString slashed(QString day) { return day.replace(u'-', u'/'); }
 
 } // namespace
 
-QString escapereason(const QString& reason)
+QString storedreason(const QString& reason)
 {
-    return textrules::escapeNewline(sales::elementtext(reason));
+    return textrules::storedName(textrules::escapeNewline(reason));
 }
+
+QString shownreason(const QString& reason) { return textrules::shownName(storedreason(reason)); }
 
 QString escapenote(const QString& note)
 {
@@ -126,6 +132,62 @@ money moneyof(double amount, double rate)
     return m;
 }
 
+std::array<sales::extratax, 3> extrataxesof(const money& m, double rate)
+{
+    std::array<sales::extratax, 3> extras = sales::extrataxesfromsettings();
+    sales::ticketrow row;
+    row.amount = textrules::plainNumber(-m.amount);
+    row.taxrate = textrules::plainNumber(rate);
+    sales::splitextrataxes(extras, {row}, mod::taxentry(mod::tax::main), -textrules::roundCents(m.tax));
+    return extras;
+}
+
+receiptbalance balanceof(const QStringList& filetexts, const QString& number)
+{
+    receiptbalance b;
+    for (const QString& text : filetexts) {
+        sales::forEachSaleRecord(text, [&](const sales::salerecord& r) {
+            if (r.receiptnumber() != number)
+                return;
+            // A total that reads as no amount is no money either way.
+            if (const std::optional<qint64> cents = reports::centsOf(r.totalwithtax()))
+                reports::addCents(*cents < 0 ? b.refunded : b.sold, *cents);
+        });
+    }
+    return b;
+}
+
+QStringList receiptfiles(const QString& day)
+{
+    return {textfile::dataPath(day + QStringLiteral(".txt")), textfile::dataPath(todaysalefile)};
+}
+
+namespace {
+
+qint64 centsof(double money) { return std::llround(textrules::roundCents(money) * 100); }
+
+}   // namespace
+
+bool exceeds(const money& m, const receiptbalance& b) { return centsof(m.total) > b.left(); }
+
+QString toomuchmessage(const QString& number, const receiptbalance& b, double rate)
+{
+    const qint64 left = std::max<qint64>(b.left(), 0);
+    QString text = QStringLiteral("Receipt ") + number + QStringLiteral(" has ") +
+                   textrules::format00(reports::centsToMoney(left)) +
+                   QStringLiteral(" left to refund, tax included");
+    // The most before tax whose total with tax still fits.
+    qint64 most = rate > -1 ? qint64(double(left) / (1 + rate)) : 0;
+    while (most > 0 && centsof(moneyof(reports::centsToMoney(most), rate).total) > left)
+        --most;
+    while (centsof(moneyof(reports::centsToMoney(most + 1), rate).total) <= left && most < left)
+        ++most;
+    if (most > 0)
+        text += QStringLiteral(" (at most ") + textrules::format00(reports::centsToMoney(most)) +
+                QStringLiteral(" before tax)");
+    return text + QStringLiteral(". This refund was not recorded.");
+}
+
 QStringList refundtail(QStringList tail, const QString& cashier, const QDate& today,
                        const QString& note)
 {
@@ -143,16 +205,14 @@ void clearrefundtail(QStringList& tail)
 }
 
 QString refundline(const QString& saledate, const QString& receiptnumber, const QString& reason,
-                   const QString& amounttext, const QString& kind, const money& m,
-                   const QStringList& tail)
+                   const QString& amounttext, const QString& kind, const money& m, const QStringList& tail,
+                   const std::array<sales::extratax, 3>& extras)
 {
     const QString total = textrules::plainNumber(m.total);
-    // The reason comes escaped for the window and its receipt; the record
-    // stores it as any name, so that it reads back as that text.
-    const QString elements = textrules::storedName(reason) + QStringLiteral(":-") + amounttext + u'#' + kind
-                             + QStringLiteral(":-") + total;
-    return sales::addonrecordline(saledate, receiptnumber, elements, u'-' + total,
-                                  u'-' + textrules::format00(m.tax), QStringLiteral("0.00"), tail);
+    const QString elements =
+        storedreason(reason) + QStringLiteral(":-") + amounttext + u'#' + kind + QStringLiteral(":-") + total;
+    return sales::refundrecordline(saledate, receiptnumber, elements, u'-' + total,
+                                   u'-' + textrules::format00(m.tax), QStringLiteral("0.00"), tail, extras);
 }
 
 QString receipttext(const receipt& r)

@@ -5,20 +5,29 @@
 // A refund line is a sale file line with negative money:
 //    0 the refund's date       1 the found receipt's number or a new one
 //    2 reason:-amount#Kind:-T  3 -T   4 -tax "0.00"   5 "0.00"
-//    6..26 the record tail (7 the cashier, 25 "mm/dd/yyyy:" and the note)
+//    6..25 the record tail (7 the cashier, 25 "mm/dd/yyyy:" and the note)
+//    26..31 the extra taxes' names and their shares of -tax, as a sale's
 // where T is amount + tax to cents, written as a plain number ("10.8").
+// Refund lines written before the extra taxes were split end at an empty
+// field 26.
+#include "order/salerecord.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
 #include <optional>
 
 namespace refund {
 
-// The reason as it is stored and printed: "," -> ".", "#" -> "!*!",
-// ":" -> "|" (a ":" would shift the amount for every reader), line breaks
-// -> "+NL+".
-QString escapereason(const QString& reason);
+// The reason as the refund line stores it, as any ticket row's name
+// (textrules::storedName): "," -> ".", "#" -> "!*!", ":" -> "|" (a ":"
+// would shift the amount for every reader), line breaks -> "+NL+".
+QString storedreason(const QString& reason);
+// The reason as the window and the refund receipt show it: what the line
+// reads back as (textrules::shownName), as the ticket shows a name.
+QString shownreason(const QString& reason);
 // The note: "," -> ".", "#" -> "*", line breaks -> "+NL+".
 QString escapenote(const QString& note);
 
@@ -64,6 +73,31 @@ struct money {
 };
 money moneyof(double amount, double rate);
 
+// The extra taxes of the settings with the refund's shares: its tax (-tax
+// to cents) split as a sale's line of -amount at `rate` would be
+// (sales::splitextrataxes); no share at a rate other than the main one.
+std::array<sales::extratax, 3> extrataxesof(const money& m, double rate);
+
+// What a receipt was sold for and what has been refunded against it, in
+// cents, over the sale files' texts: its sale lines (field 1 the number,
+// a total not below zero) and its refund lines (the same number, a total
+// below zero, negative here).
+struct receiptbalance {
+    qint64 sold = 0;
+    qint64 refunded = 0;
+    qint64 left() const { return sold + refunded; }
+};
+receiptbalance balanceof(const QStringList& filetexts, const QString& number);
+// The sale files a receipt of `day` ("mm-dd-yyyy") and the refunds
+// against it can be in: its day file and today's sale file (a day close
+// moves today's lines into the day file of their date).
+QStringList receiptfiles(const QString& day);
+// Whether a refund of total T takes more than the receipt has left.
+bool exceeds(const money& m, const receiptbalance& b);
+// What the window says when it refuses such a refund: what is left, with
+// tax and the most before tax that it still takes at `rate`.
+QString toomuchmessage(const QString& number, const receiptbalance& b, double rate);
+
 // The kind words of the two refund buttons.
 inline QString cashkind() { return QStringLiteral("Cash"); }
 inline QString creditkind() { return QStringLiteral("Credit"); }
@@ -76,17 +110,19 @@ QStringList refundtail(QStringList tail, const QString& cashier, const QDate& to
 // 26 empty, so no later line carries this refund's cashier or note.
 void clearrefundtail(QStringList& tail);
 
-// The refund line (without its line end). reason and note as escaped,
-// amounttext as shown.
+// The refund line (without its line end). reason as typed, note as
+// escaped, amounttext as shown, extras from extrataxesof.
 QString refundline(const QString& saledate, const QString& receiptnumber, const QString& reason,
-                   const QString& amounttext, const QString& kind, const money& m,
-                   const QStringList& tail);
+                   const QString& amounttext, const QString& kind, const money& m, const QStringList& tail,
+                   const std::array<sales::extratax, 3>& extras);
 
 // The refund receipt, lines joined by CR LF.
 struct receipt {
     QString business, address, city;
     QDateTime now;
-    QString dayentry, reason, amounttext, note, kind;
+    QString dayentry;
+    QString reason;   // as shown (shownreason)
+    QString amounttext, note, kind;
     money m;
 };
 QString receipttext(const receipt& r);

@@ -283,6 +283,45 @@ std::array<extratax, 3> extrataxesfromsettings()
     return t;
 }
 
+namespace {
+
+// Splits whole cents over shares in proportion to their weights (none below
+// 0, their sum above 0): each share is rounded down, and the cents that
+// leaves go one each to the shares that lost the most, the first of equals
+// first. The shares add up to `cents` exactly and have its sign.
+std::array<qint64, 3> splitcents(qint64 cents, const std::array<double, 3>& weights)
+{
+    std::array<qint64, 3> shares{};
+    double weightsum = 0;
+    for (double w : weights)
+        weightsum += w;
+    const qint64 whole = cents < 0 ? -cents : cents;
+    std::array<double, 3> rest{};
+    qint64 given = 0;
+    for (size_t k = 0; k < shares.size(); ++k) {
+        const double exact = double(whole) * weights[k] / weightsum;
+        // A share that is a whole number of cents but for binary noise
+        // (0.08 x 0.05 / 0.08) is that number.
+        shares[k] = qint64(std::floor(exact + 1e-7));
+        rest[k] = weights[k] > 0 ? exact - double(shares[k]) : -2;   // no cent for no weight
+        given += shares[k];
+    }
+    for (qint64 left = whole - given; left > 0; --left) {
+        size_t most = 0;
+        for (size_t k = 1; k < shares.size(); ++k)
+            if (rest[k] > rest[most])
+                most = k;
+        ++shares[most];
+        rest[most] = -1;   // one cent each before any gets a second
+    }
+    if (cents < 0)
+        for (qint64& s : shares)
+            s = -s;
+    return shares;
+}
+
+}   // namespace
+
 void splitextrataxes(std::array<extratax, 3>& taxes, const QList<ticketrow>& rows,
                      const QString& mainrate, double taxtotal)
 {
@@ -308,23 +347,27 @@ void splitextrataxes(std::array<extratax, 3>& taxes, const QList<ticketrow>& row
         }
     }
 
+    std::array<double, 3> rates{};
     double ratesum = 0;
-    int last = -1;
+    bool anyrate = false;
+    bool nonegative = true;
     for (size_t k = 0; k < taxes.size(); ++k) {
         extratax& t = taxes[k];
-        const double rate = t.applies() ? textrules::toNumber(t.rate).value_or(0.0) : 0.0;
-        t.amount = anymain ? roundCents(net * rate) : 0.0;
-        ratesum += rate;
-        if (rate != 0) last = int(k);
+        rates[k] = t.applies() ? textrules::toNumber(t.rate).value_or(0.0) : 0.0;
+        t.amount = anymain ? roundCents(net * rates[k]) : 0.0;
+        ratesum += rates[k];
+        anyrate = anyrate || rates[k] != 0;
+        nonegative = nonegative && rates[k] >= 0;
     }
-    if (!anymain || last < 0 || !same(ratesum, *main)) return;
+    if (!anymain || !anyrate || !nonegative || !same(ratesum, *main))
+        return;
 
-    // The main rate is the extra taxes together: they split what was
-    // charged, and the last one takes what rounding each left over.
-    double before = 0;
-    for (int k = 0; k < last; ++k) before += taxes[size_t(k)].amount;
-    taxes[size_t(last)].amount =
-        roundCents(roundCents(roundCents(taxtotal) - othertax) - before);
+    // The main rate is the extra taxes together: they split exactly what
+    // those rows were charged, in proportion to their rates.
+    const double charged = roundCents(roundCents(taxtotal) - othertax);
+    const std::array<qint64, 3> shares = splitcents(std::llround(charged * 100), rates);
+    for (size_t k = 0; k < taxes.size(); ++k)
+        taxes[k].amount = double(shares[k]) / 100.0;
 }
 
 QString partpaymenttext(const QString& kind, double tendered)
@@ -393,6 +436,32 @@ void addField(QString& out, const QString& value)
     out += textrules::escapeComma(value);
 }
 
+// Fields 26 to 31: each extra tax's name, and its amount when it applies.
+void addExtraTaxFields(QString& out, const std::array<extratax, 3>& taxes)
+{
+    for (const extratax& t : taxes) {
+        addField(out, t.name);
+        addField(out, t.applies() ? textrules::plainNumber(t.amount) : QString());
+    }
+}
+
+// Fields 0 to `lastfield` of a line that takes fields 6 on from the tail.
+QString tailedline(const QString& saledate, const QString& receiptnumber, const QString& ticketelements,
+                   const QString& totalwithtax, const QString& taxtotal, const QString& changedue,
+                   const QStringList& tail, int lastfield)
+{
+    QString out = textrules::escapeComma(saledate);
+    addField(out, receiptnumber);
+    out += u',';
+    out += ticketelements;
+    addField(out, totalwithtax);
+    addField(out, taxtotal);
+    addField(out, changedue);
+    for (int f = 6; f <= lastfield; ++f)
+        addField(out, tailField(tail, f));
+    return out;
+}
+
 } // namespace
 
 QString salerecordtext(const completedsale& sale)
@@ -414,10 +483,7 @@ QString salerecordtext(const completedsale& sale)
     addField(out, sale.customername);                          // 12
     addField(out, sale.customerpoints);                        // 13
     for (int f = 14; f <= 25; ++f) addField(out, tailField(sale.tail, f));
-    for (const extratax& t : sale.extrataxes) {                // 26..31
-        addField(out, t.name);
-        addField(out, t.applies() ? textrules::plainNumber(t.amount) : QString());
-    }
+    addExtraTaxFields(out, sale.extrataxes);   // 26..31
     return textrules::escapeNewline(out);
 }
 
@@ -433,14 +499,17 @@ QString addonrecordline(const QString& saledate, const QString& receiptnumber,
                         const QString& taxtotal, const QString& changedue,
                         const QStringList& tail)
 {
-    QString out = textrules::escapeComma(saledate);
-    addField(out, receiptnumber);
-    out += u',';
-    out += ticketelements;
-    addField(out, totalwithtax);
-    addField(out, taxtotal);
-    addField(out, changedue);
-    for (int f = 6; f <= 26; ++f) addField(out, tailField(tail, f));
+    return textrules::escapeNewline(
+        tailedline(saledate, receiptnumber, ticketelements, totalwithtax, taxtotal, changedue, tail, 26));
+}
+
+QString refundrecordline(const QString& saledate, const QString& receiptnumber, const QString& ticketelements,
+                         const QString& totalwithtax, const QString& taxtotal, const QString& changedue,
+                         const QStringList& tail, const std::array<extratax, 3>& extrataxes)
+{
+    QString out =
+        tailedline(saledate, receiptnumber, ticketelements, totalwithtax, taxtotal, changedue, tail, 25);
+    addExtraTaxFields(out, extrataxes);
     return textrules::escapeNewline(out);
 }
 

@@ -20,7 +20,8 @@
 //   21..24             empty
 //   25                 empty (a refund line carries its date and note)
 //   26/27 28/29 30/31  the three extra taxes: name, amount (plain number)
-// Refund lines and held-order add-on lines carry only fields 0..26.
+// Held-order add-on lines, and refund lines written before refunds carried
+// their extra taxes, have only fields 0..26.
 //
 // Field 2 is, with nothing between the parts:
 //   Kind:0.00~ ...       zero or more part payments ("Cash" or "Credit")
@@ -46,7 +47,7 @@ class QDateTime;
 namespace sales {
 
 constexpr int salefieldcount = 32;    // a sale's line
-constexpr int addonfieldcount = 27;   // a refund line or a held-order add-on line
+constexpr int addonfieldcount = 27;   // a held-order add-on line or an older refund line
 // The ticket rule row: 27 hyphens.
 inline constexpr QStringView rulerow = u"---------------------------";
 
@@ -124,8 +125,8 @@ class salerecord {
 public:
     salerecord() = default;
 
-    // Number of ","-fields of the line: 32 for a sale, 27 for a refund or an
-    // add-on line, anything for a damaged line; 0 for an empty line.
+    // Number of ","-fields of the line: 32 for a sale or a refund, 27 for an
+    // add-on line or an older refund line, anything for a damaged line; 0 for an empty line.
     int fieldcount = 0;
     // Field i as written; empty for a field the line lacks. Fields beyond
     // the 32nd are not kept.
@@ -241,14 +242,16 @@ struct extratax {
 // The three extra taxes of the settings (names and rates in mod::taxsettings),
 // their amounts 0.
 std::array<extratax, 3> extrataxesfromsettings();
-// Fills in each extra tax's amount for a sale: its rate (empty or not a
-// number: 0) times the net amount of the rows taxed at the main rate,
-// rounded to cents. Rows without tax, rows at a rate of their own and the
-// tender's own rows carry no extra tax. While the main rate is the sum of
-// the extra rates, the extra taxes split the tax those rows were charged
-// (the sale's tax less what the other taxed rows took, each row's tax to
-// cents): the last extra tax with a rate takes the rounding rest, so the
-// amounts add up to it.
+// Fills in each extra tax's amount for a sale or a refund: its rate (empty
+// or not a number: 0) times the net amount of the rows taxed at the main
+// rate, rounded to cents. Rows without tax, rows at a rate of their own and
+// the tender's own rows carry no extra tax. While the main rate is the sum
+// of the extra rates (none below 0), the extra taxes split the tax those
+// rows were charged (the sale's tax less what the other taxed rows took,
+// each row's tax to cents) in proportion to their rates: each share is
+// rounded down to cents and the cents left go to the shares that lost the
+// most. The amounts then add up to that tax exactly, and each has its sign
+// or is 0 (a refund's negative tax splits as the same sale's, negated).
 void splitextrataxes(std::array<extratax, 3>& taxes, const QList<ticketrow>& rows,
                      const QString& mainrate, double taxtotal);
 
@@ -286,7 +289,7 @@ QString salerecordtext(const completedsale& sale);
 // The whole line (fields 0 to 31), without its CR LF.
 QString salerecordline(const completedsale& sale);
 
-// A refund or held-order add-on line: fields 0..5 as given, then the 21
+// A held-order add-on line: fields 0..5 as given, then the 21
 // tail fields 6..26 (27 fields). Field 2 is written as given (its writer
 // escapes its own text); line breaks become "+NL+" and "," inside the
 // other fields ".".
@@ -294,6 +297,13 @@ QString addonrecordline(const QString& saledate, const QString& receiptnumber,
                         const QString& ticketelements, const QString& totalwithtax,
                         const QString& taxtotal, const QString& changedue,
                         const QStringList& tail);
+// A refund line as refunds write it now: fields 0..25 as addonrecordline
+// writes them, then the three extra taxes in fields 26..31 as a sale
+// writes them (32 fields), so the reports' split taxes take the refund's
+// share off. Refund lines of 27 fields from before read as they always did.
+QString refundrecordline(const QString& saledate, const QString& receiptnumber, const QString& ticketelements,
+                         const QString& totalwithtax, const QString& taxtotal, const QString& changedue,
+                         const QStringList& tail, const std::array<extratax, 3>& extrataxes);
 
 // Text escape of one value inside a ticket element: "," -> ".",
 // "#" -> "!*!", ":" -> "|".

@@ -86,7 +86,7 @@ protected:
                        const QString& total, const QString& tax)
     {
         return date + "," + number + "," + elements + "," + total + "," + tax +
-               ",0.00,,!default,,,,,,,,,,,,,,,,,,11/14/2015:,";
+               ",0.00,,!default,,,,,,,,,,,,,,,,,,11/14/2015:,,,,,,";
     }
 
     const PrintJob* lastJob() const
@@ -174,7 +174,7 @@ TEST_F(RefundTest, CashAndCardRefundsOfTenDollarsIntoToday)
     }
 }
 
-TEST_F(RefundTest, ReasonAndNoteAreEscapedInTheirBoxesAndTheLineAfterASale)
+TEST_F(RefundTest, ReasonShowsAsItReadsBackNoteEscapedTheLineAfterASale)
 {
     mainform& s = screen();
     typePrice(s, "450");
@@ -189,13 +189,25 @@ TEST_F(RefundTest, ReasonAndNoteAreEscapedInTheirBoxesAndTheLineAfterASale)
     type(r.Combo1->lineEdit(), "x,y#z");
     amount(r, "500");
     r.Command2->press();
-    EXPECT_EQ(r.txtreason->Text(), "A.B!*!C|D~E");
+    // The window and its receipt show the reason as the line reads back
+    // (commas as points); the line stores it escaped.
+    EXPECT_EQ(r.txtreason->Text(), "A.B#C:D~E");
     EXPECT_EQ(r.Combo1->Text(), "x.y*z");
     const QString line = saleLines().last();
     EXPECT_EQ(line,
               "11/14/2015,11142015103500,A.B!*!C|D~E:-5.00#Credit:-5.4,-5.4,-0.40,0.00,1,!default,,,,,,,"
-              ",,,0,0,0,0,,,,,11/14/2015:x.y*z,");
+              ",,,0,0,0,0,,,,,11/14/2015:x.y*z,,,,,,");
     const QStringList receipt = crlfLines(r.Text2->Text());
+    EXPECT_EQ(receipt[7], "Refund Reason: A.B#C:D~E");
+    ASSERT_NE(lastJob(), nullptr);
+    EXPECT_EQ(lastJob()->lines()[7], "Refund Reason: A.B#C:D~E");
+
+    // "Refund More" keeps the reason shown, and it is stored the same again.
+    r.Command25->press();
+    amount(r, "100");
+    r.Command37->press();
+    EXPECT_EQ(r.txtreason->Text(), "A.B#C:D~E");
+    EXPECT_TRUE(saleLines().last().contains(",A.B!*!C|D~E:-1.00#Cash:"));
     EXPECT_EQ(receipt[10], "Refunded Tax: 0.4");
     EXPECT_EQ(receipt[12], "Total Refunded: 5.40");
     const sales::salerecord rec = sales::parsesalerecord(line);
@@ -243,6 +255,40 @@ TEST_F(RefundTest, TheDailyReportReadsTheRefundBack)
         EXPECT_TRUE(detailed.contains(QString::fromLatin1(shown))) << shown;
     for (const QString& row : detailed)
         EXPECT_FALSE(row.startsWith("Strt Inv")) << row.toStdString();
+}
+
+// Two extra taxes that make up the main rate: a sale of 36.67 and a
+// refund of 7.77 leave split lines that add up to the day's tax.
+TEST_F(RefundTest, TheDaysSplitTaxesAddUpWithARefund)
+{
+    settings([] {
+        mod::taxsettings[mod::tax::main] = "0.075";
+        mod::taxsettings[mod::tax::extraname(0)] = "HST, prov";
+        mod::taxsettings[mod::tax::extrarate(0)] = "0.06";
+        mod::taxsettings[mod::tax::extraname(1)] = "Levy, city";
+        mod::taxsettings[mod::tax::extrarate(1)] = "0.015";
+    });
+    mainform& s = screen();
+    typePrice(s, "3667");
+    s.txtprice->typeKey(13);
+    s.cmdcash->press();
+    refundfrm& r = open();
+    amount(r, "777");
+    r.Command2->press();
+    r.Command26->press();
+    ASSERT_EQ(saleLines().size(), 2);
+    const sales::salerecord refund = sales::parsesalerecord(saleLines().last());
+    EXPECT_EQ(refund.taxtotal(), u"-0.58");
+    EXPECT_EQ(refund.extrataxname(1), u"HST. prov");
+    EXPECT_EQ(refund.extrataxamount(1), u"-0.46");
+    EXPECT_EQ(refund.extrataxname(2), u"Levy. city");
+    EXPECT_EQ(refund.extrataxamount(2), u"-0.12");
+
+    mod::askpasswordflag = "0";
+    screen().Command1->press();
+    const QStringList summary = form<onedayreport>().txtreport1->Text().split(u'\n');
+    for (const char* shown : {"HST, prov\t1.74", "Levy, city\t0.43", "Total Tax:\t2.17"})
+        EXPECT_TRUE(summary.contains(QString::fromLatin1(shown))) << shown;
 }
 
 TEST_F(RefundTest, TheReceiptShowsTheBusinessLinesWithTheirCommas)
@@ -306,6 +352,81 @@ TEST_F(RefundTest, AFoundReceiptsDayTakesTheRefundsUntilAnotherSearch)
     r.Command37->press();
     EXPECT_EQ(lines("11-10-2015.txt").size(), 4);
     EXPECT_EQ(readData("mytodaydata.txt"), "\r\n");
+}
+
+// A refund against a found receipt takes at most what the receipt has
+// left: its total less the refunds already recorded against it, in its
+// day file and in today's sale file. Other refunds are not limited.
+TEST_F(RefundTest, ARefundAgainstAReceiptStaysWithinIt)
+{
+    writeData("data_dates.txt", "11-10-2015\r\n");
+    writeData("11-10-2015.txt", teaSale + "\r\n");   // 7.00
+    refundfrm& r = open();
+    const auto find = [&] {
+        r.Command25->press();   // Refund More, when the receipt shows
+        r.Text3->typeText("11102015093000");
+        r.Command28->press();
+        ASSERT_FALSE(r.Text3->isEnabled());
+    };
+    find();
+
+    // 10.00 and 6.49 come to more than 7.00 with their tax: refused, kept.
+    for (const char* typed : {"1000", "649"}) {
+        SCOPED_TRACE(typed);
+        msgbox::clearShown();
+        r.Command4->press();
+        amount(r, typed);
+        r.Command37->press();
+        EXPECT_EQ(messages(), QStringList{"Receipt 11102015093000 has 7.00 left to refund, tax included "
+                                          "(at most 6.48 before tax). This refund was not recorded."});
+        EXPECT_EQ(lines("11-10-2015.txt").size(), 1);
+        EXPECT_TRUE(printerCapture->jobs().isEmpty());
+        EXPECT_FALSE(ctl::visible(r.Text2));
+        EXPECT_EQ(mod::recordtail[7 - 6], "");
+    }
+
+    // A refund of 1.00 (1.08) recorded against it in today's file before,
+    // then 3.00 (3.24) and 2.48 (2.68): together 7.00, all taken.
+    writeData("mytodaydata.txt",
+              "\r\n" +
+                  refundLine("11/14/2015", "11102015093000", "Defect:-1.00#Cash:-1.08", "-1.08", "-0.08")
+                      .toLatin1() +
+                  "\r\n");
+    msgbox::clearShown();
+    r.Command4->press();
+    amount(r, "300");
+    r.Command37->press();
+    find();
+    msgbox::clearShown();
+    amount(r, "249");   // 2.69
+    r.Command2->press();
+    EXPECT_EQ(messages(), QStringList{"Receipt 11102015093000 has 2.68 left to refund, tax included "
+                                      "(at most 2.48 before tax). This refund was not recorded."});
+    r.Command4->press();
+    amount(r, "248");
+    r.Command2->press();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(lines("11-10-2015.txt").size(), 3);
+    EXPECT_EQ(printerCapture->jobs().size(), 2);
+
+    // Nothing more against it, whatever day it is booked into.
+    find();
+    msgbox::clearShown();
+    amount(r, "1");
+    r.Command37->press();
+    EXPECT_EQ(messages(), QStringList{"Receipt 11102015093000 has 0.00 left to refund, tax included. "
+                                      "This refund was not recorded."});
+    EXPECT_EQ(lines("11-10-2015.txt").size(), 3);
+
+    // A refund not against the receipt stays as it was: any amount.
+    r.Command1->press();
+    refundfrm& again = open();
+    again.List1->setListIndex(1);
+    amount(again, "50000");
+    again.Command37->press();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(lines("11-10-2015.txt").size(), 4);
+    EXPECT_EQ(lines("11-10-2015.txt").last().section(',', 3, 3), "-540");
 }
 
 TEST_F(RefundTest, NumbersThatNameNoFileFallBackToTheList)

@@ -183,7 +183,8 @@ TEST_F(SaleRecordTest, ExtraTaxesAndCustomerFields)
 
 // Each extra tax is its rate times the net of the rows taxed at the main
 // rate, to cents; while the main rate is their sum they split the tax
-// those rows were charged, the last one taking the rounding rest.
+// those rows were charged in proportion to their rates, each share rounded
+// down and the cents left to the largest rests.
 TEST_F(SaleRecordTest, ExtraTaxesSplitTheTaxOfTheMainRateRows)
 {
     struct Case {
@@ -203,16 +204,45 @@ TEST_F(SaleRecordTest, ExtraTaxesSplitTheTaxOfTheMainRateRows)
     const std::array<const char*, 6> gstpst{"GST", "0.05", "PST", "0.03", "", ""};
     const Case cases[] = {
         {"tax-free item and two taxed", {pop, soups}, "0.08", 0.72, gstpst, {"0.45", "0.27", ""}},
-        {"the tender's rows carry none", {pop, soups, cashier, gratuity}, "0.08", 0.72, gstpst,
+        {"the tender's rows carry none",
+         {pop, soups, cashier, gratuity},
+         "0.08",
+         0.72,
+         gstpst,
          {"0.45", "0.27", ""}},
-        // Each row's tax is 0.08 to cents; 2.12 x 0.05 and x 0.03 round up.
-        {"the last takes the rounding rest", {roll, roll}, "0.08", 0.16, gstpst, {"0.11", "0.05", ""}},
-        {"a row at its own rate carries none", {soups, wine}, "0.08", 1.22, gstpst,
-         {"0.45", "0.27", ""}},
-        {"main rate not their sum: each on its own", {roll, roll}, "0.08", 0.16,
-         {"City", "0.1", "", "", "", ""}, {"0.21", "", ""}},
-        {"three, a name without a rate between", {roll, roll}, "0.08", 0.16,
-         {"A", "0.05", "Note", "", "B", "0.03"}, {"0.11", "0", "0.05"}},
+        // Each row's tax is 0.08 to cents; 2.12 x 0.05 and x 0.03 would round up to 0.17.
+        {"the tax charged is split, not the net", {roll, roll}, "0.08", 0.16, gstpst, {"0.1", "0.06", ""}},
+        {"a cent left goes to the largest rest",
+         {{{"Tape", "1.52", "1", "", "0.075", "0.00"}, ""}},
+         "0.075",
+         0.11,
+         {"State", "0.0625", "County", "0.01", "City", "0.0025"},
+         {"0.09", "0.02", "0"}},
+        {"no share below 0 when the tax is 0",
+         {{{"Gum", "0.06", "1", "", "0.08", "0.00"}, ""}, {{"Gum", "0.06", "1", "", "0.08", "0.00"}, ""}},
+         "0.08",
+         0,
+         gstpst,
+         {"0", "0", ""}},
+        {"a negative tax splits as the positive, negated",
+         {{{"Tape", "-1.52", "-1", "", "0.075", "0.00"}, ""}},
+         "0.075",
+         -0.11,
+         {"State", "0.0625", "County", "0.01", "City", "0.0025"},
+         {"-0.09", "-0.02", "0"}},
+        {"a row at its own rate carries none", {soups, wine}, "0.08", 1.22, gstpst, {"0.45", "0.27", ""}},
+        {"main rate not their sum: each on its own",
+         {roll, roll},
+         "0.08",
+         0.16,
+         {"City", "0.1", "", "", "", ""},
+         {"0.21", "", ""}},
+        {"three, a name without a rate between",
+         {roll, roll},
+         "0.08",
+         0.16,
+         {"A", "0.05", "Note", "", "B", "0.03"},
+         {"0.1", "0", "0.06"}},
         {"no row at the main rate", {pop, wine}, "0.08", 0.5, gstpst, {"0", "0", ""}},
         {"main rate 0: untaxed rows are no main-rate rows", {pop}, "0", 0, gstpst, {"0", "0", ""}},
     };
@@ -231,6 +261,45 @@ TEST_F(SaleRecordTest, ExtraTaxesSplitTheTaxOfTheMainRateRows)
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(r.extrataxamount(n).toString(), QString::fromLatin1(c.amounts[size_t(n - 1)]))
                 << "extra tax " << n;
+    }
+}
+
+// Small tickets at small rates: whatever the rounding, the shares add up
+// to the tax of the main-rate rows and none is below 0.
+TEST_F(SaleRecordTest, ExtraTaxSharesAddUpAndNoneIsNegative)
+{
+    struct Rates {
+        const char* main;
+        std::array<const char*, 3> extra;
+    } ratesets[] = {
+        {"0.075", {"0.0625", "0.01", "0.0025"}},
+        {"0.08", {"0.05", "0.03", ""}},
+        {"0.0825", {"0.0625", "0.0125", "0.0075"}},
+        {"0.13", {"0.05", "0.08", ""}},
+    };
+    for (const Rates& set : ratesets) {
+        SCOPED_TRACE(set.main);
+        for (int cents = 1; cents <= 200; ++cents) {
+            for (int lines = 1; lines <= 3; ++lines) {
+                QList<ticketrow> rows;
+                double tax = 0;
+                for (int i = 0; i < lines; ++i) {
+                    const QString amount = textrules::format00((cents + 37 * i % 101) / 100.0);
+                    rows.append({{"Item", amount, "1", "", set.main, "0.00"}, ""});
+                    tax += textrules::roundCents(amount.toDouble() * QString(set.main).toDouble());
+                }
+                std::array<extratax, 3> taxes;
+                for (size_t k = 0; k < 3; ++k)
+                    taxes[k] = {QStringLiteral("T%1").arg(k), set.extra[k]};
+                splitextrataxes(taxes, rows, set.main, textrules::roundCents(tax));
+                qint64 sum = 0;
+                for (const extratax& t : taxes) {
+                    EXPECT_GE(t.amount, 0) << cents << " x " << lines;
+                    sum += std::llround(t.amount * 100);
+                }
+                ASSERT_EQ(sum, std::llround(tax * 100)) << cents << " x " << lines;
+            }
+        }
     }
 }
 

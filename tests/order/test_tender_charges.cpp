@@ -144,7 +144,8 @@ TYPED_TEST(TenderCharges, GratuityIsChargedOncePerTicket)
 
 // GST 0.05 and PST 0.03 make the main rate 0.08. A tax-free 1.00 item
 // carries none of them; the two taxed lines' 0.72 is split 0.45 + 0.27.
-// Two 1.06 lines are taxed 0.08 each: 0.11 GST leaves PST 0.05. The day's
+// Two 1.06 lines are taxed 0.08 each: their 0.16 splits 0.10 + 0.06 by
+// the rates (GST alone would round to 0.11, PST to 0.06). The day's
 // split lines add up to its tax. The tax name stays as typed through the
 // sales and the settings saves they make.
 TYPED_TEST(TenderCharges, ExtraTaxesSplitTheTaxTaken)
@@ -177,12 +178,12 @@ TYPED_TEST(TenderCharges, ExtraTaxesSplitTheTaxTaken)
              this->press(s, "cmdsideorder(3)");
          },
          "0.72", "0.45", "0.27"},
-        {"the last takes the rounding rest",
+        {"the tax charged is split, not the net",
          [this](OrderScreen& s) {
              this->enter(s, "106");
              this->enter(s, "106");
          },
-         "0.16", "0.11", "0.05"},
+         "0.16", "0.1", "0.06"},
     };
     for (const auto& sale : tickets) {
         SCOPED_TRACE(sale.name);
@@ -198,16 +199,16 @@ TYPED_TEST(TenderCharges, ExtraTaxesSplitTheTaxTaken)
         EXPECT_EQ(r.extrataxname(2), u"PST");
         EXPECT_EQ(r.extrataxamount(2).toString(), QString::fromLatin1(sale.pst));
         const QStringList body = this->receipt(s);
-        EXPECT_TRUE(body.contains(pad("GST. fed", QString::fromLatin1(sale.gst))))
+        EXPECT_TRUE(body.contains(pad("GST. fed", textrules::format00(QString(sale.gst).toDouble()))))
             << body.join('\n').toStdString();
-        EXPECT_TRUE(body.contains(pad("PST", QString::fromLatin1(sale.pst))));
+        EXPECT_TRUE(body.contains(pad("PST", textrules::format00(QString(sale.pst).toDouble()))));
         EXPECT_TRUE(body.contains(pad("Tot Tax:", QString::fromLatin1(sale.tax))));
     }
     EXPECT_EQ(mod::menuitemstock[33], "18") << "the tender saved the settings";
 
     const QStringList report = this->dailyreport(s);
-    EXPECT_TRUE(report.contains("GST, fed\t0.56")) << report.join('\n').toStdString();
-    EXPECT_TRUE(report.contains("PST\t0.32"));
+    EXPECT_TRUE(report.contains("GST, fed\t0.55")) << report.join('\n').toStdString();
+    EXPECT_TRUE(report.contains("PST\t0.33"));
     EXPECT_TRUE(report.contains("Total Tax:\t0.88"));
 
     // The editor reads the settings file afresh and shows the name as

@@ -325,10 +325,10 @@ TEST(DayAggregation, EscapedNamesAreItemsWithTheirMoneyInEveryReport)
     s.paymentkind = "Cash";
     s.amountdue = s.totalwithtax = "14.50";
     s.changedue = "0.00";
-    const QString day = sales::salerecordline(s) + "\r\n"
-                        + refund::refundline("1/1/2015", "01012015110000", refund::escapereason("A,B#C"),
-                                             "2.00", refund::cashkind(), refund::moneyof(2, 0), {})
-                        + "\r\n";
+    const QString day = sales::salerecordline(s) + "\r\n" +
+                        refund::refundline("1/1/2015", "01012015110000", "A,B#C", "2.00", refund::cashkind(),
+                                           refund::moneyof(2, 0), {}, {}) +
+                        "\r\n";
     const Aggregate a = Aggregate::of(day);
     ASSERT_EQ(a.users.size(), 1);
     EXPECT_EQ(a.users[0].name, "!default");

@@ -1,9 +1,12 @@
 // The sales history: the period lists of the closed days, the figures of a
 // closed day, a month and a year, and their five report texts.
-#include "reports/aggregate.h"
-#include "reports/historyreport.h"
+#include "adjust/refundrules.h"
+#include "core/moduletables.h"
 #include "order/receipttext.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
+#include "reports/aggregate.h"
+#include "reports/historyreport.h"
 #include "support/rulesfixture.h"
 
 #include <QDir>
@@ -444,6 +447,74 @@ TEST_F(HistoryFiles, TheYear)
     EXPECT_TRUE(t.Text5.contains("\r\nSale tax:  \t2.45\r\nCash Sale:"));
     EXPECT_TRUE(t.Text3.contains("\r\n!Bob\t[39.45]\r\n"));
     EXPECT_TRUE(t.Text3.contains("Yearly Report: \t2015\r\n"));
+}
+
+// Sales and refunds, written as the register writes them with two extra
+// taxes that make up the main rate: the month's and the year's split
+// lines add up to their tax. A refund line of 27 fields from before takes
+// its tax off the tax alone, as it always did.
+TEST_F(RulesTest, SplitTaxesAddUpOverSalesAndRefundsInThePeriodReports)
+{
+    mod::taxsettings = QStringList(mod::tax::extrarate(2) + 1);
+    mod::taxsettings[mod::tax::main] = "0.075";
+    mod::taxsettings[mod::tax::extraname(0)] = "HST, prov";
+    mod::taxsettings[mod::tax::extrarate(0)] = "0.06";
+    mod::taxsettings[mod::tax::extraname(1)] = "Levy, city";
+    mod::taxsettings[mod::tax::extrarate(1)] = "0.015";
+    const auto sale = [](const QString& date, const QString& number, const QString& net) {
+        sales::completedsale s;
+        s.saledate = date;
+        s.receiptnumber = number;
+        const sales::ticketrow row{{"Soup", net, "1", "", "0.075", "0.00"}, ""};
+        s.rows = {row};
+        s.taxtotal = textrules::roundCents(net.toDouble() * 0.075);
+        s.paymentkind = "Cash";
+        s.amountdue = s.totalwithtax = textrules::format00(net.toDouble() + s.taxtotal);
+        s.changedue = "0.00";
+        s.extrataxes = sales::extrataxesfromsettings();
+        sales::splitextrataxes(s.extrataxes, s.rows, "0.075", s.taxtotal);
+        return sales::salerecordline(s) + "\r\n";
+    };
+    const auto refunded = [](const QString& date, const QString& number, double amount, const QString& kind) {
+        const refund::money m = refund::moneyof(amount, 0.075);
+        return refund::refundline(date, number, "Defect", textrules::format00(amount), kind, m,
+                                  QStringList(mod::recordtailcount), refund::extrataxesof(m, 0.075)) +
+               "\r\n";
+    };
+    writeData("data_dates.txt", "11-02-2015\r\n11-03-2015\r\n");
+    writeData("11-02-2015.txt",
+              (sale("11/2/2015", "11022015100000", "36.67") + sale("11/2/2015", "11022015100100", "1.52") +
+               refunded("11/2/2015", "11022015100000", 7.77, refund::cashkind()))
+                  .toLatin1());
+    writeData("11-03-2015.txt", (sale("11/3/2015", "11032015100000", "13.19") +
+                                 refunded("11/3/2015", "11032015100000", 1.01, refund::creditkind()))
+                                    .toLatin1());
+    writeData("mytodaydata.txt", "\r\n");
+
+    ReportInputs in = inputs();
+    in.extrataxnames = {"HST, prov", "Levy, city", ""};
+    // 2.75 + 0.11 - 0.58 + 0.99 - 0.08 = 3.19
+    for (const auto& [selected, period] :
+         {std::pair{QString("11/2015"), Period::month}, {QString("2015"), Period::year}}) {
+        SCOPED_TRACE(selected.toStdString());
+        const Aggregate a = history::periodfigures(selected, period, QDate(2015, 11, 20));
+        EXPECT_EQ(a.taxcents, 319);
+        EXPECT_EQ(a.extracents[0] + a.extracents[1] + a.extracents[2], a.taxcents);
+        const QString shown = history::periodtexts(a, in, period, selected).Text4;
+        EXPECT_TRUE(
+            shown.contains(QString("HST, prov\t%1\r\nLevy, city\t%2\r\n")
+                               .arg(textrules::format00(a.extratax(1)), textrules::format00(a.extratax(2)))));
+        EXPECT_TRUE(shown.contains("\t3.19\r\n"));
+    }
+
+    // An old refund line takes 0.50 off the tax and nothing off the split.
+    writeData("11-03-2015.txt",
+              readData("11-03-2015.txt") +
+                  "11/3/2015,11032015110000,Defect:-6.67#Cash:-7.17,-7.17,-0.50,0.00,,!Ann,,,,,,,"
+                  ",,,,,,,,,,,11/03/2015:,\r\n");
+    const Aggregate a = history::periodfigures("11/2015", Period::month, QDate(2015, 11, 20));
+    EXPECT_EQ(a.taxcents, 269);
+    EXPECT_EQ(a.extracents[0] + a.extracents[1] + a.extracents[2], 319);
 }
 
 TEST_F(HistoryFiles, MissingFilesAreNamedAndNoneIsCreated)
