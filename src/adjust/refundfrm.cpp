@@ -307,7 +307,9 @@ void refundfrm::refund(const QString& kind)
     std::optional<refund::receiptbalance> toomuch;
     if (!target.path.isEmpty()) {
         const datalock::Hold lock;
-        bool read = true;
+        // A day close stopped half-way and not yet put right leaves the
+        // day files in between: neither look at them nor add to them.
+        bool read = lock.ready();
         refund::receiptbalance balance;
         if (againstreceipt) {
             QStringList texts;
