@@ -243,19 +243,30 @@ void OrderScreen::addLineFromEntryBoxes()
     const QString slot = mod::currentitemindex >= 0 ? plainNumber(mod::currentitemindex) : QString();
     const sales::TicketLine line = {txtitemname->Text(), money.amount,  money.quantity, slot,
                                     money.taxrate,       money.discount};
+    // The line keeps how it was rung, so that a quantity key rings it
+    // again from its own price and percent, never from rounded amounts.
+    const entryrules::LineRing ring = {txtprice->Text(), txtdiscount->Text()};
     const int selected = selectedTicketLine();
     if (selected < 0) {
         appendTicketLine(line);
+        setTicketRing(ticketLineCount() - 1, ring);
     } else {
         QList<sales::TicketLine> lines = ticketLines();
+        QList<std::optional<entryrules::LineRing>> rings;
+        for (int r = 0; r < lines.size(); ++r)
+            rings.append(ticketRing(r));
         for (sales::TicketLine& l : lines)
             l.taxrate = plainNumber(leadingNumber(l.taxrate));
         const int n = int(lines.size());
         const bool several = leadingNumber(money.quantity) > 1;
-        lines.insert((selected == 0 && several) ? 0 : std::min(selected + 1, n), line);
+        const int at = (selected == 0 && several) ? 0 : std::min(selected + 1, n);
+        lines.insert(at, line);
+        rings.insert(at, ring);
         clearTicket();
-        for (const sales::TicketLine& l : lines)
-            appendTicketLine(l);
+        for (int r = 0; r < lines.size(); ++r) {
+            appendTicketLine(lines[r]);
+            setTicketRing(r, rings[r]);
+        }
     }
 
     // The slot was handed in for this line only: a typed price that follows
@@ -476,6 +487,23 @@ void OrderScreen::removeTicketLine(int row)
     for (ListBox* l :
          {List1.get(), List3.get(), lstqt.get(), lstkeepQT.get(), lsttaxholder.get(), lstdiscount.get()})
         l->RemoveItem(row);
+}
+
+// The ring rides on the row of the quantity list, the column it goes with.
+std::optional<entryrules::LineRing> OrderScreen::ticketRing(int row)
+{
+    const QListWidgetItem* it = lstqt->item(row);
+    const QStringList ring = it ? it->data(Qt::UserRole).toStringList() : QStringList();
+    if (ring.size() != 2)
+        return std::nullopt;
+    return entryrules::LineRing{ring[0], ring[1]};
+}
+
+void OrderScreen::setTicketRing(int row, const std::optional<entryrules::LineRing>& ring)
+{
+    if (QListWidgetItem* it = lstqt->item(row))
+        it->setData(Qt::UserRole,
+                    ring ? QVariant(QStringList{ring->price, ring->discount}) : QVariant());
 }
 
 void OrderScreen::clearTicket()
