@@ -4,11 +4,15 @@
 // the quick amounts and "Online Paid" make of a payment.
 #include "adjust/frmtipgiven2.h"
 #include "app/alertbigbox.h"
+#include "platform/textrules.h"
 #include "support/orderfixture.h"
 #include "reports/frmeditsales.h"
+#include "reports/aggregate.h"
+#include "reports/dailyreport.h"
 #include "reports/onedayreport.h"
 #include "settings/extraitems.h"
 #include "settings/grocerryandrestaredit.h"
+#include "staff/frmemploeselctor.h"
 #include "staff/frmlogin.h"
 #include "tables/frmcarryorout.h"
 
@@ -170,6 +174,63 @@ TYPED_TEST(Tender, TipDialogSplitsTheTipBeforeThePayment)
     EXPECT_TRUE(elements.contains("Bob[tip]:6.00:")) << elements.toStdString();
     EXPECT_TRUE(elements.endsWith("#Cash:63.50")) << elements.toStdString();
     EXPECT_FALSE(mod::tipsettled) << "the next ticket is asked again";
+}
+
+// The guest's tip over three servers' lines, each picked as its line is
+// rung: the shares in the record add up to the tip typed, whatever the
+// rounding of each, and the day's report shows that tip.
+TYPED_TEST(Tender, TipSharesAddUpToTheTipTyped)
+{
+    struct Case {
+        const char* tip;          // typed on the dialog's keypad
+        QStringList prices;       // typed, one line per server
+        const char* tipshown;     // the tip in the record and the report
+    };
+    const Case cases[] = {
+        {"500", {"1000", "1000", "1000"}, "5.00"},
+        {"100", {"1000", "1000", "1000"}, "1.00"},
+        {"400", {"1460", "1460", "1105"}, "4.00"},
+        {"1000", {"333", "1", "2"}, "10.00"},
+    };
+    this->writeData("employee.txt", "\r\n1001#Ann##0\r\n1002#Bob##0\r\n1003#Cy##0\r\n");
+    OrderScreen& s = this->screen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        s.Command3->press();
+        this->writeData("mytodaydata.txt", "\r\n");
+        s.Check5->setChecked(true);
+        for (int i = 0; i < c.prices.size(); ++i) {
+            this->typePrice(s, c.prices[i]);
+            s.btnadd->press();
+            ASSERT_TRUE(form<frmemploeselctor>().isVisible());
+            form<frmemploeselctor>().cmdempllist(i + 1)->press();
+        }
+        const double due = s.lbltotamountleft->Caption().toDouble();
+
+        s.cmdcash->press();
+        frmtipgiven2& tip = form<frmtipgiven2>();
+        ASSERT_TRUE(tip.isVisible());
+        for (const QChar digit : QString::fromLatin1(c.tip))
+            tip.cmdkeyletter(digit.digitValue())->press();
+        tip.cmdkeyletter_loan->press();
+
+        ASSERT_EQ(this->saleLines().size(), 1);
+        const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));
+        double shares = 0;
+        for (const QString& e : r.ticketelements().toString().split(u'#'))
+            if (e.section(u':', 0, 0).endsWith(QLatin1String("[tip]")))
+                shares += e.section(u':', 1, 1).toDouble();
+        EXPECT_EQ(textrules::format00(shares), c.tipshown);
+        EXPECT_EQ(textrules::format00(r.totalwithtax().toDouble()),
+                  textrules::format00(due + QString::fromLatin1(c.tipshown).toDouble()));
+
+        const QString file = QString::fromLatin1(this->readData("mytodaydata.txt"));
+        const auto report = dailyreport::detailed(reports::Aggregate::of(file),
+                                                  dailyreport::inputsNow(30));
+        EXPECT_TRUE(report.Text1.contains(QStringLiteral("Total Tips:\t") + c.tipshown))
+            << report.Text1.toStdString();
+    }
+    s.Check5->setChecked(false);
 }
 
 TYPED_TEST(Tender, PartPaymentLeavesTheTicketOpenUntilTheRestIsPaid)
