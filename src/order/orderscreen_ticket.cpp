@@ -122,7 +122,9 @@ void OrderScreen::btnadd_Click()
     txtprice_KeyPress(enter);
     mod::currentitemindex = -1;
 
-    if (lbltotamountleft->Caption() != zero00) {
+    // A ticket whose lines owe nothing (paid in part, or discounted to
+    // 0.00) is still completed by the tender like any other.
+    if (lbltotamountleft->Caption() != zero00 || ticketLineCount() > 0) {
         cmdcash->setEnabled(true);
         cmdcredit->setEnabled(true);
         Command115->setEnabled(true);
@@ -360,12 +362,15 @@ void OrderScreen::lbltotamountleft_Change()
     if (value)
         lbltotamountleft->setCaption(format00(*value));
     const QString caption = lbltotamountleft->Caption();
-    if (caption.isEmpty() || caption == zero00) {
+    // Lines that owe nothing still make a sale to complete: the part
+    // payments, the cashier row and the customer go on record.
+    const bool owesnothing = caption == zero00 && Label4->Caption() == totalCaption && ticketLineCount() > 0;
+    if ((caption.isEmpty() || caption == zero00) && !owesnothing) {
         cmdcash->setEnabled(false);
         cmdcredit->setEnabled(false);
         Command115->setEnabled(false);
     }
-    if (value && *value > 0 && Label4->Caption() == totalCaption) {
+    if (value && (*value > 0 || owesnothing) && Label4->Caption() == totalCaption) {
         cmdcash->setEnabled(true);
         cmdcredit->setEnabled(true);
         Command115->setEnabled(true);

@@ -2,6 +2,7 @@
 // with its closing lines, stock count-down and save; the two dialogs that
 // press the tender again; part payments and what the amount tendered,
 // the quick amounts and "Online Paid" make of a payment.
+#include "adjust/discoutnfrm.h"
 #include "adjust/frmtipgiven2.h"
 #include "app/alertbigbox.h"
 #include "platform/textrules.h"
@@ -254,6 +255,69 @@ TYPED_TEST(Tender, PartPaymentLeavesTheTicketOpenUntilTheRestIsPaid)
               "#!default:0:::0.00:0.00::12:#Cash:7.00");
     EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
     EXPECT_EQ(this->pulses(), 3);
+}
+
+// A ticket whose lines owe nothing, after part payments or a discount of
+// all that was left, is completed by the tender like any other: one record
+// with its part payments, the cashier row and no change.
+TYPED_TEST(Tender, ATicketThatOwesNothingIsCompletedByTheTender)
+{
+    struct Case {
+        const char* partpaid;   // typed, then Cash; "" for none
+        const char* discount;   // typed on the discount window's keypad
+        const char* button;
+        const char* total;      // the record's total
+        const char* payments;   // how the record's elements begin and end
+        const char* last;
+    };
+    const Case cases[] = {
+        {"500", "9.08", "cmdcash", "5.00", "Cash:5.00~Steak:13.16:", "#Cash:0.00"},
+        {"500", "9.08", "cmdcredit", "5.00", "Cash:5.00~Steak:13.16:", "#Credit:0.00"},
+        {"", "14.08", "cmdcash", "0.00", "Steak:13.16:", "#Cash:0.00"},
+        {"", "14.08", "Command115", "0.00", "Steak:13.16:", "#Credit:0.00"},
+    };
+    OrderScreen& s = this->screen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " after " + c.partpaid);
+        s.Command3->press();
+        this->writeData("mytodaydata.txt", "\r\n");
+        this->typePrice(s, "1316");
+        s.txtitemname->setText("Steak");
+        s.btnadd->press();
+        ASSERT_EQ(s.lbltotamountleft->Caption(), "14.08");
+        if (*c.partpaid) {
+            this->tendered(s, QString::fromLatin1(c.partpaid));
+            s.cmdcash->press();
+            ASSERT_EQ(s.lbltotamountleft->Caption(), "9.08");
+        }
+        s.Command117->press();
+        discoutnfrm& d = form<discoutnfrm>();
+        CommandButton* const digits[] = {d.Command21, d.Command46, d.Command45, d.Command23, d.Command24,
+                                         d.Command17, d.Command18, d.Command19, d.Command20, d.Command57};
+        for (const QChar k : QString::fromLatin1(c.discount))
+            (k == u'.' ? d.Command4.get() : digits[k.digitValue()])->press();
+        EXPECT_EQ(d.Text1->Text(), QString::fromLatin1(c.discount));
+        d.Command2->press();   // Add
+        ASSERT_EQ(s.lbltotamountleft->Caption(), "0.00") << this->messages().join('|').toStdString();
+        CommandButton* b = s.window()->findChild<CommandButton*>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(ctl::enabled(b));
+        b->press();
+
+        ASSERT_EQ(this->saleLines().size(), 1);
+        const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));
+        const QString elements = r.ticketelements().toString();
+        EXPECT_TRUE(elements.startsWith(QString::fromLatin1(c.payments))) << elements.toStdString();
+        EXPECT_TRUE(elements.contains("#!default:")) << "the cashier row";
+        EXPECT_TRUE(elements.endsWith(QString::fromLatin1(c.last))) << elements.toStdString();
+        EXPECT_EQ(r.totalwithtax(), QString::fromLatin1(c.total));
+        EXPECT_EQ(r.changedue(), u"0.00");
+        EXPECT_EQ(s.Label4->Caption(), "Change");
+        EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+        // Paid: the tender does not record it again.
+        s.cmdcash->press();
+        s.txtamounttend->typeKey(13);
+        EXPECT_EQ(this->saleLines().size(), 1);
+    }
 }
 
 TYPED_TEST(Tender, WhatIsTenderedDecidesChangeAndPayment)
