@@ -56,27 +56,38 @@ double itemtaxrate(const QString& taxField, double rateInForce)
     return rate && std::isfinite(*rate) ? *rate : rateInForce;
 }
 
-Requantity requantity(const QString& amount, const QString& quantity,
-                      const QString& discountAmount, int step)
+std::optional<QString> steppedquantity(const QString& quantity, int step)
+{
+    const double q = textrules::leadingNumber(quantity);
+    const double next = q + step;
+    if (next == 0 || (q >= 0 && next < 0) || (q < 0 && next > 0))
+        return std::nullopt;
+    return textrules::plainNumber(next);
+}
+
+Requantity requantity(const QString& amount, const QString& quantity, const QString& discountAmount,
+                      const std::optional<LineRing>& ring, const QString& newquantity)
 {
     using textrules::format00;
     using textrules::leadingNumber;
     using textrules::plainNumber;
-    const double q = leadingNumber(quantity);
-    const double net = leadingNumber(amount);
-    const double off = leadingNumber(discountAmount);
-    // A quantity that is no number counts as one, so nothing divides by zero.
-    const double per = q > 0 ? q : 1;
     Requantity r;
-    r.quantity = plainNumber(q + step);
-    if (off == 0) {
-        r.price = format00(net / per);
-        r.discount = QStringLiteral("0");
-        return r;
+    r.quantity = newquantity;
+    if (ring) {
+        const LineMoney again = lineMoney({ring->price, quantity, ring->discount, 0, 0, {}, {}});
+        if (again.amount == amount && again.discount == discountAmount) {
+            r.price = ring->price;
+            r.discount = ring->discount;
+            return r;
+        }
     }
-    const double gross = net + off;
-    r.price = format00(gross / per);
-    r.discount = gross > 0 ? plainNumber(std::nearbyint(off / gross * 100)) : QStringLiteral("0");
+    const double q = leadingNumber(quantity);
+    const double off = leadingNumber(discountAmount);
+    const double gross = leadingNumber(amount) + off;
+    // A quantity that is no number counts as one, so nothing divides by zero.
+    r.price = format00(gross / (q != 0 ? q : 1));
+    r.discount =
+        gross != 0 && off != 0 ? plainNumber(std::nearbyint(off / gross * 100)) : QStringLiteral("0");
     return r;
 }
 
@@ -102,14 +113,17 @@ LineMoney lineMoney(const LineEntry& entry)
     const std::optional<double> d = toNumber(entry.discount);
     if (!d || *d != 0) {
         const double price = leadingNumber(amount);
-        if (const auto fraction = discountFraction(entry.discount)) {
-            linediscount = *fraction * price;
+        const std::optional<double> fraction = discountFraction(entry.discount);
+        amount = priceBox(format00(price - (fraction ? *fraction * price : 0)));
+        if (fraction) {
+            // What the line lost to its discount, to the cent: the line's
+            // amount and its discount make up its gross, with no cent
+            // counted twice.
+            linediscount = leadingNumber(format00(price - leadingNumber(amount)));
             // The discounts take the line's discount as its row shows it,
             // which is what deleting the line takes off again.
-            m.discountTotal =
-                format00(leadingNumber(entry.discountTotal) + leadingNumber(format00(linediscount)));
+            m.discountTotal = format00(leadingNumber(entry.discountTotal) + linediscount);
         }
-        amount = priceBox(format00(price - linediscount));
     }
     m.amount = amount;
     m.discount = format00(linediscount);

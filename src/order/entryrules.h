@@ -31,17 +31,34 @@ bool soldout(const QString& stockText);
 // number) the rate already in force.
 double itemtaxrate(const QString& taxField, double rateInForce);
 
-// The entry boxes that ring a ticket line again at one more or one less.
+// How a line was rung: the price box and the discount box as the add read
+// them. Rung again at another quantity they give what a fresh ring of the
+// item at that quantity gives, whatever the quantity's sign.
+struct LineRing {
+    QString price;
+    QString discount;
+};
+
+// The quantity a quantity key leaves on a line: one more or one less. A
+// key never brings a line to 0 nor takes it across 0 (a line sold does not
+// turn into a line taken back, nor the other way round); nothing then, and
+// the key is refused. A quantity that is no number steps from 0.
+std::optional<QString> steppedquantity(const QString& quantity, int step);
+
+// The entry boxes that ring a ticket line again at a new quantity.
 struct Requantity {
-    QString price;      // unit price before the discount, "0.00" form
-    QString discount;   // the line's whole percent, "0" without a discount
+    QString price;      // the unit price before the discount
+    QString discount;   // the discount box, "0" without a discount
     QString quantity;   // the new quantity
 };
-// From the line's amount (discount already taken off), quantity and
-// discount amount: a line of 2 at 18.00 with 2.00 off comes back as
-// 10.00 at 10 %, so the same percent applies to the new quantity.
-Requantity requantity(const QString& amount, const QString& quantity,
-                      const QString& discountAmount, int step);
+// The line as the ticket holds it: its amount (discount already taken
+// off), quantity, rate and discount amount, and the ring it was added with.
+// The ring is taken when ringing it again at the line's quantity still
+// gives the line's amount and discount; a line written since by other
+// means (or none kept) is rung from its gross, the amount with the
+// discount, over its quantity, at the whole percent the discount was of it.
+Requantity requantity(const QString& amount, const QString& quantity, const QString& discountAmount,
+                      const std::optional<LineRing>& ring, const QString& newquantity);
 
 // What the entry boxes and the running totals hold when a line is added.
 struct LineEntry {
@@ -59,7 +76,9 @@ struct LineMoney {
     QString quantity;      // as typed; "1" when the box holds no number or 0
     QString amount;        // price times quantity less the discount
     QString taxrate;       // the rate as a plain number
-    QString discount;      // what the discount took off, "0.00" form
+    // What the discount took off, "0.00" form: the gross less the amount,
+    // so that the line and its discount add up to price times quantity.
+    QString discount;
     double taxTotal = 0;   // tax so far plus the line's, rounded to cents
     // What is due with the line and its tax, rounded to cents; nothing when
     // the total so far is no number (the label is then left as it is).

@@ -9,6 +9,7 @@
 // a menu item), lsttaxholder tax rate, lstdiscount discount amount. Only
 // the ticket's line functions below touch them row by row, so the six can
 // never fall out of step.
+#include "order/entryrules.h"
 #include "order/salerecord.h"
 #include "order/tenderrules.h"
 #include "platform/controls.h"
@@ -78,6 +79,10 @@ public:
     void setTicketLine(int row, const sales::TicketLine& line);
     void removeTicketLine(int row);
     void clearTicket();
+    // How the row's line was rung, kept with the row while it stands on the
+    // ticket; nothing for a row put there by other means.
+    std::optional<entryrules::LineRing> ticketRing(int row);
+    void setTicketRing(int row, const std::optional<entryrules::LineRing>& ring);
     // The selected line (-1: none). Selecting one selects it in every shown
     // column, as a touch on its amount does (the focus goes to the price
     // box).

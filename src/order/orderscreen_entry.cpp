@@ -344,19 +344,24 @@ void OrderScreen::changequantity(int step)
     const int r = selectedTicketLine();
     const sales::TicketLine old = r >= 0 ? ticketLine(r) : sales::TicketLine();
     const QString q = old.quantity;
-    if (step < 0 && (r < 0 || q.isEmpty() || leadingNumber(q) <= 1)) {
-        msgbox::MsgBox(QStringLiteral("Select item from the list with QT>1 to increase/decrease value"));
-        return;
-    }
     if (step > 0 && (r < 0 || q.isEmpty())) {
         msgbox::MsgBox(QStringLiteral("Select item from the list with price to increase/decrease value"));
+        return;
+    }
+    // A line is never brought to nothing by a key, whatever its sign:
+    // Delete Item takes it off.
+    const std::optional<QString> quantity =
+        r < 0 || q.isEmpty() ? std::nullopt : entryrules::steppedquantity(q, step);
+    if (!quantity) {
+        msgbox::MsgBox(QStringLiteral("Select item from the list with QT>1 to increase/decrease value"));
         return;
     }
     // A ticket that can no longer be edited must not get the line twice.
     if (!ctl::enabled(Command39))
         return;
 
-    const entryrules::Requantity line = entryrules::requantity(old.amount, q, old.discount, step);
+    const std::optional<entryrules::LineRing> ring = ticketRing(r);
+    const entryrules::Requantity line = entryrules::requantity(old.amount, q, old.discount, ring, *quantity);
     mod::currenttaxrate = leadingNumber(old.taxrate);
 
     const int before = ticketLineCount();
@@ -366,7 +371,10 @@ void OrderScreen::changequantity(int step)
 
     txtdiscount->setText(line.discount);
     txtitemname->setText(old.text);
+    // The amount box is what the add reads: the price goes in as it is,
+    // not as typed digits.
     txtprice->setText(line.price);
+    Text1->setText(line.price);
     txtqnt->setText(line.quantity);
     mod::currentitemindex = old.menuslot.isEmpty() ? -1 : leadingNumber(old.menuslot);
 
@@ -386,8 +394,10 @@ void OrderScreen::changequantity(int step)
                      : selected + 1;
     if (landed != r) {
         const sales::TicketLine rung = ticketLine(landed);
+        const std::optional<entryrules::LineRing> rungring = ticketRing(landed);
         removeTicketLine(landed);
         insertTicketLine(r, rung);
+        setTicketRing(r, rungring);
     }
     selectTicketLine(r);
 }

@@ -122,7 +122,9 @@ void OrderScreen::btnadd_Click()
     txtprice_KeyPress(enter);
     mod::currentitemindex = -1;
 
-    if (lbltotamountleft->Caption() != zero00) {
+    // A ticket whose lines owe nothing (paid in part, or discounted to
+    // 0.00) is still completed by the tender like any other.
+    if (lbltotamountleft->Caption() != zero00 || ticketLineCount() > 0) {
         cmdcash->setEnabled(true);
         cmdcredit->setEnabled(true);
         Command115->setEnabled(true);
@@ -243,19 +245,30 @@ void OrderScreen::addLineFromEntryBoxes()
     const QString slot = mod::currentitemindex >= 0 ? plainNumber(mod::currentitemindex) : QString();
     const sales::TicketLine line = {txtitemname->Text(), money.amount,  money.quantity, slot,
                                     money.taxrate,       money.discount};
+    // The line keeps how it was rung, so that a quantity key rings it
+    // again from its own price and percent, never from rounded amounts.
+    const entryrules::LineRing ring = {txtprice->Text(), txtdiscount->Text()};
     const int selected = selectedTicketLine();
     if (selected < 0) {
         appendTicketLine(line);
+        setTicketRing(ticketLineCount() - 1, ring);
     } else {
         QList<sales::TicketLine> lines = ticketLines();
+        QList<std::optional<entryrules::LineRing>> rings;
+        for (int r = 0; r < lines.size(); ++r)
+            rings.append(ticketRing(r));
         for (sales::TicketLine& l : lines)
             l.taxrate = plainNumber(leadingNumber(l.taxrate));
         const int n = int(lines.size());
         const bool several = leadingNumber(money.quantity) > 1;
-        lines.insert((selected == 0 && several) ? 0 : std::min(selected + 1, n), line);
+        const int at = (selected == 0 && several) ? 0 : std::min(selected + 1, n);
+        lines.insert(at, line);
+        rings.insert(at, ring);
         clearTicket();
-        for (const sales::TicketLine& l : lines)
-            appendTicketLine(l);
+        for (int r = 0; r < lines.size(); ++r) {
+            appendTicketLine(lines[r]);
+            setTicketRing(r, rings[r]);
+        }
     }
 
     // The slot was handed in for this line only: a typed price that follows
@@ -349,12 +362,15 @@ void OrderScreen::lbltotamountleft_Change()
     if (value)
         lbltotamountleft->setCaption(format00(*value));
     const QString caption = lbltotamountleft->Caption();
-    if (caption.isEmpty() || caption == zero00) {
+    // Lines that owe nothing still make a sale to complete: the part
+    // payments, the cashier row and the customer go on record.
+    const bool owesnothing = caption == zero00 && Label4->Caption() == totalCaption && ticketLineCount() > 0;
+    if ((caption.isEmpty() || caption == zero00) && !owesnothing) {
         cmdcash->setEnabled(false);
         cmdcredit->setEnabled(false);
         Command115->setEnabled(false);
     }
-    if (value && *value > 0 && Label4->Caption() == totalCaption) {
+    if (value && (*value > 0 || owesnothing) && Label4->Caption() == totalCaption) {
         cmdcash->setEnabled(true);
         cmdcredit->setEnabled(true);
         Command115->setEnabled(true);
@@ -476,6 +492,23 @@ void OrderScreen::removeTicketLine(int row)
     for (ListBox* l :
          {List1.get(), List3.get(), lstqt.get(), lstkeepQT.get(), lsttaxholder.get(), lstdiscount.get()})
         l->RemoveItem(row);
+}
+
+// The ring rides on the row of the quantity list, the column it goes with.
+std::optional<entryrules::LineRing> OrderScreen::ticketRing(int row)
+{
+    const QListWidgetItem* it = lstqt->item(row);
+    const QStringList ring = it ? it->data(Qt::UserRole).toStringList() : QStringList();
+    if (ring.size() != 2)
+        return std::nullopt;
+    return entryrules::LineRing{ring[0], ring[1]};
+}
+
+void OrderScreen::setTicketRing(int row, const std::optional<entryrules::LineRing>& ring)
+{
+    if (QListWidgetItem* it = lstqt->item(row))
+        it->setData(Qt::UserRole,
+                    ring ? QVariant(QStringList{ring->price, ring->discount}) : QVariant());
 }
 
 void OrderScreen::clearTicket()

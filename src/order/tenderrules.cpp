@@ -3,6 +3,8 @@
 #include "order/salerecord.h"
 #include "platform/textrules.h"
 
+#include <cmath>
+
 using textrules::format00;
 using textrules::leadingNumber;
 using textrules::roundCents;
@@ -145,25 +147,72 @@ bool isemployeeline(const QString& text) { return text.startsWith(QLatin1String(
 
 tipsplit splittip(const QList<tiprow>& rows, const QString& guardtotal, const QString& tip)
 {
-    double base = 0;
+    // Whole cents throughout: what the guest gave is shared out, not a
+    // cent more or less.
+    const auto incents = [](double v) { return qRound64(roundCents(v) * 100); };
+    qint64 base = 0;
     if (guardtotal != QLatin1String("0.00"))
         for (const tiprow& r : rows)
-            if (!r.amount.startsWith(u'-')) base += leadingNumber(r.amount);
-    const double amount = leadingNumber(tip);
+            if (!r.amount.startsWith(u'-'))
+                base += incents(leadingNumber(r.amount));
+    const qint64 amount = incents(leadingNumber(tip));
 
-    tipsplit split;
-    double block = 0;
+    // Each employee's block, and the tip line it goes to.
+    struct block {
+        int row = 0;
+        qint64 sum = 0;
+    };
+    QList<block> blocks;
+    qint64 running = 0;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const tiprow& r = rows[i];
         if (r.text.startsWith(u'-')) continue;
-        block += leadingNumber(r.amount);
+        running += incents(leadingNumber(r.amount));
         if (!isemployeeline(r.text)) continue;
         if (i + 1 >= rows.size()) break;   // no tip line to take the share
-        const QString share = format00(base == 0 ? 0.0 : amount / base * block);
-        split.shares.append({int(i + 1), share});
-        split.totalchange += leadingNumber(share) - leadingNumber(rows[i + 1].amount);
-        block = 0;
+        blocks.append({int(i + 1), running});
+        running = 0;
         ++i;   // the tip line belongs to no block
+    }
+
+    // Each share is the tip's part for its block, rounded down to the cent;
+    // the cents the rounding left go one each to the shares that lost most
+    // by it (the first of equals first), so that the shares add up to the
+    // tip's part for all the blocks together, rounded once.
+    QList<qint64> shares(blocks.size(), 0);
+    if (base > 0 && amount != 0) {
+        qint64 covered = 0;
+        QList<long double> rests;
+        for (qsizetype k = 0; k < blocks.size(); ++k) {
+            const long double exact = static_cast<long double>(amount) * blocks[k].sum / base;
+            const long double down = std::floor(exact + 1e-7L);
+            shares[k] = static_cast<qint64>(down);
+            rests.append(exact - down);
+            covered += blocks[k].sum;
+        }
+        const long double whole = static_cast<long double>(amount) * covered / base;
+        qint64 left = static_cast<qint64>(std::floor(std::fabs(whole) + 0.5L + 1e-7L)) * (whole < 0 ? -1 : 1);
+        for (const qint64 s : shares)
+            left -= s;
+        while (left > 0) {
+            qsizetype most = -1;
+            for (qsizetype k = 0; k < rests.size(); ++k)
+                if (rests[k] >= 0 && (most < 0 || rests[k] > rests[most]))
+                    most = k;
+            if (most < 0)
+                break;
+            ++shares[most];
+            rests[most] = -1;   // one cent a share
+            --left;
+        }
+    }
+
+    tipsplit split;
+    for (qsizetype k = 0; k < blocks.size(); ++k) {
+        const QString share = format00(double(shares[k]) / 100);
+        const int row = blocks[k].row;
+        split.shares.append({row, share});
+        split.totalchange += leadingNumber(share) - leadingNumber(rows[row].amount);
     }
     return split;
 }

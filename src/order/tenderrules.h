@@ -112,8 +112,11 @@ struct tipsplit {
 // of every amount not beginning with "-" (0 when the guard total reads
 // exactly "0.00"), and a block runs from after the previous tip line up to
 // and including the employee line; rule lines (text beginning with "-") are
-// left out of the blocks. A base of 0 gives "0.00" shares. An employee line
-// in the last row has no tip line and is skipped.
+// left out of the blocks. The shares are worked in whole cents and add up
+// exactly to the tip's part for all the blocks (the whole tip when every
+// amount is in a block): the cents that rounding each share down leaves go
+// one each to the shares with the largest rest. A base of 0 gives "0.00"
+// shares. An employee line in the last row has no tip line and is skipped.
 tipsplit splittip(const QList<tiprow>& rows, const QString& guardtotal, const QString& tip);
 
 // The display of the tip dialog: the digits typed, with two implied

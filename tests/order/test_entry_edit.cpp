@@ -301,6 +301,8 @@ namespace {
 
 TEST(EntryRules, RequantityRingsTheGrossUnitPriceAtTheLinesPercent)
 {
+    // A line without its ring (or one written since) is rung from its
+    // gross over its quantity.
     struct Case {
         const char *amount, *quantity, *discount;
         int step;
@@ -312,15 +314,69 @@ TEST(EntryRules, RequantityRingsTheGrossUnitPriceAtTheLinesPercent)
         {"18.00", "2", "2.00", +1, "10.00", "10", "3"},
         {"8.49", "3", "1.50", -1, "3.33", "15", "2"},   // 15 % of 9.99, cents rounded
         {"0.00", "2", "20.00", +1, "10.00", "100", "3"},
-        {"5.00", "x", "0.00", +1, "5.00", "0", "1"},    // no quantity: no division by zero
+        {"5.00", "x", "0.00", +1, "5.00", "0", "1"},     // no quantity: no division by zero
+        {"-2.3", "-2", "0.00", +1, "1.15", "0", "-1"},   // a line taken back
+        {"-19.80", "-2", "-2.20", -1, "11.00", "10", "-3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        const auto r = entryrules::requantity(c.amount, c.quantity, c.discount, c.step);
+        const std::optional<QString> next = entryrules::steppedquantity(c.quantity, c.step);
+        ASSERT_TRUE(next.has_value());
+        const auto r = entryrules::requantity(c.amount, c.quantity, c.discount, std::nullopt, *next);
         EXPECT_EQ(r.price, c.price);
         EXPECT_EQ(r.discount, c.percent);
         EXPECT_EQ(r.quantity, c.newQuantity);
     }
+}
+
+TEST(EntryRules, RequantityKeepsTheRingWhileItStillGivesTheLine)
+{
+    struct Case {
+        const char *amount, *quantity, *discount;
+        entryrules::LineRing ring;
+        const char *price, *percent;
+    };
+    const Case cases[] = {
+        // 12.95 at 15 %: the ring, not 11.01 / 1.94 rounded back.
+        {"11.01", "1", "1.94", {"12.95", "15"}, "12.95", "15"},
+        {"33.02", "3", "5.83", {"12.95", "15"}, "12.95", "15"},
+        {"-22.02", "-2", "-3.88", {"12.95", "15"}, "12.95", "15"},
+        // A 0.05 line at 12 %: its discount of 0.01 is 20 % of it.
+        {"0.04", "1", "0.01", {"0.05", "12.5"}, "0.05", "12.5"},
+        // Written since (three for 10.00): the ring no longer gives it.
+        {"10.00", "3", "0.00", {"10.00", "0"}, "3.33", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const auto r = entryrules::requantity(c.amount, c.quantity, c.discount, c.ring, "9");
+        EXPECT_EQ(r.price, c.price);
+        EXPECT_EQ(r.discount, c.percent);
+        EXPECT_EQ(r.quantity, "9");
+    }
+}
+
+TEST(EntryRules, AQuantityKeyNeverBringsALineToNothingNorAcrossIt)
+{
+    struct Case {
+        const char* quantity;
+        int step;
+        std::optional<QString> next;
+    };
+    const Case cases[] = {
+        {"2", -1, "1"},
+        {"1", -1, std::nullopt},
+        {"1", +1, "2"},
+        {"0.5", -1, std::nullopt},
+        {"1.5", -1, "0.5"},
+        {"-1", +1, std::nullopt},
+        {"-1", -1, "-2"},
+        {"-3", +1, "-2"},
+        {"-0.5", +1, std::nullopt},
+        {"x", +1, "1"},
+        {"x", -1, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(entryrules::steppedquantity(c.quantity, c.step), c.next) << c.quantity << " " << c.step;
 }
 
 } // namespace

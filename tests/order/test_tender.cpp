@@ -2,13 +2,18 @@
 // with its closing lines, stock count-down and save; the two dialogs that
 // press the tender again; part payments and what the amount tendered,
 // the quick amounts and "Online Paid" make of a payment.
+#include "adjust/discoutnfrm.h"
 #include "adjust/frmtipgiven2.h"
 #include "app/alertbigbox.h"
+#include "platform/textrules.h"
 #include "support/orderfixture.h"
 #include "reports/frmeditsales.h"
+#include "reports/aggregate.h"
+#include "reports/dailyreport.h"
 #include "reports/onedayreport.h"
 #include "settings/extraitems.h"
 #include "settings/grocerryandrestaredit.h"
+#include "staff/frmemploeselctor.h"
 #include "staff/frmlogin.h"
 #include "tables/frmcarryorout.h"
 
@@ -172,6 +177,63 @@ TYPED_TEST(Tender, TipDialogSplitsTheTipBeforeThePayment)
     EXPECT_FALSE(mod::tipsettled) << "the next ticket is asked again";
 }
 
+// The guest's tip over three servers' lines, each picked as its line is
+// rung: the shares in the record add up to the tip typed, whatever the
+// rounding of each, and the day's report shows that tip.
+TYPED_TEST(Tender, TipSharesAddUpToTheTipTyped)
+{
+    struct Case {
+        const char* tip;          // typed on the dialog's keypad
+        QStringList prices;       // typed, one line per server
+        const char* tipshown;     // the tip in the record and the report
+    };
+    const Case cases[] = {
+        {"500", {"1000", "1000", "1000"}, "5.00"},
+        {"100", {"1000", "1000", "1000"}, "1.00"},
+        {"400", {"1460", "1460", "1105"}, "4.00"},
+        {"1000", {"333", "1", "2"}, "10.00"},
+    };
+    this->writeData("employee.txt", "\r\n1001#Ann##0\r\n1002#Bob##0\r\n1003#Cy##0\r\n");
+    OrderScreen& s = this->screen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        s.Command3->press();
+        this->writeData("mytodaydata.txt", "\r\n");
+        s.Check5->setChecked(true);
+        for (int i = 0; i < c.prices.size(); ++i) {
+            this->typePrice(s, c.prices[i]);
+            s.btnadd->press();
+            ASSERT_TRUE(form<frmemploeselctor>().isVisible());
+            form<frmemploeselctor>().cmdempllist(i + 1)->press();
+        }
+        const double due = s.lbltotamountleft->Caption().toDouble();
+
+        s.cmdcash->press();
+        frmtipgiven2& tip = form<frmtipgiven2>();
+        ASSERT_TRUE(tip.isVisible());
+        for (const QChar digit : QString::fromLatin1(c.tip))
+            tip.cmdkeyletter(digit.digitValue())->press();
+        tip.cmdkeyletter_loan->press();
+
+        ASSERT_EQ(this->saleLines().size(), 1);
+        const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));
+        double shares = 0;
+        for (const QString& e : r.ticketelements().toString().split(u'#'))
+            if (e.section(u':', 0, 0).endsWith(QLatin1String("[tip]")))
+                shares += e.section(u':', 1, 1).toDouble();
+        EXPECT_EQ(textrules::format00(shares), c.tipshown);
+        EXPECT_EQ(textrules::format00(r.totalwithtax().toDouble()),
+                  textrules::format00(due + QString::fromLatin1(c.tipshown).toDouble()));
+
+        const QString file = QString::fromLatin1(this->readData("mytodaydata.txt"));
+        const auto report = dailyreport::detailed(reports::Aggregate::of(file),
+                                                  dailyreport::inputsNow(30));
+        EXPECT_TRUE(report.Text1.contains(QStringLiteral("Total Tips:\t") + c.tipshown))
+            << report.Text1.toStdString();
+    }
+    s.Check5->setChecked(false);
+}
+
 TYPED_TEST(Tender, PartPaymentLeavesTheTicketOpenUntilTheRestIsPaid)
 {
     OrderScreen& s = this->screen();
@@ -193,6 +255,69 @@ TYPED_TEST(Tender, PartPaymentLeavesTheTicketOpenUntilTheRestIsPaid)
               "#!default:0:::0.00:0.00::12:#Cash:7.00");
     EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
     EXPECT_EQ(this->pulses(), 3);
+}
+
+// A ticket whose lines owe nothing, after part payments or a discount of
+// all that was left, is completed by the tender like any other: one record
+// with its part payments, the cashier row and no change.
+TYPED_TEST(Tender, ATicketThatOwesNothingIsCompletedByTheTender)
+{
+    struct Case {
+        const char* partpaid;   // typed, then Cash; "" for none
+        const char* discount;   // typed on the discount window's keypad
+        const char* button;
+        const char* total;      // the record's total
+        const char* payments;   // how the record's elements begin and end
+        const char* last;
+    };
+    const Case cases[] = {
+        {"500", "9.08", "cmdcash", "5.00", "Cash:5.00~Steak:13.16:", "#Cash:0.00"},
+        {"500", "9.08", "cmdcredit", "5.00", "Cash:5.00~Steak:13.16:", "#Credit:0.00"},
+        {"", "14.08", "cmdcash", "0.00", "Steak:13.16:", "#Cash:0.00"},
+        {"", "14.08", "Command115", "0.00", "Steak:13.16:", "#Credit:0.00"},
+    };
+    OrderScreen& s = this->screen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " after " + c.partpaid);
+        s.Command3->press();
+        this->writeData("mytodaydata.txt", "\r\n");
+        this->typePrice(s, "1316");
+        s.txtitemname->setText("Steak");
+        s.btnadd->press();
+        ASSERT_EQ(s.lbltotamountleft->Caption(), "14.08");
+        if (*c.partpaid) {
+            this->tendered(s, QString::fromLatin1(c.partpaid));
+            s.cmdcash->press();
+            ASSERT_EQ(s.lbltotamountleft->Caption(), "9.08");
+        }
+        s.Command117->press();
+        discoutnfrm& d = form<discoutnfrm>();
+        CommandButton* const digits[] = {d.Command21, d.Command46, d.Command45, d.Command23, d.Command24,
+                                         d.Command17, d.Command18, d.Command19, d.Command20, d.Command57};
+        for (const QChar k : QString::fromLatin1(c.discount))
+            (k == u'.' ? d.Command4.get() : digits[k.digitValue()])->press();
+        EXPECT_EQ(d.Text1->Text(), QString::fromLatin1(c.discount));
+        d.Command2->press();   // Add
+        ASSERT_EQ(s.lbltotamountleft->Caption(), "0.00") << this->messages().join('|').toStdString();
+        CommandButton* b = s.window()->findChild<CommandButton*>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(ctl::enabled(b));
+        b->press();
+
+        ASSERT_EQ(this->saleLines().size(), 1);
+        const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));
+        const QString elements = r.ticketelements().toString();
+        EXPECT_TRUE(elements.startsWith(QString::fromLatin1(c.payments))) << elements.toStdString();
+        EXPECT_TRUE(elements.contains("#!default:")) << "the cashier row";
+        EXPECT_TRUE(elements.endsWith(QString::fromLatin1(c.last))) << elements.toStdString();
+        EXPECT_EQ(r.totalwithtax(), QString::fromLatin1(c.total));
+        EXPECT_EQ(r.changedue(), u"0.00");
+        EXPECT_EQ(s.Label4->Caption(), "Change");
+        EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
+        // Paid: the tender does not record it again.
+        s.cmdcash->press();
+        s.txtamounttend->typeKey(13);
+        EXPECT_EQ(this->saleLines().size(), 1);
+    }
 }
 
 TYPED_TEST(Tender, WhatIsTenderedDecidesChangeAndPayment)

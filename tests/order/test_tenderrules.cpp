@@ -1,5 +1,6 @@
 // The tender's rules: questions, caption, gratuity, closing lines, tip split.
 #include "order/tenderrules.h"
+#include "platform/textrules.h"
 #include "support/rulesfixture.h"
 
 namespace {
@@ -141,8 +142,43 @@ TEST(TipSplit, SharesFollowEachEmployeesPartOfTheTicket)
     const QList<tiprow> three = {{"A", "5.00"}, {"  !A", "0.00"}, {"  A[tip]", "0.00"},
                                  {"B", "5.00"}, {"  !B", "0.00"}, {"  B[tip]", "0.00"},
                                  {"C", "5.00"}, {"  !C", "0.00"}, {"  C[tip]", "0.00"}};
+    // The cent that rounding each share leaves goes to one share: the
+    // shares add up to the tip.
     EXPECT_EQ(sharesOf(splittip(three, "15.00", "10.00"), 9),
-              QStringList({"", "", "3.33", "", "", "3.33", "", "", "3.33"}));
+              QStringList({"", "", "3.34", "", "", "3.33", "", "", "3.33"}));
+}
+
+TEST(TipSplit, SharesAddUpToTheTipToTheCent)
+{
+    // Three servers' blocks; the tip and what each gets.
+    struct Case {
+        QStringList blocks;
+        const char* tip;
+        QStringList shares;
+    };
+    const Case cases[] = {
+        {{"10.00", "10.00", "10.00"}, "1.00", {"0.34", "0.33", "0.33"}},
+        {{"10.00", "10.00", "10.00"}, "5.00", {"1.67", "1.67", "1.66"}},
+        {{"14.60", "14.60", "11.05"}, "4.00", {"1.45", "1.45", "1.10"}},
+        {{"3.33", "0.01", "0.02"}, "10.00", {"9.91", "0.03", "0.06"}},
+        {{"0.01", "0.01", "0.01"}, "0.01", {"0.01", "0.00", "0.00"}},
+        {{"20.00", "20.00", "20.00"}, "0.02", {"0.01", "0.01", "0.00"}},
+    };
+    for (const Case& c : cases) {
+        QList<tiprow> rows;
+        for (int i = 0; i < c.blocks.size(); ++i)
+            rows << tiprow{"Item", c.blocks[i]} << tiprow{"  !E", "0.00"} << tiprow{"  E[tip]", "0.00"};
+        const tipsplit s = splittip(rows, "99.00", QString::fromLatin1(c.tip));
+        QStringList got;
+        double sum = 0;
+        for (const tipshare& t : s.shares) {
+            got << t.amount;
+            sum += t.amount.toDouble();
+        }
+        EXPECT_EQ(got, c.shares) << c.tip;
+        EXPECT_EQ(textrules::format00(sum), c.tip);
+        EXPECT_EQ(textrules::format00(s.totalchange), c.tip);
+    }
 }
 
 TEST(TipSplit, DiscountsRulesAndRowsAfterTheLastEmployee)
