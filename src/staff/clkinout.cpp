@@ -91,11 +91,13 @@ void clkinout::build()
         const int row = i / 2, col = i % 2;
         const QString caption = (col == 0 ? QStringLiteral("Clock-in ") : QStringLiteral("Clock-Out "))
                                 + QString::number(row + 1);
-        ctl::make(Label2, i, Frame2, {120 + col * 2300, 300 + row * 600, 900, 500}, caption);
-        ctl::make(Text2, i, Frame2, {1020 + col * 2300, 300 + row * 600, 1260, 450});
+        // Each caption over its box, so the box is wide enough to show a
+        // whole time ("01/05/2016 09:00 AM").
+        ctl::make(Label2, i, Frame2, {120 + col * 2300, 240 + row * 640, 2200, 240}, caption);
+        ctl::make(Text2, i, Frame2, {120 + col * 2300, 480 + row * 640, 2200, 380});
     }
-    ctl::make(Command16, Frame2, {120, 3960, 2100, 600}, "Cancel", [this] { Frame2->setVisible(false); });
-    ctl::make(Command15, Frame2, {2400, 3960, 2100, 600}, "Save", [this] { Command15_Click(); });
+    ctl::make(Command16, Frame2, {120, 4140, 2100, 480}, "Cancel", [this] { Frame2->setVisible(false); });
+    ctl::make(Command15, Frame2, {2400, 4140, 2100, 480}, "Save", [this] { Command15_Click(); });
     Frame2->setVisible(false);
     Frame1->setVisible(false);
 }

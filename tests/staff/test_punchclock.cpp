@@ -8,6 +8,7 @@
 #include "staff/employeefile.h"
 #include "staff/frmaddemplo.h"
 #include "staff/frmlogin.h"
+#include "support/captionfit.h"
 #include "support/fixture.h"
 
 #include <QCoreApplication>
@@ -342,6 +343,12 @@ TEST_F(PunchClock, EditHoursShowsTheDatesPunchesAndSavesThemBack)
         boxes << c.Text2(i)->Text();
     EXPECT_EQ(boxes, QStringList({"01/05/2016 09:00 AM", "01/05/2016 01:30 PM", "01/05/2016 02:00 PM", "", "",
                                   "", "", "", "", "", "", ""}));
+    // Every caption whole, and each box wide enough for a whole time.
+    EXPECT_EQ(captionfit::cutCaptions(c.window()), QStringList());
+    for (int i = 0; i < 12; ++i)
+        EXPECT_GE(c.Text2(i)->contentsRect().width() - 8,
+                  c.Text2(i)->fontMetrics().horizontalAdvance("01/05/2016 09:00 AM"))
+            << i;
 
     // A time that cannot be read is refused, and nothing is written.
     const QByteArray before = readData("Ann.txt");
