@@ -5,6 +5,7 @@
 #include "core/moduletables.h"
 #include "order/receiptprint.h"
 #include "platform/clock.h"
+#include "platform/datalock.h"
 #include "platform/make.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -67,6 +68,8 @@ void clkinout::build()
     ctl::make(List2, Frame1, {2640, 360, 2000, 3000});
     List2->setSelectionMode(QAbstractItemView::MultiSelection);
     connect(List2.get(), &QListWidget::itemSelectionChanged, this, [this] {
+        // The edit frame shows one date: another choice closes it.
+        Frame2->setVisible(false);
         if (List2->ListCount() > 0)
             buildhourstext();
     });
@@ -88,12 +91,13 @@ void clkinout::build()
         const int row = i / 2, col = i % 2;
         const QString caption = (col == 0 ? QStringLiteral("Clock-in ") : QStringLiteral("Clock-Out "))
                                 + QString::number(row + 1);
-        ctl::make(Label2, i, Frame2, {120 + col * 2300, 300 + row * 600, 900, 500}, caption);
-        ctl::make(Text2, i, Frame2, {1020 + col * 2300, 300 + row * 600, 1260, 450});
+        // Each caption over its box, so the box is wide enough to show a
+        // whole time ("01/05/2016 09:00 AM").
+        ctl::make(Label2, i, Frame2, {120 + col * 2300, 240 + row * 640, 2200, 240}, caption);
+        ctl::make(Text2, i, Frame2, {120 + col * 2300, 480 + row * 640, 2200, 380});
     }
-    // The edited times are not written back: the frame only shows the boxes.
-    ctl::make(Command16, Frame2, {120, 3960, 2100, 600}, "Cancel", [this] { Frame2->setVisible(false); });
-    ctl::make(Command15, Frame2, {2400, 3960, 2100, 600}, "Save", [] {});
+    ctl::make(Command16, Frame2, {120, 4140, 2100, 480}, "Cancel", [this] { Frame2->setVisible(false); });
+    ctl::make(Command15, Frame2, {2400, 4140, 2100, 480}, "Save", [this] { Command15_Click(); });
     Frame2->setVisible(false);
     Frame1->setVisible(false);
 }
@@ -263,6 +267,7 @@ void clkinout::showhoursreport()
 {
     Frame1->setVisible(true);
     Frame1->raise();
+    Frame2->setVisible(false);
     List1->Clear();
     List2->Clear();
     List3->Clear();
@@ -271,6 +276,12 @@ void clkinout::showhoursreport()
             continue;
         List1->AddItem(mod::employeename[i]);
         List3->AddItem(QString::number(i));
+    }
+    // The hours of former employees whose name a new employee took stay
+    // to be shown and paid; they belong to no employee of the tables.
+    for (const QString& kept : employeefile::formerhistories()) {
+        List1->AddItem(kept);
+        List3->AddItem(QString());
     }
 }
 
@@ -284,12 +295,15 @@ int clkinout::selectedemployee()
     return ok ? k : -1;
 }
 
-QString clkinout::punchfiletext()
+QString clkinout::punchfile()
 {
     const int row = List1->ListIndex();
-    if (row < 0)
-        return QString();
-    const QString file = employeefile::employeetimefile(List1->List(row));
+    return row < 0 ? QString() : employeefile::employeetimefile(List1->List(row));
+}
+
+QString clkinout::punchfiletext()
+{
+    const QString file = punchfile();
     return file.isEmpty() ? QString() : textfile::readAll(file);
 }
 
@@ -298,15 +312,26 @@ int clkinout::selecteddatecount()
     return int(List2->selectedItems().size());
 }
 
-void clkinout::List1_Click()
+QString clkinout::selecteddate()
 {
+    const QList<QListWidgetItem*> items = List2->selectedItems();
+    return items.size() == 1 ? items.front()->text() : QString();
+}
+
+void clkinout::List1_Click() { listdates(QString()); }
+
+void clkinout::listdates(const QString& select)
+{
+    Frame2->setVisible(false);
     List2->Clear();
     Text1->setText(QString());
     const QStringList dates = hours::punchdates(punchfiletext());
     for (const QString& d : dates)
         List2->AddItem(d);
-    if (!dates.isEmpty())
-        List2->setCurrentRow(int(dates.size()) - 1, QItemSelectionModel::Select);
+    if (dates.isEmpty())
+        return;
+    const qsizetype row = dates.contains(select) ? dates.indexOf(select) : dates.size() - 1;
+    List2->setCurrentRow(int(row), QItemSelectionModel::Select);
 }
 
 void clkinout::buildhourstext()
@@ -327,13 +352,103 @@ void clkinout::Command9_Click()
     Frame2->setVisible(true);
     Frame2->raise();
     buildhourstext();
+    // The boxes hold the date's clock-ins and clock-outs as written, pair
+    // by pair; punches beyond the sixth pair are kept as they are.
+    editfile = punchfile();
+    editdate = selecteddate();
+    editshown = hours::punchesof(punchfiletext(), editdate);
+    for (int k = 0; k < 6; ++k) {
+        Text2(2 * k)->setText(editshown.ins.value(k));
+        Text2(2 * k + 1)->setText(editshown.outs.value(k));
+    }
+}
+
+void clkinout::Command15_Click()
+{
+    if (editfile.isEmpty() || editdate.isEmpty())
+        return;
+    // An emptied box takes its punch away.
+    hours::daypunches edited;
+    for (int k = 0; k < 6; ++k) {
+        const QString in = Text2(2 * k)->Text().trimmed();
+        const QString out = Text2(2 * k + 1)->Text().trimmed();
+        if (!in.isEmpty())
+            edited.ins.append(in);
+        if (!out.isEmpty())
+            edited.outs.append(out);
+    }
+    edited.ins += editshown.ins.mid(6);
+    edited.outs += editshown.outs.mid(6);
+
+    enum { saved, changed, unreadable, unwritten } result = saved;
+    QString bad;
+    {
+        const datalock::Hold lock;
+        bool ok = !textfile::exists(editfile);
+        const QString text = ok ? QString() : textfile::readAll(editfile, &ok);
+        if (!ok) {
+            result = unwritten;
+        } else if (hours::punchesof(text, editdate) != editshown) {
+            result = changed;
+        } else {
+            const std::optional<QString> newtext = hours::edittimes(text, editdate, edited, &bad);
+            if (!newtext)
+                result = unreadable;
+            else if (*newtext != text && !textfile::replaceAll(editfile, *newtext))
+                result = unwritten;
+        }
+    }
+    switch (result) {
+    case unreadable:
+        warn(QStringLiteral("\"%1\" cannot be read as a time: write it as mm/dd/yyyy hh:mm AM/PM, "
+                            "as in 01/05/2016 05:30 PM. Nothing was saved.")
+                 .arg(bad));
+        return;
+    case changed:
+        warn(QStringLiteral("The hours of %1 were changed on another register meanwhile. They are "
+                            "shown again as they are now; nothing was saved.")
+                 .arg(editdate));
+        Command9_Click();
+        return;
+    case unwritten:
+        warn(QStringLiteral("The hours were not saved: %1 could not be written.").arg(shownpath(editfile)));
+        return;
+    case saved:
+        break;
+    }
+    const QString date = editdate;
+    editfile.clear();
+    editdate.clear();
+    listdates(date);
 }
 
 void clkinout::Command8_Click()
 {
-    // With one date picked nothing is removed: the punch file stays as it is.
-    if (selecteddatecount() != 1)
+    if (selecteddatecount() != 1) {
         msgbox::MsgBox(QStringLiteral("Select 1 item from date list to delete"));
+        return;
+    }
+    const QString file = punchfile();
+    const QString date = selecteddate();
+    if (file.isEmpty())
+        return;
+    if (msgbox::MsgBox(QStringLiteral("Delete every clock-in and clock-out of %1 from the hours of %2?")
+                           .arg(date, List1->List(List1->ListIndex())),
+                       int(msgbox::YesNo) | int(msgbox::Question)) != msgbox::Yes)
+        return;
+    bool written = true;
+    {
+        const datalock::Hold lock;
+        bool ok = false;
+        const QString text = textfile::readAll(file, &ok);
+        const QString rest = hours::withoutdate(text, date);
+        written = ok && (rest == text || textfile::replaceAll(file, rest));
+    }
+    if (!written) {
+        warn(QStringLiteral("%1 was not deleted: %2 could not be written.").arg(date, shownpath(file)));
+        return;
+    }
+    listdates(QString());
 }
 
 void clkinout::Command10_Click()
@@ -341,6 +456,12 @@ void clkinout::Command10_Click()
     const int row = List1->ListIndex();
     if (row < 0) {
         msgbox::MsgBox(QStringLiteral("Select item from list to delete"));
+        return;
+    }
+    if (selectedemployee() < 0) {
+        warn(QStringLiteral("%1 holds the hours of a former employee; it is no employee. Delete "
+                            "Employee History removes it.")
+                 .arg(List1->List(row)));
         return;
     }
     // Only the selected employee's line goes: lines the list does not show
@@ -368,12 +489,19 @@ void clkinout::Command12_Click()
     }
     const QString name = List1->List(row);
     const QString file = employeefile::employeetimefile(name);
-    if (!file.isEmpty() && !textfile::replaceAll(file, QStringLiteral("\r\n"))) {
+    const int k = selectedemployee();
+    bool cleared = true;
+    if (!file.isEmpty()) {
+        const datalock::Hold lock;
+        // A former employee's kept history goes whole; an employee's punch
+        // file stays, empty, for the punches to come.
+        cleared = k < 0 ? textfile::remove(file) : textfile::replaceAll(file, QStringLiteral("\r\n"));
+    }
+    if (!cleared) {
         warn(QStringLiteral("%1's history was not deleted: %2 could not be written.")
                  .arg(name, shownpath(file)));
         return;
     }
-    const int k = selectedemployee();
     List2->Clear();
     Text1->setText(QString());
     if (k > 0 && mod::employeeclockedin.value(k) != QLatin1String("0")

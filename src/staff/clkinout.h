@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "staff/hours.h"
 
 // The punch clock: an employee types or scans their ID, checks whether
 // they are clocked in, and clocks in or out. Its report view lists the
@@ -60,6 +61,7 @@ public:
     void List1_Click();
     void buildhourstext();
     void Command9_Click();
+    void Command15_Click();
     void Command8_Click();
     void Command10_Click();
     void Command12_Click();
@@ -78,6 +80,19 @@ private:
     void punchemployee(const QString& id, bool clockin);
     // The table index of the employee selected in List1, or -1.
     int selectedemployee();
+    // The punch file of the row selected in List1 (an employee or a former
+    // employee's kept history), or empty.
+    QString punchfile();
     QString punchfiletext();
     int selecteddatecount();
+    // The one date selected in List2, or empty.
+    QString selecteddate();
+    // Lists the dates of the selected row's punch file and selects
+    // `select` when listed, else the last.
+    void listdates(const QString& select);
+    // What the edit frame was filled from: the file, the date and its
+    // punches, so a save never writes over punches it did not show.
+    QString editfile;
+    QString editdate;
+    hours::daypunches editshown;
 };

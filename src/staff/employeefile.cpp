@@ -1,10 +1,15 @@
 #include "staff/employeefile.h"
 
 #include "core/moduletables.h"
+#include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
 #include <algorithm>
 
 namespace employeefile {
@@ -104,10 +109,12 @@ qsizetype lineOfEmployee(const QStringList& lines, qsizetype e)
 }
 
 // Rewrites the file with the employee's line changed by edit (which may
-// remove it), every other line as read.
+// remove it), every other line as read. Under the lock, so a line another
+// register adds or changes meanwhile is never written over.
 template <class Edit>
 bool rewriteEmployeeLine(qsizetype e, Edit edit)
 {
+    const datalock::Hold lock;
     const QString file = path();
     bool ok = false;
     const QString text = textfile::exists(file) ? textfile::readAll(file, &ok) : QString();
@@ -144,6 +151,7 @@ bool removeemployee(qsizetype e)
 
 bool appendEmployee(const employeerecord& e)
 {
+    const datalock::Hold lock;
     return textfile::appendLine(path(), employeeLine(e));
 }
 
@@ -188,6 +196,77 @@ QString employeetimefile(const QString& name)
     if (isDataFileStem(name))
         return QString();
     return textfile::dataPath(name + QStringLiteral(".txt"));
+}
+
+namespace {
+
+// Whether a punch file holds anything but blank lines; one that cannot be
+// read counts as holding punches, so it is moved rather than emptied.
+bool holdspunches(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return false;
+    bool ok = false;
+    const QString text = textfile::readAll(file, &ok);
+    if (!ok)
+        return true;
+    bool found = false;
+    textfile::forEachLine(text, [&](QStringView line) {
+        found = !line.trimmed().isEmpty();
+        return found;
+    });
+    return found;
+}
+
+}   // namespace
+
+bool keepformerhistory(const QString& name, const QDate& today, QString* aside)
+{
+    const QString file = employeetimefile(name);
+    const datalock::Hold lock;
+    if (file.isEmpty() || !holdspunches(file))
+        return true;
+    // Digits only: a name like a closed day's (mm-dd-yyyy) would pass for one.
+    const QString stem = name + u'#' + today.toString(QStringLiteral("yyyyMMdd"));
+    QString target = textfile::dataPath(stem + QStringLiteral(".txt"));
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = textfile::dataPath(stem + u'#' + QString::number(n) + QStringLiteral(".txt"));
+    if (aside)
+        *aside = target;
+    return QFile::rename(file, target);
+}
+
+QStringList formerhistories()
+{
+    static const QRegularExpression kept(QStringLiteral("^.+#[0-9]{8}(#[0-9]+)?\\.txt$"));
+    QStringList stems;
+    for (const QString& f : QDir(textfile::dataFolder()).entryList(QDir::Files, QDir::Name))
+        if (kept.match(f).hasMatch())
+            stems.append(f.chopped(4));
+    return stems;
+}
+
+addoutcome addemployee(const employeerecord& e, const QDate& today)
+{
+    const datalock::Hold lock;
+    addoutcome out;
+    for (const employeerecord& r : readEmployeeFile()) {
+        if (r.name == e.name) {
+            out.result = added::namexists;
+            return out;
+        }
+        if (r.id == e.id) {
+            out.result = added::idexists;
+            return out;
+        }
+    }
+    if (!keepformerhistory(e.name, today, &out.aside))
+        out.result = added::historynotmoved;
+    else if (!appendEmployee(e))
+        out.result = added::notwritten;
+    else if (!textfile::replaceAll(employeetimefile(e.name), QStringLiteral("\r\n")))
+        out.result = added::punchfilenotwritten;
+    return out;
 }
 
 QString addrefusal(const QString& id, const QString& name, const QString& about)

@@ -59,6 +59,20 @@ bool removeemployee(qsizetype e);
 // Appends one employee line to the file (created when missing).
 bool appendEmployee(const employeerecord& e);
 
+// Adds a new employee, all under the lock so no other register adds or
+// punches in between: the file as it stands on disk must hold neither the
+// name nor the ID (the name checked first on each line); a former
+// employee's punch lines under the name are kept aside
+// (keepformerhistory); the employee's line is appended; the punch file
+// data/<name>.txt then holds one empty line. Each step runs only when the
+// one before it succeeded.
+enum class added { yes, namexists, idexists, historynotmoved, notwritten, punchfilenotwritten };
+struct addoutcome {
+    added result = added::yes;
+    QString aside;   // where a former employee's punches went or were to go
+};
+addoutcome addemployee(const employeerecord& e, const QDate& today);
+
 // The first index whose ID equals id exactly (case and blanks count), or -1.
 qsizetype findEmployee(const QString& id);
 
@@ -69,6 +83,20 @@ qsizetype findEmployee(const QString& id);
 // the day's sales, the settings, a held order, a closed day, ...). Punch
 // lines must never land in such a file.
 QString employeetimefile(const QString& name);
+
+// Makes room for a new employee's punch file data/<name>.txt. Punch lines
+// left there by a removed employee of that name are never lost: the file
+// is moved to data/<name>#<yyyymmdd>.txt (the day of the move; "#2",
+// "#3", ... for a second one that day), which the hours report lists as
+// a former employee's history. A file of blank lines only is left to be
+// emptied. False when the file could not be moved (it stays as it was);
+// `aside` gets the name it was to have.
+bool keepformerhistory(const QString& name, const QDate& today, QString* aside);
+// The former employees' histories kept by keepformerhistory: the stems
+// ("Eli#20261213") of those files in the data folder, sorted. The "#"
+// keeps them apart from every employee's own file, since no name holds
+// one.
+QStringList formerhistories();
 
 // Why an employee with these fields cannot be added, in the words shown to
 // the manager, or empty when it can: "#" or a line break in any field would

@@ -3,12 +3,15 @@
 #include "app/alertbigbox.h"
 #include "app/opener.h"
 #include "core/moduletables.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/make.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
 #include "staff/employeefile.h"
 #include "staff/frmempclockin.h"
+
+#include <QFileInfo>
 
 void frmaddemplo::build()
 {
@@ -108,27 +111,46 @@ void frmaddemplo::Command6_Click()
             return;
         }
     }
-    if (!employeefile::appendEmployee({id, name, about, QStringLiteral("0")})) {
+    const employeefile::addoutcome outcome =
+        employeefile::addemployee({id, name, about, QStringLiteral("0")}, Clock::today());
+    const int warning = int(msgbox::OKOnly) | int(msgbox::Exclamation);
+    switch (outcome.result) {
+    case employeefile::added::namexists:
+        msgbox::MsgBox(QStringLiteral("This name already exist"));
+        return;
+    case employeefile::added::idexists:
+        msgbox::MsgBox(QStringLiteral("This id already exist"));
+        return;
+    case employeefile::added::historynotmoved:
+        msgbox::MsgBox(QStringLiteral("The employee was not added: data/%1.txt holds the punches of "
+                                      "a former employee named %1, and it could not be moved to "
+                                      "data/%2.")
+                           .arg(name, QFileInfo(outcome.aside).fileName()),
+                       warning);
+        return;
+    case employeefile::added::notwritten:
         msgbox::MsgBox(QStringLiteral("The employee was not added: data/employee.txt could not be "
                                       "written."),
-                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
+                       warning);
         return;
+    case employeefile::added::yes:
+    case employeefile::added::punchfilenotwritten:
+        break;
     }
     List1->AddItem(id);
     List2->AddItem(name);
     // Known at once everywhere, also when this add created the file.
     employeefile::loadEmployees();
-    const bool timefile = textfile::replaceAll(employeefile::employeetimefile(name), QStringLiteral("\r\n"));
     Text3->setText(QString());
     Text1->setText(QString());
     Text2->setText(QString());
-    if (!timefile) {
+    if (outcome.result == employeefile::added::punchfilenotwritten) {
         // The employee is in the file; only the "Added" notice would hide
         // that the time file is missing.
         msgbox::MsgBox(QStringLiteral("%1 was added, but the time file data/%1.txt could not be "
                                       "written: %1's punches cannot be recorded until it can.")
                            .arg(name),
-                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
+                       warning);
         unload();
         return;
     }

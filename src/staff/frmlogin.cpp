@@ -41,7 +41,8 @@ bool servesthelock(Form* f)
 }
 
 // While the lock is up, every other window of the register is deaf to the
-// mouse, the keyboard and its close box. Nothing about those windows is
+// mouse, the keyboard and its close box (the window manager's close
+// request too). Nothing about those windows is
 // changed, so the unlock finds each one as it was left.
 class LockFilter : public QObject {
 public:
@@ -69,9 +70,13 @@ public:
         default:
             return false;
         }
-        if (!o->isWidgetType() || !locked())
+        if (!o->isWidgetType() || !locked() || takesinput(static_cast<QWidget*>(o)))
             return false;
-        return !takesinput(static_cast<QWidget*>(o));
+        // A close request that stayed accepted would still hide the
+        // window: it is refused, so the window stays as it was.
+        if (e->type() == QEvent::Close)
+            e->ignore();
+        return true;
     }
 
 private:

@@ -1,9 +1,11 @@
 #include "staff/hours.h"
 
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+
 #include <optional>
 
 namespace hours {
@@ -29,9 +31,9 @@ std::optional<punch> readpunch(QStringView line)
     return p;
 }
 
-// A punch time as written: "mm/dd/yyyy hh:mm AM/PM", in minutes since the
-// epoch, or none when it cannot be read.
-std::optional<qint64> minuteof(const QString& time)
+// A punch time as written: "mm/dd/yyyy hh:mm AM/PM" (or a 24-hour time),
+// or none when it cannot be read.
+std::optional<QDateTime> readtime(const QString& time)
 {
     static const QRegularExpression form(
         QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s+(\\d{1,2}):(\\d{2})\\s*([AaPp][Mm])?\\s*$"));
@@ -50,7 +52,16 @@ std::optional<qint64> minuteof(const QString& time)
     const QTime t(hour, minute);
     if (!d.isValid() || !t.isValid())
         return std::nullopt;
-    return d.toJulianDay() * 1440 + hour * 60 + minute;
+    return QDateTime(d, t);
+}
+
+// The same in minutes since the epoch.
+std::optional<qint64> minuteof(const QString& time)
+{
+    const std::optional<QDateTime> t = readtime(time);
+    if (!t)
+        return std::nullopt;
+    return t->date().toJulianDay() * 1440 + t->time().hour() * 60 + t->time().minute();
 }
 
 } // namespace
@@ -113,6 +124,102 @@ QString buildhourstext(const QString& filetext, const QStringList& selecteddates
     text += QString(34, u'-') + crlf;
     text += QStringLiteral("All-Total\t") + hoursminutes(total) + crlf;
     return text;
+}
+
+daypunches punchesof(const QString& filetext, const QString& date)
+{
+    daypunches day;
+    textfile::forEachLine(filetext, [&](QStringView line) {
+        const std::optional<punch> p = readpunch(line);
+        if (!p || p->date != date)
+            return;
+        if (p->event == QLatin1String("Logged-in"))
+            day.ins.append(p->time);
+        else if (p->event == QLatin1String("Logged-out"))
+            day.outs.append(p->time);
+    });
+    return day;
+}
+
+std::optional<QString> edittimes(const QString& filetext, const QString& date, const daypunches& edited,
+                                 QString* unreadable)
+{
+    const daypunches before = punchesof(filetext, date);
+    // Each time as it goes into the file: one of the date's own times as
+    // it stands, any other in the file's form.
+    auto written = [&](const QStringList& times, QStringList& out) {
+        for (const QString& t : times) {
+            if (before.ins.contains(t) || before.outs.contains(t)) {
+                out.append(t);
+                continue;
+            }
+            const std::optional<QDateTime> read = readtime(t);
+            if (!read) {
+                if (unreadable)
+                    *unreadable = t;
+                return false;
+            }
+            out.append(textrules::dateTimeSlashed(*read));
+        }
+        return true;
+    };
+    QStringList ins, outs;
+    if (!written(edited.ins, ins) || !written(edited.outs, outs))
+        return std::nullopt;
+
+    QStringList lines = textfile::splitLines(filetext);
+    qsizetype last = -1;
+    QString idname;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<punch> p = readpunch(lines[i]);
+        if (!p || p->date != date)
+            continue;
+        if (idname.isNull()) {
+            const QList<QStringView> f = QStringView(lines[i]).split(u'#');
+            idname = f[0].toString() + u'#' + f[1].toString() + u'#';
+        }
+        last = i;
+    }
+    // The new lines follow the date's last line.
+    QStringList added;
+    for (qsizetype k = before.ins.size(); k < ins.size(); ++k)
+        added.append(idname + QStringLiteral("Logged-in#") + ins[k]);
+    for (qsizetype k = before.outs.size(); k < outs.size(); ++k)
+        added.append(idname + QStringLiteral("Logged-out#") + outs[k]);
+    if (!added.isEmpty() && last < 0)
+        return std::nullopt;   // a date without lines has no times to edit
+    QStringList result;
+    qsizetype in = 0, out = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<punch> p = readpunch(lines[i]);
+        const bool isin = p && p->date == date && p->event == QLatin1String("Logged-in");
+        const bool isout = p && p->date == date && p->event == QLatin1String("Logged-out");
+        if (isin || isout) {
+            const QStringList& times = isin ? ins : outs;
+            const qsizetype k = isin ? in++ : out++;
+            if (k < times.size()) {
+                QStringList f = lines[i].split(u'#');
+                f[3] = times[k];
+                result.append(f.join(u'#'));
+            }
+        } else {
+            result.append(lines[i]);
+        }
+        if (i == last)
+            result.append(added);
+    }
+    return result.join(QStringLiteral("\r\n"));
+}
+
+QString withoutdate(const QString& filetext, const QString& date)
+{
+    QStringList kept;
+    for (const QString& line : textfile::splitLines(filetext)) {
+        const std::optional<punch> p = readpunch(line);
+        if (!p || p->date != date)
+            kept.append(line);
+    }
+    return kept.join(QStringLiteral("\r\n"));
 }
 
 } // namespace hours

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace hours {
 
 // The dates of the file's lines, each once, in the order first seen. A
@@ -24,5 +26,28 @@ QString hoursminutes(qint64 minutes);
 // and "All-Total", TAB, H:M of all pairs. Clock-outs beyond the clock-ins
 // are left out; pairs may span the selected dates in file order.
 QString buildhourstext(const QString& filetext, const QStringList& selecteddates);
+
+// The times of one date's punches as written, in file order: its
+// "Logged-in" lines and its "Logged-out" lines.
+struct daypunches {
+    QStringList ins;
+    QStringList outs;
+    bool operator==(const daypunches&) const = default;
+};
+daypunches punchesof(const QString& filetext, const QString& date);
+
+// The file text with the punches of `date` set to `edited`: the k-th
+// clock-in line of the date takes the k-th clock-in time, and so on;
+// lines beyond the edited times go, and times beyond the lines become new
+// lines (ID and name of the date's first line) after the date's last
+// line. A time that is none of the date's own times must read as
+// "mm/dd/yyyy hh:mm AM/PM" and is written in that form. Every other line
+// stays as it is. None, with the first time that cannot be read in
+// `unreadable`, when a time cannot be read.
+std::optional<QString> edittimes(const QString& filetext, const QString& date, const daypunches& edited,
+                                 QString* unreadable);
+
+// The file text without the lines of `date`.
+QString withoutdate(const QString& filetext, const QString& date);
 
 } // namespace hours

@@ -116,6 +116,24 @@ TEST_F(AddEmployee, RefusalsWriteNothing)
     EXPECT_FALSE(a.isLoaded()) << "the right password adds";
 }
 
+// Another register's add since this window opened counts as well: the
+// check is made on the employee file as it stands.
+TEST_F(AddEmployee, AnEmployeeAddedElsewhereMeanwhileIsNoDuplicate)
+{
+    const std::pair<const char*, const char*> cases[] = {{"Carl", "This id already exist"},
+                                                         {"Bob", "This name already exist"}};
+    for (auto [name, message] : cases) {
+        msgbox::clearShown();
+        frmaddemplo& a = open();
+        writeData("employee.txt", "\r\n1001#Ann#Day shift#0\r\n1002#Bob##0\r\n");
+        add(a, name == QLatin1String("Bob") ? "1003" : "1002", name);
+        EXPECT_EQ(messages(), QStringList({message}));
+        EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n1002#Bob##0\r\n");
+        EXPECT_FALSE(dataExists(QString::fromLatin1(name) + ".txt"));
+        a.unload();
+    }
+}
+
 TEST_F(AddEmployee, AFailedAppendSaysSoAndAddsNothingElse)
 {
     frmaddemplo& a = open();

@@ -3,6 +3,9 @@
 #include "staff/employeefile.h"
 #include "support/rulesfixture.h"
 
+#include <QMap>
+#include <QProcess>
+
 namespace {
 
 class EmployeeFileTest : public RulesTest {
@@ -173,6 +176,30 @@ TEST_F(EmployeeFileTest, PunchLineCarriesTheEventAndTheTime)
               "1001#Ann#Logged-in#01/05/2016 09:07 AM");
     EXPECT_EQ(employeefile::punchline("1001", "Ann", false, QDateTime(QDate(2016, 1, 5), QTime(17, 37))),
               "1001#Ann#Logged-out#01/05/2016 05:37 PM");
+}
+
+// Two registers on one data folder: one adds employees while the other
+// punches, each line rewrite of the punches on the file as it stands.
+TEST_F(EmployeeFileTest, APunchOnOneRegisterLosesNoEmployeeTheOtherAdds)
+{
+    writeData("employee.txt", "1001#Ann##0\r\n");
+    employeefile::loadEmployees();
+    QProcess other;
+    other.start(QStringLiteral(REGISTER_HELPER), {folder(), "hire", "120", "7"});
+    ASSERT_TRUE(other.waitForStarted());
+    // Punches until the other register is done.
+    for (int k = 0; k < 40 || !other.waitForFinished(0); ++k) {
+        ASSERT_LT(k, 100000);
+        ASSERT_TRUE(employeefile::writestatus(1, k % 2 ? "1" : "0"));
+    }
+    EXPECT_EQ(other.exitCode(), 0);
+
+    QMap<QString, int> seen;
+    for (const QString& line : textfile::readLines(dataFile("employee.txt")))
+        ++seen[line.section(u'#', 0, 0)];
+    EXPECT_EQ(seen.size(), 121);
+    for (auto it = seen.begin(); it != seen.end(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }
 
 } // namespace

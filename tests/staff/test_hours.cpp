@@ -109,6 +109,81 @@ TEST(Hours, PairsTotalsAndMissingClockOuts)
         EXPECT_EQ(hours::buildhourstext(c.file, c.dates), c.text) << c.what;
 }
 
+// A forgotten clock-out added, a time corrected, a punch removed: only
+// the edited date's lines change, and the file keeps its own form.
+TEST(Hours, EditedTimesGoBackIntoTheDatesLines)
+{
+    const QString night = QStringLiteral("1001#Ann#Logged-in#01/04/2016 10:00 PM\r\n");
+    const QString day = punches({{"Logged-in", "01/05/2016 09:00 AM"},
+                                 {"Break", "01/05/2016 11:00 AM"},
+                                 {"Logged-in", "01/05/2016 01:00 PM"},
+                                 {"Logged-out", "01/05/2016 05:00 PM"}});
+    const QString next = QStringLiteral("1001#Ann#Logged-out#01/06/2016 06:00 AM\r\n");
+    const QString file = night + day + next;
+    ASSERT_EQ(hours::punchesof(file, QStringLiteral("01/05/2016")),
+              (hours::daypunches{{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"01/05/2016 05:00 PM"}}));
+    struct Case {
+        const char* what;
+        hours::daypunches edited;
+        QString day;   // the date's lines afterwards
+    };
+    const Case cases[] = {
+        {"unchanged", {{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"01/05/2016 05:00 PM"}}, day},
+        {"a clock-out corrected, typed loosely",
+         {{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"1/5/2016 6:15 pm"}},
+         punches({{"Logged-in", "01/05/2016 09:00 AM"},
+                  {"Break", "01/05/2016 11:00 AM"},
+                  {"Logged-in", "01/05/2016 01:00 PM"},
+                  {"Logged-out", "01/05/2016 06:15 PM"}})},
+        {"a forgotten clock-out added after the date's last line",
+         {{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"01/05/2016 05:00 PM", "01/05/2016 19:30"}},
+         day + punches({{"Logged-out", "01/05/2016 07:30 PM"}})},
+        {"a clock-in removed",
+         {{"01/05/2016 01:00 PM"}, {"01/05/2016 05:00 PM"}},
+         punches({{"Logged-in", "01/05/2016 01:00 PM"},
+                  {"Break", "01/05/2016 11:00 AM"},
+                  {"Logged-out", "01/05/2016 05:00 PM"}})},
+    };
+    for (const Case& c : cases) {
+        QString bad;
+        const std::optional<QString> edited =
+            hours::edittimes(file, QStringLiteral("01/05/2016"), c.edited, &bad);
+        ASSERT_TRUE(edited.has_value()) << c.what << " " << bad.toStdString();
+        EXPECT_EQ(*edited, night + c.day + next) << c.what;
+    }
+    // The forgotten clock-out pairs with the open clock-in.
+    const std::optional<QString> fixed = hours::edittimes(
+        file, QStringLiteral("01/05/2016"),
+        {{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"01/05/2016 12:00 PM", "01/05/2016 05:00 PM"}},
+        nullptr);
+    ASSERT_TRUE(fixed.has_value());
+    EXPECT_TRUE(hours::buildhourstext(*fixed, {QStringLiteral("01/05/2016")}).endsWith(tail("7:0")));
+
+    for (const char* wrong : {"01/05/2016 25:00", "13/05/2016 09:00 AM", "9 AM", ""}) {
+        QString bad;
+        EXPECT_FALSE(hours::edittimes(file, QStringLiteral("01/05/2016"),
+                                      {{QString::fromLatin1(wrong)}, {"01/05/2016 05:00 PM"}}, &bad)
+                         .has_value())
+            << wrong;
+        EXPECT_EQ(bad, QLatin1String(wrong));
+    }
+}
+
+TEST(Hours, DeletingADateTakesOnlyItsLines)
+{
+    const QString file = QStringLiteral("\r\n") +
+                         punches({{"Logged-in", "01/05/2016 09:00 AM"},
+                                  {"Logged-in", "01/06/2016 09:00 AM"},
+                                  {"Break", "01/05/2016 11:00 AM"},
+                                  {"Logged-out", "01/05/2016 05:00 PM"},
+                                  {"Logged-out", "01/15/2016 05:00 PM"}}) +
+                         QStringLiteral("a note\r\n");
+    EXPECT_EQ(hours::withoutdate(file, QStringLiteral("01/05/2016")),
+              QStringLiteral("\r\n") +
+                  punches({{"Logged-in", "01/06/2016 09:00 AM"}, {"Logged-out", "01/15/2016 05:00 PM"}}) +
+                  QStringLiteral("a note\r\n"));
+}
+
 TEST(Hours, CashierTimeIsTheGeneralDateAndTime)
 {
     EXPECT_EQ(textrules::generalDateTime(QDateTime(QDate(2016, 1, 5), QTime(9, 7))),

@@ -16,6 +16,7 @@
 #include "tables/frmaddopenbig.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWindow>
@@ -195,6 +196,78 @@ TEST_F(Login, WhileLockedNoOtherWindowTakesInputAndUnlockGivesEachBack)
             EXPECT_FALSE(w.box->Text().isEmpty());
         }
     }
+}
+
+// The window system's close request (the close box, or the window
+// manager asking a window to go) reaches the platform window first, which
+// hands the window a spontaneous close event and hides it when that event
+// stays accepted.
+void closeFromWindowSystem(Form* f)
+{
+    QWindow* handle = f->window()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    QCloseEvent e;
+    QCoreApplication::sendEvent(handle, &e);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Login, WhileLockedACloseRequestLeavesEveryWindowAsItWas)
+{
+    mainform& s = screen();
+    s.scanforbar = false;
+    s.txtitemname->setText(QStringLiteral("Plate"));
+    s.txtprice->setText(QStringLiteral("2.50"));
+    s.btnadd_Click();
+    ASSERT_EQ(s.ticketLineCount(), 1);
+    const QString ticketline = s.ticketLine(0).text;
+    form<refundfrm>().show();
+    form<discoutnfrm>().show(&s);
+    form<discoutnfrm>().getform = &s;
+    form<frmaddopenbig>().show(&s);
+    struct Window {
+        Form* form;
+        TextBox* box;   // none: nothing typed in it
+        QString typed;
+    };
+    Window windows[] = {
+        {&form<refundfrm>(), form<refundfrm>().Text3, QStringLiteral("42")},
+        {&form<discoutnfrm>(), form<discoutnfrm>().Text1, QStringLiteral("10")},
+        {&form<frmaddopenbig>(), nullptr, QString()},
+        {&s, nullptr, QString()},
+    };
+    for (Window& w : windows)
+        if (w.box)
+            w.box->setText(w.typed);
+
+    s.Command33->press();   // Lock Screen
+    frmLogin& l = form<frmLogin>();
+    ASSERT_TRUE(l.lockscreen);
+    for (Window& w : windows) {
+        SCOPED_TRACE(w.form->name().toStdString());
+        closeFromWindowSystem(w.form);
+        for (Window& each : windows) {
+            EXPECT_TRUE(each.form->isLoaded()) << each.form->name().toStdString();
+            EXPECT_TRUE(each.form->isVisible()) << each.form->name().toStdString();
+        }
+        EXPECT_TRUE(l.isVisible());
+    }
+
+    l.Text3->typeText(QStringLiteral("17"));
+    l.Text3->typeKey(13);
+    EXPECT_FALSE(l.isLoaded());
+    EXPECT_TRUE(s.Enabled());
+    for (Window& w : windows) {
+        SCOPED_TRACE(w.form->name().toStdString());
+        EXPECT_TRUE(w.form->isVisible());
+        if (w.box) {
+            EXPECT_EQ(w.box->Text(), w.typed);
+        }
+    }
+    ASSERT_EQ(s.ticketLineCount(), 1);
+    EXPECT_EQ(s.ticketLine(0).text, ticketline);
+    // Unlocked, the close box works again.
+    closeFromWindowSystem(&form<refundfrm>());
+    EXPECT_FALSE(formExists<refundfrm>() && form<refundfrm>().isVisible());
 }
 
 // The idle lock can come up over an open drop-down; its popup would keep

@@ -8,6 +8,7 @@
 #include "staff/employeefile.h"
 #include "staff/frmaddemplo.h"
 #include "staff/frmlogin.h"
+#include "support/captionfit.h"
 #include "support/fixture.h"
 
 #include <QCoreApplication>
@@ -227,7 +228,8 @@ TEST_F(PunchClock, HoursOfTheDatesPicked)
     EXPECT_TRUE(shown().contains("Clock-out#3\tDid not clock-out\r\n"));
     EXPECT_TRUE(shown().endsWith("All-Total\t8:15\r\n"));
 
-    // Edit Hours and Delete selected date Worked want one date and write nothing.
+    // Edit Hours and Delete selected date Worked want one date; a save of
+    // nothing edited and a No write nothing.
     c.Command9->press();
     EXPECT_EQ(messages().value(0), "Select 1 item from date list to edit");
     c.Command8->press();
@@ -235,11 +237,16 @@ TEST_F(PunchClock, HoursOfTheDatesPicked)
     c.List2->item(1)->setSelected(false);
     c.Command9->press();
     EXPECT_TRUE(ctl::visible(c.Frame2));
-    c.Command15->press();
-    c.Command8->press();
-    EXPECT_EQ(messages().size(), 2);
     c.Command16->press();
     EXPECT_FALSE(ctl::visible(c.Frame2));
+    const QByteArray before = readData("Ann.txt");
+    c.Command9->press();
+    c.Command15->press();
+    EXPECT_FALSE(ctl::visible(c.Frame2));
+    msgbox::answer(msgbox::No);
+    c.Command8->press();
+    EXPECT_EQ(messages().size(), 3);
+    EXPECT_EQ(readData("Ann.txt"), before);
 
     printerCapture->setWidth(3292);
     c.Command11->press();
@@ -314,6 +321,124 @@ TEST_F(PunchClock, DeletedEmployeeStaysDeletedAndHistoryIsCleared)
     EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
     EXPECT_EQ(notice(), "Cleared");
     EXPECT_FALSE(c.isVisible());
+}
+
+// A manager corrects a day's punches in the edit frame: what it shows is
+// the date's lines, what it saves lands in those lines and nowhere else.
+TEST_F(PunchClock, EditHoursShowsTheDatesPunchesAndSavesThemBack)
+{
+    const QByteArray other = "1001#Ann#Logged-in#01/04/2016 10:00 PM\r\n";
+    punchfile(other + "1001#Ann#Logged-in#01/05/2016 09:00 AM\r\n1001#Ann#Logged-out#01/05/2016 01:30 PM\r\n"
+                      "1001#Ann#Logged-in#01/05/2016 02:00 PM\r\n"
+                      "1001#Ann#Logged-in#01/06/2016 09:00 AM\r\n");
+    clkinout& c = open();
+    c.Command4->press();
+    c.List1->setListIndex(0);
+    c.List2->item(2)->setSelected(false);
+    c.List2->item(1)->setSelected(true);   // 01/05/2016
+    c.Command9->press();
+    ASSERT_TRUE(ctl::visible(c.Frame2));
+    QStringList boxes;
+    for (int i = 0; i < 12; ++i)
+        boxes << c.Text2(i)->Text();
+    EXPECT_EQ(boxes, QStringList({"01/05/2016 09:00 AM", "01/05/2016 01:30 PM", "01/05/2016 02:00 PM", "", "",
+                                  "", "", "", "", "", "", ""}));
+    // Every caption whole, and each box wide enough for a whole time.
+    EXPECT_EQ(captionfit::cutCaptions(c.window()), QStringList());
+    for (int i = 0; i < 12; ++i)
+        EXPECT_GE(c.Text2(i)->contentsRect().width() - 8,
+                  c.Text2(i)->fontMetrics().horizontalAdvance("01/05/2016 09:00 AM"))
+            << i;
+
+    // A time that cannot be read is refused, and nothing is written.
+    const QByteArray before = readData("Ann.txt");
+    c.Text2(3)->setText("half past five");
+    c.Command15->press();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("\"half past five\" cannot be read as a time"));
+    EXPECT_EQ(readData("Ann.txt"), before);
+    EXPECT_TRUE(ctl::visible(c.Frame2));
+
+    // The forgotten clock-out and a corrected one, in the file's own form.
+    c.Text2(1)->setText("01/05/2016 12:30 PM");
+    c.Text2(3)->setText("1/5/2016 5:45 pm");
+    c.Command15->press();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(readData("Ann.txt"),
+              other + "1001#Ann#Logged-in#01/05/2016 09:00 AM\r\n1001#Ann#Logged-out#01/05/2016 12:30 PM\r\n"
+                      "1001#Ann#Logged-in#01/05/2016 02:00 PM\r\n1001#Ann#Logged-out#01/05/2016 05:45 PM\r\n"
+                      "1001#Ann#Logged-in#01/06/2016 09:00 AM\r\n");
+    EXPECT_FALSE(ctl::visible(c.Frame2));
+    EXPECT_TRUE(c.List2->item(1)->isSelected());
+    EXPECT_TRUE(c.Text1->Text().endsWith("All-Total\t7:15\n")) << c.Text1->Text().toStdString();
+
+    // Punches another register wrote after the frame was filled are never
+    // saved over: the frame shows them and waits for the edit again.
+    c.Command9->press();
+    c.Text2(5)->setText("01/05/2016 06:00 PM");
+    textfile::appendLine(dataFile("Ann.txt"), "1001#Ann#Logged-in#01/05/2016 07:00 PM");
+    const QByteArray punched = readData("Ann.txt");
+    c.Command15->press();
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[1].contains("changed on another register"));
+    EXPECT_EQ(readData("Ann.txt"), punched);
+    EXPECT_EQ(c.Text2(4)->Text(), "01/05/2016 07:00 PM");
+    EXPECT_EQ(c.Text2(5)->Text(), "");
+
+    // Delete selected date Worked asks, then takes that date's lines only.
+    c.Command16->press();
+    c.Command8->press();
+    ASSERT_EQ(messages().size(), 3);
+    EXPECT_EQ(messages()[2], "Delete every clock-in and clock-out of 01/05/2016 from the hours of Ann?");
+    EXPECT_EQ(readData("Ann.txt"), other + "1001#Ann#Logged-in#01/06/2016 09:00 AM\r\n");
+    EXPECT_EQ(c.List2->items(), QStringList({"01/04/2016", "01/06/2016"}));
+}
+
+// A new employee named like a removed one starts with no hours, and the
+// removed one's punches, still to be paid, stay in the hours report.
+TEST_F(PunchClock, AFormerEmployeesHoursOutliveANewEmployeeOfTheName)
+{
+    employees("\r\n1001#Ann#Day shift#0\r\n");
+    const QByteArray nightshift = "1003#Eli#Logged-in#01/03/2016 10:00 PM\r\n"
+                                  "1003#Eli#Logged-out#01/04/2016 12:40 AM\r\n";
+    clkinout& c = open();
+    for (const char* kept : {"Eli#20160105", "Eli#20160105#2"}) {
+        SCOPED_TRACE(kept);
+        writeData("Eli.txt", nightshift);
+        c.Command1->press();   // Add Employee
+        frmaddemplo& a = form<frmaddemplo>();
+        a.Text3->setText("1004");
+        a.Text1->setText("Eli");
+        a.Command6->press();
+        ASSERT_FALSE(a.isLoaded());
+        EXPECT_EQ(readData("Eli.txt"), "\r\n");
+        EXPECT_EQ(readData(QString::fromLatin1(kept) + ".txt"), nightshift);
+
+        c.Command4->press();
+        ASSERT_TRUE(c.List1->items().contains(kept));
+        ASSERT_EQ(c.List1->items().mid(0, 2), QStringList({"Ann", "Eli"}));
+        c.List1->setListIndex(1);
+        EXPECT_EQ(c.List2->ListCount(), 0) << "the new Eli has no hours";
+        c.List1->setListIndex(int(c.List1->items().indexOf(kept)));
+        ASSERT_EQ(c.List2->ListCount(), 2);
+        c.List2->item(0)->setSelected(true);
+        EXPECT_TRUE(c.Text1->Text().endsWith("All-Total\t2:40\n")) << c.Text1->Text().toStdString();
+
+        // Delete Employee takes the new Eli; the kept hours are no employee.
+        c.Command10->press();
+        EXPECT_TRUE(messages().constLast().contains("former employee"));
+        c.List1->setListIndex(1);
+        c.Command10->press();
+        form<alertbigbox>().unload();
+        EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
+        c.Command7->press();
+    }
+    // Their history can still be deleted on purpose.
+    c.Command4->press();
+    c.List1->setListIndex(int(c.List1->items().indexOf("Eli#20160105")));
+    c.Command12->press();
+    EXPECT_FALSE(dataExists("Eli#20160105.txt"));
+    EXPECT_TRUE(dataExists("Eli#20160105#2.txt"));
 }
 
 TEST_F(PunchClock, GuardedButtonsAskForThePasswordOnce)

@@ -21,6 +21,9 @@
 //       the sale file whose receipt number starts with <tag>, newest first,
 //       and between them appends <refunds> refund lines to the sale file as
 //       the refund window does
+//   registerhelper <folder> hire <count> <tag>
+//       adds <count> employees, IDs <tag>0000.., as the Add Employee
+//       window does
 #include "core/moduletables.h"
 #include "core/startup.h"
 #include "customers/customerfile.h"
@@ -30,6 +33,7 @@
 #include "reports/dayclose.h"
 #include "reports/editsales.h"
 #include "settings/settingsfile.h"
+#include "staff/employeefile.h"
 
 #include <QDir>
 #include <QString>
@@ -78,6 +82,17 @@ int main(int argc, char** argv)
                 stockcount::countdown({row}, mod::menuitemstock);
             stockcount::applycountdown(changes);
             if (stockcount::savecounts(changes) != stockcount::SaveResult::Saved) return 1;
+        }
+        return 0;
+    }
+    if (what == u"hire" && argc == 5) {
+        const QString tag = QString::fromLatin1(argv[4]);
+        for (int k = 0; k < n; ++k) {
+            const QString id = tag + QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+            const employeefile::addoutcome added = employeefile::addemployee(
+                {id, QStringLiteral("E") + id, QString(), QStringLiteral("0")}, QDate(2026, 12, 5));
+            if (added.result != employeefile::added::yes)
+                return 1;
         }
         return 0;
     }
