@@ -1,4 +1,5 @@
 #include "app/resize.h"
+#include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -144,7 +145,11 @@ void resizeform(Form& f)
                 if (rk < 0)
                     continue;   // added after the window was recorded
                 const Placed p = scaled(controllayouts[rk], sx, sy, ctl::left(c) < 0);
-                ctl::place(c, p.left, p.top, p.width, p.height);
+                // Edges, not sizes, are rounded to pixels: controls that do
+                // not overlap in the records never overlap on the screen.
+                const int l = twips::toPx(p.left), t = twips::toPx(p.top);
+                c->setGeometry(l, t, std::max(0, twips::toPx(p.left + p.width) - l),
+                               std::max(0, twips::toPx(p.top + p.height) - t));
             }
         }
     }

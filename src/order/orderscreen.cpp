@@ -3,6 +3,7 @@
 #include "order/orderscreen.h"
 #include "platform/keyboard.h"
 #include "order/closeschedule.h"
+#include "order/screenfit.h"
 #include "platform/make.h"
 
 #include <QEvent>
@@ -132,6 +133,7 @@ void OrderScreen::build()
     List1->setMouseTracking(true);
     List1->viewport()->setMouseTracking(true);
     List1->viewport()->installEventFilter(this);
+    screenfit::ticket(List1, List3, lstqt);
 
     // Totals.
     ctl::make(Label4, w, "Total:");
@@ -501,6 +503,10 @@ void OrderScreen::build()
     dress(byName);
     arrange(byName);
     stack(byName);
+    // A caption the screen's size cuts takes a smaller font: the cashier
+    // reads every total, button and option whole at any display size.
+    for (QWidget* c : byName)
+        screenfit::caption(c);
 
     // The window's own show: a screen shown with the lock option on locks.
     lockCheckedOnShow_ = false;

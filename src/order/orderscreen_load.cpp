@@ -3,6 +3,7 @@
 #include "app/resize.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
+#include "order/screenfit.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
@@ -194,6 +195,9 @@ void OrderScreen::Form_Load()
             Picture1->setPicture(img);
     }
 
+    // Names and captions just set are read whole at the screen's size.
+    screenfit::refit(window());
+
     // The amount display hands the focus on to the price box, also when
     // the load runs again while another window is the active one.
     txtprice->setFocus();
@@ -208,6 +212,13 @@ void OrderScreen::Form_Load()
     report.unload();
 }
 
+// From 1280 pixels wide the normal layout takes a wider arrangement: taller
+// clear buttons, and either wider buttons (up to 1526 pixels) or the quick
+// ring frame on the right. The arrangement is drawn at its own width and
+// the design height; the resize then scales it on both axes to the screen,
+// so it fills the screen as the design arrangement does below 1280 pixels.
+// What the arrangement stretches "to the screen" it stretches to its own
+// right edge, which the scaling brings to the screen's.
 void OrderScreen::widthLayoutStep()
 {
     const int sw = screen::width();
@@ -226,29 +237,19 @@ void OrderScreen::widthLayoutStep()
         if (w)
             setWidth(w, ctl::width(w) + by);
     };
-    // The widths below are this screen's: a window not yet shown takes the
-    // screen's width (and at least its design height) before its controls
-    // are recorded, so they stand as set here.
-    if (!isVisible())
-        Move(0, 0, sw, std::max(screen::height(), designHeight()));
-    if (sw > 22900) {
+    const bool rerun = isVisible();
+    const bool wide = sw > 22900;
+    if (wide) {
         Frame1->setVisible(true);
         setWidth(Command99, 22980);
         setWidth(Command97, 9855);
-        setWidth(Label19, sw);
     }
+    bool widened = false;
     if (mod::settingssavedflag) {
         // A re-run after the editor's Save must not widen the controls twice.
         mod::settingssavedflag = false;
-        return;
-    }
-    if (sw < 22900) {
-        setWidth(Frame2, sw - 15);
+    } else if (sw < 22900) {
         setWidth(Frame4, 6000);
-        setWidth(Command99, sw - 40);
-        setWidth(Label19, sw - 15);
-        setWidth(Label21, sw - 15);
-        setWidth(Command97, 6299);
         for (QWidget* w : {static_cast<QWidget*>(Command8.get()), static_cast<QWidget*>(Command94.get()),
                            static_cast<QWidget*>(Command124.get()), static_cast<QWidget*>(Command96.get())})
             widen(w, 500);
@@ -258,7 +259,38 @@ void OrderScreen::widthLayoutStep()
             widen(cmdsideorder(k), 400);
         }
         widen(Check2, 400);
+        widened = true;
     }
+    if (rerun) {
+        // The screen is scaled already: every control goes back to the place
+        // the first load gave it at this screen's size.
+        resize::resizeform(*this);
+        return;
+    }
+    // Those stretched to the edge are left out of the arrangement's width.
+    QList<QWidget*> toEdge = {Label19};
+    if (widened)
+        toEdge << Frame2 << Command99 << Label21 << Command97;
+    int right = 0;
+    for (QWidget* c : window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))
+            || toEdge.contains(c) || (c == Frame1.get() && !wide))
+            continue;
+        right = std::max(right, ctl::left(c) + ctl::width(c));
+    }
+    // The same margin on the right as the arrangement keeps on the left.
+    const int arranged = std::max(designWidth(), right + 60);
+    setWidth(Label19, arranged);
+    if (widened) {
+        setWidth(Frame2, arranged - 15);
+        setWidth(Command99, arranged - 40);
+        setWidth(Label19, arranged - 15);
+        setWidth(Label21, arranged - 15);
+        // The right clear button reaches the arrangement's right edge.
+        setWidth(Command97, std::min(6299, arranged - 15 - ctl::left(Command97)));
+    }
+    // The proportional scaling takes the arrangement as its 100 %.
+    Move(0, 0, arranged, designHeight());
 }
 
 // The current cashier: the last non-empty line of data/curcashier.txt

@@ -265,6 +265,7 @@ void Label::setCaption(const QString& c)
     if (c == text())
         return;
     setText(c);
+    emit captionChanged();
     if (onChange)
         onChange();
 }

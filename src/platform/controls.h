@@ -82,6 +82,10 @@ public:
     Handler onChange, onClick, onDblClick;
     MouseHandler onMouseDown, onMouseUp;
 
+signals:
+    // After every change of the caption, before the Change handler runs.
+    void captionChanged();
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -54,13 +54,20 @@ void Form2::build()
 
     ctl::make(Label5, w, {8160, 120, 3015, 255}, "Detailed Report for Selected Date");
     ctl::setFont(Label5, arial, 9, true);
+    // The detailed report's 38-character rules fit the narrower box, beside
+    // its scroll bar, at 7.5 points.
     ctl::make(Text5, w, {8160, 360, 3015, 6975});
-    ctl::setFont(Text5, mono, 8.25);
+    ctl::setFont(Text5, mono, 7.5);
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ctl::make(Text3, w, {8160, 360, 3015, 6975});
-    ctl::setFont(Text3, mono, 8.25);
+    ctl::setFont(Text3, mono, 7.5);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setVisible(false);
+
+    // The reports are read as printed: a rule or a receipt line stays on
+    // one line, and a box too narrow for it scrolls sideways.
+    for (TextArea* box : {Text4.get(), Text2.get(), Text5.get(), Text3.get()})
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     ctl::make(Command5, w, {7080, 7440, 975, 375}, "Print", [this] { Command5_Click(); });
     ctl::setFont(Command5, narrow, 9.75, true);

@@ -115,6 +115,12 @@ void onedayreport::build()
         }
     }
     Frame1(0)->raise();
+    // The reports and receipts are read as printed: a rule or a receipt
+    // line stays on one line, and a box too narrow for it scrolls sideways.
+    for (TextArea* box : {txtreport1.get(), txtreport2.get(), Text1.get(), Text15.get()})
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    for (int i = 0; i < pagecount * boxesperpage; ++i)
+        txtreport(i)->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     ctl::make(Label3, w, {120, 11700, 4800, 300});
     Label3->setVisible(false);

@@ -203,6 +203,20 @@ Problems problemsOf(mainform& s, const QStringList& meantToCover, const QStringL
     return p;
 }
 
+// The rectangle the shown controls cover together; the frame and the two
+// rules the load stretches across the whole window do not count.
+QRect spread(mainform& s)
+{
+    QWidget* win = s.window();
+    const QStringList acrossTheWindow = {"Frame2", "Label19", "Label21", "Command99"};
+    QRect used;
+    for (QWidget* w : win->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))
+            && w->isVisibleTo(win) && !acrossTheWindow.contains(w->objectName()))
+            used |= onWindow(w);
+    return used;
+}
+
 QStringList notIn(const QStringList& list, const QStringList& reference)
 {
     QStringList out;
@@ -237,8 +251,8 @@ TEST_F(Looks, EveryDisplayShowsWhatTheDesignSizeShows)
             return p;
         };
         const Problems design = at(1024, 768);
-        for (const QSize size : {QSize(800, 600), QSize(1280, 1024), QSize(1366, 768),
-                                 QSize(1920, 1080)}) {
+        for (const QSize size : {QSize(800, 600), QSize(1280, 800), QSize(1280, 1024),
+                                 QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
             SCOPED_TRACE(QStringLiteral("%1x%2%3")
                              .arg(size.width())
                              .arg(size.height())
@@ -248,6 +262,13 @@ TEST_F(Looks, EveryDisplayShowsWhatTheDesignSizeShows)
             EXPECT_EQ(notIn(p.outside, design.outside), QStringList());
             EXPECT_EQ(notIn(p.covering, design.covering), QStringList());
             EXPECT_EQ(notIn(p.cut, design.cut), QStringList());
+            // Above the design size the controls spread over the screen on
+            // both axes, not kept to a block in its top left corner.
+            if (size.width() >= 1280) {
+                const QRect used = spread(form<mainform>());
+                EXPECT_GE(used.width(), size.width() * 95 / 100) << used.width();
+                EXPECT_GE(used.height(), size.height() * 95 / 100) << used.height();
+            }
         }
     }
 }
@@ -274,16 +295,6 @@ TEST_F(Looks, SaleAndExitAt800x600ThroughTheControls)
     EXPECT_EQ(s.Label4->Caption(), QStringLiteral("Total:"));
     touch(s.Command27);
     EXPECT_TRUE(programEnded());
-}
-
-// Every line of a text box on one line of its own: none wraps.
-QStringList wrapped(QPlainTextEdit* box)
-{
-    QStringList out;
-    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
-        if (b.layout() && b.layout()->lineCount() > 1)
-            out << b.text();
-    return out;
 }
 
 // The receipt shown after a sale keeps its amounts in one column on the
@@ -336,7 +347,7 @@ TEST_F(Looks, ReceiptBoxesKeepTheReceiptsColumns)
                                      + pad(QStringLiteral("Total:"), QStringLiteral("1,234.50")));
         report.Frame1(i / 8)->raise();
         QApplication::processEvents();
-        EXPECT_EQ(wrapped(report.txtreport(i)), QStringList());
+        EXPECT_EQ(captionfit::wrappedLines(report.txtreport(i)), QStringList());
     }
 }
 

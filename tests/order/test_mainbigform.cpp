@@ -346,7 +346,7 @@ TEST_F(BigScreen, CaptionsFitAndNothingLeavesTheWindowAtEachSize)
     struct Case {
         int w, h;
     };
-    for (const Case c : {Case{1290, 796}, Case{1024, 768}, Case{1366, 768}}) {
+    for (const Case c : {Case{1290, 796}, Case{1024, 768}, Case{1366, 768}, Case{1920, 1080}}) {
         for (bool afterSale : {false, true}) {
             SCOPED_TRACE(QStringLiteral("%1x%2%3").arg(c.w).arg(c.h).arg(afterSale ? " paid" : "")
                              .toStdString());

@@ -389,7 +389,9 @@ TEST_F(OrderTest, WidthLayoutStepOfTheNormalScreen)
             mainform& s = form<mainform>();
             s.load();
             EXPECT_EQ(ctl::height(s.Command99) == 2700, c.heights);
-            EXPECT_EQ(std::abs(ctl::width(s.Frame2) - (c.width - 15)) < 15, c.narrow && !saved);
+            // Stretched to the right edge of the arrangement, which the
+            // scaling brings to the screen's.
+            EXPECT_EQ(std::abs(ctl::width(s.Frame2) - (s.ScaleWidth() - 15)) < 15, c.narrow && !saved);
             EXPECT_EQ(ctl::visible(s.Frame1), c.wide);
             EXPECT_EQ(mod::settingssavedflag, saved && c.width < 19200);
         }

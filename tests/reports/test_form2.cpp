@@ -5,6 +5,8 @@
 #include "order/reportbuttons.h"
 #include "reports/form2.h"
 #include "staff/frmlogin.h"
+#include "platform/screen.h"
+#include "support/captionfit.h"
 #include "support/reportwindowfixture.h"
 
 #include <QCoreApplication>
@@ -304,4 +306,66 @@ TEST_F(HistoryWindow, TheCaptionlessLabelOpensItAndADayClosedMeanwhileShowsOnReo
 
     doubleClick(report().Label2);
     EXPECT_EQ(history().List2->items().last(), "11-19-2015");
+}
+
+// A month of ten items, its rules and receipt lines: at 1024x768 and above
+// the history window's boxes hold every line whole on one line, as the
+// daily report window's do; at 800x600 both windows keep each line on one
+// line of its own.
+TEST_F(HistoryWindow, ReportBoxesHoldTheirRulesAndReceiptLinesUnbroken)
+{
+    QString items;
+    for (int i = 0; i < 10; ++i)
+        items += QStringLiteral("Grilled Chicken Plate %1:12.50:1:9:0.07:0.00:%2:12.5:#").arg(i).arg(40 + i);
+    writeData("11-02-2015.txt",
+              saleLine(items + R("133.75") + "#" + K("Bob", "133.75") + "#Cash:133.75", "133.75", "8.75",
+                       "11/02/2015")
+                  + "\r\n");
+    struct Size {
+        int w, h;
+        bool whole;   // every line in view without scrolling sideways
+    };
+    for (const Size z : {Size{1024, 768, true}, Size{1366, 768, true}, Size{1920, 1080, true},
+                         Size{800, 600, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(z.w).arg(z.h).toStdString());
+        forms::resetAll();
+        resize::resetlayouts();
+        screen::setSize(z.w * 15, z.h * 15);
+        loadScreen(true);
+        Form2& h = open();
+        ASSERT_EQ(h.window()->size(), QSize(z.w, z.h));
+        clickRow(h.List3, 1);
+        ASSERT_TRUE(h.Text3->Text().contains("Grilled Chicken Plate 9"));
+        // Each box in front in turn, as a double click brings it.
+        for (TextArea* box : {h.Text4.get(), h.Text5.get(), h.Text2.get(), h.Text3.get()}) {
+            if (!ctl::visible(box))
+                doubleClick(box == h.Text2.get() ? h.Text4.get() : h.Text5.get());
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(ctl::visible(box));
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_TRUE(box->Text().contains(QString(38, u'-')) || box->Text().contains("Grilled"));
+            EXPECT_EQ(captionfit::wrappedLines(box), QStringList());
+            if (z.whole) {
+                EXPECT_TRUE(captionfit::linesInView(box));
+            }
+        }
+        h.Command1->press();
+
+        // The daily report window: its report texts and a receipt box.
+        onedayreport& r = report();
+        r.show();
+        QCoreApplication::processEvents();
+        for (TextArea* box : {r.txtreport1.get(), r.Text1.get(), r.txtreport(0)}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_EQ(captionfit::wrappedLines(box), QStringList());
+            if (z.whole) {
+                EXPECT_TRUE(captionfit::linesInView(box));
+            }
+        }
+        r.txtreport(0)->setText(QStringLiteral("Grilled Chicken Plate").leftJustified(32)
+                                + QStringLiteral("1,234.50\n") + QString(40, u'-'));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(captionfit::wrappedLines(r.txtreport(0)), QStringList());
+        r.Command19->press();
+    }
 }

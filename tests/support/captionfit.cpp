@@ -2,6 +2,10 @@
 #include "platform/controls.h"
 
 #include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -96,6 +100,20 @@ QStringList cutCaptions(QWidget* window)
         out << w->objectName() + QStringLiteral(": ") + caption;
     }
     return out;
+}
+
+QStringList wrappedLines(QPlainTextEdit* box)
+{
+    QStringList out;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        if (b.layout() && b.layout()->lineCount() > 1)
+            out << b.text();
+    return out;
+}
+
+bool linesInView(QPlainTextEdit* box)
+{
+    return box->horizontalScrollBar()->maximum() == 0;
 }
 
 } // namespace captionfit

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace captionfit {
@@ -13,4 +14,9 @@ namespace captionfit {
 QStringList cutCaptions(QWidget* window);
 // Whether one control's caption is cut (false for a control without one).
 bool isCut(QWidget* control);
+// Lines of a text box that the box breaks over more than one line.
+QStringList wrappedLines(QPlainTextEdit* box);
+// Whether every line of a text box is in view whole, with no scrolling
+// sideways.
+bool linesInView(QPlainTextEdit* box);
 }
