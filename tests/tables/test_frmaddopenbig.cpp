@@ -156,7 +156,9 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     EXPECT_EQ(rows(p.List1), QStringList({"Burger", "Coke"}));
     EXPECT_EQ(screen().ticketLineCount(), 0);
 
-    // Ready To Pay: the lines come back at their unit prices.
+    // Ready To Pay: the lines come back at their unit prices; the file
+    // keeps the order until it is paid.
+    const QByteArray heldfile = readData("opentablefile3.txt");
     p.Command1(3)->press();
     p.Command6->press();
     mainform& s = screen();
@@ -166,7 +168,7 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     EXPECT_EQ(s.lblordertype->Caption(), "Dine-in");
     EXPECT_EQ(s.lblordernumber->Caption(), "01052016094500");
     EXPECT_EQ(s.lbltotamountleft->Caption(), "9.72");
-    EXPECT_EQ(readData("opentablefile3.txt"), "\r\n");
+    EXPECT_EQ(readData("opentablefile3.txt"), heldfile);
     EXPECT_TRUE(p.heldOrder(3).empty());
     EXPECT_EQ(color(p.Command1(3)), colors::ButtonFace);
     EXPECT_FALSE(p.isVisible());
@@ -175,6 +177,7 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     s.cmdcash->press();
     const sales::salerecord sale = sales::parsesalerecord(saleLines().value(0));
     EXPECT_EQ(sale.receiptnumber(), u"01052016094500");
+    EXPECT_EQ(readData("opentablefile3.txt"), "\r\n");
     EXPECT_EQ(mod::menuitemstock[5], "17");
     EXPECT_EQ(mod::menuitemstock[31], "11");
 }
@@ -271,19 +274,35 @@ TEST_F(Picker, RefusalsLeaveSlotAndScreenAsTheyWere)
     p.Command1(2)->press();
     textfile::failNextWrite();
     p.Command5->press();
-    EXPECT_EQ(messages().value(1), frmaddopenbig::notaddedmessage);
+    EXPECT_EQ(messages().value(1), frmaddopenbig::notaddedmessage(2));
+    EXPECT_TRUE(messages().value(1).contains("data/opentablefile2.txt"));
     EXPECT_EQ(heldTexts(p, 2), QStringList({"Burger"}));
     EXPECT_EQ(screen().ticketLineCount(), 1) << "the ticket stays on the screen";
     EXPECT_EQ(readData("opentablefile2.txt"), held);
 
-    // A ring-back that cannot empty the file rings nothing back.
-    screen().Command3->press();
-    textfile::failNextWrite();
-    p.Command6->press();
-    EXPECT_EQ(messages().value(2), frmaddopenbig::notemptiedmessage);
-    EXPECT_EQ(screen().ticketLineCount(), 0);
-    EXPECT_EQ(heldTexts(p, 2), QStringList({"Burger"}));
-    EXPECT_TRUE(p.isVisible());
+    // A first hold on a slot whose file cannot be written (a folder in
+    // its place) is refused alone: the ticket stays as it was, and the
+    // sales after it are written at once.
+    ASSERT_TRUE(QDir(folder()).mkpath("data/opentablefile6.txt"));
+    pick(p.Command8, 6);
+    p.Command5->press();
+    EXPECT_EQ(messages().value(2), frmaddopenbig::notheldmessage(6));
+    EXPECT_TRUE(messages().value(2).contains("data/opentablefile6.txt"));
+    EXPECT_TRUE(p.heldOrder(6).empty());
+    ASSERT_EQ(screen().ticketLineCount(), 1);
+    EXPECT_EQ(row(screen(), 0).mid(0, 3), QStringList({"Coke", "1.50", "1"}));
+    EXPECT_EQ(screen().lbltotamountleft->Caption(), "1.62");
+    EXPECT_TRUE(p.Command5->isEnabled());
+    EXPECT_EQ(sales::keptsalerecordcount(), 0);
+    p.Command2->press();
+    for (int sale = 1; sale <= 3; ++sale) {
+        screen().lblordertype->setCaption("Dine-in");
+        screen().cmdcash->press();
+        EXPECT_EQ(saleLines().size(), sale);
+        screen().Command3->press();
+        coke();
+    }
+    EXPECT_EQ(messages().size(), 3);
 }
 
 TEST_F(Picker, ReadyToPaySetsTheOrderTypeByMode)
@@ -338,11 +357,11 @@ TEST_F(Picker, HeldTipIsAskedAtReadyToPayAndRungBackSettled)
     EXPECT_TRUE(s.Check5->isChecked());
     EXPECT_FALSE(mod::tipsettled);
     EXPECT_EQ(s.lbltotamountleft->Caption(), "63.50");
-    EXPECT_EQ(readData("opentablefile2.txt"), "\r\n");
 
     s.cmdcash->press();
     EXPECT_FALSE(form<frmtipgiven2>().isVisible());
     EXPECT_EQ(sales::parsesalerecord(saleLines().value(0)).totalwithtax(), u"63.50");
+    EXPECT_EQ(readData("opentablefile2.txt"), "\r\n");
 }
 
 // Two employees, a discount and a customer on one held order: rung back
