@@ -305,6 +305,85 @@ TEST_F(Picker, RefusalsLeaveSlotAndScreenAsTheyWere)
     EXPECT_EQ(messages().size(), 3);
 }
 
+// Another register on the same folder holds and adds through the same
+// files; its records are written here as it would write them.
+TEST_F(Picker, TwoRegistersShareTheirTables)
+{
+    const auto otheradd = [](int slot, const char* text, const char* amount, const char* stamp) {
+        ASSERT_TRUE(textfile::appendLine(
+            textfile::dataPath(heldorder::slotFileName(slot)),
+            QStringLiteral("0/0/0000,%1,%2:%3:1::0:0.00::#Cash:0,0,0,0.00,9")
+                .arg(QLatin1String(stamp), QLatin1String(text), QLatin1String(amount))));
+    };
+    const auto otherhold = [](int slot, const char* text, const char* amount) {
+        ASSERT_TRUE(textfile::appendLine(
+            textfile::dataPath(heldorder::slotFileName(slot)),
+            QStringLiteral("1/5/2016,01052016091000,%1:%2:1::0:0.00:::#---------------------------:0#"
+                           "!Bea:0#openorder:0#Cash:%2,%2,0,0.00,9")
+                .arg(QLatin1String(text), QLatin1String(amount))));
+    };
+
+    // This register holds on slot 5; the other adds to it: selecting the
+    // slot shows both, and ringing it back and paying takes both.
+    burger();
+    frmaddopenbig& p = open();
+    pick(p.Command8, 5);
+    p.Command5->press();
+    otheradd(5, "Wine", "6.00", "01052016094000");
+    p.Command1(5)->press();
+    EXPECT_EQ(rows(p.List1), QStringList({"Burger", "Wine"}));
+    EXPECT_EQ(p.lbltotamountleft->Caption(), "14.10");
+    p.Command6->press();
+    mainform& s = screen();
+    EXPECT_EQ(s.ticketLineCount(), 2);
+    s.cmdcash->press();
+    const QString record = saleLines().value(0);
+    EXPECT_TRUE(record.contains("Burger:7.5:3:") && record.contains("Wine:6.00:1:"))
+        << record.toStdString();
+    EXPECT_EQ(readData("opentablefile5.txt"), "\r\n");
+    s.Command3->press();
+
+    // The other register holds on slot 7 while the picker is open: the
+    // slot shows it, and a hold here adds to it instead of starting a
+    // second order.
+    open();
+    p.Command1(7)->press();
+    EXPECT_TRUE(p.heldOrder(7).empty());
+    otherhold(7, "Plate", "9.00");
+    p.Command1(7)->press();
+    EXPECT_EQ(rows(p.List1), QStringList({"Plate"}));
+    coke();
+    p.Command1(7)->press();
+    p.Command5->press();
+    const QStringList file = lines("opentablefile7.txt");
+    ASSERT_EQ(file.size(), 2);
+    EXPECT_TRUE(file[1].startsWith("0/0/0000,")) << "an add, not a second first hold";
+    EXPECT_EQ(rows(p.List1), QStringList({"Plate", "Coke"}));
+
+    // Rung back here; the other register adds before it is paid: the
+    // payment takes what was rung back, the later add stays held.
+    p.Command6->press();
+    EXPECT_EQ(lines("opentablefile7.txt"), file) << "held until paid";
+    otheradd(7, "Cake", "4.00", "01052016095000");
+    s.lblordertype->setCaption("Dine-in");
+    s.cmdcash->press();
+    EXPECT_TRUE(saleLines().value(1).contains("Plate:9.00:1:"));
+    EXPECT_FALSE(saleLines().value(1).contains("Cake"));
+    const QStringList left = lines("opentablefile7.txt");
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].contains("Cake:4.00:1:"));
+    s.Command3->press();
+    open();
+    p.Command1(7)->press();
+    EXPECT_EQ(rows(p.List1), QStringList({"Cake"}));
+
+    // Rung back and cleared unpaid: the table is still held.
+    p.Command6->press();
+    s.Command3->press();
+    open().Command1(7)->press();
+    EXPECT_EQ(rows(p.List1), QStringList({"Cake"}));
+}
+
 TEST_F(Picker, ReadyToPaySetsTheOrderTypeByMode)
 {
     const struct {
