@@ -9,13 +9,12 @@
 
 namespace {
 
-const QString plate = QStringLiteral(
-    "12/13/2026,12132026113000,Plate:9.00:1::0:0.00:::#---------------------------:0#"
-    "!Ann:0#openorder:0#Cash:9.00,9.00,0,0.00,5");
-const QString wine = QStringLiteral(
-    "0/0/0000,12132026114500,Wine:6.00:1::0:0.00::#Cash:0,0,0,0.00,5");
-const QString paid = QStringLiteral(
-    "12/13/2026,12132026120000,Plate:9.00:1::0:0.00:::#Cash:9.00,9.00,0,0.00,1");
+const QString plate =
+    QStringLiteral("12/13/2026,12132026113000,Plate:9.00:1::0:0.00:::#---------------------------:0#"
+                   "!Ann:0#openorder:0#Cash:9.00,9.00,0,0.00,5");
+const QString wine = QStringLiteral("0/0/0000,12132026114500,Wine:6.00:1::0:0.00::#Cash:0,0,0,0.00,5");
+const QString paid =
+    QStringLiteral("12/13/2026,12132026120000,Plate:9.00:1::0:0.00:::#Cash:9.00,9.00,0,0.00,1");
 
 class TablePayment : public RulesTest {
 protected:
@@ -39,8 +38,8 @@ protected:
 TEST_F(TablePayment, AStopAfterAnyStepLeavesTheTableHeldOrPaidOnce)
 {
     using sales::RecordStep;
-    for (RecordStep step : {RecordStep::WriteNote, RecordStep::AppendRecord,
-                            RecordStep::SettleTables, RecordStep::None}) {
+    for (RecordStep step :
+         {RecordStep::WriteNote, RecordStep::AppendRecord, RecordStep::SettleTables, RecordStep::None}) {
         writeData("mytodaydata.txt", "\r\n");
         writeData("opentablefile7.txt", (plate + "\r\n").toLatin1());
         const QString rungback = textfile::readAll(table());
@@ -66,8 +65,7 @@ TEST_F(TablePayment, AKilledRegisterLeavesTheTableHeldOrPaidOnce)
         writeData("mytodaydata.txt", "\r\n");
         writeData("opentablefile7.txt", (plate + "\r\n").toLatin1());
         QProcess killed;
-        killed.start(QStringLiteral(REGISTER_HELPER),
-                     {folder(), "pay-table", QString::number(step), "7"});
+        killed.start(QStringLiteral(REGISTER_HELPER), {folder(), "pay-table", QString::number(step), "7"});
         ASSERT_TRUE(killed.waitForFinished(60000));
         ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit) << step;
         ASSERT_TRUE(textfile::appendLine(table(), wine));
