@@ -642,19 +642,27 @@ enum class Wrote { Yes, No, Stopped };
 // step is noted first: a stop half-way is finished by the next step or
 // start (record written: its tables are settled; not written: they stay
 // held).
-Wrote writeOne(const KeptLine& k, bool mayBeWritten)
+// On failure, `failed` names the file that failed.
+Wrote writeOne(const KeptLine& k, bool mayBeWritten, QString& failed)
 {
+    failed = k.path;
     if (k.settles.isEmpty()) {
         if (mayBeWritten && written(k)) return Wrote::Yes;
         return textfile::appendLine(k.path, k.line) ? Wrote::Yes : Wrote::No;
     }
     // A table file that cannot be rewritten would stay held with its
     // order paid: the record waits instead.
-    for (const settledtext& t : k.settles)
-        if (textfile::exists(t.path) && !textfile::replaceAll(t.path, textfile::readAll(t.path)))
+    for (const settledtext& t : k.settles) {
+        if (textfile::exists(t.path) && !textfile::replaceAll(t.path, textfile::readAll(t.path))) {
+            failed = t.path;
             return Wrote::No;
+        }
+    }
     const QString note = textfile::dataPath(noteName());
-    if (!textfile::replaceAll(note, entryText(k) + QStringLiteral("\r\n"))) return Wrote::No;
+    if (!textfile::replaceAll(note, entryText(k) + QStringLiteral("\r\n"))) {
+        failed = note;
+        return Wrote::No;
+    }
     if (stopsAfter(RecordStep::WriteNote)) return Wrote::Stopped;
     if (!(mayBeWritten && written(k)) && !textfile::appendLine(k.path, k.line)) {
         textfile::remove(note);
@@ -681,6 +689,16 @@ void finishNote()
     textfile::remove(note);
 }
 
+// Whether a file the record needs has failed in this pass: its records
+// wait in order, the others' go on.
+bool waits(const KeptLine& k, const QSet<QString>& failed)
+{
+    if (failed.contains(k.path)) return true;
+    for (const settledtext& t : k.settles)
+        if (failed.contains(t.path)) return true;
+    return false;
+}
+
 bool writeKept()
 {
     QList<KeptLine>& kept = keptLines();
@@ -690,13 +708,14 @@ bool writeKept()
     QSet<QString> failed;
     QList<KeptLine> left;
     for (KeptLine& k : kept) {
-        if (!failed.contains(k.path)) {
-            const Wrote w = writeOne(k, k.tried);
+        if (!waits(k, failed)) {
+            QString failedfile;
+            const Wrote w = writeOne(k, k.tried, failedfile);
             k.tried = true;
             if (w == Wrote::Yes) continue;
             if (w == Wrote::Stopped) return false;
+            failed.insert(failedfile);
         }
-        failed.insert(k.path);
         left.append(k);
     }
     kept = left;
@@ -723,7 +742,8 @@ bool writerecordnow(const QString& path, const QString& line, const QList<settle
 {
     const datalock::Hold lock;
     finishNote();
-    return writeOne({path, line, settles}, false) == Wrote::Yes;
+    QString failed;
+    return writeOne({path, line, settles}, false, failed) == Wrote::Yes;
 }
 
 bool writekeptsalerecords() { return writeKept(); }
@@ -781,8 +801,11 @@ void recoverrecords()
     QSet<QString> failed;
     QList<KeptLine> left;
     for (const KeptLine& k : std::as_const(kept)) {
-        if (!failed.contains(k.path) && writeOne(k, true) == Wrote::Yes) continue;
-        failed.insert(k.path);
+        if (!waits(k, failed)) {
+            QString failedfile;
+            if (writeOne(k, true, failedfile) == Wrote::Yes) continue;
+            failed.insert(failedfile);
+        }
         left.append(k);
     }
     kept = left;

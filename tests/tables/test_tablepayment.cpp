@@ -5,6 +5,8 @@
 #include "platform/textfile.h"
 #include "support/rulesfixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -57,6 +59,29 @@ TEST_F(TablePayment, AStopAfterAnyStepLeavesTheTableHeldOrPaidOnce)
             EXPECT_EQ(textfile::readAll(table()), wine + "\r\n");
         }
     }
+}
+
+TEST_F(TablePayment, ATableFileThatCannotBeWrittenHoldsBackOnlyItsOwnPayment)
+{
+    // A folder in the way of the table file's rewrite: its payment waits,
+    // the table stays held, and the sales after it go to the sale file.
+    writeData("opentablefile7.txt", (plate + "\r\n").toLatin1());
+    const QString rungback = textfile::readAll(table());
+    ASSERT_TRUE(QFile::remove(table()));
+    ASSERT_TRUE(QDir(folder()).mkpath("data/opentablefile7.txt"));
+    EXPECT_FALSE(sales::appendsalerecord(sale(), paid, {{table(), rungback}}));
+    EXPECT_TRUE(sales::appendsalerecord(sale(), "T1"));
+    EXPECT_TRUE(sales::appendsalerecord(sale(), "T2"));
+    EXPECT_EQ(textfile::readLines(sale()), QStringList({"T1", "T2"}));
+    ASSERT_EQ(sales::keptsalerecordnames().size(), 1);
+    EXPECT_TRUE(sales::keptsalerecordnames()[0].contains("data/opentablefile7.txt"));
+
+    // Writable again: paid once, and the table no longer held.
+    ASSERT_TRUE(QDir(folder()).rmdir("data/opentablefile7.txt"));
+    writeData("opentablefile7.txt", (plate + "\r\n").toLatin1());
+    EXPECT_TRUE(sales::writekeptsalerecords());
+    EXPECT_EQ(textfile::readLines(sale()).count(paid), 1);
+    EXPECT_EQ(readData("opentablefile7.txt"), "\r\n");
 }
 
 TEST_F(TablePayment, AKilledRegisterLeavesTheTableHeldOrPaidOnce)
