@@ -108,6 +108,16 @@ public:
     // A ticket being held in a table slot: its stock is counted down when
     // it is paid, not when it is parked.
     bool holding = false;
+    // The held record could not be written to the slot's file: the sale
+    // was not completed and the ticket is still open.
+    bool holdwritefailed = false;
+    // The tables rung back onto this ticket, as their files stood: the
+    // record that takes the ticket (its sale or a hold) settles them in the
+    // same step; an emptied ticket leaves them held.
+    QList<sales::settledtext> rungback;
+    // Takes off the rows the tender added after the first `rows` rows and
+    // opens the ticket again (a hold that could not be written).
+    void reopenticket(int rows);
     QString bussname, bussaddress, citystatezipcode, phonenumber;
     QString thankyoumsg, thankyoumsg2, thankyoumsg3, thankyoumsg4, thankyoumsg5, thankyoumsg6,
         thankyoumsg7, thankyoumsg8;

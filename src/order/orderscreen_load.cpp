@@ -3,6 +3,7 @@
 #include "app/resize.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
+#include "order/salerecord.h"
 #include "order/screenfit.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
@@ -62,6 +63,9 @@ void OrderScreen::Form_Load()
     }
     mod::todaydatafile = textfile::dataPath(QStringLiteral("mytodaydata.txt"));
     textfile::ensureDataFolder();
+    // Records the last run could not write, and a table payment a stop cut
+    // short, are put right before this run writes any.
+    sales::recoverrecords();
 
     form<grocerryandrestaredit>().load();
     form<frmaddremoveitem>().load();

@@ -18,6 +18,9 @@
 #include "platform/textrules.h"
 #include "staff/frmlogin.h"
 
+#include <algorithm>
+#include <utility>
+
 using textrules::escapeComma;
 using textrules::format00;
 using textrules::leadingNumber;
@@ -223,7 +226,8 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     // receipt header and the barcode.
     const QDateTime now = Clock::now();
 
-    // The ticket rows, with "," as "." in the lists themselves.
+    // The ticket rows, with "," as "." (in the lists too once the sale is
+    // completed).
     QList<sales::ticketrow> rows;
     QList<receipttext::receiptrow> shown;
     const int count = ticketLineCount();
@@ -231,39 +235,84 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
         sales::ticketrow row{ticketLine(r), {}};
         for (QString* f : {&row.text, &row.amount, &row.discount, &row.taxrate})
             *f = escapeComma(*f);
-        setTicketLine(r, row);
         row.stockleft = sales::stockleftofslot(row.menuslot);
         rows.append(row);
         shown.append({row.text, row.amount, row.quantity});
     }
 
-    lbltotholder->setCaption(escapeComma(lbltotholder->Caption()));
+    const QString totalwithtax = escapeComma(lbltotholder->Caption());
     const QString amountdue = lbltotamountleft->Caption();
-
-    // From here the due label shows the change, not the ticket.
-    salecompleted = true;
-    ticketclosed = false;
-    Label4->setCaption(changeCaption);
-    lbltotamountleft->setCaption(format00(tendered - due));
-    const QString change = lbltotamountleft->Caption();
+    const QString change = format00(tendered - due);
 
     tail(17) = Label42->Caption();
     tail(18) = Label41->Caption();
     tail(19) = Label33->Caption();
     tail(20) = Label52->Caption();
 
-    // The record keeps the points from before this sale. A ticket being
-    // held is not paid: its customer earns the points when it is.
+    // The record keeps the points from before this sale.
     cusumernumeber = txtcustphone_left->Text();
     customername = txtcustname_left->Text();
     custmerpoint = txtcustpoint_left->Text();
+
+    // The extra taxes' names stay in the settings as the manager typed
+    // them; the record escapes its copy.
+    std::array<sales::extratax, 3> extras = sales::extrataxesfromsettings();
+    sales::splitextrataxes(extras, rows, mod::taxentry(mod::tax::main), taxholder);
+
+    tail(6) = raised(Label33->Caption());
+
+    // The receipt number is decided once, by the file the line goes to.
+    const QString path = mod::todaydatafile.isEmpty()
+                             ? textfile::dataPath(QStringLiteral("mytodaydata.txt"))
+                             : mod::todaydatafile;
+    const sales::receiptnumberchoice number =
+        sales::choosereceiptnumber(textfile::exists(path), lblordernumber->Caption(), now);
+
+    sales::completedsale sale;
+    sale.saledate = textrules::shortDate(now.date());
+    sale.receiptnumber = number.number;
+    sale.partpayments = stufftowritetofile;
+    sale.rows = rows;
+    sale.paymentkind = kind;
+    sale.amountdue = amountdue;
+    sale.totalwithtax = totalwithtax;
+    sale.taxtotal = taxholder;
+    sale.changedue = change;
+    sale.tail = mod::recordtail;
+    sale.customerphone = cusumernumeber;
+    sale.customername = customername;
+    sale.customerpoints = custmerpoint;
+    sale.extrataxes = extras;
+    const QString line = sales::salerecordline(sale);
+
+    // A held order's record is written before anything changes: a slot
+    // file that cannot take it refuses the hold, and the ticket stays open.
+    if (holding) {
+        holdwritefailed = !sales::writerecordnow(path, line, rungback);
+        if (holdwritefailed) {
+            cusumernumeber.clear();
+            customername.clear();
+            custmerpoint.clear();
+            return;
+        }
+        rungback.clear();
+    }
+
+    for (int r = 0; r < count; ++r)
+        setTicketLine(r, rows[r]);
+    lbltotholder->setCaption(totalwithtax);
+
+    // From here the due label shows the change, not the ticket.
+    salecompleted = true;
+    ticketclosed = false;
+    Label4->setCaption(changeCaption);
+    lbltotamountleft->setCaption(change);
+
+    // A ticket being held is not paid: its customer earns the points when
+    // it is.
     if (!holding)
         updatecustomertotals();
 
-    // The receipt body below the part payments. The extra taxes' names stay
-    // in the settings as the manager typed them; the record escapes its copy.
-    std::array<sales::extratax, 3> extras = sales::extrataxesfromsettings();
-    sales::splitextrataxes(extras, rows, mod::taxentry(mod::tax::main), taxholder);
     receipttext::receiptsale receipt;
     receipt.rows = shown;
     receipt.hideusers = Check3->isChecked();
@@ -283,34 +332,9 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     receipt.messages = {thankyoumsg,  thankyoumsg2, thankyoumsg3, thankyoumsg4,
                         thankyoumsg5, thankyoumsg6, thankyoumsg7, thankyoumsg8};
 
-    tail(6) = raised(Label33->Caption());
-
-    // The receipt number is decided once, by the file the line goes to.
-    const QString path = mod::todaydatafile.isEmpty()
-                             ? textfile::dataPath(QStringLiteral("mytodaydata.txt"))
-                             : mod::todaydatafile;
-    const sales::receiptnumberchoice number =
-        sales::choosereceiptnumber(textfile::exists(path), lblordernumber->Caption(), now);
     if (number.setlabel)
         lblordernumber->setCaption(number.number);
-
-    sales::completedsale sale;
-    sale.saledate = textrules::shortDate(now.date());
-    sale.receiptnumber = number.number;
-    sale.partpayments = stufftowritetofile;
-    sale.rows = rows;
-    sale.paymentkind = kind;
-    sale.amountdue = amountdue;
-    sale.totalwithtax = lbltotholder->Caption();
-    sale.taxtotal = taxholder;
-    sale.changedue = change;
-    sale.tail = mod::recordtail;
-    sale.customerphone = cusumernumeber;
-    sale.customername = customername;
-    sale.customerpoints = custmerpoint;
-    sale.extrataxes = extras;
     stufftowritetofile = sales::salerecordtext(sale);
-    const QString line = sales::salerecordline(sale);
 
     for (int f : {22, 23, 24, 25, 7, 9, 14, 15, 16})
         tail(f).clear();
@@ -348,8 +372,13 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
 
     // Written last. A line that cannot be written is kept and goes to the
     // file before the next sale's; the cashier must know it is not there.
-    if (!sales::appendsalerecord(path, line))
-        msgbox::MsgBox(sales::salenotrecordedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    // The tables rung back onto the ticket leave their files with it.
+    if (!holding) {
+        const QList<sales::settledtext> settles = std::exchange(rungback, {});
+        if (!sales::appendsalerecord(path, line, settles))
+            msgbox::MsgBox(sales::salenotrecordedmessage,
+                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    }
 
     txtprice->setText(QString());
     Text1->setText(QString());
@@ -357,6 +386,14 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     txtamounttend->setText(QString());
     txtdiscount->setText(QStringLiteral("0"));
     txtqnt->setText(QStringLiteral("0"));
+}
+
+void OrderScreen::reopenticket(int rows)
+{
+    while (ticketLineCount() > std::max(rows, 0))
+        removeTicketLine(ticketLineCount() - 1);
+    ticketclosed = false;
+    txtitemname->setText(QString());
 }
 
 // ---------------------------------------------------------------- the customer

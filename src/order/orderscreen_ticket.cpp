@@ -87,6 +87,8 @@ void OrderScreen::emptyticket()
     txtqnt->setText(QStringLiteral("0"));
     clearTicket();
     ticketclosed = false;
+    // Tables rung back onto a ticket dropped unpaid stay held.
+    rungback.clear();
     taxholder = 0;
     lbltotamountleft->setCaption(zero00);
     txtprice->setText(QString());

@@ -227,11 +227,18 @@ bool OrderScreen::maycloseregister()
         if (!maydropticket())
             closeanswer_ = closeanswer::stay;
         else if (!sales::writekeptsalerecords()) {
-            const int answer =
-                msgbox::MsgBox(sales::unwrittensalesquestion(sales::keptsalerecordcount()),
-                               int(msgbox::YesNo) | int(msgbox::Exclamation));
-            if (answer != msgbox::Yes)
-                closeanswer_ = closeanswer::stay;
+            // Kept for the next start when they can be; otherwise the
+            // cashier decides, knowing which they are.
+            const QStringList records = sales::keptsalerecordnames();
+            if (sales::savekeptsalerecords()) {
+                msgbox::MsgBox(sales::keptforstartmessage(records),
+                               int(msgbox::OKOnly) | int(msgbox::Exclamation));
+            } else {
+                const int answer = msgbox::MsgBox(sales::unwrittensalesquestion(records),
+                                                  int(msgbox::YesNo) | int(msgbox::Exclamation));
+                if (answer != msgbox::Yes)
+                    closeanswer_ = closeanswer::stay;
+            }
         }
         // One answer for the whole close: "X", the sweep and the screen's own
         // unload all come through here within the same event.

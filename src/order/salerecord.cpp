@@ -5,8 +5,10 @@
 #include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "reports/dayclose.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -589,11 +591,32 @@ const QString salenotrecordedmessage = QStringLiteral(
     "This sale was not recorded: the sale file could not be written.\n"
     "The sale is kept and will be written with the next sale.");
 
-QString unwrittensalesquestion(qsizetype count)
+namespace {
+
+QString listed(const QStringList& records)
 {
+    QString text;
+    for (const QString& r : records)
+        text += QStringLiteral("\n  ") + r;
+    return text;
+}
+
+} // namespace
+
+QString unwrittensalesquestion(const QStringList& records)
+{
+    const qsizetype count = records.size();
     return (count == 1 ? QStringLiteral("1 sale is") : QString::number(count) + QStringLiteral(" sales are"))
-         + QStringLiteral(" not written: the sale file still cannot be written.\n"
-                          "Closing the register now loses them. Close anyway?");
+         + QStringLiteral(" not written: the sale file still cannot be written, and "
+                          "data/keptrecords.txt cannot keep them either:")
+         + listed(records)
+         + QStringLiteral("\nClosing the register now loses them. Close anyway?");
+}
+
+QString keptforstartmessage(const QStringList& records)
+{
+    return QStringLiteral("These records could not be written:") + listed(records)
+         + QStringLiteral("\nThey are kept in data/keptrecords.txt and written at the next start.");
 }
 
 namespace {
@@ -601,6 +624,8 @@ namespace {
 struct KeptLine {
     QString path;
     QString line;
+    QList<settledtext> settles;
+    bool tried = false;   // a write was tried: its line may stand in the file
 };
 
 QList<KeptLine>& keptLines()
@@ -609,15 +634,141 @@ QList<KeptLine>& keptLines()
     return kept;
 }
 
-} // namespace
+RecordStep armedStop = RecordStep::None;
 
-bool appendsalerecord(const QString& path, const QString& line)
+bool stopsAfter(RecordStep step)
 {
-    keptLines().append({path, line});
-    return writekeptsalerecords();
+    if (armedStop != step) return false;
+    armedStop = RecordStep::None;
+    return true;
 }
 
-bool writekeptsalerecords()
+QString noteName() { return QStringLiteral("tablespending.txt"); }
+QString keptName() { return QStringLiteral("keptrecords.txt"); }
+
+QString nameInData(const QString& path) { return QFileInfo(path).fileName(); }
+
+// One kept record as one line of a note: its file, the tables it settles
+// (file and text, the text in base64 so its line ends stay whole), then
+// the record, which may hold tabs of its own.
+QString entryText(const KeptLine& k)
+{
+    QStringList parts{nameInData(k.path), QString::number(k.settles.size())};
+    for (const settledtext& t : k.settles)
+        parts << nameInData(t.path) << QString::fromLatin1(textfile::toAnsi(t.text).toBase64());
+    parts << k.line;
+    return parts.join(u'\t');
+}
+
+std::optional<KeptLine> entryOf(const QString& text)
+{
+    const QStringList parts = text.split(u'\t');
+    bool ok = false;
+    const int n = parts.value(1).toInt(&ok);
+    if (!ok || n < 0 || parts.size() < 3 + 2 * n || parts[0].isEmpty()) return std::nullopt;
+    KeptLine k{textfile::dataPath(parts[0]), {}, {}, true};
+    for (int i = 0; i < n; ++i)
+        k.settles.append({textfile::dataPath(parts[2 + 2 * i]),
+                          textfile::fromAnsi(QByteArray::fromBase64(parts[3 + 2 * i].toLatin1()))});
+    k.line = parts.mid(2 + 2 * n).join(u'\t');
+    if (k.line.isEmpty()) return std::nullopt;
+    return k;
+}
+
+bool holdsLine(const QString& path, const QString& line)
+{
+    return textfile::exists(path) && textfile::readLines(path).contains(line);
+}
+
+// Whether the record stands in its file already, or in the day file a day
+// close has moved it to since.
+bool written(const KeptLine& k)
+{
+    if (holdsLine(k.path, k.line)) return true;
+    const QString day = dayclose::closeDate(k.line);
+    return !day.isEmpty() && holdsLine(textfile::dataPath(day + QStringLiteral(".txt")), k.line);
+}
+
+// Takes each settled table's text off the head of its file; a file that
+// no longer begins with it was settled already (or by another register).
+bool settle(const QList<settledtext>& settles)
+{
+    bool ok = true;
+    for (const settledtext& t : settles) {
+        const QString now = textfile::readAll(t.path);
+        if (t.text.isEmpty() || !now.startsWith(t.text)) continue;
+        // A file left with nothing holds one empty line, as an emptied
+        // table's file always has.
+        const QString rest = now.mid(t.text.size());
+        ok = textfile::replaceAll(t.path, rest.isEmpty() ? QStringLiteral("\r\n") : rest) && ok;
+    }
+    return ok;
+}
+
+enum class Wrote { Yes, No, Stopped };
+
+// One record, under the data folder's lock. With tables to settle the
+// step is noted first: a stop half-way is finished by the next step or
+// start (record written: its tables are settled; not written: they stay
+// held).
+// On failure, `failed` names the file that failed.
+Wrote writeOne(const KeptLine& k, bool mayBeWritten, QString& failed)
+{
+    failed = k.path;
+    if (k.settles.isEmpty()) {
+        if (mayBeWritten && written(k)) return Wrote::Yes;
+        return textfile::appendLine(k.path, k.line) ? Wrote::Yes : Wrote::No;
+    }
+    // A table file that cannot be rewritten would stay held with its
+    // order paid: the record waits instead.
+    for (const settledtext& t : k.settles) {
+        if (textfile::exists(t.path) && !textfile::replaceAll(t.path, textfile::readAll(t.path))) {
+            failed = t.path;
+            return Wrote::No;
+        }
+    }
+    const QString note = textfile::dataPath(noteName());
+    if (!textfile::replaceAll(note, entryText(k) + QStringLiteral("\r\n"))) {
+        failed = note;
+        return Wrote::No;
+    }
+    if (stopsAfter(RecordStep::WriteNote)) return Wrote::Stopped;
+    if (!(mayBeWritten && written(k)) && !textfile::appendLine(k.path, k.line)) {
+        textfile::remove(note);
+        return Wrote::No;
+    }
+    if (stopsAfter(RecordStep::AppendRecord)) return Wrote::Stopped;
+    // A table file that fails now keeps the note: the next step finishes it.
+    if (!settle(k.settles)) return Wrote::Yes;
+    if (stopsAfter(RecordStep::SettleTables)) return Wrote::Stopped;
+    textfile::remove(note);
+    return Wrote::Yes;
+}
+
+// Under the lock: what a stopped step left noted.
+void finishNote()
+{
+    const QString note = textfile::dataPath(noteName());
+    if (!textfile::exists(note)) return;
+    for (const QString& text : textfile::readLines(note)) {
+        if (text.isEmpty()) continue;
+        const std::optional<KeptLine> k = entryOf(text);
+        if (k && written(*k) && !settle(k->settles)) return;
+    }
+    textfile::remove(note);
+}
+
+// Whether a file the record needs has failed in this pass: its records
+// wait in order, the others' go on.
+bool waits(const KeptLine& k, const QSet<QString>& failed)
+{
+    if (failed.contains(k.path)) return true;
+    for (const settledtext& t : k.settles)
+        if (failed.contains(t.path)) return true;
+    return false;
+}
+
+bool writeKept()
 {
     QList<KeptLine>& kept = keptLines();
     if (kept.isEmpty()) return true;
@@ -626,21 +777,126 @@ bool writekeptsalerecords()
     // empty the file over these lines: they stay kept.
     if (!lock.ready())
         return false;
-    while (!kept.isEmpty()) {
-        if (!textfile::appendLine(kept.first().path, kept.first().line)) return false;
-        kept.removeFirst();
+    finishNote();
+    QSet<QString> failed;
+    QList<KeptLine> left;
+    for (KeptLine& k : kept) {
+        if (!waits(k, failed)) {
+            QString failedfile;
+            const Wrote w = writeOne(k, k.tried, failedfile);
+            k.tried = true;
+            if (w == Wrote::Yes) continue;
+            if (w == Wrote::Stopped) return false;
+            failed.insert(failedfile);
+        }
+        left.append(k);
     }
-    return true;
+    kept = left;
+    return kept.isEmpty();
 }
+
+bool keptHas(const QString& path, const QString& line)
+{
+    for (const KeptLine& k : std::as_const(keptLines()))
+        if (k.path == path && k.line == line) return true;
+    return false;
+}
+
+} // namespace
+
+bool appendsalerecord(const QString& path, const QString& line, const QList<settledtext>& settles)
+{
+    keptLines().append({path, line, settles});
+    writeKept();
+    return !keptHas(path, line);
+}
+
+bool writerecordnow(const QString& path, const QString& line, const QList<settledtext>& settles)
+{
+    const datalock::Hold lock;
+    finishNote();
+    QString failed;
+    return writeOne({path, line, settles}, false, failed) == Wrote::Yes;
+}
+
+bool writekeptsalerecords() { return writeKept(); }
 
 qsizetype keptsalerecordcount()
 {
     return keptLines().size();
 }
 
+QStringList keptsalerecordnames()
+{
+    QStringList names;
+    for (const KeptLine& k : std::as_const(keptLines())) {
+        QString text = QStringLiteral("sale %1 for data/%2")
+                           .arg(k.line.section(u',', 1, 1), nameInData(k.path));
+        for (const settledtext& t : k.settles)
+            text += QStringLiteral(", paying the table of data/") + nameInData(t.path);
+        names.append(text);
+    }
+    return names;
+}
+
+bool savekeptsalerecords()
+{
+    QList<KeptLine>& kept = keptLines();
+    if (kept.isEmpty()) return true;
+    const datalock::Hold lock;
+    const QString path = textfile::dataPath(keptName());
+    QString text = textfile::withLastLineEnded(textfile::readAll(path));
+    // Records this run took from the file at start are in it already.
+    const QStringList there = textfile::splitLines(text);
+    for (const KeptLine& k : std::as_const(kept))
+        if (const QString entry = entryText(k); !there.contains(entry))
+            text += entry + QStringLiteral("\r\n");
+    if (!textfile::replaceAll(path, text)) return false;
+    kept.clear();
+    return true;
+}
+
+void recoverrecords()
+{
+    const datalock::Hold lock;
+    finishNote();
+    const QString path = textfile::dataPath(keptName());
+    if (!textfile::exists(path)) return;
+    // Records of the file go after those this run kept already; each is
+    // written unless its file holds it (a stop between writing it and
+    // rewriting this file).
+    QList<KeptLine>& kept = keptLines();
+    for (const QString& text : textfile::readLines(path)) {
+        if (text.isEmpty()) continue;
+        if (const std::optional<KeptLine> k = entryOf(text); k && !keptHas(k->path, k->line))
+            kept.append(*k);
+    }
+    QSet<QString> failed;
+    QList<KeptLine> left;
+    for (const KeptLine& k : std::as_const(kept)) {
+        if (!waits(k, failed)) {
+            QString failedfile;
+            if (writeOne(k, true, failedfile) == Wrote::Yes) continue;
+            failed.insert(failedfile);
+        }
+        left.append(k);
+    }
+    kept = left;
+    QStringList lines;
+    for (const KeptLine& k : std::as_const(kept))
+        lines.append(entryText(k));
+    if (lines.isEmpty())
+        textfile::remove(path);
+    else
+        textfile::replaceLines(path, lines);
+}
+
 void clearkeptsalerecords()
 {
     keptLines().clear();
+    armedStop = RecordStep::None;
 }
+
+void stopAfterRecordStepOnce(RecordStep step) { armedStop = step; }
 
 } // namespace sales

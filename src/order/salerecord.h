@@ -340,22 +340,59 @@ void forgetreceiptnumbers();
 
 // What the order screen says when a sale could not be written.
 extern const QString salenotrecordedmessage;
-// What it asks at closing when kept sales still cannot be written.
-QString unwrittensalesquestion(qsizetype count);
+// What it asks at closing when kept records can be neither written nor
+// kept for the next start: which they are, and whether to close anyway.
+QString unwrittensalesquestion(const QStringList& records);
+// What it says at closing when kept records wait in data/keptrecords.txt.
+QString keptforstartmessage(const QStringList& records);
+
+// A table's order rung back onto the ticket a record is written for: the
+// text that stood at the head of the table's file when it was rung back.
+// The record that takes the order over (its sale, or a hold of the ticket)
+// takes that text out of the file in the same locked step, so after a stop
+// at any point the order is either still held or in the record, never
+// neither and never both. Lines another register added after it stay.
+struct settledtext {
+    QString path;
+    QString text;
+};
 
 // Appends a record line to a sale file, synced to disk, holding the data
-// folder's lock (another register's day close never falls between).
-// Lines that could not be written before are written first, in order,
-// each to its own file;
-// when one of them (or this line) fails, it and every later line are kept
-// for the next call and false is returned. A kept line is never lost or
-// written twice while the program runs.
-bool appendsalerecord(const QString& path, const QString& line);
-// Writes the lines kept so far, in order; true when none is left.
+// folder's lock (another register's day close never falls between), and
+// takes the settled tables' text out of their files in the same step.
+// Lines that could not be written before are written first, each to its
+// own file; a file that fails keeps its lines (in order) for the next call
+// without holding back the lines of other files. True when this line was
+// written. A kept line is never lost or written twice while the program
+// runs.
+bool appendsalerecord(const QString& path, const QString& line,
+                      const QList<settledtext>& settles = {});
+// The same step for a record that must be written now or not at all (a
+// held order's record): nothing is kept; false when nothing was written.
+bool writerecordnow(const QString& path, const QString& line,
+                    const QList<settledtext>& settles = {});
+// Writes the lines kept so far; true when none is left.
 bool writekeptsalerecords();
 // The lines kept so far (oldest first).
 qsizetype keptsalerecordcount();
+// What the kept lines are, one text each: the record's number, its file
+// and the tables' files it settles.
+QStringList keptsalerecordnames();
+// Adds the kept lines to data/keptrecords.txt, where the next start finds
+// them, and drops them from memory; false (nothing dropped) when that file
+// cannot be written.
+bool savekeptsalerecords();
+// At start: finishes a record step that a stop left half done, and writes
+// out the records kept in data/keptrecords.txt (a record its file holds
+// already is not written again); those that still cannot be written stay
+// kept, in memory and in that file.
+void recoverrecords();
 // Drops the kept lines (a fresh start of the register's state).
 void clearkeptsalerecords();
+
+// The steps of writing a record that settles tables, in order; a test can
+// stop the writing right after one, as a power cut would.
+enum class RecordStep { None, WriteNote, AppendRecord, SettleTables };
+void stopAfterRecordStepOnce(RecordStep step);
 
 } // namespace sales

@@ -14,6 +14,7 @@
 #include "order/salerecord.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
+#include "platform/datalock.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/textfile.h"
@@ -26,10 +27,10 @@ namespace {
 using colors::rgb;
 const qint64 orange = rgb(255, 192, 128);
 
-int nonEmptyLines(const QString& path)
+int nonEmptyLines(const QString& text)
 {
     int n = 0;
-    for (const QString& line : textfile::readLines(path))
+    for (const QString& line : textfile::splitLines(text))
         n += line.isEmpty() ? 0 : 1;
     return n;
 }
@@ -82,12 +83,19 @@ void reattach(OrderScreen& screen, const heldorder::HeldOrder& order)
 
 } // namespace
 
-const QString frmaddopenbig::notemptiedmessage = QStringLiteral(
-    "The table's file could not be emptied, so nothing was rung back: the order would come "
-    "back at the next start. Try again.");
-const QString frmaddopenbig::notaddedmessage = QStringLiteral(
-    "The lines could not be added to the table's file. Nothing was added; the ticket is "
-    "still on the screen.");
+QString frmaddopenbig::notheldmessage(int slot)
+{
+    return QStringLiteral("The order was not held: data/%1 could not be written. The ticket is "
+                          "still on the screen.")
+        .arg(heldorder::slotFileName(slot));
+}
+
+QString frmaddopenbig::notaddedmessage(int slot)
+{
+    return QStringLiteral("The lines could not be added to the table's file: data/%1 could not be "
+                          "written. Nothing was added; the ticket is still on the screen.")
+        .arg(heldorder::slotFileName(slot));
+}
 const QString frmaddopenbig::partpaidmessage = QStringLiteral(
     "Part of this ticket is paid already. Finish the payment before holding it.");
 const QString frmaddopenbig::pointsnotspentmessage = QStringLiteral(
@@ -193,11 +201,58 @@ int frmaddopenbig::selectedSlot()
 
 void frmaddopenbig::Form_Load()
 {
-    // The orders come back from the register's own files; the kitchen may
-    // read a copy elsewhere, but the register writes here.
-    for (int s = 0; s < heldorder::slotCount; ++s)
-        held_[size_t(s)] = heldorder::restore(textfile::readAll(slotfile(s)));
+    // The orders come from the register's own files (selecting reads
+    // them); the kitchen may read a copy elsewhere, but the register
+    // writes here.
     Command1_Click(0);
+}
+
+QString frmaddopenbig::unpaidtext(int slot)
+{
+    const QString path = slotfile(slot);
+    QString text = textfile::readAll(path);
+    if (OrderScreen* screen = getformAs<OrderScreen>())
+        for (const sales::settledtext& t : screen->rungback)
+            if (t.path == path && !t.text.isEmpty() && text.startsWith(t.text))
+                text = text.mid(t.text.size());
+    return text;
+}
+
+void frmaddopenbig::refreshslot(int slot)
+{
+    const QString text = unpaidtext(slot);
+    if (text == heldtext_[size_t(slot)])
+        return;
+    heldorder::HeldOrder fresh = heldorder::restore(text);
+    const heldorder::HeldOrder& old = held_[size_t(slot)];
+    // The numbers are not in the file; the same order keeps them.
+    if (!old.empty() && !fresh.empty()) {
+        fresh.orderNumber = old.orderNumber;
+        fresh.ticketNumber = old.ticketNumber;
+        if (fresh.customer.phone == old.customer.phone)
+            fresh.customer.nameonly = fresh.customer.nameonly || old.customer.nameonly;
+    }
+    held_[size_t(slot)] = fresh;
+    heldtext_[size_t(slot)] = text;
+}
+
+void frmaddopenbig::refreshslots()
+{
+    // Under the lock: no half-appended record is read, and a table payment
+    // another register's stop cut short is finished first.
+    const datalock::Hold lock;
+    sales::recoverrecords();
+    for (int s = 0; s < heldorder::slotCount; ++s)
+        refreshslot(s);
+}
+
+void frmaddopenbig::colourslots(int selected)
+{
+    for (int i = 0; i < heldorder::buttonCount; ++i)
+        ctl::setBackColor(Command1(i), held_[size_t(i)].empty() ? colors::ButtonFace : rgb(255, 0, 0));
+    if (selected >= 0)
+        if (CommandButton* own = Command1(selected))
+            ctl::setBackColor(own, rgb(0, 255, 0));
 }
 
 void frmaddopenbig::QueryUnload(int& cancel, int)
@@ -210,11 +265,16 @@ void frmaddopenbig::QueryUnload(int& cancel, int)
 void frmaddopenbig::Form_Unload(int&)
 {
     held_ = {};
+    heldtext_ = {};
     opener::backtoopener(getform);
 }
 
 void frmaddopenbig::showmodebuttons()
 {
+    // What other registers held or paid since the last use shows.
+    refreshslots();
+    colourslots(selectedSlot());
+    showslot();
     for (CommandButton* b : {Command8.get(), Command9.get(), Command10.get(), Command3.get()})
         b->setVisible(true);
     Frame3->setVisible(true);
@@ -270,10 +330,8 @@ void frmaddopenbig::Command1_Click(int Index)
 {
     if (Index < 0 || Index >= heldorder::slotCount)
         return;
-    for (int i = 0; i < heldorder::buttonCount; ++i)
-        ctl::setBackColor(Command1(i), held_[size_t(i)].empty() ? colors::ButtonFace : rgb(255, 0, 0));
-    if (CommandButton* own = Command1(Index))
-        ctl::setBackColor(own, rgb(0, 255, 0));
+    refreshslots();
+    colourslots(Index);
     Label3->setCaption(QString::number(Index));
     showslot();
     Frame3->setVisible(false);
@@ -330,6 +388,8 @@ void frmaddopenbig::Command5_Click()
         msgbox::MsgBox(pointsnotspentmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }
+    // Held here or on another register, an order in the file is added to.
+    refreshslot(s);
     if (held_[size_t(s)].empty())
         firsthold(s);
     else
@@ -347,16 +407,15 @@ void frmaddopenbig::addtoslot(int s)
     const QString discount = screen->txtdicountholder->Text();
 
     mod::recordtail[0] = order.ticketNumber;
-    if (!textfile::appendLine(slotfile(s), heldorder::addOnLine(rows, now, mod::recordtail,
-                                                                discount, customer))) {
-        msgbox::MsgBox(notaddedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    // Tables rung back onto this ticket leave their files in the same step.
+    const QString line = heldorder::addOnLine(rows, now, mod::recordtail, discount, customer);
+    if (!sales::writerecordnow(slotfile(s), line, screen->rungback)) {
+        msgbox::MsgBox(notaddedmessage(s), int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }
-    order.orderNumber = textrules::receiptNumber(now);
-    heldorder::addTicket(order, rows, screen->lbltotamountleft->Caption(), screen->taxholder,
-                         discount);
-    if (!customer.empty())
-        order.customer = customer;
+    screen->rungback.clear();
+    afterwrite(s, rows, screen->lbltotamountleft->Caption(), screen->taxholder, discount, customer,
+               now);
     pressslot(s);
     Command5->setEnabled(false);
     screen->Command3->press();
@@ -374,8 +433,6 @@ void frmaddopenbig::firsthold(int s)
     const QString discount = screen->txtdicountholder->Text();
     const heldorder::HeldCustomer customer = attachedcustomer(*screen);
     const QString path = slotfile(s);
-    const int linesBefore = nonEmptyLines(path);
-    const qsizetype keptBefore = sales::keptsalerecordcount();
 
     // The cash tender writes the record into the slot's file and prints
     // nothing; an amount in the boxes would make it a part payment and an
@@ -392,6 +449,7 @@ void frmaddopenbig::firsthold(int s)
     mod::recordtail[heldorder::discountField - mod::recordtailfirstfield] =
         heldorder::discountFieldText(discount);
     screen->holding = true;
+    screen->holdwritefailed = false;
     mod::skipreceiptonce = true;
     mod::todaydatafile = path;
     screen->lblordertype->setCaption(QStringLiteral("openorder"));
@@ -409,29 +467,59 @@ void frmaddopenbig::firsthold(int s)
     screen->holding = false;
     screen->lblordertype->setCaption(QString());
 
-    const bool written = nonEmptyLines(path) > linesBefore;
-    // A record the tender could not write is kept and reaches the slot's
-    // file with its next write: the order is held all the same.
-    const bool kept = sales::keptsalerecordcount() > keptBefore;
-    if (written || kept) {
-        heldorder::HeldOrder& order = held_[size_t(s)];
-        order.ticketNumber = mod::recordtail[0];   // the record's ticket number
-        order.orderNumber = textrules::receiptNumber(now);
-        heldorder::addTicket(order, rows, total, tax, discount);
-        order.customer = customer;
-    } else {
+    // The record is in the slot's file, or nothing is: a file that cannot
+    // be written refuses this hold alone, and the ticket stays open.
+    const bool written =
+        !screen->holdwritefailed && screen->Label4->Caption() == QLatin1String("Change");
+    if (!written) {
+        const bool failed = screen->holdwritefailed;
+        screen->holdwritefailed = false;
+        screen->reopenticket(int(rows.size()));
         screen->Text4->setText(text4);
         screen->Text1->setText(text1);
         mod::tipsettled = tipsettled;
+        if (failed)
+            msgbox::MsgBox(notheldmessage(s), int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        pressslot(s);
+        return;
     }
-    if (written) {
-        screen->setEnabled(true);
-        screen->show();
-        screen->Command3->press();
-        form<alertbigbox>().show();
-    }
+    afterwrite(s, rows, total, tax, discount, customer, now);
+    screen->setEnabled(true);
+    screen->show();
+    screen->Command3->press();
+    form<alertbigbox>().show();
     pressslot(s);
     Command5->setEnabled(false);
+}
+
+void frmaddopenbig::afterwrite(int s, const QList<sales::TicketLine>& rows, const QString& total,
+                               double tax, const QString& discount,
+                               const heldorder::HeldCustomer& customer, const QDateTime& now)
+{
+    const QString before = heldtext_[size_t(s)];
+    const QString after = unpaidtext(s);
+    const QString stamp = textrules::receiptNumber(now);
+    heldorder::HeldOrder& order = held_[size_t(s)];
+    // Only this record was added: the order in memory takes the ticket as
+    // it stood. Anything else in the file meanwhile: the file is read.
+    if (!after.startsWith(before) || nonEmptyLines(after.mid(before.size())) != 1) {
+        refreshslot(s);
+        order.orderNumber = stamp;
+        if (order.ticketNumber.isEmpty())
+            order.ticketNumber = mod::recordtail[0];
+        if (!customer.empty() && order.customer.phone == customer.phone)
+            order.customer.nameonly = customer.nameonly;
+        return;
+    }
+    if (order.empty()) {
+        order = heldorder::HeldOrder{};
+        order.ticketNumber = mod::recordtail[0];   // the record's ticket number
+    }
+    order.orderNumber = stamp;
+    heldorder::addTicket(order, rows, total, tax, discount);
+    if (!customer.empty())
+        order.customer = customer;
+    heldtext_[size_t(s)] = after;
 }
 
 // ---------------------------------------------------------------- ringing back
@@ -443,6 +531,12 @@ void frmaddopenbig::Command6_Click()
     if (s < 0 || !screen)
         return;
     opener::idleinterval(screen, 60000);
+    // Lines another register added since the tip was split are asked for
+    // again with the rest.
+    const QString shown = heldtext_[size_t(s)];
+    refreshslot(s);
+    if (heldtext_[size_t(s)] != shown)
+        mod::tipsettled = false;
     heldorder::HeldOrder& order = held_[size_t(s)];
 
     // Employees on the order: the tip is asked first; its dialog presses
@@ -457,10 +551,30 @@ void frmaddopenbig::Command6_Click()
         }
     }
 
-    // Emptied first: a file that still held a paid order would bring it
-    // back at the next start.
-    if (!textfile::replaceAll(slotfile(s), QStringLiteral("\r\n"))) {
-        msgbox::MsgBox(notemptiedmessage, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    // The whole file as it stands, another register's adds with it. It
+    // stays as it is until the ticket's record takes the order over (its
+    // sale, or a hold): a stop before then leaves the table held.
+    const QString path = slotfile(s);
+    QString full;
+    {
+        const datalock::Hold lock;
+        sales::recoverrecords();
+        full = textfile::readAll(path);
+    }
+    QString already;
+    for (const sales::settledtext& t : screen->rungback)
+        if (t.path == path && !t.text.isEmpty() && full.startsWith(t.text))
+            already = t.text;
+    const QString text = full.mid(already.size());
+    if (text != heldtext_[size_t(s)]) {
+        // Changed this very moment: shown again, and pressed again.
+        refreshslot(s);
+        mod::tipsettled = false;
+        pressslot(s);
+        return;
+    }
+    if (order.empty()) {
+        pressslot(s);
         return;
     }
 
@@ -500,7 +614,17 @@ void frmaddopenbig::Command6_Click()
     if (!ringing.customer.empty())
         reattach(*screen, ringing);
 
+    bool noted = false;
+    for (sales::settledtext& t : screen->rungback) {
+        if (t.path == path) {
+            t.text = full;
+            noted = true;
+        }
+    }
+    if (!noted)
+        screen->rungback.append({path, full});
     order = heldorder::HeldOrder{};
+    heldtext_[size_t(s)].clear();
     if (CommandButton* b = Command1(s))
         ctl::setBackColor(b, colors::ButtonFace);
     showslot();

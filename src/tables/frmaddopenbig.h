@@ -6,10 +6,12 @@
 #include <array>
 
 // The table picker: 138 slots (tables, call-in and online orders) that
-// keep a ticket until it is paid. The slots are held in memory for as long
-// as the window stays loaded, hidden between uses; each slot also has its
-// file in data/ that the kitchen display reads and that fills the slots
-// again at the next load. "Add To This Table" parks the order screen's
+// keep a ticket until it is paid. Each slot's file in data/ is the order:
+// the kitchen display reads it, and another register on the same folder
+// holds and rings back through it, so the picker reads the files again
+// whenever it is shown or a slot is selected; what it keeps in memory is
+// only what a file does not say (the order and ticket numbers, tip shares
+// being split). "Add To This Table" parks the order screen's
 // ticket in the selected slot (Label3), "Ready To Pay" rings it back,
 // "Print" and "Print / kithn" print a bill and a kitchen copy. The shown
 // lists and total are the selected slot's.
@@ -73,8 +75,8 @@ public:
 
     static QString slotfile(int slot);
     // What the buttons say when a file could not be written.
-    static const QString notemptiedmessage;
-    static const QString notaddedmessage;
+    static QString notheldmessage(int slot);
+    static QString notaddedmessage(int slot);
     static const QString partpaidmessage;
     static const QString pointsnotspentmessage;
 
@@ -87,5 +89,18 @@ private:
     void addtoslot(int slot);
     void firsthold(int slot);
     QList<heldorder::PrintLine> printlines(int slot);
+    // The slot's file as this register has still to pay it: without the
+    // text rung back onto the order screen's ticket.
+    QString unpaidtext(int slot);
+    // Reads the slot's file again; the order in memory stays when the file
+    // is as it was.
+    void refreshslot(int slot);
+    void refreshslots();
+    void colourslots(int selected);
+    // After a hold or an add: memory follows the file.
+    void afterwrite(int slot, const QList<sales::TicketLine>& rows, const QString& total,
+                    double tax, const QString& discount, const heldorder::HeldCustomer& customer,
+                    const QDateTime& now);
     std::array<heldorder::HeldOrder, heldorder::slotCount> held_;
+    std::array<QString, heldorder::slotCount> heldtext_;   // the text held_ was read from
 };

@@ -2,9 +2,9 @@
 // Held orders: the tickets parked under a table, call-in or online slot
 // until they are paid. Each of the 138 slots has a file in data/,
 // "opentablefile<slot>.txt": the sale record of the first hold, then one
-// add-on record per later add, emptied when the order is rung back for
-// payment; an unpaid order stays held through the day close. The picker
-// holds the orders in memory;
+// add-on record per later add, taken out when the order rung back is paid;
+// an unpaid order stays held through the day close. The picker reads the
+// files and keeps what they do not say in memory;
 // these are the rules of the file, the slots' buttons and the printouts.
 #include "order/salerecord.h"
 

@@ -1,6 +1,6 @@
 // Leaving the order screen: About and back, minimising, and every way of
 // ending the program, which unloads every window; sales the disk would not
-// take get a last chance and a question first.
+// take get a last chance, and are kept for the next start.
 #include "app/form3.h"
 #include "app/frmsplash.h"
 #include "order/salerecord.h"
@@ -9,6 +9,7 @@
 #include "staff/frmlogin.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -188,9 +189,8 @@ TEST_F(Exit, APartPaidTicketIsNotDroppedByTheCloseWithoutAQuestion)
     }
 }
 
-TEST_F(Exit, SalesTheDiskWouldNotTakeAreWrittenOrTheCashierDecides)
+TEST_F(Exit, SalesTheDiskWouldNotTakeAreKeptForTheNextStart)
 {
-    const QString asked = sales::unwrittensalesquestion(2);
     for (const Route& r : routes()) {
         mainform& s = start(r.flag12);
         for (const char* price : {"500", "250"}) {
@@ -202,46 +202,54 @@ TEST_F(Exit, SalesTheDiskWouldNotTakeAreWrittenOrTheCashierDecides)
         }
         ASSERT_EQ(sales::keptsalerecordcount(), 2) << r.how;
         ASSERT_TRUE(saleLines().isEmpty());
+        const QStringList records = sales::keptsalerecordnames();
+        ASSERT_EQ(records.size(), 2);
+        EXPECT_TRUE(records[0].contains("data/mytodaydata.txt")) << records[0].toStdString();
         msgbox::clearShown();
 
-        // Still not writable: asked with the count, and "No" keeps the
-        // register open.
+        // Still not writable at closing: the cashier is told which they
+        // are and where they wait, and the register ends.
         textfile::failNextWrite();
-        msgbox::answer(msgbox::No);
         r.close(*this, s);
-        EXPECT_EQ(messages(), QStringList{asked}) << r.how;
-        EXPECT_TRUE(s.isVisible()) << r.how;
-        EXPECT_FALSE(ended()) << r.how;
-        EXPECT_EQ(sales::keptsalerecordcount(), 2) << r.how;
-
-        // Writable again: both go to the file, in order, and the program
-        // ends without a question.
-        msgbox::clearShown();
-        if (form<frmLogin>().isVisible())
-            form<frmLogin>().unload(unloadmode::AppWindows);
-        s.setEnabled(true);
-        r.close(*this, s);
-        EXPECT_TRUE(messages().isEmpty()) << r.how;
+        EXPECT_EQ(messages(), QStringList{sales::keptforstartmessage(records)}) << r.how;
         EXPECT_TRUE(ended()) << r.how;
-        const QStringList lines = saleLines();
-        ASSERT_EQ(lines.size(), 2) << r.how;
-        EXPECT_TRUE(lines[0].contains("Misc 1:5.00:")) << lines[0].toStdString();
-        EXPECT_TRUE(lines[1].contains("Misc 1:2.50:")) << lines[1].toStdString();
+        EXPECT_EQ(sales::keptsalerecordcount(), 0) << r.how;
+        EXPECT_EQ(lines("keptrecords.txt").size(), 2) << r.how;
+
+        // The next start writes them, in order, and the note of them goes.
+        msgbox::clearShown();
+        start(r.flag12);
+        const QStringList written = saleLines();
+        ASSERT_EQ(written.size(), 2) << r.how;
+        EXPECT_TRUE(written[0].contains("Misc 1:5.00:")) << written[0].toStdString();
+        EXPECT_TRUE(written[1].contains("Misc 1:2.50:")) << written[1].toStdString();
+        EXPECT_FALSE(dataExists("keptrecords.txt")) << r.how;
         forms::resetAll();
         writeData("mytodaydata.txt", "\r\n");
     }
 
-    // Closed anyway: the sales are gone with the program, as the cashier
-    // was told.
+    // Neither the sale file nor the kept records' file can be written:
+    // asked, with the sales named; "No" keeps the register open, "Yes"
+    // closes it.
     mainform& s = start();
-    textfile::failNextWrite();
+    ASSERT_TRUE(QDir().mkpath(dataFile("keptrecords.txt")));
+    ASSERT_TRUE(textfile::remove(dataFile("mytodaydata.txt")));
+    ASSERT_TRUE(QDir().mkpath(dataFile("mytodaydata.txt")));
     ring(s, "500");
     click(s.cmdcash);
+    const QStringList records = sales::keptsalerecordnames();
+    ASSERT_EQ(records.size(), 1);
     msgbox::clearShown();
-    textfile::failNextWrite();
+    msgbox::answer(msgbox::No);
+    click(s.Command27);
+    EXPECT_EQ(messages(), QStringList{sales::unwrittensalesquestion(records)});
+    EXPECT_TRUE(messages().value(0).contains(records[0]));
+    EXPECT_FALSE(ended());
+    msgbox::clearShown();
+    s.setEnabled(true);
     msgbox::answer(msgbox::Yes);
     click(s.Command27);
-    EXPECT_EQ(messages(), QStringList{sales::unwrittensalesquestion(1)});
+    EXPECT_EQ(messages(), QStringList{sales::unwrittensalesquestion(records)});
     EXPECT_TRUE(ended());
 }
 

@@ -576,20 +576,23 @@ TEST_F(SaleRecordTest, ARecordThatCannotBeWrittenIsKeptAndWrittenFirstNextTime)
     EXPECT_FALSE(salenotrecordedmessage.isEmpty());
 }
 
-TEST_F(SaleRecordTest, KeptLinesGoToTheirOwnFilesInOrder)
+TEST_F(SaleRecordTest, AFileThatFailsHoldsBackOnlyItsOwnLines)
 {
-    // A folder in the held order's place: its line cannot be written.
+    // A folder in the held order's place: its lines cannot be written.
     ASSERT_TRUE(QDir(folder()).mkpath("data/opentablefile3.txt"));
     const QString held = dataFile("opentablefile3.txt");
     const QString today = dataFile("mytodaydata.txt");
 
     EXPECT_FALSE(appendsalerecord(held, "H1"));
-    EXPECT_FALSE(appendsalerecord(today, "T1"));   // waits behind the held line
+    EXPECT_TRUE(appendsalerecord(today, "T1"));
+    EXPECT_FALSE(appendsalerecord(held, "H2"));
+    EXPECT_TRUE(appendsalerecord(today, "T2"));
     EXPECT_EQ(keptsalerecordcount(), 2);
-    EXPECT_FALSE(dataExists("mytodaydata.txt"));
+    EXPECT_EQ(readData("mytodaydata.txt"), "T1\r\nT2\r\n");
 
     ASSERT_TRUE(QDir(folder()).rmdir("data/opentablefile3.txt"));
-    EXPECT_TRUE(appendsalerecord(today, "T2"));
-    EXPECT_EQ(readData("opentablefile3.txt"), "H1\r\n");
-    EXPECT_EQ(readData("mytodaydata.txt"), "T1\r\nT2\r\n");
+    EXPECT_TRUE(appendsalerecord(today, "T3"));
+    EXPECT_EQ(readData("opentablefile3.txt"), "H1\r\nH2\r\n");
+    EXPECT_EQ(readData("mytodaydata.txt"), "T1\r\nT2\r\nT3\r\n");
+    EXPECT_EQ(keptsalerecordcount(), 0);
 }

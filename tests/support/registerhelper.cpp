@@ -24,6 +24,10 @@
 //   registerhelper <folder> hire <count> <tag>
 //       adds <count> employees, IDs <tag>0000.., as the Add Employee
 //       window does
+//   registerhelper <folder> pay-table <step> <slot>
+//       records a sale that pays the order of data/opentablefile<slot>.txt
+//       and is killed right after the given sales::RecordStep (None: after
+//       the whole step)
 #include "core/moduletables.h"
 #include "core/startup.h"
 #include "customers/customerfile.h"
@@ -95,6 +99,17 @@ int main(int argc, char** argv)
                 return 1;
         }
         return 0;
+    }
+    if (what == u"pay-table" && argc == 5) {
+        const QString slot = textfile::dataPath(QStringLiteral("opentablefile%1.txt")
+                                                    .arg(QString::fromLatin1(argv[4])));
+        sales::stopAfterRecordStepOnce(sales::RecordStep(n));
+        sales::appendsalerecord(sale,
+                                QStringLiteral("12/13/2026,12132026120000,Plate:9.00:1::0:0.00:::#"
+                                               "Cash:9.00,9.00,0,0.00,1"),
+                                {{slot, textfile::readAll(slot)}});
+        ::raise(SIGKILL);
+        return 1;
     }
     if (what == u"die-after") {
         const auto step = dayclose::Step(n);

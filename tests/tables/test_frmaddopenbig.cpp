@@ -156,7 +156,9 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     EXPECT_EQ(rows(p.List1), QStringList({"Burger", "Coke"}));
     EXPECT_EQ(screen().ticketLineCount(), 0);
 
-    // Ready To Pay: the lines come back at their unit prices.
+    // Ready To Pay: the lines come back at their unit prices; the file
+    // keeps the order until it is paid.
+    const QByteArray heldfile = readData("opentablefile3.txt");
     p.Command1(3)->press();
     p.Command6->press();
     mainform& s = screen();
@@ -166,7 +168,7 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     EXPECT_EQ(s.lblordertype->Caption(), "Dine-in");
     EXPECT_EQ(s.lblordernumber->Caption(), "01052016094500");
     EXPECT_EQ(s.lbltotamountleft->Caption(), "9.72");
-    EXPECT_EQ(readData("opentablefile3.txt"), "\r\n");
+    EXPECT_EQ(readData("opentablefile3.txt"), heldfile);
     EXPECT_TRUE(p.heldOrder(3).empty());
     EXPECT_EQ(color(p.Command1(3)), colors::ButtonFace);
     EXPECT_FALSE(p.isVisible());
@@ -175,6 +177,7 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     s.cmdcash->press();
     const sales::salerecord sale = sales::parsesalerecord(saleLines().value(0));
     EXPECT_EQ(sale.receiptnumber(), u"01052016094500");
+    EXPECT_EQ(readData("opentablefile3.txt"), "\r\n");
     EXPECT_EQ(mod::menuitemstock[5], "17");
     EXPECT_EQ(mod::menuitemstock[31], "11");
 }
@@ -271,19 +274,114 @@ TEST_F(Picker, RefusalsLeaveSlotAndScreenAsTheyWere)
     p.Command1(2)->press();
     textfile::failNextWrite();
     p.Command5->press();
-    EXPECT_EQ(messages().value(1), frmaddopenbig::notaddedmessage);
+    EXPECT_EQ(messages().value(1), frmaddopenbig::notaddedmessage(2));
+    EXPECT_TRUE(messages().value(1).contains("data/opentablefile2.txt"));
     EXPECT_EQ(heldTexts(p, 2), QStringList({"Burger"}));
     EXPECT_EQ(screen().ticketLineCount(), 1) << "the ticket stays on the screen";
     EXPECT_EQ(readData("opentablefile2.txt"), held);
 
-    // A ring-back that cannot empty the file rings nothing back.
-    screen().Command3->press();
-    textfile::failNextWrite();
+    // A first hold on a slot whose file cannot be written (a folder in
+    // its place) is refused alone: the ticket stays as it was, and the
+    // sales after it are written at once.
+    ASSERT_TRUE(QDir(folder()).mkpath("data/opentablefile6.txt"));
+    pick(p.Command8, 6);
+    p.Command5->press();
+    EXPECT_EQ(messages().value(2), frmaddopenbig::notheldmessage(6));
+    EXPECT_TRUE(messages().value(2).contains("data/opentablefile6.txt"));
+    EXPECT_TRUE(p.heldOrder(6).empty());
+    ASSERT_EQ(screen().ticketLineCount(), 1);
+    EXPECT_EQ(row(screen(), 0).mid(0, 3), QStringList({"Coke", "1.50", "1"}));
+    EXPECT_EQ(screen().lbltotamountleft->Caption(), "1.62");
+    EXPECT_TRUE(p.Command5->isEnabled());
+    EXPECT_EQ(sales::keptsalerecordcount(), 0);
+    p.Command2->press();
+    for (int sale = 1; sale <= 3; ++sale) {
+        screen().lblordertype->setCaption("Dine-in");
+        screen().cmdcash->press();
+        EXPECT_EQ(saleLines().size(), sale);
+        screen().Command3->press();
+        coke();
+    }
+    EXPECT_EQ(messages().size(), 3);
+}
+
+// Another register on the same folder holds and adds through the same
+// files; its records are written here as it would write them.
+TEST_F(Picker, TwoRegistersShareTheirTables)
+{
+    const auto otheradd = [](int slot, const char* text, const char* amount, const char* stamp) {
+        ASSERT_TRUE(textfile::appendLine(
+            textfile::dataPath(heldorder::slotFileName(slot)),
+            QStringLiteral("0/0/0000,%1,%2:%3:1::0:0.00::#Cash:0,0,0,0.00,9")
+                .arg(QLatin1String(stamp), QLatin1String(text), QLatin1String(amount))));
+    };
+    const auto otherhold = [](int slot, const char* text, const char* amount) {
+        ASSERT_TRUE(textfile::appendLine(
+            textfile::dataPath(heldorder::slotFileName(slot)),
+            QStringLiteral("1/5/2016,01052016091000,%1:%2:1::0:0.00:::#---------------------------:0#"
+                           "!Bea:0#openorder:0#Cash:%2,%2,0,0.00,9")
+                .arg(QLatin1String(text), QLatin1String(amount))));
+    };
+
+    // This register holds on slot 5; the other adds to it: selecting the
+    // slot shows both, and ringing it back and paying takes both.
+    burger();
+    frmaddopenbig& p = open();
+    pick(p.Command8, 5);
+    p.Command5->press();
+    otheradd(5, "Wine", "6.00", "01052016094000");
+    p.Command1(5)->press();
+    EXPECT_EQ(rows(p.List1), QStringList({"Burger", "Wine"}));
+    EXPECT_EQ(p.lbltotamountleft->Caption(), "14.10");
     p.Command6->press();
-    EXPECT_EQ(messages().value(2), frmaddopenbig::notemptiedmessage);
-    EXPECT_EQ(screen().ticketLineCount(), 0);
-    EXPECT_EQ(heldTexts(p, 2), QStringList({"Burger"}));
-    EXPECT_TRUE(p.isVisible());
+    mainform& s = screen();
+    EXPECT_EQ(s.ticketLineCount(), 2);
+    s.cmdcash->press();
+    const QString record = saleLines().value(0);
+    EXPECT_TRUE(record.contains("Burger:7.5:3:") && record.contains("Wine:6.00:1:"))
+        << record.toStdString();
+    EXPECT_EQ(readData("opentablefile5.txt"), "\r\n");
+    s.Command3->press();
+
+    // The other register holds on slot 7 while the picker is open: the
+    // slot shows it, and a hold here adds to it instead of starting a
+    // second order.
+    open();
+    p.Command1(7)->press();
+    EXPECT_TRUE(p.heldOrder(7).empty());
+    otherhold(7, "Plate", "9.00");
+    p.Command1(7)->press();
+    EXPECT_EQ(rows(p.List1), QStringList({"Plate"}));
+    coke();
+    p.Command1(7)->press();
+    p.Command5->press();
+    const QStringList file = lines("opentablefile7.txt");
+    ASSERT_EQ(file.size(), 2);
+    EXPECT_TRUE(file[1].startsWith("0/0/0000,")) << "an add, not a second first hold";
+    EXPECT_EQ(rows(p.List1), QStringList({"Plate", "Coke"}));
+
+    // Rung back here; the other register adds before it is paid: the
+    // payment takes what was rung back, the later add stays held.
+    p.Command6->press();
+    EXPECT_EQ(lines("opentablefile7.txt"), file) << "held until paid";
+    otheradd(7, "Cake", "4.00", "01052016095000");
+    s.lblordertype->setCaption("Dine-in");
+    s.cmdcash->press();
+    EXPECT_TRUE(saleLines().value(1).contains("Plate:9.00:1:"));
+    EXPECT_FALSE(saleLines().value(1).contains("Cake"));
+    const QStringList left = lines("opentablefile7.txt");
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].contains("Cake:4.00:1:"));
+    s.Command3->press();
+    open();
+    p.Command1(7)->press();
+    EXPECT_EQ(rows(p.List1), QStringList({"Cake"}));
+
+    // Rung back and cleared unpaid: the table is still held.
+    p.Command6->press();
+    s.Command3->press();
+    open().Command1(7)->press();
+    EXPECT_EQ(rows(p.List1), QStringList({"Cake"}));
 }
 
 TEST_F(Picker, ReadyToPaySetsTheOrderTypeByMode)
@@ -338,11 +436,11 @@ TEST_F(Picker, HeldTipIsAskedAtReadyToPayAndRungBackSettled)
     EXPECT_TRUE(s.Check5->isChecked());
     EXPECT_FALSE(mod::tipsettled);
     EXPECT_EQ(s.lbltotamountleft->Caption(), "63.50");
-    EXPECT_EQ(readData("opentablefile2.txt"), "\r\n");
 
     s.cmdcash->press();
     EXPECT_FALSE(form<frmtipgiven2>().isVisible());
     EXPECT_EQ(sales::parsesalerecord(saleLines().value(0)).totalwithtax(), u"63.50");
+    EXPECT_EQ(readData("opentablefile2.txt"), "\r\n");
 }
 
 // Two employees, a discount and a customer on one held order: rung back
