@@ -147,10 +147,11 @@ QString refundline(const QString& saledate, const QString& receiptnumber, const 
                    const QStringList& tail)
 {
     const QString total = textrules::plainNumber(m.total);
-    // The reason comes escaped for the window and its receipt; the record
-    // stores it as any name, so that it reads back as that text.
-    const QString elements = textrules::storedName(reason) + QStringLiteral(":-") + amounttext + u'#' + kind
-                             + QStringLiteral(":-") + total;
+    // The reason comes escaped for the window and its receipt ("#" as "!*!",
+    // ":" as "|"); the record stores what it means, so that it reads back
+    // as that text.
+    const QString elements = textrules::storedName(reason, false, true) + QStringLiteral(":-") + amounttext +
+                             u'#' + kind + QStringLiteral(":-") + total;
     return sales::addonrecordline(saledate, receiptnumber, elements, u'-' + total,
                                   u'-' + textrules::format00(m.tax), QStringLiteral("0.00"), tail);
 }
