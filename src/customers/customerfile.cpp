@@ -182,6 +182,10 @@ updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwith
     }
     boxes.name.remove(u'#');
     boxes.points.remove(u'#');
+    // A customer attached by name only is on the receipt, not in the file:
+    // the points show there and are not saved.
+    if (boxes.nameonly)
+        return updateresult::notfound;
 
     const datalock::Hold lock;   // the file as it stands, rewritten as one step
     bool ok = true;
@@ -196,14 +200,18 @@ updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwith
     values.JoinDate = boxes.joindate;
     values.PointsPerDollar = boxes.pointsperdollar;
     values.CashValuePerPoint = boxes.cashvalue;
-    if (boxes.nameonly) {
-        const customerrecord stored = parsecustomerline(lines[at]);
-        values.Info = stored.Info;
-        values.TotalSales = stored.TotalSales;
-    } else {
-        values.Info = boxes.info;
-        values.TotalSales = boxes.totalpurchase;
-    }
+    values.TotalSales = boxes.totalpurchase;
+    // The info is the customer's own text: while the box shows what the
+    // line holds, the line keeps it exactly as stored.
+    const QString stored = parsecustomerline(lines[at]).Info;
+    const auto sameshown = [](QString a, QString b) {
+        a.replace(crlf, QStringLiteral("\n"));
+        b.replace(crlf, QStringLiteral("\n"));
+        return a == b;
+    };
+    const bool unchanged =
+        sameshown(boxes.info, showninfo(stored, false)) || sameshown(boxes.info, showninfo(stored, true));
+    values.Info = unchanged ? stored : boxes.info;
     return replaceIn(lines, at, values) == replaceresult::replaced ? updateresult::updated
                                                                     : updateresult::failed;
 }

@@ -7,7 +7,7 @@
 //   Phone#Name#TotalSales#Points#Info#JoinDate#PointsPerDollar#CashValuePerPoint
 //
 // Info is the only escaped field (line breaks "+NL+", "#" "!*!", and from
-// the add and the sale's update also "," "." and ":" "|"); no other field
+// the add also "," "." and ":" "|"; a sale keeps it as it stands); no other field
 // ever holds "#". The file is read whole for every operation; a rewrite
 // replaces it atomically.
 #include <QString>
@@ -87,14 +87,14 @@ replaceresult replacecustomerline(const QString& key, const customerrecord& valu
 struct customerboxes {
     QString phone;             // txtcustphone_left: the key; empty: no customer attached
     QString name;              // txtcustname_left
-    QString info;              // txtcustinfo_left (already escaped by the tender)
+    QString info;              // txtcustinfo_left, as the look-up showed it
     QString points;            // txtcustpoint_left
     QString totalpurchase;     // txtcustomertotpurchase
     QString joindate;          // txtjoindate_left
     QString pointsperdollar;   // txtpointperdollar_left
     QString cashvalue;         // txtcashvalue_left
-    // Attached by "Add only Name/# to Receipt": the info and total-purchase
-    // boxes do not belong to this customer, so its line keeps its own.
+    // Attached by "Add only Name/# to Receipt": the customer is on the
+    // receipt only, and the file is not written.
     bool nameonly = false;
 };
 
@@ -102,9 +102,12 @@ enum class updateresult { nocustomer, notfound, updated, failed };
 
 // Adds the sale to the attached customer: unless the points were used on
 // this ticket, points += total x points per 1.00 (shown "0.00") and total
-// purchases += total (plain number); "#" is taken out of the name and
-// points boxes. Then the customer's line is rewritten from the boxes, info
-// or not. The boxes keep their new values whatever the file does.
+// purchases += total (plain number; not for a customer attached by name
+// only); "#" is taken out of the name and points boxes. Then the
+// customer's line is rewritten from the boxes, info or not, except for a
+// customer attached by name only (notfound: nothing is written). The info
+// the box shows as the line holds it stays byte for byte. The boxes keep
+// their new values whatever the file does.
 updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
                                   bool pointsused);
 // What the order screen says when a sale's points could not be written.

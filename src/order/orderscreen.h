@@ -461,6 +461,10 @@ public:
     void checkprinkbarccode_Click();
     void txtreceipt_Change();
     void txtreporttop_Change();
+    // Set while a sale puts its body into txtreceipt: that body is composed
+    // readable (names as the ticket showed them), so the box's decoding of
+    // stored marks would change them.
+    bool receiptcomposed = false;
 
     // The daily report and the sale editor.
     void Command1_Click();

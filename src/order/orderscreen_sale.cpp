@@ -237,7 +237,13 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
             *f = escapeComma(*f);
         row.stockleft = sales::stockleftofslot(row.menuslot);
         rows.append(row);
-        shown.append({row.text, row.amount, row.quantity});
+    }
+    // The receipt shows each row as the ticket did; only the customer info
+    // that the tender escaped for the record is shown readable again.
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const sales::ticketrow& row = rows[r];
+        shown.append({sales::customerinforow(rows, r) ? receiptprint::decodebody(row.text) : row.text,
+                      row.amount, row.quantity});
     }
 
     const QString totalwithtax = escapeComma(lbltotholder->Caption());
@@ -279,9 +285,11 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     sale.taxtotal = taxholder;
     sale.changedue = change;
     sale.tail = mod::recordtail;
-    sale.customerphone = cusumernumeber;
-    sale.customername = customername;
-    sale.customerpoints = custmerpoint;
+    // A held order's customer must come back exactly when it is rung back.
+    const auto customerfield = [this](const QString& v) { return holding ? textrules::storedField(v) : v; };
+    sale.customerphone = customerfield(cusumernumeber);
+    sale.customername = customerfield(customername);
+    sale.customerpoints = customerfield(custmerpoint);
     sale.extrataxes = extras;
     const QString line = sales::salerecordline(sale);
 
@@ -321,7 +329,7 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     receipt.discounts = txtdicountholder->Text();
     for (int k = 0; k < 3; ++k) {
         const sales::extratax& t = extras[size_t(k)];
-        receipt.extrataxes[size_t(k)] = {t.name, t.rate, t.amount};
+        receipt.extrataxes[size_t(k)] = {receiptprint::decodebody(t.name), t.rate, t.amount};
     }
     receipt.taxtotal = taxholder;
     receipt.totalwithtax = lbltotholder->Caption();
@@ -329,8 +337,10 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     receipt.customerattached = !txtcustphone_left->Text().isEmpty();
     receipt.customerpoints = txtcustpoint_left->Text();
     receipt.cashvalueperpoint = txtcashvalue_left->Text();
-    receipt.messages = {thankyoumsg,  thankyoumsg2, thankyoumsg3, thankyoumsg4,
-                        thankyoumsg5, thankyoumsg6, thankyoumsg7, thankyoumsg8};
+    // The settings keep their texts' commas as marks.
+    for (const QString* m : {&thankyoumsg, &thankyoumsg2, &thankyoumsg3, &thankyoumsg4, &thankyoumsg5,
+                             &thankyoumsg6, &thankyoumsg7, &thankyoumsg8})
+        receipt.messages.append(receiptprint::decodebody(*m));
 
     if (number.setlabel)
         lblordernumber->setCaption(number.number);
@@ -360,7 +370,9 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
 
     QString body = txtreceipt->Text();
     receipttext::appendbodylines(body, receipttext::salebodylines(receipt, receiptprint::linewidth()));
+    receiptcomposed = true;
     txtreceipt->setText(body);
+    receiptcomposed = false;
     txtreporttop->setText(receipttext::headerlines(bussname, bussaddress, citystatezipcode,
                                                    phonenumber, now, number.number)
                               .join(QStringLiteral("\r\n")));

@@ -147,10 +147,11 @@ void OrderScreen::closeticket()
                  lblcurcashier->Caption(), lblordertype->Caption(), mod::noordertypeflag))
             addticketline(l.amount, l.text);
     if (!txtcustphone_left->Text().isEmpty()) {
-        txtcustinfo_left->setText(tender::escapecustomerinfo(txtcustinfo_left->Text()));
-        for (const tender::infoline& l :
-             tender::customerblock(txtcustphone_left->Text(), txtcustname_left->Text(),
-                                   txtcustinfo_left->Text(), txtcustpoint_left->Text()))
+        // The ticket row carries the info escaped; the box keeps the
+        // customer's own text, which the customer's line keeps.
+        for (const tender::infoline& l : tender::customerblock(
+                 txtcustphone_left->Text(), txtcustname_left->Text(),
+                 tender::escapecustomerinfo(txtcustinfo_left->Text()), txtcustpoint_left->Text()))
             addticketline(l.amount, l.text);
     }
 }
@@ -369,6 +370,8 @@ void OrderScreen::checkprinkbarccode_Click() { focusbox(txtprice); }
 // Stored marks become readable text in the boxes.
 void OrderScreen::txtreceipt_Change()
 {
+    if (receiptcomposed)
+        return;
     const QString t = txtreceipt->Text();
     const QString decoded = receiptprint::decodebody(t);
     if (decoded != t)

@@ -255,7 +255,7 @@ QString elementtext(const QString& value)
     return textrules::storedElement(value);
 }
 
-QString rowname(const QString& text, const QString& previous, const QString& next)
+QString rowname(const QString& text, const QString& previous, const QString& next, bool tendermarks)
 {
     const QString name = text.trimmed();
     bool user = false;
@@ -263,7 +263,14 @@ QString rowname(const QString& text, const QString& previous, const QString& nex
         user = text.startsWith(QLatin1String("  !")) || previous.trimmed() == rulerow
                || next.trimmed() == name.sliced(1) + QLatin1String("[tip]");
     }
-    return textrules::storedName(name, user);
+    return textrules::storedName(name, user, tendermarks);
+}
+
+bool customerinforow(const QList<ticketrow>& rows, qsizetype i)
+{
+    return i >= 4 && i + 1 < rows.size() && rows[i - 4].text.trimmed() == rulerow &&
+           rows[i - 3].text == QLatin1String("Customer info") &&
+           rows[i + 1].text.startsWith(QLatin1String("Points: "));
 }
 
 QString stockleftofslot(const QString& menuslot)
@@ -404,7 +411,7 @@ QString ticketelementstext(const QList<ticketrow>& rows, const QString& totalwit
                                          + textrules::leadingNumber(amount));
         if (text == rulerow) running = textrules::escapeComma(totalwithtax);
         out += rowname(row.text, i > 0 ? rows[i - 1].text : QString(),
-                       i + 1 < rows.size() ? rows[i + 1].text : QString());
+                       i + 1 < rows.size() ? rows[i + 1].text : QString(), customerinforow(rows, i));
         out += u':';
         out += amount;
         out += u':';

@@ -313,8 +313,13 @@ QString elementtext(const QString& value);
 // is a user's when its text, blanks aside, is "!" and a name and it stands
 // where the tender and the employee picker put users: right after a rule
 // row (the cashier), with two blanks before the "!" in the ticket list, or
-// followed by the name's "[tip]" row (an employee).
-QString rowname(const QString& text, const QString& previous, const QString& next);
+// followed by the name's "[tip]" row (an employee). `tendermarks`: the row
+// is the customer info of the tender's customer block, which comes with
+// "#" and ":" escaped already (customerinforow).
+QString rowname(const QString& text, const QString& previous, const QString& next, bool tendermarks = false);
+// Row i is the info row of the tender's customer block: the rule row,
+// "Customer info", the phone, the name, the info, "Points: " and the points.
+bool customerinforow(const QList<ticketrow>& rows, qsizetype i);
 
 // ---------------------------------------------------------------- receipt number
 

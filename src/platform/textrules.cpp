@@ -529,13 +529,16 @@ QString readUsual(QString s)
     return s;
 }
 
-// What a row text means: its commas shown as points, and the marks a
-// text can already carry ("|" for ":", "!*!" for "#") read.
-QString rowMeaning(QString s)
+// What a row text means: its commas shown as points, and, for the
+// tender's customer info, the marks it carries ("|" for ":", "!*!" for
+// "#") read.
+QString rowMeaning(QString s, bool tendermarks)
 {
     s.replace(u',', u'.');
-    s.replace(u'|', u':');
-    s.replace(QLatin1String("!*!"), QLatin1String("#"));
+    if (tendermarks) {
+        s.replace(u'|', u':');
+        s.replace(QLatin1String("!*!"), QLatin1String("#"));
+    }
     return s;
 }
 
@@ -574,6 +577,8 @@ QString readMarked(QStringView body)
             s += u'#';
         else if (next == u'|')
             s += u':';
+        else if (next == u'.')
+            s += u',';
         else
             s += next;   // "!!" and the escaped mark
     }
@@ -582,7 +587,7 @@ QString readMarked(QStringView body)
 
 } // namespace
 
-QString storedName(const QString& rowtext, bool asuser)
+QString storedName(const QString& rowtext, bool asuser, bool tendermarks)
 {
     const QString usual = storedElement(rowtext);
     if (asuser) return usual;
@@ -590,7 +595,7 @@ QString storedName(const QString& rowtext, bool asuser)
     for (const QChar c : rowtext)
         if (c == u'!' || c == u'#' || c == u'|' || c == namemark) plain = false;
     if (plain) return usual;
-    const QString meaning = rowMeaning(rowtext);
+    const QString meaning = rowMeaning(rowtext, tendermarks);
     if (!usual.contains(QChar(namemark)) && !isUserName(usual) && readUsual(usual) == meaning)
         return usual;
     return markedName(meaning);
@@ -601,6 +606,33 @@ QString shownName(QStringView stored)
     if (!stored.isEmpty() && stored[0] == namemark) return readMarked(stored.sliced(1));
     if (!stored.contains(u'!') && !stored.contains(u'|')) return stored.toString();
     return readUsual(stored.toString());
+}
+
+QString storedField(const QString& value)
+{
+    if (!value.contains(u',') && !value.startsWith(QChar(namemark)))
+        return value;
+    QString s;
+    s.reserve(value.size() + 4);
+    s += QChar(namemark);
+    for (const QChar c : value) {
+        if (c == u'!')
+            s += QLatin1String("!!");
+        else if (c == u',')
+            s += QLatin1String("!.");
+        else if (c == namemark)
+            s += QStringLiteral("!\u0001");
+        else
+            s += c;
+    }
+    return s;
+}
+
+QString shownField(QStringView stored)
+{
+    if (!stored.isEmpty() && stored[0] == namemark)
+        return readMarked(stored.sliced(1));
+    return stored.toString();
 }
 
 QString unescapeShown(const QString& s)

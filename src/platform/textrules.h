@@ -177,16 +177,17 @@ QString showcommas(const QString& s);      // "!.!" -> "," only
 // A ticket row's name as a sale record stores it, and back.
 //
 // The usual form: "," as "." (the ticket list itself shows the point), "#"
-// as "!*!" and ":" as "|". A row text that already holds "!*!" or "|" (the
-// tender's customer info comes so) means "#" and ":" there. The usual form
-// reads back with "|" as ":", then "!.!" as "," and "!*!" as "#", which
-// every record written so far relies on.
+// as "!*!" and ":" as "|". The usual form reads back with "|" as ":", then
+// "!.!" as "," and "!*!" as "#", which every record written so far relies
+// on. A row text is what the cashier typed or the menu holds: a "|" or
+// "!*!" in it is itself. Only the tender's customer info row comes with
+// "#" and ":" already escaped ("!*!" and "|"), which `tendermarks` says.
 //
 // Where the usual form would read back as another name ("#.#" would come
-// back as "!*,*!", "!.!" as ","), and for a name that would read as a
-// user's row without being one, the name is stored in the marked form:
-// `namemark` first, then the name with "!" as "!!", "#" as "!*", ":" as
-// "!|" and the mark as "!" and the mark. No row text holds the mark (it
+// back as "!*,*!", "!.!" as ",", "p|q" as "p:q"), and for a name that would
+// read as a user's row without being one, the name is stored in the marked
+// form: `namemark` first, then the name with "!" as "!!", "#" as "!*", ":"
+// as "!|" and the mark as "!" and the mark. No row text holds the mark (it
 // cannot be typed), so no record written with the usual form alone starts
 // with it, and those records read exactly as before.
 inline constexpr char16_t namemark = u'\u0001';
@@ -195,9 +196,18 @@ inline constexpr char16_t namemark = u'\u0001';
 QString storedElement(const QString& text);
 // `asuser`: the row is a user's row (the cashier's or an employee's, "!"
 // and the name), which keeps the usual form so that it reads as a user.
-QString storedName(const QString& rowtext, bool asuser = false);
+QString storedName(const QString& rowtext, bool asuser = false, bool tendermarks = false);
 // The name a stored element shows, as the ticket showed it.
 QString shownName(QStringView stored);
+
+// A value kept exactly in a record field that is split at "," only (a
+// held order's customer phone, name and points): a value without "," that
+// does not start with `namemark` as it is, as such fields were always
+// written; any other in the marked form, "," as "!.".
+QString storedField(const QString& value);
+// The value a field stored so holds: an older field ("," already written
+// as ".") as it stands.
+QString shownField(QStringView stored);
 // A stored name is a user's row: it starts with "!" that begins no escape
 // ("!*!" for "#", "!.!" for ",") and no marked form.
 inline bool isUserName(QStringView stored)

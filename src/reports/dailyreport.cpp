@@ -164,6 +164,17 @@ ReportInputs inputsNow(int width)
     return in;
 }
 
+ReportInputs shownInputs(ReportInputs in)
+{
+    for (QString* t : {&in.bussname, &in.bussaddress, &in.citystatezipcode, &in.phonenumber})
+        *t = textrules::showcommas(*t);
+    for (QString& m : in.messages)
+        m = textrules::showcommas(m);
+    for (QString& n : in.extrataxnames)
+        n = textrules::showcommas(n);
+    return in;
+}
+
 QString leftOutNote(const Aggregate& day)
 {
     QStringList parts;

@@ -93,8 +93,6 @@ void Form2::build()
     Text2->onDblClick = [this] { Text2_DblClick(); };
     Text5->onDblClick = [this] { Text5_DblClick(); };
     Text3->onDblClick = [this] { Text3_DblClick(); };
-    Text4->onChange = [this] { Text4_Change(); };
-    Text5->onChange = [this] { Text5_Change(); };
 }
 
 void Form2::Form_Load()
@@ -153,13 +151,13 @@ dailyreport::ReportInputs Form2::inputs() const
     return in;
 }
 
-void Form2::settexts(const history::Texts& t)
+void Form2::settexts(const history::Texts& t, const history::Texts& shown)
 {
     Text3->setText(t.Text3);
-    Text5->setText(t.Text5);
+    Text5->setText(shown.Text5);
     Text1->setText(t.Text1);
     Text2->setText(t.Text2);
-    Text4->setText(t.Text4);
+    Text4->setText(shown.Text4);
 }
 
 void Form2::List2_Click()
@@ -168,7 +166,9 @@ void Form2::List2_Click()
     if (day.isEmpty()) return;
     QString passed;
     const reports::Aggregate figures = history::dayfigures(day, &passed);
-    settexts(history::daytexts(figures, inputs(), day));
+    const dailyreport::ReportInputs in = inputs();
+    settexts(history::daytexts(figures, in, day),
+             history::daytexts(figures, dailyreport::shownInputs(in), day));
     if (!passed.isEmpty()) skipped(passed);
 }
 
@@ -192,7 +192,9 @@ void Form2::periodrun(ListBox* list, history::Period period)
     QString passed;
     const reports::Aggregate figures =
         history::periodfigures(selected, period, Clock::today(), &passed);
-    settexts(history::periodtexts(figures, inputs(), period, selected));
+    const dailyreport::ReportInputs in = inputs();
+    settexts(history::periodtexts(figures, in, period, selected),
+             history::periodtexts(figures, dailyreport::shownInputs(in), period, selected));
     if (!passed.isEmpty()) skipped(passed);
 }
 
@@ -220,16 +222,6 @@ void Form2::Text3_DblClick()
 {
     Text3->setVisible(false);
     Text5->setVisible(true);
-}
-
-void Form2::Text4_Change()
-{
-    Text4->setText(textrules::showcommas(Text4->Text()));
-}
-
-void Form2::Text5_Change()
-{
-    Text5->setText(textrules::showcommas(Text5->Text()));
 }
 
 // ---------------------------------------------------------------- buttons

@@ -47,8 +47,6 @@ public:
     void Text2_DblClick();
     void Text5_DblClick();
     void Text3_DblClick();
-    void Text4_Change();
-    void Text5_Change();
     void Command5_Click();
     void Command3_Click();
     void Command4_Click();
@@ -60,6 +58,8 @@ protected:
 private:
     dailyreport::ReportInputs inputs() const;
     void periodrun(ListBox* list, history::Period period);
-    void settexts(const history::Texts& t);
+    // Text4 and Text5, the full forms, show the settings' texts readable
+    // (dailyreport::shownInputs): they come from `shown`.
+    void settexts(const history::Texts& t, const history::Texts& shown);
     void skipped(const QString& description);
 };

@@ -131,8 +131,6 @@ void onedayreport::build()
     txtreport1->onDblClick = [this] { txtreport1_DblClick(); };
     Text1->onDblClick = [this] { Text1_DblClick(); };
     Text15->onDblClick = [this] { Text15_DblClick(); };
-    Text1->onChange = [this] { Text1_Change(); };
-    txtreport2->onChange = [this] { txtreport2_Change(); };
 }
 
 void onedayreport::Form_Load()
@@ -291,7 +289,7 @@ void onedayreport::dodailyreport_t()
         if (TextArea* box = txtreport(int(k)))
             box->setText(boxes[k]);
     const dailyreport::SummaryTexts t = dailyreport::summary(day, in);
-    txtreport2->setText(t.txtreport2);
+    txtreport2->setText(dailyreport::summary(day, dailyreport::shownInputs(in)).txtreport2);
     txtreport1->setText(t.txtreport1);
 }
 
@@ -299,8 +297,9 @@ void onedayreport::dodailyreport_detailed_new()
 {
     load();
     figures_.update(daytext);
-    const dailyreport::DetailedTexts t = dailyreport::detailed(figures_.day(), inputs());
-    Text1->setText(t.Text1);
+    const dailyreport::ReportInputs in = inputs();
+    const dailyreport::DetailedTexts t = dailyreport::detailed(figures_.day(), in);
+    Text1->setText(dailyreport::detailed(figures_.day(), dailyreport::shownInputs(in)).Text1);
     Text15->setText(t.Text15);
 }
 
@@ -471,14 +470,4 @@ void onedayreport::Text15_DblClick()
 {
     Text15->setVisible(false);
     Text1->setVisible(true);
-}
-
-void onedayreport::Text1_Change()
-{
-    Text1->setText(textrules::showcommas(Text1->Text()));
-}
-
-void onedayreport::txtreport2_Change()
-{
-    txtreport2->setText(textrules::showcommas(txtreport2->Text()));
 }

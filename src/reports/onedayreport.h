@@ -98,8 +98,6 @@ public:
     void txtreport1_DblClick();
     void Text1_DblClick();
     void Text15_DblClick();
-    void Text1_Change();
-    void txtreport2_Change();
 
 protected:
     void build() override;

@@ -448,6 +448,8 @@ void frmaddopenbig::firsthold(int s)
     // The record carries the discount total, which its lines cannot give.
     mod::recordtail[heldorder::discountField - mod::recordtailfirstfield] =
         heldorder::discountFieldText(discount);
+    mod::recordtail[heldorder::attachField - mod::recordtailfirstfield] =
+        heldorder::attachFieldText(customer);
     screen->holding = true;
     screen->holdwritefailed = false;
     mod::skipreceiptonce = true;
@@ -461,6 +463,7 @@ void frmaddopenbig::firsthold(int s)
     mod::skipreceiptonce = false;
     mod::todaydatafile = textfile::dataPath(QStringLiteral("mytodaydata.txt"));
     mod::recordtail[heldorder::discountField - mod::recordtailfirstfield].clear();
+    mod::recordtail[heldorder::attachField - mod::recordtailfirstfield].clear();
     closetipdialog();
     if (!screen)
         return;

@@ -1,8 +1,9 @@
 #include "tables/heldorder.h"
 
 #include "core/moduletables.h"
-#include "platform/textrules.h"
+#include "order/entryrules.h"
 #include "order/receipttext.h"
+#include "platform/textrules.h"
 
 #include <algorithm>
 
@@ -66,6 +67,11 @@ QString discountFieldText(const QString& discount)
     return plainNumber(textrules::leadingNumber(discount));
 }
 
+QString attachFieldText(const HeldCustomer& customer)
+{
+    return !customer.empty() && customer.nameonly ? nameOnlyAttach.toString() : QString();
+}
+
 HeldOrder restore(const QString& fileText)
 {
     HeldOrder order;
@@ -74,10 +80,11 @@ HeldOrder restore(const QString& fileText)
         QList<sales::TicketLine> rows;
         if (rec.saledate() == addOnDate) {
             for (const sales::ticketelement& e : rec.elements) {
-                const double amount = sales::leadingvalue(e.lineamount);
-                const double rate = sales::leadingvalue(e.taxrate);
-                total += amount * (1 + rate);
-                tax += amount * rate;
+                // Rung back, each line is charged as the ticket charges it.
+                const entryrules::LineShare share =
+                    entryrules::lineShare(e.lineamount.toString(), e.taxrate.toString());
+                total += share.due;
+                tax += share.tax;
                 rows.append(lineOf(e));
             }
         } else {
@@ -96,8 +103,9 @@ HeldOrder restore(const QString& fileText)
         } else {
             discount += sales::leadingvalue(held);
             if (!rec.customerphone().isEmpty())
-                order.customer = {rec.customerphone().toString(), rec.customername().toString(),
-                                  rec.customerpoints().toString()};
+                order.customer = {
+                    textrules::shownField(rec.customerphone()), textrules::shownField(rec.customername()),
+                    textrules::shownField(rec.customerpoints()), rec.field(attachField) == nameOnlyAttach};
         }
         order.lines += rows;
     });
@@ -144,9 +152,10 @@ QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
     };
     fields.resize(std::max<qsizetype>(fields.size(), mod::recordtailcount));
     at(discountField) = discountFieldText(discount);
-    at(11) = customer.phone;
-    at(12) = customer.name;
-    at(13) = customer.points;
+    at(11) = textrules::storedField(customer.phone);
+    at(12) = textrules::storedField(customer.name);
+    at(13) = textrules::storedField(customer.points);
+    at(attachField) = attachFieldText(customer);
     return sales::addonrecordline(addOnDate.toString(), textrules::receiptNumber(now), elements,
                                   QStringLiteral("0"), QStringLiteral("0"),
                                   QStringLiteral("0.00"), fields);

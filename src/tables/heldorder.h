@@ -30,7 +30,7 @@ struct HeldCustomer {
     QString phone;             // empty: no customer
     QString name;
     QString points;            // the points shown when it was held
-    bool nameonly = false;     // attached by "Add only Name/# to Receipt" (not kept on disk)
+    bool nameonly = false;     // attached by "Add only Name/# to Receipt"
     bool empty() const { return phone.isEmpty(); }
 };
 
@@ -49,18 +49,25 @@ struct HeldOrder {
 // Fields a held order's records carry beyond a sale's: field 8 holds the
 // ticket's discount total (the receipt's "Discount:"), which the lines
 // alone cannot give (a percent discount is no line discount); fields 11 to
-// 13 the attached customer's phone, name and points, as a sale's do.
+// 13 the attached customer's phone, name and points, as a sale's do, but
+// kept exactly (textrules::storedField: a "," too); field 14 how the
+// customer was attached ("nameonly" by "Add only Name/# to Receipt", empty
+// otherwise, as in every record written before).
 constexpr int discountField = 8;
+constexpr int attachField = 14;
+inline constexpr QStringView nameOnlyAttach = u"nameonly";
 // The discount total as field 8 holds it: a plain number, "0" for none, so
 // a record of this register is never without it.
 QString discountFieldText(const QString& discount);
+// Field 14 of a record holding this customer.
+QString attachFieldText(const HeldCustomer& customer);
 
 // A slot's order from its file's text. The first record gives the ticket
 // rows before the tender's own rule row (the last rule row followed by the
 // cashier row "!..."; without one, every element) and its total and tax
 // (fields 3 and 4); every add-on record ("0/0/0000") gives all its
-// elements, each adding amount x (1 + rate) to the total and amount x rate
-// to the tax. The records store rows trimmed: an employee row "!Ann"
+// elements, each adding its share as the ticket charges it
+// (entryrules::lineShare: its tax and its amount with tax, each to cents). The records store rows trimmed: an employee row "!Ann"
 // followed by its tip row "Ann[tip]" comes back as "  !Ann" and
 // "  Ann[tip]", as the employee picker rang them. Each record adds its
 // field 8 to the discount (a record without one, written by an older
@@ -78,7 +85,7 @@ void addTicket(HeldOrder& order, const QList<sales::TicketLine>& rows, const QSt
 // The add-on record of an add: one element per row
 // (name:amount:quantity:stock:rate:discount:slot:), then "Cash:0", fields
 // 3..5 "0", "0", "0.00" and the 21 tail fields, with the add's discount
-// total in field 8 and its customer (if any) in fields 11 to 13; no line
+// total in field 8 and its customer (if any) in fields 11 to 14; no line
 // end.
 QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
                   const QStringList& tail, const QString& discount,

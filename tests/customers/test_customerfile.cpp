@@ -88,16 +88,16 @@ TEST_F(CustomerFileTest, EmptyInfoIsSavedAndNameOnlyKeepsItsOwnLine)
     EXPECT_EQ(readData("customers.txt"), "5551234#Ann#112.34#22.34##01/01/2015#1#0.05\r\n");
 
     // Attached by name only, after another customer left info and total in
-    // the boxes: its own line keeps its info and purchase total.
+    // the boxes: the points show in the box, the file is not written.
     writeData("customers.txt", annLine + "\r\n");
     b = ann();
     b.nameonly = true;
     b.info = "Bob's door";
     b.totalpurchase = "999";
-    EXPECT_EQ(updatecustomertotals(b, "12.34", false), updateresult::updated);
+    EXPECT_EQ(updatecustomertotals(b, "12.34", false), updateresult::notfound);
     EXPECT_EQ(b.points, "22.34");
     EXPECT_EQ(b.totalpurchase, "999");
-    EXPECT_EQ(readData("customers.txt"), "5551234#Ann#100#22.34#VIP#01/01/2015#1#0.05\r\n");
+    EXPECT_EQ(readData("customers.txt"), annLine + "\r\n");
 }
 
 TEST_F(CustomerFileTest, UpdateEdgeCases)

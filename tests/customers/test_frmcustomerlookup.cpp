@@ -457,7 +457,7 @@ TEST_F(LookupWindow, FoundCustomerGoesOnTheTicketAndEarnsPoints)
     s.cmdnotax->press();
     s.cmdcash->press();
     EXPECT_EQ(readData("customers.txt"),
-              crlf({bob, "777#Ann Lee#112.34#32.34#Back door+NL+Blue gate. code|42#1/2/2026#1#0.1", di}));
+              crlf({bob, "777#Ann Lee#112.34#32.34#Back door+NL+Blue gate, code:42#1/2/2026#1#0.1", di}));
     QStringList sales;
     for (const QString& line : QString::fromLatin1(readData("mytodaydata.txt")).split("\r\n"))
         if (!line.isEmpty())

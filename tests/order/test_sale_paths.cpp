@@ -96,15 +96,15 @@ TEST_F(SalePaths, CustomerEarnsPointsAndPurchasesInHerOwnLine)
     EXPECT_TRUE(body.contains(pad("Value:", "1.12")));
 
     // The purchase total leaves with the other boxes; Bob, attached by name
-    // only, keeps his own info and total and gains his points.
+    // only, is on the receipt with his points but not written to the file.
     s.Command3->press();
     EXPECT_TRUE(s.txtcustomertotpurchase->Text().isEmpty());
+    const QByteArray before = readData("customers.txt");
     attach(s, {"111", "Bob", "", "1", "", "1/1/2015", "1", "0"}, true);
     s.cmdsideorder(1)->press();
     pay(s, "1234");
-    EXPECT_EQ(readData("customers.txt"),
-              "111#Bob#5#13.34#x#1/1/2015#1#0\r\n5551234#Ann#112.34#22.34#VIP#01/01/2015#1#0.05\r\n"
-              "222#Cy#0#0#y#2/2/2015#0#0\r\n");
+    EXPECT_EQ(readData("customers.txt"), before);
+    EXPECT_TRUE(s.txtreceipt->Text().split(u'\n').contains(pad("New Points:", "13.34")));
 }
 
 TEST_F(SalePaths, PointsTheCustomerFileCouldNotKeepAreToldAndNotPrinted)

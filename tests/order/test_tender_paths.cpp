@@ -113,6 +113,36 @@ TEST_F(TenderPaths, CustomerInfoIsEscapedIntoOneTicketLine)
     EXPECT_TRUE(lastElements().contains("#Door 2. !*!3| ring+NL+back:0:")) << lastElements().toStdString();
 }
 
+// A sale adds the customer's points and purchases; the customer's own info
+// stays as the file holds it, whatever it holds: the escaping belongs to
+// the record's and the receipt's customer block.
+TEST_F(TenderPaths, ASaleLeavesTheCustomersInfoAsItIs)
+{
+    const char* infos[] = {"Hill, 2", "Gate !*!4: back+NL+ring twice", "a|b+!+c", "Hill. 2", ""};
+    for (const char* info : infos) {
+        SCOPED_TRACE(info);
+        writeData("customers.txt", QByteArray("5551234#Ann#100#10#") + info + "#01/01/2015#1#0.05\r\n");
+        writeData("mytodaydata.txt", "\r\n");
+        mainform& s = screen();
+        s.Command119->press();
+        frmcustomerlookup& l = form<frmcustomerlookup>();
+        l.txtcustphone_left->setText("5551234");
+        l.Command3->press();
+        l.Command1->press();
+        ASSERT_EQ(s.txtcustname_left->Text(), "Ann");
+        s.cmdsideorder(5)->press();   // Fries 4.50
+        s.cmdcash->press();
+        EXPECT_EQ(readData("customers.txt"),
+                  QByteArray("5551234#Ann#104.5#14.50#") + info + "#01/01/2015#1#0.05\r\n");
+        if (QByteArray(info).startsWith("Hill")) {
+            EXPECT_TRUE(lastElements().contains("#Hill. 2:0:")) << lastElements().toStdString();
+            EXPECT_TRUE(s.txtreceipt->Text().split(u'\n').contains("Hill. 2"))
+                << s.txtreceipt->Text().toStdString();
+        }
+        s.Command3->press();
+    }
+}
+
 TEST_F(TenderPaths, DialogsChainAndADisabledButtonDoesNothing)
 {
     settings([] { mod::optionflags[mod::flag::noordertype] = "0"; });

@@ -341,7 +341,7 @@ TEST(TextRulesNames, StoredNamesReadBackAsTheTicketShowedThem)
     } cases[] = {
         {"Burger", "Burger", "Burger"},
         {"Combo #1", "Combo !*!1", "Combo #1"},
-        {"A,B#C:D", "A.B!*!C|D", "A.B#C:D"},      // the ticket list shows the point too
+        {"A,B#C:D", "A.B!*!C|D", "A.B#C:D"},   // the ticket list shows the point too
         {"Wow! 2", "Wow! 2", "Wow! 2"},
         // The usual form would come back as "!*,*!" and ",": the marked form.
         {"#.#", mark + "!*.!*", "#.#"},
@@ -350,8 +350,11 @@ TEST(TextRulesNames, StoredNamesReadBackAsTheTicketShowedThem)
         {"x!:.#", "x!|.!*!", "x!:.#"},
         // An item that would pass for a user's row.
         {"!Hot", mark + "!!Hot", "!Hot"},
-        // The tender's customer info comes with "#" and ":" escaped already.
-        {"Apt !*!4| ring", "Apt !*!4| ring", "Apt #4: ring"},
+        // A typed "|" or "!*!" is itself, not a mark.
+        {"p|q", mark + "p|q", "p|q"},
+        {"a|b:c", mark + "a|b!|c", "a|b:c"},
+        {"#.#!:!.!", mark + "!*.!*!!!|!!.!!", "#.#!:!.!"},
+        {"x!*!y", mark + "x!!*!!y", "x!*!y"},
         {"Line 1+NL+Line 2", "Line 1+NL+Line 2", "Line 1+NL+Line 2"},
     };
     for (const auto& c : cases) {
@@ -360,6 +363,9 @@ TEST(TextRulesNames, StoredNamesReadBackAsTheTicketShowedThem)
         EXPECT_EQ(shownName(c.stored), c.shown);
         EXPECT_FALSE(isUserName(c.stored));
     }
+    // The tender's customer info comes with "#" and ":" escaped already.
+    EXPECT_EQ(storedName("Apt !*!4| ring", false, true), "Apt !*!4| ring");
+    EXPECT_EQ(shownName(u"Apt !*!4| ring"), "Apt #4: ring");
     // Users keep the usual form whatever their name holds.
     EXPECT_EQ(storedName("!default", true), "!default");
     EXPECT_EQ(storedName("!Jo:Ann", true), "!Jo|Ann");
@@ -370,7 +376,7 @@ TEST(TextRulesNames, StoredNamesReadBackAsTheTicketShowedThem)
 // is stored without a separator and comes back exactly, never as a user.
 TEST(TextRulesNames, EveryMixOfMarksComesBackExactly)
 {
-    const QString alphabet = QStringLiteral("!#:.a");
+    const QString alphabet = QStringLiteral("!#:.|a");
     QStringList names = {QString()};
     for (int length = 1; length <= 5; ++length) {
         QStringList longer;
@@ -386,6 +392,23 @@ TEST(TextRulesNames, EveryMixOfMarksComesBackExactly)
         EXPECT_EQ(shownName(stored), name) << name.toStdString();
         EXPECT_FALSE(isUserName(stored)) << name.toStdString();
     }
+}
+
+// A held order's customer fields come back exactly, commas included; the
+// fields written before read as they stand.
+TEST(TextRulesNames, StoredFieldsComeBackExactly)
+{
+    const QString mark{QChar(namemark)};
+    const QString values[] = {"555,1234", "Smith, J", ",", "a!.b,c", "!,!",   mark + "x",
+                              "555-1234", "Ann Lee",  "",  "10.5",   "p|q!*!"};
+    for (const QString& v : values) {
+        const QString stored = storedField(v);
+        EXPECT_FALSE(stored.contains(u',')) << v.toStdString();
+        EXPECT_EQ(shownField(stored), v) << v.toStdString();
+    }
+    EXPECT_EQ(storedField("555-1234"), "555-1234") << "no comma: written as always";
+    EXPECT_EQ(shownField(u"555.1234"), "555.1234") << "an older field";
+    EXPECT_EQ(shownField(u"Smith! J"), "Smith! J");
 }
 
 // Records written before the marked form read exactly as they always did.

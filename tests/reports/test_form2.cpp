@@ -3,6 +3,7 @@
 // the prints and the way back.
 #include "app/alertbigbox.h"
 #include "order/reportbuttons.h"
+#include "platform/textrules.h"
 #include "reports/form2.h"
 #include "staff/frmlogin.h"
 #include "platform/screen.h"
@@ -205,6 +206,31 @@ TEST_F(HistoryWindow, PrintsTheBoxesAtTheSizeOfThePage)
     for (CommandButton* b : {h.Command5.get(), h.Command3.get(), h.Command4.get()}) b->press();
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// Names holding "!.!", "|", ":" and "#" show in the day's texts as the
+// ticket showed them, in the full forms too, while the settings' stored
+// commas there still show as commas.
+TEST_F(HistoryWindow, NamesShowAsTheTicketShowedThem)
+{
+    const QStringList names = {"#.#!:!.!", "p|q", "a|b:c"};
+    QString elements;
+    for (const QString& n : names)
+        elements += textrules::storedName(n) + ":1.00:1::0:0.00::1:#";
+    writeData("data_dates.txt", readData("data_dates.txt") + "11-16-2015\r\n");
+    writeData("11-16-2015.txt", saleLine(elements + R("3.00") + "#" + K("Jo", "3.00") + "#Cash:3.00", "3.00",
+                                         "0", "11/16/2015"));
+    screen().citystatezipcode = "Town!.!Ctr";
+    Form2& h = open();
+    ASSERT_EQ(h.List2->Text(), "11-16-2015");
+    for (TextArea* box : {h.Text3.get(), h.Text5.get()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        for (const QString& n : names)
+            EXPECT_TRUE(box->Text().contains("\n" + n + " ")) << n.toStdString() << "\n"
+                                                              << box->Text().toStdString();
+    }
+    EXPECT_TRUE(h.Text5->Text().contains("\nTown,Ctr\n"));
+    EXPECT_TRUE(h.Text3->Text().contains("\nTown!.!Ctr\n"));
 }
 
 TEST_F(HistoryWindow, DoubleClicksSwapTheViewsOfEachArea)

@@ -4,13 +4,14 @@
 #include "app/alertbigbox.h"
 #include "app/frmsplash.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 #include "reports/dayclose.h"
 #include "reports/frmsettle.h"
-#include "support/reportwindowfixture.h"
 #include "reports/sampleday.h"
 #include "settings/frmaddremoveitem.h"
 #include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
+#include "support/reportwindowfixture.h"
 
 namespace {
 
@@ -117,6 +118,34 @@ TEST_F(SummaryRunTest, CommasStoredAsEscapesShowInTheFullAndPrintedFormsOnly)
     EXPECT_TRUE(report().txtreport2->Text().startsWith("Cafe, Bar\n"));
     EXPECT_TRUE(report().Text15->Text().startsWith("Cafe!.! Bar\n"));
     EXPECT_TRUE(report().txtreport1->Text().startsWith("Cafe!.! Bar\n"));
+}
+
+// The names of the day's sales show as the ticket showed them in both
+// detailed forms, "!.!" included, while the business name's stored comma
+// shows as a comma in the full form only.
+TEST_F(SummaryRunTest, NamesShowAsTheTicketShowedThemInTheDetailedReport)
+{
+    const QStringList names = {"#.#!:!.!", "p|q", "a|b:c"};
+    QStringList f(32);
+    f[0] = "11/14/2015";
+    f[1] = "11142015113000";
+    for (const QString& n : names)
+        f[2] += textrules::storedName(n) + ":1.00:1::0:0.00::1:#";
+    f[2] += "---------------------------:0:::0.00:0.00::3.00:#!default:0:::0.00:0.00::3.00:#Cash:3.00";
+    f[3] = "3.00";
+    f[4] = "0";
+    f[5] = "0.00";
+    writeData("mytodaydata.txt", sampleday::text() + f.join(u',').toLatin1() + "\r\n");
+    screen().bussname = "Cafe!.! Bar";
+    report().dodailyreport_detailed_new();
+    for (TextArea* box : {report().Text1.get(), report().Text15.get()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        for (const QString& n : names)
+            EXPECT_TRUE(box->Text().contains("\n" + n + " ")) << n.toStdString() << "\n"
+                                                              << box->Text().toStdString();
+    }
+    EXPECT_TRUE(report().Text1->Text().startsWith("Cafe, Bar\n"));
+    EXPECT_TRUE(report().Text15->Text().startsWith("Cafe!.! Bar\n"));
 }
 
 TEST_F(SummaryRunTest, ReceiptBoxesNewestFirst)

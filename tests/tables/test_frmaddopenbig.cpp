@@ -1,14 +1,15 @@
 // The table picker: slots, holding a ticket, adding to it, ringing it back,
 // the tip of a held order and the two printouts.
 #include "adjust/frmtipgiven2.h"
-#include "order/receiptprint.h"
 #include "app/alertbigbox.h"
+#include "customers/frmcustomerlookup.h"
+#include "order/receiptprint.h"
 #include "platform/colors.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "reports/dayclose.h"
-#include "tables/frmaddopenbig.h"
 #include "support/tenderstub.h"
+#include "tables/frmaddopenbig.h"
 
 #include <QDir>
 #include <QFile>
@@ -750,6 +751,170 @@ TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
     p.Command7->press();
     p.Command11->press();
     EXPECT_EQ(pulses(), 4);
+}
+
+// Lines added to a table are charged as the ticket rings them: the window,
+// its bill and the ring-back agree to the cent, before and after a restart.
+TEST_F(Picker, AddedLinesTotalAsTheTicketRingsThem)
+{
+    item(32, "Soda", "0.50", "0.07");
+    mainform& s = screen();
+    s.cmdsideorder(1)->press();   // Coke 1.50 at 0.08: 1.62, tax 0.12
+    frmaddopenbig& p = open();
+    pick(p.Command8, 3);
+    p.Command5->press();
+    for (int k = 0; k < 3; ++k)
+        s.cmdsideorder(2)->press();   // each 0.50 at 0.07: 0.54, tax 0.04
+    p.Command1(3)->press();
+    p.Command5->press();
+
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "no restart");
+        if (restart) {
+            p.Command2->press();
+            ASSERT_TRUE(p.unload());
+            open();
+        }
+        pick(p.Command8, 3);
+        EXPECT_EQ(p.lbltotamountleft->Caption(), "3.24");
+        printerCapture->clearJobs();
+        p.Command7->press();
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        const QStringList bill = printerCapture->jobs()[0].lines();
+        EXPECT_TRUE(bill.contains(pad("Tax:", "0.24"))) << bill.join('|').toStdString();
+        EXPECT_TRUE(bill.contains(pad("Total:", "3.24"))) << bill.join('|').toStdString();
+    }
+    p.Command6->press();
+    EXPECT_EQ(s.lbltotamountleft->Caption(), "3.24");
+    EXPECT_EQ(textrules::format00(s.taxholder), "0.24");
+    s.cmdcash->press();
+    const sales::salerecord paid = sales::parsesalerecord(saleLines().value(0));
+    EXPECT_EQ(paid.totalwithtax(), u"3.24");
+    EXPECT_EQ(textrules::format00(textrules::leadingNumber(paid.taxtotal().toString())), "0.24");
+}
+
+// A customer found in the look-up and put on the ticket, by "Add to Order"
+// or by "Add only Name/# to Receipt", on a held table.
+class HeldTableCustomer : public Picker {
+protected:
+    void attach(const QString& phone, bool nameonly)
+    {
+        screen().Command119->press();
+        frmcustomerlookup& l = form<frmcustomerlookup>();
+        l.txtcustphone_left->setText(phone);
+        l.Command3->press();
+        (nameonly ? l.Command5 : l.Command1)->press();
+    }
+    frmaddopenbig& restart()
+    {
+        frmaddopenbig& p = form<frmaddopenbig>();
+        p.Command2->press();
+        EXPECT_TRUE(p.unload());
+        return open();
+    }
+};
+
+// Attached by name only, the customer is on the receipt only: rung back
+// after a restart it is still name-only, and the payment writes nothing to
+// the customer file.
+TEST_F(HeldTableCustomer, ANameOnlyCustomerStaysNameOnlyThroughARestart)
+{
+    const QByteArray customers = "555-1#Ann Lee#100#10#VIP#1/1/2016#1#0.10\r\n";
+    for (bool again : {false, true}) {
+        SCOPED_TRACE(again ? "restart" : "no restart");
+        writeData("customers.txt", customers);
+        writeData("mytodaydata.txt", "\r\n");
+        mainform& s = screen();
+        s.cmdsideorder(1)->press();
+        attach("555-1", true);
+        ASSERT_EQ(s.txtcustname_left->Text(), "Ann Lee");
+        frmaddopenbig& p = open();
+        pick(p.Command8, 2);
+        p.Command5->press();
+        ASSERT_FALSE(p.heldOrder(2).empty());
+        s.cmdsideorder(1)->press();
+        p.Command1(2)->press();
+        p.Command5->press();
+        if (again)
+            restart();
+
+        pick(p.Command8, 2);
+        p.Command6->press();
+        EXPECT_TRUE(ctl::visible(s.lblactivecutomer));
+        EXPECT_EQ(s.lblactivecutomer->Caption(), "This order is for:Ann Lee");
+        EXPECT_FALSE(ctl::visible(s.cmdusemypoint));
+        EXPECT_FALSE(ctl::visible(s.lblcashearn));
+        EXPECT_EQ(s.txtcustinfo_left->Text(), "");
+        s.cmdcash->press();
+        EXPECT_EQ(readData("customers.txt"), customers);
+        EXPECT_TRUE(s.txtreceipt->Text().split(u'\n').contains(pad("New Points:", "13.24")))
+            << s.txtreceipt->Text().toStdString();
+        s.Command3->press();
+    }
+}
+
+// A customer whose phone and name hold commas comes back from the table's
+// file exactly: the paid table's points and purchases land on its line,
+// once, and the customer's own info stays as it is.
+TEST_F(HeldTableCustomer, ACustomerWithCommasEarnsOnceAfterARestart)
+{
+    writeData("customers.txt", "555,1234#Smith, J#100#10#Hill, 2#1/1/2016#1#0.10\r\n"
+                               "555.1234#Smith. J#5#5#x#1/1/2016#1#0.10\r\n");
+    mainform& s = screen();
+    s.cmdsideorder(1)->press();
+    attach("555,1234", false);
+    ASSERT_EQ(s.txtcustname_left->Text(), "Smith, J");
+    frmaddopenbig& p = open();
+    pick(p.Command8, 4);
+    p.Command5->press();
+    s.cmdsideorder(1)->press();
+    attach("555,1234", false);
+    p.Command1(4)->press();
+    p.Command5->press();
+    restart();
+
+    pick(p.Command8, 4);
+    p.Command6->press();
+    EXPECT_EQ(s.txtcustphone_left->Text(), "555,1234");
+    EXPECT_EQ(s.lblactivecutomer->Caption(), "This order is for:Smith, J");
+    s.cmdcash->press();
+    EXPECT_EQ(readData("customers.txt"), "555,1234#Smith, J#103.24#13.24#Hill, 2#1/1/2016#1#0.10\r\n"
+                                         "555.1234#Smith. J#5#5#x#1/1/2016#1#0.10\r\n");
+}
+
+// Names holding "|", ":", "#" and "!.!" read back as the ticket showed them:
+// held, restarted, rung back and paid, on the ticket, the receipt and in the
+// sale record (commas aside, which the lists show as points).
+TEST_F(Picker, NamesReadBackAsTypedThroughAHoldAndARestart)
+{
+    const QStringList names = {"p|q", "#.#!:!.!", "a|b:c", "x!*!y +NL+ z", "Fish, chips"};
+    for (int k = 0; k < names.size(); ++k)
+        item(40 + k, names[k], "1.00", "0");
+    mainform& s = screen();
+    for (int k = 0; k < names.size(); ++k)
+        s.cmdsideorder(10 + k)->press();
+    frmaddopenbig& p = open();
+    pick(p.Command8, 6);
+    p.Command5->press();
+    p.Command2->press();
+    ASSERT_TRUE(p.unload());
+    open();
+    pick(p.Command8, 6);
+    QStringList shown = names;
+    shown.last() = "Fish. chips";
+    EXPECT_EQ(rows(p.List1), shown);
+    p.Command6->press();
+    ASSERT_EQ(s.ticketLineCount(), names.size());
+    for (int k = 0; k < names.size(); ++k)
+        EXPECT_EQ(s.ticketLine(k).text, shown[k]);
+    s.cmdcash->press();
+    const QStringList body = s.txtreceipt->Text().split(u'\n');
+    for (const QString& n : shown)
+        EXPECT_TRUE(body.contains(pad(n, "1.00"))) << n.toStdString() << "\n"
+                                                   << s.txtreceipt->Text().toStdString();
+    const sales::salerecord r = sales::parsesalerecord(saleLines().value(0));
+    for (int k = 0; k < names.size(); ++k)
+        EXPECT_EQ(r.elements.value(k).shownname(), shown[k]);
 }
 
 } // namespace

@@ -66,7 +66,10 @@ TEST_F(HeldOrderRules, RestoreReadsTheTicketRowsAndEveryAddOn)
         // A discount's own rule row stays with the rows; the tender's ends them.
         {"1/5/2016,4,Soup:10.00:1::0.08#---------------------------:0.00#10% Discount:-1.00:1::0"
          "#---------------------------:0#!default:0#Cash:9.80,9.80,0.8",
-         {"Soup", "---------------------------", "10% Discount"}, "9.80", "0.80", "0"},
+         {"Soup", "---------------------------", "10% Discount"},
+         "9.80",
+         "0.80",
+         "0"},
         // An add to a file emptied by an older day close: "Cash:0" is no line.
         {"\r\n0/0/0000,6,Tea:2.00:2::0:0.00:21:#Cash:0,0,0,0.00", {"Tea"}, "2.00", "0.00", "0"},
         {"\r\n", {}, "0.00", "0.00", "0.00"},
@@ -76,6 +79,20 @@ TEST_F(HeldOrderRules, RestoreReadsTheTicketRowsAndEveryAddOn)
         {"1/5/2016,4,Tea:1.50:1::0:0.25:3:#Cash:1.50,1.50", {"Tea"}, "1.50", "0.00", "0.25"},
         {"junk", {}, "0.00", "0.00", "0.00"},
         {"d,1,Soup!*!1|b:2.00:1#Cash:2,2,0", {"Soup#1:b"}, "2.00", "0.00", "0"},
+        // Add-on lines are charged as the ticket rings them: each line's tax
+        // and its amount with tax to cents (0.04 and 0.54 for 0.50 at 0.07).
+        {firstHold + "0/0/0000,1,Soda:0.50:1::0.07:0.00:30:#Soda:0.50:1::0.07:0.00:30:#"
+                     "Soda:0.50:1::0.07:0.00:30:#Cash:0,0,0,0.00\r\n",
+         {"Burger", "Soda", "Soda", "Soda"},
+         "9.72",
+         "0.72",
+         "0"},
+        {"\r\n0/0/0000,1,Soda:0.50:1::0.07:0.00:30:#Cash:0,0,0,0.00\r\n"
+         "0/0/0000,2,Soda:1.50:3::0.07:0.00:30:#Soda:-0.50:-1::0.07:0.00:30:#Cash:0,0,0,0.00",
+         {"Soda", "Soda", "Soda"},
+         "1.61",
+         "0.11",
+         "0"},
     };
     for (const auto& c : cases) {
         const HeldOrder o = heldorder::restore(c.text);
@@ -107,11 +124,16 @@ TEST_F(HeldOrderRules, AddOnLineEscapesItsElements)
     EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail, "", {}),
               "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,0,,,,,,,,,"
               "0,0,4,0,,,,,,");
-    // The add's discount total and its customer.
-    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail,
-                                   "1.50", {"555-1", "Ann, B", "12.00"}),
+    // The add's discount total and its customer, kept exactly, and how the
+    // customer was attached.
+    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail, "1.50",
+                                   {"555-1", "Ann B", "12.00"}),
               "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,1.5,,,"
-              "555-1,Ann. B,12.00,,,,0,0,4,0,,,,,,");
+              "555-1,Ann B,12.00,,,,0,0,4,0,,,,,,");
+    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail, "0",
+                                   {"555-1", "Ann, B", "12.00", true}),
+              "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,0,,,"
+              "555-1,\u0001Ann!. B,12.00,nameonly,,,0,0,4,0,,,,,,");
     const QString odd = heldorder::addOnLine(
         {{"  Fish, chips #2: big ", "3,50", "1", "", "0,07", "0"}}, at, tail, "0", {});
     EXPECT_TRUE(odd.startsWith("0/0/0000,01052016094500,Fish. chips !*!2| big:3.50:1::0.07:0::#Cash:0,"))
@@ -166,13 +188,45 @@ TEST_F(HeldOrderRules, RestoreGivesBackEmployeesDiscountAndCustomerAsHeld)
     EXPECT_EQ(texts(items), QStringList({"!Hot", "Tea", "Ann[tip]"}));
 }
 
+// The customer of a held order comes back from its file exactly, commas
+// included, and attached as it was; a file written before reads as it did.
+TEST_F(HeldOrderRules, TheCustomerComesBackExactlyAndAttachedAsHeld)
+{
+    const QDateTime at(QDate(2016, 1, 5), QTime(9, 45));
+    const QList<TicketLine> tea = {{"Tea", "2.00", "1", "", "0", "0.00"}};
+    const heldorder::HeldCustomer customers[] = {
+        {"555,1234", "Smith, J", "12.50", false},
+        {"555,1234", "Smith, J", "12.50", true},
+        {"555-1", "Ann!.!Lee", "3", true},
+        {"\u0001x,", "a,b,,c", ",", false},
+    };
+    for (const heldorder::HeldCustomer& c : customers) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString line = heldorder::addOnLine(tea, at, QStringList(mod::recordtailcount), "0", c);
+        EXPECT_EQ(line.count(u','), 26);
+        const heldorder::HeldCustomer back = heldorder::restore(line + "\r\n").customer;
+        EXPECT_EQ(back.phone, c.phone);
+        EXPECT_EQ(back.name, c.name);
+        EXPECT_EQ(back.points, c.points);
+        EXPECT_EQ(back.nameonly, c.nameonly);
+    }
+    // Written before: the commas stood as points and no attach field.
+    const heldorder::HeldCustomer old =
+        heldorder::restore(
+            "0/0/0000,1,Tea:2.00:1::0:0.00::#Cash:0,0,0,0.00,5,,0,,,555.1234,Smith. J,12.00,,,,0,0,4,0,,,,,,")
+            .customer;
+    EXPECT_EQ(old.phone, "555.1234");
+    EXPECT_EQ(old.name, "Smith. J");
+    EXPECT_FALSE(old.nameonly);
+}
+
 // A name holding "!", "#", ":" and "." comes back from the held file (read
 // after a restart) as the ticket showed it, whichever writer wrote it, and
 // the kitchen shows it so; the employee picker's rows stay users, an item
 // that begins with "!" stays an item.
 TEST_F(HeldOrderRules, NamesComeBackFromTheFileAsTheTicketShowedThem)
 {
-    const QStringList names = {"#.#", "!.!", "Fish #2: big.", "a!*b", "x:.!#"};
+    const QStringList names = {"#.#", "!.!", "Fish #2: big.", "a!*b", "x:.!#", "p|q", "a|b:c", "#.#!:!.!"};
     QList<sales::ticketrow> rows;
     QList<TicketLine> lines;
     for (const QString& n : names) {
