@@ -13,6 +13,7 @@
 #include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "reports/editsales.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -322,8 +323,9 @@ void refundfrm::refund(const QString& kind)
             if (read && refund::exceeds(m, balance))
                 toomuch = balance;
         }
+        // The one locked append of a record line to an existing sale file.
         recorded =
-            read && !toomuch && textfile::exists(target.path) && textfile::appendLine(target.path, line);
+            read && !toomuch && editsales::appendline(target.path, line) == editsales::Appended::Yes;
     }
     refund::clearrefundtail(mod::recordtail);
     if (toomuch) {

@@ -4,10 +4,13 @@
 #include "app/alertbigbox.h"
 #include "core/moduletables.h"
 #include "platform/textfile.h"
+#include "reports/dayclose.h"
 #include "reports/onedayreport.h"
 #include "support/orderfixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -213,6 +216,44 @@ TEST_F(RefundTest, ReasonShowsAsItReadsBackNoteEscapedTheLineAfterASale)
     const sales::salerecord rec = sales::parsesalerecord(line);
     EXPECT_EQ(rec.elements.size(), 1);
     EXPECT_TRUE(rec.partpayments.isEmpty());
+}
+
+// A day close stopped half-way (a kill) that cannot be put right yet
+// leaves the day's sales between the sale file and the day file: a refund
+// written then would be filed twice or lost, so it waits, with a word.
+TEST_F(RefundTest, ARefundWaitsForAStoppedDayCloseToBePutRight)
+{
+    const QByteArray sale = "11/13/2015,11132015093000,Tea:7.00:1::0:0.00:21:7:#Cash:7.00,7.00,0,0.00,"
+                            "2,,,,,,,,,,,0,0,0,0,,,,,,,,,,,\r\n";
+    writeData("mytodaydata.txt", "\r\n" + sale);
+    dayclose::stopAfterStepOnce(dayclose::Step::WriteDayFile);
+    dayclose::fileTheDay();
+    // The day file written so far cannot be read back (a folder in its place).
+    ASSERT_TRUE(QFile::remove(dataFile("11-13-2015.txt")));
+    ASSERT_TRUE(QDir().mkpath(dataFile("11-13-2015.txt")));
+
+    refundfrm& r = open();
+    msgbox::clearShown();
+    amount(r, "100");
+    r.Command10->press();   // Defect
+    r.Command37->press();   // Cash
+    EXPECT_EQ(messages(), QStringList{"This refund was not recorded: its sale file is missing or could not "
+                                      "be written."});
+    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n" + sale);
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+
+    // Once the close can be put right (undone here), the refund is taken.
+    ASSERT_TRUE(QDir(dataFile("11-13-2015.txt")).removeRecursively());
+    msgbox::clearShown();
+    r.Command37->press();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_FALSE(dataExists("dayclosepending.txt"));
+    EXPECT_FALSE(dataExists("11-13-2015.txt"));
+    const QStringList lines = textfile::splitLines(QString::fromLatin1(readData("mytodaydata.txt")));
+    ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+    EXPECT_EQ(lines[1] + "\r\n", QString::fromLatin1(sale));
+    EXPECT_TRUE(lines[2].startsWith("11/14/2015,11142015103000,Defect:-1.00#Cash:-1.08,"))
+        << lines[2].toStdString();
 }
 
 TEST_F(RefundTest, TheDailyReportReadsTheRefundBack)

@@ -2,6 +2,8 @@
 // the day's totals, and deleting one sale from today's or a closed day's file.
 #include "app/resize.h"
 #include "core/moduletables.h"
+#include "platform/msgbox.h"
+#include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "reports/dayclose.h"
 #include "reports/editsales.h"
@@ -224,6 +226,19 @@ TEST_F(EditSalesTest, AfterAStoppedCloseADeleteIsFiledByTheNextCloseOnce)
         EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-10-2015\r\n11-14-2015\r\n"));
         EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
     }
+}
+
+// A delete that cannot be written (a full disk, or a day close stopped
+// half-way that cannot be put right yet) says so; the sale stays listed.
+TEST_F(EditSalesTest, ADeleteThatCannotBeWrittenSaysSo)
+{
+    frmeditsales& e = pickClosedDay();
+    msgbox::clearShown();
+    textfile::failNextWrite();
+    deleteSale(e, line2);
+    EXPECT_EQ(messages(), QStringList{"The sale was not deleted: data/11-10-2015.txt could not be changed."});
+    EXPECT_EQ(readData("11-10-2015.txt"), linesOf({line1, line2, line3, line4}) + "\r\n");
+    EXPECT_EQ(e.List2->ListCount(), 4);
 }
 
 TEST_F(EditSalesTest, CloseUnloadsAndTheNextOpeningStartsAfresh)
