@@ -121,33 +121,26 @@ template <class Fits> double captionSize(QWidget* w, Fits fits)
     return low;
 }
 
-void fitcaption(CommandButton* b)
+// A button's or a tick box's caption in the room its style leaves for it;
+// a button's caption may wrap, a tick box's stays on its line.
+template <class Button>
+void fitbuttoncaption(Button* b, QStyle::SubElement contents, bool wraps)
 {
     if (b->text().trimmed().isEmpty())
         return;
     QStyleOptionButton opt;
     opt.initFrom(b);
     opt.text = b->text();
-    const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    const QRect room = b->style()->subElementRect(contents, &opt, b);
     if (room.width() <= 0 || room.height() <= 0)
         return;
     const QString text = b->text();
-    setPointSize(b, captionSize(b, [&](const QFont& f) { return fitsIn(f, text, room, true); }));
+    setPointSize(b, captionSize(b, [&](const QFont& f) { return fitsIn(f, text, room, wraps); }));
 }
 
-void fitcaption(QCheckBox* c)
-{
-    if (c->text().trimmed().isEmpty())
-        return;
-    QStyleOptionButton opt;
-    opt.initFrom(c);
-    opt.text = c->text();
-    const QRect room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c);
-    if (room.width() <= 0 || room.height() <= 0)
-        return;
-    const QString text = c->text();
-    setPointSize(c, captionSize(c, [&](const QFont& f) { return fitsIn(f, text, room, false); }));
-}
+void fitcaption(CommandButton* b) { fitbuttoncaption(b, QStyle::SE_PushButtonContents, true); }
+
+void fitcaption(QCheckBox* c) { fitbuttoncaption(c, QStyle::SE_CheckBoxContents, false); }
 
 void fitcaption(Label* l)
 {
