@@ -162,13 +162,7 @@ QStringList receiptfiles(const QString& day)
     return {textfile::dataPath(day + QStringLiteral(".txt")), textfile::dataPath(todaysalefile)};
 }
 
-namespace {
-
-qint64 centsof(double money) { return std::llround(textrules::roundCents(money) * 100); }
-
-}   // namespace
-
-bool exceeds(const money& m, const receiptbalance& b) { return centsof(m.total) > b.left(); }
+bool exceeds(const money& m, const receiptbalance& b) { return textrules::centsOf(m.total) > b.left(); }
 
 QString toomuchmessage(const QString& number, const receiptbalance& b, double rate)
 {
@@ -178,9 +172,9 @@ QString toomuchmessage(const QString& number, const receiptbalance& b, double ra
                    QStringLiteral(" left to refund, tax included");
     // The most before tax whose total with tax still fits.
     qint64 most = rate > -1 ? qint64(double(left) / (1 + rate)) : 0;
-    while (most > 0 && centsof(moneyof(reports::centsToMoney(most), rate).total) > left)
+    while (most > 0 && textrules::centsOf(moneyof(reports::centsToMoney(most), rate).total) > left)
         --most;
-    while (centsof(moneyof(reports::centsToMoney(most + 1), rate).total) <= left && most < left)
+    while (textrules::centsOf(moneyof(reports::centsToMoney(most + 1), rate).total) <= left && most < left)
         ++most;
     if (most > 0)
         text += QStringLiteral(" (at most ") + textrules::format00(reports::centsToMoney(most)) +

@@ -1,6 +1,9 @@
 #include "order/entryrules.h"
 #include "platform/textrules.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +94,42 @@ Requantity requantity(const QString& amount, const QString& quantity, const QStr
     return r;
 }
 
+LineRing ringback(const QString& amount, const QString& quantity, const QString& discountAmount,
+                  const std::optional<QString>& itemprice)
+{
+    using textrules::format00;
+    using textrules::leadingNumber;
+    using textrules::plainNumber;
+    const std::optional<double> typed = textrules::toNumber(quantity);
+    const double q = typed && *typed != 0 ? *typed : 1;   // as the add rings it
+    const double value = leadingNumber(amount);
+    const double off = leadingNumber(discountAmount);
+    const double gross = value + off;
+    const auto givesback = [&](const LineRing& r) {
+        const LineMoney m = lineMoney({r.price, quantity, r.discount, 0, 0, {}, {}});
+        return leadingNumber(m.amount) == value && leadingNumber(m.discount) == off;
+    };
+    // The percent the discount was of the gross first, then the others
+    // nearest to it: a small line's discount is rounded to the cent.
+    const int nearest =
+        gross != 0 && off != 0 ? int(std::clamp(std::nearbyint(off / gross * 100), 0.0, 100.0)) : 0;
+    QList<int> percents{nearest};
+    for (int step = 1; step <= 100; ++step)
+        for (const int p : {nearest - step, nearest + step})
+            if (p >= 0 && p <= 100)
+                percents.append(p);
+    QStringList prices{format00(gross / q), plainNumber(gross / q)};
+    if (itemprice && !itemprice->isEmpty())
+        prices.prepend(*itemprice);
+    for (const QString& price : prices)
+        for (const int p : percents) {
+            const LineRing r{price, plainNumber(p)};
+            if (givesback(r))
+                return r;
+        }
+    return {plainNumber(value / q), QStringLiteral("0")};
+}
+
 LineMoney lineMoney(const LineEntry& entry)
 {
     using textrules::format00;
@@ -106,8 +145,12 @@ LineMoney lineMoney(const LineEntry& entry)
     const std::optional<double> q = toNumber(entry.quantity);
     m.quantity = (!q || *q == 0) ? QStringLiteral("1") : entry.quantity;
     const double quantity = leadingNumber(m.quantity);
-    if (quantity != 1)
-        amount = priceBox(plainNumber(leadingNumber(amount) * quantity));
+    // A line is money: price times a quantity such as 12.5 is written to
+    // the cent, as every other amount on the ticket.
+    if (quantity != 1) {
+        const QString times = priceBox(plainNumber(leadingNumber(amount) * quantity));
+        amount = times.isEmpty() ? QString() : format00(leadingNumber(times));
+    }
 
     double linediscount = 0;
     const std::optional<double> d = toNumber(entry.discount);

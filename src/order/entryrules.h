@@ -45,6 +45,15 @@ struct LineRing {
 // the key is refused. A quantity that is no number steps from 0.
 std::optional<QString> steppedquantity(const QString& quantity, int step);
 
+// The ring that gives a kept line back as it was: rung at its quantity it
+// gives the line's amount and discount exactly, whatever the quantity's
+// sign or fraction. The item's own price, when it gives the line back, is
+// the one taken (a rounded fraction can be given back by more than one).
+// A line that no price and whole percent give back is rung without a
+// discount at its amount over its quantity.
+LineRing ringback(const QString& amount, const QString& quantity, const QString& discountAmount,
+                  const std::optional<QString>& itemprice = std::nullopt);
+
 // The entry boxes that ring a ticket line again at a new quantity.
 struct Requantity {
     QString price;      // the unit price before the discount

@@ -637,7 +637,8 @@ private:
     // Puts a slot's own tax rate in force for the next line, keeping the
     // rate it replaces in savedtaxrate.
     void applyitemtax(int slot);
-    // What the screen says when an item's stored tax rate is no rate.
+    // What the screen says when an item's stored tax rate is no rate and
+    // nothing is rung by it (an item, or a button taxed at its rate).
     static QString badrate(int slot);
     void addTaxedBy(int slot);
     void changequantity(int step);

@@ -33,9 +33,9 @@ void OrderScreen::applyitemtax(int slot)
 QString OrderScreen::badrate(int slot)
 {
     const QString name = mod::menuitemname.value(slot);
-    return QStringLiteral("%1 was not added: its tax rate in the menu, \"%2\", is not a rate. "
-                          "Correct the tax in the menu editor.")
-        .arg(name.isEmpty() ? QStringLiteral("The item") : name, mod::menuitemtax.value(slot));
+    return QStringLiteral("Nothing was added: the tax rate of %1 in the menu, \"%2\", is not a "
+                          "rate. Correct the tax in the menu editor.")
+        .arg(name.isEmpty() ? QStringLiteral("slot %1").arg(slot) : name, mod::menuitemtax.value(slot));
 }
 
 void OrderScreen::ringslot(int slot, bool itemdiscount)
@@ -250,12 +250,7 @@ void OrderScreen::addTaxedBy(int slot)
 {
     // The button's rate is that item's: a rate that is no rate rings nothing.
     if (!entryrules::taxratevalid(mod::menuitemtax.value(slot))) {
-        msgbox::MsgBox(QStringLiteral("Nothing was added: this button taxes at the rate of %1 in "
-                                      "the menu, \"%2\", which is not a rate. Correct the tax in "
-                                      "the menu editor.")
-                           .arg(mod::menuitemname.value(slot).isEmpty() ? QStringLiteral("slot %1").arg(slot)
-                                                                        : mod::menuitemname.value(slot),
-                                mod::menuitemtax.value(slot)));
+        msgbox::MsgBox(badrate(slot));
         return;
     }
     scanforbar = false;

@@ -292,45 +292,6 @@ std::array<extratax, 3> extrataxesfromsettings()
     return t;
 }
 
-namespace {
-
-// Splits whole cents over shares in proportion to their weights (none below
-// 0, their sum above 0): each share is rounded down, and the cents that
-// leaves go one each to the shares that lost the most, the first of equals
-// first. The shares add up to `cents` exactly and have its sign.
-std::array<qint64, 3> splitcents(qint64 cents, const std::array<double, 3>& weights)
-{
-    std::array<qint64, 3> shares{};
-    double weightsum = 0;
-    for (double w : weights)
-        weightsum += w;
-    const qint64 whole = cents < 0 ? -cents : cents;
-    std::array<double, 3> rest{};
-    qint64 given = 0;
-    for (size_t k = 0; k < shares.size(); ++k) {
-        const double exact = double(whole) * weights[k] / weightsum;
-        // A share that is a whole number of cents but for binary noise
-        // (0.08 x 0.05 / 0.08) is that number.
-        shares[k] = qint64(std::floor(exact + 1e-7));
-        rest[k] = weights[k] > 0 ? exact - double(shares[k]) : -2;   // no cent for no weight
-        given += shares[k];
-    }
-    for (qint64 left = whole - given; left > 0; --left) {
-        size_t most = 0;
-        for (size_t k = 1; k < shares.size(); ++k)
-            if (rest[k] > rest[most])
-                most = k;
-        ++shares[most];
-        rest[most] = -1;   // one cent each before any gets a second
-    }
-    if (cents < 0)
-        for (qint64& s : shares)
-            s = -s;
-    return shares;
-}
-
-}   // namespace
-
 void splitextrataxes(std::array<extratax, 3>& taxes, const QList<ticketrow>& rows,
                      const QString& mainrate, double taxtotal)
 {
@@ -374,9 +335,10 @@ void splitextrataxes(std::array<extratax, 3>& taxes, const QList<ticketrow>& row
     // The main rate is the extra taxes together: they split exactly what
     // those rows were charged, in proportion to their rates.
     const double charged = roundCents(roundCents(taxtotal) - othertax);
-    const std::array<qint64, 3> shares = splitcents(std::llround(charged * 100), rates);
+    const QList<qint64> shares =
+        textrules::splitCents(textrules::centsOf(charged), QList<double>(rates.begin(), rates.end()));
     for (size_t k = 0; k < taxes.size(); ++k)
-        taxes[k].amount = double(shares[k]) / 100.0;
+        taxes[k].amount = double(shares[qsizetype(k)]) / 100.0;
 }
 
 QString partpaymenttext(const QString& kind, double tendered)

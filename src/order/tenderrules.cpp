@@ -149,15 +149,12 @@ tipsplit splittip(const QList<tiprow>& rows, const QString& guardtotal, const QS
 {
     // Whole cents throughout: what the guest gave is shared out, not a
     // cent more or less.
-    const auto incents = [](double v) { return qRound64(roundCents(v) * 100); };
-    qint64 base = 0;
-    if (guardtotal != QLatin1String("0.00"))
-        for (const tiprow& r : rows)
-            if (!r.amount.startsWith(u'-'))
-                base += incents(leadingNumber(r.amount));
-    const qint64 amount = incents(leadingNumber(tip));
+    const auto incents = [](const QString& amount) { return textrules::centsOf(leadingNumber(amount)); };
+    const qint64 amount = incents(tip);
 
-    // Each employee's block, and the tip line it goes to.
+    // Each employee's block, and the tip line it goes to. What follows the
+    // last employee is served by that employee, as what comes before the
+    // first is by the first.
     struct block {
         int row = 0;
         qint64 sum = 0;
@@ -167,45 +164,28 @@ tipsplit splittip(const QList<tiprow>& rows, const QString& guardtotal, const QS
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const tiprow& r = rows[i];
         if (r.text.startsWith(u'-')) continue;
-        running += incents(leadingNumber(r.amount));
+        running += incents(r.amount);
         if (!isemployeeline(r.text)) continue;
         if (i + 1 >= rows.size()) break;   // no tip line to take the share
         blocks.append({int(i + 1), running});
         running = 0;
         ++i;   // the tip line belongs to no block
     }
+    if (!blocks.isEmpty())
+        blocks.last().sum += running;
 
-    // Each share is the tip's part for its block, rounded down to the cent;
-    // the cents the rounding left go one each to the shares that lost most
-    // by it (the first of equals first), so that the shares add up to the
-    // tip's part for all the blocks together, rounded once.
-    QList<qint64> shares(blocks.size(), 0);
-    if (base > 0 && amount != 0) {
-        qint64 covered = 0;
-        QList<long double> rests;
-        for (qsizetype k = 0; k < blocks.size(); ++k) {
-            const long double exact = static_cast<long double>(amount) * blocks[k].sum / base;
-            const long double down = std::floor(exact + 1e-7L);
-            shares[k] = static_cast<qint64>(down);
-            rests.append(exact - down);
-            covered += blocks[k].sum;
-        }
-        const long double whole = static_cast<long double>(amount) * covered / base;
-        qint64 left = static_cast<qint64>(std::floor(std::fabs(whole) + 0.5L + 1e-7L)) * (whole < 0 ? -1 : 1);
-        for (const qint64 s : shares)
-            left -= s;
-        while (left > 0) {
-            qsizetype most = -1;
-            for (qsizetype k = 0; k < rests.size(); ++k)
-                if (rests[k] >= 0 && (most < 0 || rests[k] > rests[most]))
-                    most = k;
-            if (most < 0)
-                break;
-            ++shares[most];
-            rests[most] = -1;   // one cent a share
-            --left;
-        }
+    // Shares in proportion to the blocks; a block worth nothing or less
+    // earns nothing, unless none is worth anything: then all alike.
+    QList<double> weights;
+    bool anyworth = false;
+    for (const block& b : blocks) {
+        weights.append(b.sum > 0 ? double(b.sum) : 0);
+        anyworth = anyworth || b.sum > 0;
     }
+    if (!anyworth)
+        weights.fill(1);
+    const QList<qint64> shares = guardtotal == QLatin1String("0.00") ? QList<qint64>(blocks.size(), 0)
+                                                                     : textrules::splitCents(amount, weights);
 
     tipsplit split;
     for (qsizetype k = 0; k < blocks.size(); ++k) {

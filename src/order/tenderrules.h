@@ -107,16 +107,16 @@ struct tipsplit {
     double totalchange = 0;
 };
 
-// Spreads the tip over the employees: each employee's tip line gets
-// tip x (the sum of the employee's block) / base, where the base is the sum
-// of every amount not beginning with "-" (0 when the guard total reads
-// exactly "0.00"), and a block runs from after the previous tip line up to
-// and including the employee line; rule lines (text beginning with "-") are
-// left out of the blocks. The shares are worked in whole cents and add up
-// exactly to the tip's part for all the blocks (the whole tip when every
-// amount is in a block): the cents that rounding each share down leaves go
-// one each to the shares with the largest rest. A base of 0 gives "0.00"
-// shares. An employee line in the last row has no tip line and is skipped.
+// Spreads the tip over the employees, in whole cents that add up to the
+// tip exactly: each employee's tip line gets the tip's part for the
+// employee's block, the rows from after the previous tip line up to and
+// including the employee line (the rows after the last tip line count to
+// the last employee; rule lines, text beginning with "-", to nobody). A
+// block worth 0 or less gets nothing, unless every block is: then the tip
+// is split evenly. The cents that rounding each share down leaves go one
+// each to the shares with the largest rest. A guard total that reads
+// exactly "0.00" gives "0.00" shares. An employee line in the last row has
+// no tip line and is skipped.
 tipsplit splittip(const QList<tiprow>& rows, const QString& guardtotal, const QString& tip);
 
 // The display of the tip dialog: the digits typed, with two implied

@@ -294,6 +294,41 @@ double roundCents(double value)
     return decimalToDouble(s);
 }
 
+qint64 centsOf(double money) { return std::llround(roundCents(money) * 100); }
+
+QList<qint64> splitCents(qint64 cents, const QList<double>& weights)
+{
+    QList<qint64> shares(weights.size(), 0);
+    double weightsum = 0;
+    for (const double w : weights)
+        weightsum += w;
+    if (weights.isEmpty() || !(weightsum > 0))
+        return shares;
+    const qint64 whole = cents < 0 ? -cents : cents;
+    QList<double> rest(weights.size(), 0);
+    qint64 given = 0;
+    for (qsizetype k = 0; k < shares.size(); ++k) {
+        const double exact = double(whole) * weights[k] / weightsum;
+        // A share that is a whole number of cents but for binary noise
+        // (0.08 x 0.05 / 0.08) is that number.
+        shares[k] = qint64(std::floor(exact + 1e-7));
+        rest[k] = weights[k] > 0 ? exact - double(shares[k]) : -2;   // no cent for no weight
+        given += shares[k];
+    }
+    for (qint64 left = whole - given; left > 0; --left) {
+        qsizetype most = 0;
+        for (qsizetype k = 1; k < shares.size(); ++k)
+            if (rest[k] > rest[most])
+                most = k;
+        ++shares[most];
+        rest[most] = -1;   // one cent each before any gets a second
+    }
+    if (cents < 0)
+        for (qint64& s : shares)
+            s = -s;
+    return shares;
+}
+
 QString plainNumber(double value)
 {
     std::string digits;

@@ -4,6 +4,7 @@
 // depends on the machine's locale.
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <limits>
@@ -140,6 +141,16 @@ QString plainNumber(double value);
 
 // Rounded to cents the same way format00 rounds.
 double roundCents(double value);
+
+// A sum of money in whole cents, rounded as format00 rounds it.
+qint64 centsOf(double money);
+
+// Splits whole cents over shares in proportion to their weights (none below
+// 0, their sum above 0): each share is rounded down, and the cents that
+// leaves go one each to the shares that lost the most, the first of equals
+// first; a share of no weight gets none. The shares add up to `cents`
+// exactly and have its sign.
+QList<qint64> splitCents(qint64 cents, const QList<double>& weights);
 
 // Fixed date and time patterns.
 QString dateDashed(const QDate& d);               // "mm-dd-yyyy"  (day file names)

@@ -9,6 +9,7 @@
 #include "core/moduletables.h"
 #include "customers/customerfile.h"
 #include "customers/frmcustomerlookup.h"
+#include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "order/receiptprint.h"
 #include "order/salerecord.h"
@@ -593,9 +594,11 @@ void frmaddopenbig::Command6_Click()
             screen->lblordertype->setCaption(type);
     }
 
-    // The held amount has its discount in it already.
+    // Each line is rung again as it was rung (price and percent), so that
+    // it charges what it did when held and a quantity key then rings it as
+    // a fresh line. Its discount is in the held discount total already.
     const QString linediscount = screen->txtdiscount->Text();
-    screen->txtdiscount->setText(QStringLiteral("0"));
+    const QString discountsBefore = screen->txtdicountholder->Text();
     const bool enabledBefore = screen->Enabled();
     const heldorder::HeldOrder ringing = order;
     for (const sales::TicketLine& l : ringing.lines) {
@@ -605,15 +608,22 @@ void frmaddopenbig::Command6_Click()
         mod::currentitemindex = l.menuslot.isEmpty() ? -1 : leadingNumber(l.menuslot);
         mod::currenttaxrate = leadingNumber(l.taxrate);
         screen->txtitemname->setText(l.text);
-        screen->txtprice->setText(heldorder::ringBackPrice(l.amount, l.quantity));
+        const entryrules::LineRing ring = entryrules::ringback(
+            l.amount, l.quantity, l.discount,
+            l.menuslot.isEmpty()
+                ? std::nullopt
+                : entryrules::menupricetext(mod::menuitemprice.value(int(leadingNumber(l.menuslot)))));
+        screen->txtdiscount->setText(ring.discount);
+        screen->txtprice->setText(ring.price);
+        screen->Text1->setText(ring.price);
         screen->txtqnt->setText(l.quantity);
         screen->btnadd_Click();
         if (!screen)
             return;
     }
     screen->txtdiscount->setText(linediscount);
-    screen->txtdicountholder->setText(textrules::plainNumber(
-        leadingNumber(screen->txtdicountholder->Text()) + leadingNumber(ringing.discount)));
+    screen->txtdicountholder->setText(
+        textrules::plainNumber(leadingNumber(discountsBefore) + leadingNumber(ringing.discount)));
     if (!ringing.customer.empty())
         reattach(*screen, ringing);
 

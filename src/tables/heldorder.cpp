@@ -172,13 +172,6 @@ QString orderTypeForMode(const QString& mode)
     return {};
 }
 
-QString ringBackPrice(const QString& amount, const QString& quantity)
-{
-    const double a = textrules::leadingNumber(amount);
-    const double q = textrules::leadingNumber(quantity);
-    return format00(q > 1 ? a / q : a);
-}
-
 // ---------------------------------------------------------------- buttons
 
 namespace {

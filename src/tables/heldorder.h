@@ -93,9 +93,6 @@ QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
 
 // The order type a ring-back gives by the picker's mode word (empty: none).
 QString orderTypeForMode(const QString& mode);
-// The price a held line is rung back at: the amount, divided by the
-// quantity when that is above 1, "0.00".
-QString ringBackPrice(const QString& amount, const QString& quantity);
 
 // ---------------------------------------------------------------- buttons
 

@@ -130,9 +130,9 @@ TEST_F(TipDialog, AShareGivenBeforeIsReplacedNotAddedTwice)
     frmtipgiven2& d = open();
     keys(d, "1000");
     d.cmdkeyletter_loan->press();
-    EXPECT_EQ(screen().List3->List(2), "3.77");
-    EXPECT_EQ(screen().List3->List(5), "5.66");
-    EXPECT_EQ(screen().lbltotholder->Caption(), "62.93") << "56.50 + 0.77 + 5.66";
+    EXPECT_EQ(screen().List3->List(2), "4.00");
+    EXPECT_EQ(screen().List3->List(5), "6.00");
+    EXPECT_EQ(screen().lbltotholder->Caption(), "63.5") << "56.50 + 1.00 + 6.00";
 }
 
 TEST_F(TipDialog, SafeWhenTheNestedTenderClosesTheDialog)

@@ -326,9 +326,9 @@ TYPED_TEST(Buttons, Add2AndAdd3UseTheTaxOfTheirSlots)
             EXPECT_EQ(s.List1->ListCount(), 0);
             EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
             EXPECT_EQ(this->messages(),
-                      QStringList{QStringLiteral("Nothing was added: this button taxes at the rate "
-                                                 "of Deposit in the menu, \"%1\", which is not a "
-                                                 "rate. Correct the tax in the menu editor.")
+                      QStringList{QStringLiteral("Nothing was added: the tax rate of Deposit in the "
+                                                 "menu, \"%1\", is not a rate. Correct the tax in "
+                                                 "the menu editor.")
                                       .arg(c.tax)});
             continue;
         }

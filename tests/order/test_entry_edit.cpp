@@ -42,7 +42,7 @@ TYPED_TEST(Edit, MinusPlusAndDeleteKeepLinesInPlaceAndTotalsRight)
     s.txtqnt->setText("2");
     s.cmdsideorder(0)->press();
     s.cmdsideorder(1)->press();
-    EXPECT_EQ(this->row(s, 0), (QStringList{"Fries", "6", "2", "0.07", "0.00", "30"}));
+    EXPECT_EQ(this->row(s, 0), (QStringList{"Fries", "6.00", "2", "0.07", "0.00", "30"}));
     EXPECT_EQ(this->row(s, 1), (QStringList{"Soda", "10.00", "1", "0.07", "0.00", "31"}));
     EXPECT_EQ(s.lbltotamountleft->Caption(), "17.12");
 
@@ -54,7 +54,7 @@ TYPED_TEST(Edit, MinusPlusAndDeleteKeepLinesInPlaceAndTotalsRight)
     EXPECT_EQ(s.lbltotamountleft->Caption(), "13.91");
 
     s.Command111->press();
-    EXPECT_EQ(this->row(s, 0), (QStringList{"Fries", "6", "2", "0.07", "0.00", "30"}));
+    EXPECT_EQ(this->row(s, 0), (QStringList{"Fries", "6.00", "2", "0.07", "0.00", "30"}));
     EXPECT_TRUE(this->selectedEverywhere(s, 0));
     EXPECT_EQ(s.lbltotamountleft->Caption(), "17.12");
     EXPECT_DOUBLE_EQ(mod::currenttaxrate, 0.07);

@@ -23,8 +23,12 @@ TEST(EntryRules, LineMoneyFromTheEntryBoxes)
     const Case cases[] = {
         {"one at the rate in force: the amount stays as written",
          {"5.00", "1", "0", 0.07, 0, "0.00", "0"},       "1", "5.00", "0.00", 0.35, "5.35", std::nullopt},
-        {"three of a kind: the amount is a plain number",
-         {"4.50", "3", "0", 0, 0, "2.00", "0"},          "3", "13.5", "0.00", 0, "15.5", std::nullopt},
+        {"three of a kind: the amount is written to the cent",
+         {"4.50", "3", "0", 0, 0, "2.00", "0"},          "3", "13.50", "0.00", 0, "15.5", std::nullopt},
+        {"a fractional quantity: the amount is written to the cent",
+         {"25.00", "12.5", "0", 0, 0, "0.00", "0"},      "12.5", "312.50", "0.00", 0, "312.5", std::nullopt},
+        {"taken back: the amount is written to the cent",
+         {"1.15", "-2", "0", 0.13, 0, "0.00", "0"},      "-2", "-2.30", "0.00", -0.3, "-2.6", std::nullopt},
         {"an empty quantity is one",
          {"2.00", "", "0", 0, 0, "0.00", "0"},           "1", "2.00", "0.00", 0, "2", std::nullopt},
         {"a quantity of 0 is one",
@@ -60,6 +64,45 @@ TEST(EntryRules, LineMoneyFromTheEntryBoxes)
     // The line keeps its rate as a plain number.
     EXPECT_EQ(lineMoney({"1.00", "1", "0", 0.07, 0, "0.00", "0"}).taxrate, "0.07");
     EXPECT_EQ(lineMoney({"1.00", "1", "0", 0, 0, "0.00", "0"}).taxrate, "0");
+}
+
+// A kept line rung back is the line it was: the same amount and discount,
+// and a quantity key on it then gives what a fresh ring gives.
+TEST(EntryRules, RingBackGivesTheLineAsItWasRung)
+{
+    struct Case {
+        const char* price;
+        const char* quantity;
+        const char* percent;
+        // Whether the line's money names its price and percent: a line of
+        // a few cents or a rounded fraction is given back to the cent, but
+        // another price or percent may give the same line.
+        bool named;
+    };
+    const Case cases[] = {
+        {"1.15", "-2", "0", true},    {"1.15", "-3", "15", true},  {"12.95", "1", "15", true},
+        {"12.95", "3", "15", true},   {"12.95", "-1", "10", true}, {"25.00", "12.5", "0", true},
+        {"9.99", "7", "100", true},   {"0.01", "-1", "0", true},   {"19.99", "2.5", "33", true},
+        {"12.95", "2", "12.5", true}, {"3.33", "0.5", "0", false}, {"3.33", "0.5", "13", false},
+        {"0.05", "1", "15", false},   {"0.07", "3", "50", false},  {"2.49", "-0.25", "12", false},
+    };
+    for (const Case& c : cases) {
+        const QString what = QStringLiteral("%1 x %2 at %3%").arg(c.price, c.quantity, c.percent);
+        const LineMoney held = lineMoney({c.price, c.quantity, c.percent, 0, 0, {}, {}});
+        const LineRing ring = ringback(held.amount, held.quantity, held.discount);
+        const LineMoney back = lineMoney({ring.price, held.quantity, ring.discount, 0, 0, {}, {}});
+        EXPECT_EQ(back.amount, held.amount) << qPrintable(what);
+        EXPECT_EQ(back.discount, held.discount) << qPrintable(what);
+        for (const int step : {-1, 1}) {
+            const std::optional<QString> next = steppedquantity(held.quantity, step);
+            if (!next || !c.named)
+                continue;
+            const LineMoney fresh = lineMoney({c.price, *next, c.percent, 0, 0, {}, {}});
+            const LineMoney stepped = lineMoney({ring.price, *next, ring.discount, 0, 0, {}, {}});
+            EXPECT_EQ(stepped.amount, fresh.amount) << qPrintable(what) << " to " << qPrintable(*next);
+            EXPECT_EQ(stepped.discount, fresh.discount) << qPrintable(what) << " to " << qPrintable(*next);
+        }
+    }
 }
 
 // Deleting a line takes off what adding it put on, so any order of adds and

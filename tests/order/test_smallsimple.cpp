@@ -276,7 +276,7 @@ TEST_F(TabletSale, NamesRungAndAQuantityRaised)
     s.selectTicketLine(1);
     click(s.Command111);
     EXPECT_EQ(row(s, 0), (QStringList{"Cola", "1.50", "1", "0.08", "0.00", "40"}));
-    EXPECT_EQ(row(s, 1), (QStringList{"Fries", "4", "2", "0.08", "0.00", "41"}));
+    EXPECT_EQ(row(s, 1), (QStringList{"Fries", "4.00", "2", "0.08", "0.00", "41"}));
     EXPECT_EQ(row(s, 2), (QStringList{"Burger", "5.00", "1", "0.08", "0.00", "42"}));
     for (ListBox* l : {s.List1.get(), s.List3.get(), s.lstqt.get(), s.lsttaxholder.get(),
                        s.lstdiscount.get()})
@@ -289,7 +289,7 @@ TEST_F(TabletSale, NamesRungAndAQuantityRaised)
     click(s.cmdcash);
     EXPECT_EQ(mod::menuitemstock[40], "4");
     EXPECT_EQ(mod::menuitemstock[41], "8");
-    EXPECT_EQ(field(2), "Cola:1.50:1:4:0.08:0.00:40:1.5:#Fries:4:2:8:0.08:0.00:41:5.5:#"
+    EXPECT_EQ(field(2), "Cola:1.50:1:4:0.08:0.00:40:1.5:#Fries:4.00:2:8:0.08:0.00:41:5.5:#"
                         "Burger:5.00:1::0.08:0.00:42:10.5:#---------------------------:0:::0.00:"
                         "0.00::11.34:#!default:0:::0.00:0.00::11.34:#Cash:11.34");
     EXPECT_EQ(field(3), "11.34");

@@ -183,20 +183,56 @@ TEST(TipSplit, SharesAddUpToTheTipToTheCent)
 
 TEST(TipSplit, DiscountsRulesAndRowsAfterTheLastEmployee)
 {
-    // The discount lowers A's block but not the base; the rule line is in
-    // no block.
+    // The discount lowers A's block and the base alike: A, the only
+    // employee, gets the whole tip; the rule line is in no block.
     const QList<tiprow> discounted = {{"Pizza", "20.00"},
                                       {"---------------------------", "0"},
                                       {"10% Discount", "-2.00"},
                                       {"  !A", "0.00"},
                                       {"  A[tip]", "0.00"}};
-    EXPECT_EQ(sharesOf(splittip(discounted, "19.26", "10.00"), 5).last(), "9.00");
+    EXPECT_EQ(sharesOf(splittip(discounted, "19.26", "10.00"), 5).last(), "10.00");
 
-    // An item after the last employee raises the base; nobody gets its part.
+    // An item after the last employee counts to that employee.
     const QList<tiprow> after = {{"Pizza", "20.00"}, {"  !A", "0.00"}, {"  A[tip]", "0.00"},
-                                 {"Cake", "20.00"}};
+                                 {"Soup", "10.00"},  {"  !B", "0.00"}, {"  B[tip]", "0.00"},
+                                 {"Cake", "10.00"}};
     const tipsplit s = splittip(after, "40.00", "10.00");
-    EXPECT_EQ(sharesOf(s, 4), QStringList({"", "", "5.00", ""}));
+    EXPECT_EQ(sharesOf(s, 7), QStringList({"", "", "5.00", "", "", "5.00", ""}));
+
+    // Every cent of the tip goes to the employees, whatever their blocks
+    // hold: a line taken back lowers its block, a block worth nothing or
+    // less gets nothing, and when no block is worth anything all share
+    // alike.
+    struct Case {
+        QList<QStringList> blocks;   // the lines before each employee
+        QList<QStringList> trailing;
+        const char* tip;
+        QStringList shares;
+    };
+    const Case cases[] = {
+        {{{"10.00", "-2.00"}, {"5.00"}}, {}, "4.00", {"2.46", "1.54"}},
+        {{{"10.00"}, {"-3.00"}}, {}, "4.00", {"4.00", "0.00"}},
+        {{{"-1.00"}, {"0.00"}}, {}, "1.01", {"0.51", "0.50"}},
+        {{{"10.00"}, {"10.00"}}, {{"7.00", "-2.00"}}, "5.00", {"2.00", "3.00"}},
+        {{{"3.00"}, {"3.00"}, {"3.00"}}, {}, "1.00", {"0.34", "0.33", "0.33"}},
+    };
+    for (const Case& c : cases) {
+        QList<tiprow> rows;
+        for (const QStringList& b : c.blocks) {
+            for (const QString& a : b)
+                rows << tiprow{a.startsWith(u'-') ? "Returned" : "Item", a};
+            rows << tiprow{"  !E", "0.00"} << tiprow{"  E[tip]", "0.00"};
+        }
+        for (const QStringList& t : c.trailing)
+            for (const QString& a : t)
+                rows << tiprow{"Item", a};
+        const tipsplit split = splittip(rows, "99.00", QString::fromLatin1(c.tip));
+        QStringList got;
+        for (const tipshare& t : split.shares)
+            got << t.amount;
+        EXPECT_EQ(got, c.shares) << c.tip;
+        EXPECT_EQ(textrules::format00(split.totalchange), c.tip) << c.tip;
+    }
 
     // Without its two blanks the line is no employee line.
     EXPECT_TRUE(splittip({{"Pizza", "20.00"}, {"!A", "0.00"}, {"A[tip]", "0.00"}}, "20.00", "5.00")
@@ -205,12 +241,13 @@ TEST(TipSplit, DiscountsRulesAndRowsAfterTheLastEmployee)
 
 TEST(TipSplit, EdgeCases)
 {
-    // Base 0: the guard total reads "0.00", or nothing adds up; shares 0.00.
-    for (const char* guard : {"0.00", "0"}) {
+    // The guard total reads "0.00": shares 0.00. Nothing adds up under
+    // another guard: the one employee gets the tip all the same.
+    for (const auto& [guard, share] : {std::pair{"0.00", "0.00"}, std::pair{"0", "5.00"}}) {
         const QList<tiprow> free = {{"Water", "0.00"}, {"  !A", "0.00"}, {"  A[tip]", "0.00"}};
         const tipsplit s = splittip(free, QString::fromLatin1(guard), "5.00");
-        EXPECT_EQ(sharesOf(s, 3).last(), "0.00") << guard;
-        EXPECT_EQ(s.totalchange, 0);
+        EXPECT_EQ(sharesOf(s, 3).last(), share) << guard;
+        EXPECT_DOUBLE_EQ(s.totalchange, QString::fromLatin1(share).toDouble());
     }
     // Guarded by "0.00" although the rows add up: still 0.00.
     EXPECT_EQ(sharesOf(splittip(twoEmployees(), "0.00", "10.00"), 6)[2], "0.00");
@@ -221,10 +258,10 @@ TEST(TipSplit, EdgeCases)
     EXPECT_EQ(last.totalchange, 0);
 
     // A tip line that already holds a share is overwritten and changes the
-    // totals by the difference (its old amount is part of the base).
+    // totals by the difference (its old amount is in no block).
     const tipsplit again = splittip(twoEmployees("3.00"), "56.50", "10.00");
-    EXPECT_EQ(sharesOf(again, 6), QStringList({"", "", "3.77", "", "", "5.66"}));
-    EXPECT_NEAR(again.totalchange, (3.77 - 3.00) + 5.66, 1e-9);
+    EXPECT_EQ(sharesOf(again, 6), QStringList({"", "", "4.00", "", "", "6.00"}));
+    EXPECT_NEAR(again.totalchange, (4.00 - 3.00) + 6.00, 1e-9);
 
     // A blank tip settles 0.00 everywhere.
     const tipsplit blank = splittip(twoEmployees(), "53.50", "");

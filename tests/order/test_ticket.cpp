@@ -54,7 +54,7 @@ TYPED_TEST(Ticket, TypedPricesWithDiscountAndQuantityKeepTotalsRight)
         s.txtqnt->setText(QStringLiteral("3"));
         this->typePrice(s, QStringLiteral("110"));
         addWith(s, way);
-        EXPECT_EQ(this->row(s, 1), (QStringList{"Misc 2", "3.3", "3", "0.07", "0.00", ""}));
+        EXPECT_EQ(this->row(s, 1), (QStringList{"Misc 2", "3.30", "3", "0.07", "0.00", ""}));
         EXPECT_EQ(s.lbltotamountleft->Caption(), QStringLiteral("22.79"));
         EXPECT_DOUBLE_EQ(s.taxholder, 1.49);
         EXPECT_EQ(s.txtdicountholder->Text(), QStringLiteral("2.00"));
@@ -92,7 +92,7 @@ TYPED_TEST(Ticket, NewLineGoesAfterTheSelectedRow)
         const QStringList& expected = c.order;
         EXPECT_EQ(this->rows(s.List1), expected);
         const int at = int(expected.indexOf("N"));
-        const QString amount = c.quantity == QLatin1String("2") ? "10" : "5.00";
+        const QString amount = c.quantity == QLatin1String("2") ? "10.00" : "5.00";
         EXPECT_EQ(this->row(s, at), (QStringList{"N", amount, c.quantity, "0.07", "0.00", ""}));
         for (ListBox* l : {s.List1.get(), s.List3.get(), s.lstqt.get(), s.lstkeepQT.get(),
                            s.lsttaxholder.get(), s.lstdiscount.get()}) {

@@ -358,9 +358,9 @@ TYPED_TEST(MenuPrices, AStoredRateRingsOnlyWhenItIsARate)
             EXPECT_EQ(s.lbltotamountleft->Caption(), "0.00");
             EXPECT_TRUE(s.txtprice->Text().isEmpty());
             EXPECT_EQ(this->messages(),
-                      QStringList{QStringLiteral("Item %1 was not added: its tax rate in the menu, "
-                                                 "\"%2\", is not a rate. Correct the tax in the "
-                                                 "menu editor.")
+                      QStringList{QStringLiteral("Nothing was added: the tax rate of Item %1 in the "
+                                                 "menu, \"%2\", is not a rate. Correct the tax in "
+                                                 "the menu editor.")
                                       .arg(i)
                                       .arg(QString::fromLatin1(c.tax))});
         }

@@ -164,7 +164,7 @@ TEST_F(Picker, HoldAddRingBackAndPay)
     p.Command6->press();
     mainform& s = screen();
     ASSERT_EQ(s.ticketLineCount(), 2);
-    EXPECT_EQ(row(s, 0).mid(0, 3), QStringList({"Burger", "7.5", "3"}));
+    EXPECT_EQ(row(s, 0).mid(0, 3), QStringList({"Burger", "7.50", "3"}));
     EXPECT_EQ(row(s, 1).mid(0, 3), QStringList({"Coke", "1.50", "1"}));
     EXPECT_EQ(s.lblordertype->Caption(), "Dine-in");
     EXPECT_EQ(s.lblordernumber->Caption(), "01052016094500");
@@ -339,8 +339,7 @@ TEST_F(Picker, TwoRegistersShareTheirTables)
     EXPECT_EQ(s.ticketLineCount(), 2);
     s.cmdcash->press();
     const QString record = saleLines().value(0);
-    EXPECT_TRUE(record.contains("Burger:7.5:3:") && record.contains("Wine:6.00:1:"))
-        << record.toStdString();
+    EXPECT_TRUE(record.contains("Burger:7.50:3:") && record.contains("Wine:6.00:1:")) << record.toStdString();
     EXPECT_EQ(readData("opentablefile5.txt"), "\r\n");
     s.Command3->press();
 
@@ -791,6 +790,94 @@ TEST_F(Picker, AddedLinesTotalAsTheTicketRingsThem)
     const sales::salerecord paid = sales::parsesalerecord(saleLines().value(0));
     EXPECT_EQ(paid.totalwithtax(), u"3.24");
     EXPECT_EQ(textrules::format00(textrules::leadingNumber(paid.taxtotal().toString())), "0.24");
+}
+
+// Rung back, a held table's lines are the lines that were rung: a line
+// taken back, lines with a percent off and a fractional quantity charge
+// what they did, and "+" and "-" on them then give what they give on the
+// fresh ticket.
+TEST_F(Picker, RungBackLinesAreTheLinesThatWereRung)
+{
+    item(32, "Pasta", "12.95", "0.13");
+    mainform& s = screen();
+    const auto ring = [&s] {
+        const struct {
+            const char* quantity;
+            const char* percent;
+            int button;
+        } rings[] = {{"-2", "0", 1}, {"3", "15", 2}, {"-1", "10", 2}, {"0.5", "0", 2}, {"2", "12.5", 1}};
+        for (const auto& r : rings) {
+            s.txtdiscount->setText(r.percent);
+            s.txtqnt->setText(r.quantity);
+            s.cmdsideorder(r.button)->press();
+        }
+        s.txtdiscount->setText("0");
+    };
+    struct Seen {
+        QStringList lines;
+        QString total, tax, discounts;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [&s] {
+        Seen v;
+        for (const sales::TicketLine& l : s.ticketLines())
+            v.lines << l.text + " " + l.quantity + " " + l.amount + " off " + l.discount;
+        v.total = s.lbltotamountleft->Caption();
+        v.tax = textrules::format00(s.taxholder);
+        v.discounts = s.txtdicountholder->Text();
+        return v;
+    };
+    // Each line one more, then each line one less (from its first row on).
+    const auto keys = [&s, &seen] {
+        QList<Seen> after;
+        for (CommandButton* key : {s.Command111.get(), s.Command110.get()})
+            for (int r = 0; r < s.ticketLineCount(); ++r) {
+                s.selectTicketLine(r);
+                key->press();
+                after << seen();
+            }
+        return after;
+    };
+
+    ring();
+    const Seen fresh = seen();
+    ASSERT_EQ(fresh.lines.size(), 5);
+    EXPECT_EQ(fresh.lines[0], "Coke -2 -3.00 off 0.00");
+    const QList<Seen> freshKeys = keys();
+    s.Command3->press();
+
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "no restart");
+        ring();
+        frmaddopenbig& p = open();
+        pick(p.Command8, 4);
+        p.Command5->press();
+        ASSERT_FALSE(p.heldOrder(4).empty());
+        if (restart) {
+            p.Command2->press();
+            ASSERT_TRUE(p.unload());
+            open();
+        }
+        pick(p.Command8, 4);
+        p.Command6->press();
+        const Seen back = seen();
+        EXPECT_EQ(back.lines, fresh.lines);
+        EXPECT_EQ(back.total, fresh.total);
+        EXPECT_EQ(back.tax, fresh.tax);
+        EXPECT_EQ(back.discounts, fresh.discounts);
+        const QList<Seen> backKeys = keys();
+        ASSERT_EQ(backKeys.size(), freshKeys.size());
+        for (qsizetype k = 0; k < backKeys.size(); ++k) {
+            EXPECT_EQ(backKeys[k].lines, freshKeys[k].lines) << k;
+            EXPECT_EQ(backKeys[k].total, freshKeys[k].total) << k;
+            EXPECT_EQ(backKeys[k].tax, freshKeys[k].tax) << k;
+        }
+        s.cmdcash->press();
+        const sales::salerecord paid = sales::parsesalerecord(saleLines().value(0));
+        EXPECT_EQ(paid.totalwithtax().toString(), freshKeys.last().total);
+        s.Command3->press();
+        writeData("mytodaydata.txt", "\r\n");
+    }
 }
 
 // A customer found in the look-up and put on the ticket, by "Add to Order"

@@ -1,9 +1,10 @@
 // The held-order file, the slots' buttons and the printouts of a held order.
 #include "core/moduletables.h"
 #include "kitchen/kitchenboxes.h"
+#include "order/entryrules.h"
 #include "order/salerecord.h"
-#include "tables/heldorder.h"
 #include "support/rulesfixture.h"
+#include "tables/heldorder.h"
 
 namespace {
 
@@ -282,10 +283,12 @@ TEST_F(HeldOrderRules, AddTicketSumsIntoTheSlot)
 
 TEST_F(HeldOrderRules, RingBackAndModes)
 {
-    EXPECT_EQ(heldorder::ringBackPrice("7.50", "3"), "2.50");
-    EXPECT_EQ(heldorder::ringBackPrice("1.50", "1"), "1.50");
-    EXPECT_EQ(heldorder::ringBackPrice("10", "3"), "3.33");
-    EXPECT_EQ(heldorder::ringBackPrice("2", ""), "2.00");
+    // A held line rings back at its unit price (a quantity that is no
+    // number rings as one), whatever the quantity's sign.
+    EXPECT_EQ(entryrules::ringback("7.50", "3", "0.00").price, "2.50");
+    EXPECT_EQ(entryrules::ringback("1.50", "1", "0.00").price, "1.50");
+    EXPECT_EQ(entryrules::ringback("2", "", "0.00").price, "2.00");
+    EXPECT_EQ(entryrules::ringback("-2.30", "-2", "0.00").price, "1.15");
     EXPECT_EQ(heldorder::orderTypeForMode("opentable"), "Dine-in");
     EXPECT_EQ(heldorder::orderTypeForMode("callin"), "Call-in");
     EXPECT_EQ(heldorder::orderTypeForMode("online"), "Online-order");
