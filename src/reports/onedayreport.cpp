@@ -281,7 +281,9 @@ void onedayreport::dodailyreport_t()
     closeday(dayclose::closeCheck(mod::dayclosetime, text, textrules::shortDate(Clock::today()),
                                   screen != nullptr, screen ? captionof(screen->Label43) : QString()));
 
-    const dailyreport::ReportInputs in = inputs();
+    // Every box shows the settings' texts as the cashier typed them: their
+    // commas, not the marks they are stored with.
+    const dailyreport::ReportInputs in = dailyreport::shownInputs(inputs());
     figures_.update(text);
     const reports::Aggregate& day = figures_.day();
     const QStringList boxes = dailyreport::receiptBoxes(figures_.newest(), in);
@@ -289,7 +291,7 @@ void onedayreport::dodailyreport_t()
         if (TextArea* box = txtreport(int(k)))
             box->setText(boxes[k]);
     const dailyreport::SummaryTexts t = dailyreport::summary(day, in);
-    txtreport2->setText(dailyreport::summary(day, dailyreport::shownInputs(in)).txtreport2);
+    txtreport2->setText(t.txtreport2);
     txtreport1->setText(t.txtreport1);
 }
 
@@ -297,9 +299,8 @@ void onedayreport::dodailyreport_detailed_new()
 {
     load();
     figures_.update(daytext);
-    const dailyreport::ReportInputs in = inputs();
-    const dailyreport::DetailedTexts t = dailyreport::detailed(figures_.day(), in);
-    Text1->setText(dailyreport::detailed(figures_.day(), dailyreport::shownInputs(in)).Text1);
+    const dailyreport::DetailedTexts t = dailyreport::detailed(figures_.day(), dailyreport::shownInputs(inputs()));
+    Text1->setText(t.Text1);
     Text15->setText(t.Text15);
 }
 

@@ -244,6 +244,25 @@ TEST_F(ReportWindow, BoxesAndReprintsShowNamesAndTheHeaderUnescaped)
     EXPECT_TRUE(printed.contains(lines(box).value(3))) << "the item line as the box showed it";
 }
 
+// Every report box shows the business lines and the messages with their
+// commas, the short forms as the full ones.
+TEST_F(ReportWindow, EveryBoxShowsTheSettingsTextsWithCommas)
+{
+    writeData("mytodaydata.txt",
+              "11/14/2015,11142015093005,Fries:5.00:1::0.07:0.00:3:5:#Cash:5.35,5.35,0.35,0.00,1,,,,,,,"
+              ",,,,0,0,0,0,,,,,,,,,,,\r\n");
+    screen().bussaddress = "1 Main St!.! Suite 2";
+    screen().citystatezipcode = "Town!.! ST";
+    screen().thankyoumsg = "Thanks!.! come again";
+    onedayreport& r = open();
+    for (TextArea* box : {r.txtreport1.get(), r.txtreport2.get(), r.Text1.get(), r.Text15.get()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString text = box->Text();
+        EXPECT_FALSE(text.contains("!.!")) << text.toStdString();
+        EXPECT_TRUE(text.contains("1 Main St, Suite 2")) << text.toStdString();
+    }
+}
+
 TEST_F(ReportWindow, NoPrinterPrintsNothingAndSaysNothing)
 {
     printerCapture->setNoPrinter();
