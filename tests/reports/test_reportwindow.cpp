@@ -10,6 +10,9 @@
 #include "reports/frmsettle.h"
 #include "order/reportbuttons.h"
 #include "support/reportwindowfixture.h"
+
+#include <QApplication>
+#include <QScrollBar>
 #include "staff/frmlogin.h"
 #include "vendors/form4big.h"
 
@@ -261,6 +264,28 @@ TEST_F(ReportWindow, EveryBoxShowsTheSettingsTextsWithCommas)
         EXPECT_FALSE(text.contains("!.!")) << text.toStdString();
         EXPECT_TRUE(text.contains("1 Main St, Suite 2")) << text.toStdString();
     }
+}
+
+// A receipt too long for its box scrolls; the box's Print button, over
+// its top right corner, leaves the scroll bar's arrows free to press.
+TEST_F(ReportWindow, PrintButtonsLeaveTheScrollBarFree)
+{
+    QString elements;
+    for (int i = 0; i < 30; ++i)
+        elements += QStringLiteral("Fries %1:1.00:1::0.07:0.00:3:5:#").arg(i);
+    writeData("mytodaydata.txt", ("11/14/2015,11142015093005," + elements
+                                     + "Cash:30.00,30.00,0.00,0.00,1,,,,,,,,,,,0,0,0,0,,,,,,,,,,,\r\n").toUtf8());
+    onedayreport& r = open();
+    QApplication::processEvents();
+    TextArea* box = r.txtreport(0);
+    CommandButton* print = r.cmdprint(0);
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << "the receipt is longer than its box";
+    const QRect barAt(bar->mapTo(r.window(), QPoint(0, 0)), bar->size());
+    const QRect printAt(print->mapTo(r.window(), QPoint(0, 0)), print->size());
+    EXPECT_FALSE(barAt.intersects(printAt));
+    EXPECT_GE(barAt.top(), printAt.bottom());
+    EXPECT_GT(bar->height(), box->height() / 2) << "the bar still runs most of the box";
 }
 
 TEST_F(ReportWindow, NoPrinterPrintsNothingAndSaysNothing)
