@@ -88,6 +88,8 @@ public:
     // box).
     int selectedTicketLine();
     void selectTicketLine(int row);
+    // Scrolls the ticket until the row is whole in view.
+    void showTicketLine(int row);
 
     // Whether this layout has the control (name, or element index of the
     // array name): the shared procedures pass over what it lacks.

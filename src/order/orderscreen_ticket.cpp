@@ -4,6 +4,7 @@
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "order/salerecord.h"
+#include "order/screenfit.h"
 #include "platform/msgbox.h"
 #include "platform/textrules.h"
 #include "staff/frmemploeselctor.h"
@@ -44,6 +45,7 @@ void OrderScreen::SelectAllText(TextBox* box)
 void OrderScreen::addticketline(double amount, const QString& text)
 {
     appendTicketLine({text, plainNumber(amount), QString(), QString(), zero00, zero00});
+    showTicketLine(ticketLineCount() - 1);
 }
 
 void OrderScreen::clearmeall()
@@ -251,6 +253,7 @@ void OrderScreen::addLineFromEntryBoxes()
     // again from its own price and percent, never from rounded amounts.
     const entryrules::LineRing ring = {txtprice->Text(), txtdiscount->Text()};
     const int selected = selectedTicketLine();
+    int rung = ticketLineCount();
     if (selected < 0) {
         appendTicketLine(line);
         setTicketRing(ticketLineCount() - 1, ring);
@@ -266,12 +269,14 @@ void OrderScreen::addLineFromEntryBoxes()
         const int at = (selected == 0 && several) ? 0 : std::min(selected + 1, n);
         lines.insert(at, line);
         rings.insert(at, ring);
+        rung = at;
         clearTicket();
         for (int r = 0; r < lines.size(); ++r) {
             appendTicketLine(lines[r]);
             setTicketRing(r, rings[r]);
         }
     }
+    showTicketLine(rung);
 
     // The slot was handed in for this line only: a typed price that follows
     // is no menu item and must not count against the last item's stock.
@@ -522,7 +527,13 @@ void OrderScreen::clearTicket()
 
 int OrderScreen::selectedTicketLine() { return List1->ListIndex(); }
 
-void OrderScreen::selectTicketLine(int row) { List3->setListIndex(row); }
+void OrderScreen::selectTicketLine(int row)
+{
+    List3->setListIndex(row);
+    showTicketLine(row);
+}
+
+void OrderScreen::showTicketLine(int row) { screenfit::showRow(List1, List3, lstqt, row); }
 
 void OrderScreen::selectRowIn(ListBox* list, int row)
 {

@@ -228,6 +228,20 @@ void ticket(ListBox* names, ListBox* amounts, ListBox* quantities)
                                  to->verticalScrollBar(), &QScrollBar::setValue);
 }
 
+void showRow(ListBox* names, ListBox* amounts, ListBox* quantities, int row)
+{
+    QListWidgetItem* it = names->item(row);
+    if (!it)
+        return;
+    // Rows just put on are laid out on the next pass of the event loop: the
+    // bars' ranges must count them before the ticket scrolls to one.
+    for (ListBox* l : {names, amounts, quantities})
+        l->doItemsLayout();
+    names->scrollToItem(it, QAbstractItemView::EnsureVisible);
+    for (ListBox* l : {amounts, quantities})
+        l->verticalScrollBar()->setValue(names->verticalScrollBar()->value());
+}
+
 void caption(QWidget* control)
 {
     if (auto* b = qobject_cast<CommandButton*>(control)) {

@@ -12,6 +12,10 @@ namespace screenfit {
 // width to a bar of its own. An amount or quantity list whose widest row
 // does not fit takes a smaller font until it does.
 void ticket(ListBox* names, ListBox* amounts, ListBox* quantities);
+// Brings the ticket's row `row` whole into view in all three lists, the
+// name list's bar showing where the ticket stands: the line just rung is
+// the one the cashier checks.
+void showRow(ListBox* names, ListBox* amounts, ListBox* quantities, int row);
 
 // A label's or button's caption that does not fit takes a smaller font
 // until it does, and the size the window gave it again when there is

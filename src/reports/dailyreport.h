@@ -35,7 +35,7 @@ std::array<QString, 3> extraTaxNamesFromSettings();
 // settings, and the given line width (the window passes its printer's).
 // screenattached is false.
 ReportInputs inputsNow(int width);
-// The inputs for the full forms that show the settings' texts readable:
+// The inputs for every report box, which shows the settings' texts readable:
 // the business lines, the messages and the extra taxes' names with their
 // stored commas ("!.!") as commas. The names of a day's sales are shown as
 // the ticket showed them in every form already (textrules::shownName), so

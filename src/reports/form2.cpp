@@ -151,13 +151,13 @@ dailyreport::ReportInputs Form2::inputs() const
     return in;
 }
 
-void Form2::settexts(const history::Texts& t, const history::Texts& shown)
+void Form2::settexts(const history::Texts& t)
 {
     Text3->setText(t.Text3);
-    Text5->setText(shown.Text5);
+    Text5->setText(t.Text5);
     Text1->setText(t.Text1);
     Text2->setText(t.Text2);
-    Text4->setText(shown.Text4);
+    Text4->setText(t.Text4);
 }
 
 void Form2::List2_Click()
@@ -166,9 +166,7 @@ void Form2::List2_Click()
     if (day.isEmpty()) return;
     QString passed;
     const reports::Aggregate figures = history::dayfigures(day, &passed);
-    const dailyreport::ReportInputs in = inputs();
-    settexts(history::daytexts(figures, in, day),
-             history::daytexts(figures, dailyreport::shownInputs(in), day));
+    settexts(history::daytexts(figures, dailyreport::shownInputs(inputs()), day));
     if (!passed.isEmpty()) skipped(passed);
 }
 
@@ -192,9 +190,7 @@ void Form2::periodrun(ListBox* list, history::Period period)
     QString passed;
     const reports::Aggregate figures =
         history::periodfigures(selected, period, Clock::today(), &passed);
-    const dailyreport::ReportInputs in = inputs();
-    settexts(history::periodtexts(figures, in, period, selected),
-             history::periodtexts(figures, dailyreport::shownInputs(in), period, selected));
+    settexts(history::periodtexts(figures, dailyreport::shownInputs(inputs()), period, selected));
     if (!passed.isEmpty()) skipped(passed);
 }
 

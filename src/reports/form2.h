@@ -58,8 +58,8 @@ protected:
 private:
     dailyreport::ReportInputs inputs() const;
     void periodrun(ListBox* list, history::Period period);
-    // Text4 and Text5, the full forms, show the settings' texts readable
-    // (dailyreport::shownInputs): they come from `shown`.
-    void settexts(const history::Texts& t, const history::Texts& shown);
+    // Every box shows the settings' texts readable
+    // (dailyreport::shownInputs), the short forms as the full ones.
+    void settexts(const history::Texts& t);
     void skipped(const QString& description);
 };

@@ -18,6 +18,8 @@
 #include "reports/form2.h"
 #include "reports/frmeditsales.h"
 #include "reports/stocknote.h"
+
+#include <QEvent>
 #include "settings/frmaddremoveitem.h"
 #include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
@@ -49,6 +51,31 @@ void pausecheck(OrderScreen* screen)
     if (FormTimer* t = screen->Timer5.ifLoaded())
         t->setEnabled(true);
 }
+
+// The room a receipt box's Print button takes at the top of the box's
+// scroll bar: the bar starts below the button, so its top arrow stays in
+// reach; as high as the button at every size of the window.
+class PrintRoom : public QWidget {
+public:
+    PrintRoom(TextArea* box, CommandButton* print) : QWidget(box), print_(print)
+    {
+        setObjectName(box->objectName() + QStringLiteral("_printroom"));
+        print->installEventFilter(this);
+        setFixedSize(0, print->height());
+        box->addScrollBarWidget(this, Qt::AlignTop);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == print_ && e->type() == QEvent::Resize)
+            setFixedHeight(print_->height());
+        return QWidget::eventFilter(watched, e);
+    }
+
+private:
+    CommandButton* print_;
+};
 
 } // namespace
 
@@ -109,8 +136,10 @@ void onedayreport::build()
                 TextArea* box = ctl::make(txtreport, i, page, {left, top, boxw, boxh});
                 if (p == 0)
                     ctl::setFont(box, mono, 8.25);
-                ctl::make(cmdprint, i, page, {left + boxw - printw, top, printw, printh}, "Print",
-                          [this, i] { cmdprint_Click(i); });
+                CommandButton* print =
+                    ctl::make(cmdprint, i, page, {left + boxw - printw, top, printw, printh}, "Print",
+                              [this, i] { cmdprint_Click(i); });
+                new PrintRoom(box, print);
             }
         }
     }
@@ -281,7 +310,9 @@ void onedayreport::dodailyreport_t()
     closeday(dayclose::closeCheck(mod::dayclosetime, text, textrules::shortDate(Clock::today()),
                                   screen != nullptr, screen ? captionof(screen->Label43) : QString()));
 
-    const dailyreport::ReportInputs in = inputs();
+    // Every box shows the settings' texts as the cashier typed them: their
+    // commas, not the marks they are stored with.
+    const dailyreport::ReportInputs in = dailyreport::shownInputs(inputs());
     figures_.update(text);
     const reports::Aggregate& day = figures_.day();
     const QStringList boxes = dailyreport::receiptBoxes(figures_.newest(), in);
@@ -289,7 +320,7 @@ void onedayreport::dodailyreport_t()
         if (TextArea* box = txtreport(int(k)))
             box->setText(boxes[k]);
     const dailyreport::SummaryTexts t = dailyreport::summary(day, in);
-    txtreport2->setText(dailyreport::summary(day, dailyreport::shownInputs(in)).txtreport2);
+    txtreport2->setText(t.txtreport2);
     txtreport1->setText(t.txtreport1);
 }
 
@@ -297,9 +328,8 @@ void onedayreport::dodailyreport_detailed_new()
 {
     load();
     figures_.update(daytext);
-    const dailyreport::ReportInputs in = inputs();
-    const dailyreport::DetailedTexts t = dailyreport::detailed(figures_.day(), in);
-    Text1->setText(dailyreport::detailed(figures_.day(), dailyreport::shownInputs(in)).Text1);
+    const dailyreport::DetailedTexts t = dailyreport::detailed(figures_.day(), dailyreport::shownInputs(inputs()));
+    Text1->setText(t.Text1);
     Text15->setText(t.Text15);
 }
 

@@ -366,3 +366,22 @@ TEST_F(SmallScreen, SaleFromTheGridWithTheQuickAmountAndTheNextOne)
 }
 
 } // namespace
+
+// The discount total and its caption sit left of "Service", clear of it,
+// at the design size and scaled up.
+TEST_F(SmallScreen, DiscountTotalLeavesServiceUncovered)
+{
+    struct Size {
+        int w, h;
+    };
+    for (const Size z : {Size{803, 619}, Size{1024, 768}, Size{1366, 768}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(z.w).arg(z.h).toStdString());
+        forms::resetAll();
+        resize::resetlayouts();
+        formsmall& s = shownAt(z.w, z.h);
+        for (QWidget* w : {static_cast<QWidget*>(s.txtdicountholder.get()), static_cast<QWidget*>(s.Label44.get())})
+            EXPECT_FALSE(w->geometry().intersects(s.Command104->geometry())) << w->objectName().toStdString();
+        EXPECT_FALSE(s.Label44->geometry().intersects(s.txtdicountholder->geometry()));
+        EXPECT_FALSE(captionfit::isCut(s.Label44));
+    }
+}

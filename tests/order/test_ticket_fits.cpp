@@ -105,4 +105,62 @@ TYPED_TEST(TicketFits, LongTicketShowsEveryAmountWhole)
     }
 }
 
+// Whether row r of each ticket list is whole inside the list, and the
+// three lists stand at the one position their single bar shows.
+void expectWholeInView(OrderScreen& s, int r)
+{
+    for (ListBox* l : {s.List1.get(), s.List3.get(), s.lstqt.get()}) {
+        const QRect row = l->visualItemRect(l->item(r));
+        EXPECT_TRUE(l->viewport()->rect().contains(row))
+            << l->objectName().toStdString() << " row " << r << " at " << row.top() << ".." << row.bottom()
+            << " of " << l->viewport()->height();
+        EXPECT_EQ(l->verticalScrollBar()->value(), s.List1->verticalScrollBar()->value())
+            << l->objectName().toStdString();
+    }
+}
+
+// The line just rung or changed is the one the cashier checks: on a
+// ticket longer than its lists it is brought whole into view, in all
+// three columns, whether it went on at the end, after a selected line, or
+// had its quantity changed by a key.
+TYPED_TEST(TicketFits, TheLineJustRungIsWholeInView)
+{
+    struct Size {
+        int w, h;
+    };
+    for (const Size z : {Size{800, 600}, Size{1024, 768}, Size{1366, 768}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(z.w).arg(z.h).toStdString());
+        forms::resetAll();
+        resize::resetlayouts();
+        TypeParam& s = OrderTest::showAt<TypeParam>(z.w, z.h);
+        QApplication::processEvents();
+        for (int i = 0; i < 30; ++i) {
+            OrderTest::typePrice(s, QStringLiteral("295"));
+            s.btnadd->press();
+            ASSERT_EQ(s.List1->count(), i + 1);
+            SCOPED_TRACE(i);
+            expectWholeInView(s, i);
+        }
+        QApplication::processEvents();
+        expectWholeInView(s, 29);
+        EXPECT_GT(s.List1->verticalScrollBar()->value(), 0) << "the bar shows the ticket scrolled on";
+
+        // A line put in after a selected line near the top.
+        s.List1->setListIndex(1);
+        OrderTest::typePrice(s, QStringLiteral("325"));
+        s.btnadd->press();
+        ASSERT_EQ(s.List3->item(2)->text(), QStringLiteral("3.25"));
+        expectWholeInView(s, 2);
+
+        // The ticket scrolled away by hand; a quantity key on a line
+        // brings that line back.
+        s.List1->verticalScrollBar()->setValue(s.List1->verticalScrollBar()->maximum());
+        s.List1->setListIndex(0);
+        s.List1->verticalScrollBar()->setValue(s.List1->verticalScrollBar()->maximum());
+        s.Command111->press();
+        ASSERT_EQ(s.lstqt->item(0)->text(), QStringLiteral("2"));
+        expectWholeInView(s, 0);
+    }
+}
+
 }   // namespace

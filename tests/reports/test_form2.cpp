@@ -172,10 +172,8 @@ TEST_F(HistoryWindow, PrintsTheBoxesAtTheSizeOfThePage)
         Form2& h = open();
         ASSERT_EQ(h.List2->Text(), "11-16-2015");
         EXPECT_TRUE(h.Text3->Text().contains("\nBurger" + QString(c.burgerblanks, u' ') + "1[5.00]\n"));
-        EXPECT_TRUE(h.Text4->Text().contains("\nTown,Ctr\n"));
-        EXPECT_TRUE(h.Text5->Text().contains("\nTown,Ctr\n"));
-        for (TextArea* box : {h.Text1.get(), h.Text2.get(), h.Text3.get()})
-            EXPECT_TRUE(box->Text().contains("\nTown!.!Ctr\n")) << box->objectName().toStdString();
+        for (TextArea* box : {h.Text1.get(), h.Text2.get(), h.Text3.get(), h.Text4.get(), h.Text5.get()})
+            EXPECT_TRUE(box->Text().contains("\nTown,Ctr\n")) << box->objectName().toStdString();
 
         struct Print {
             TextArea* dblclick;   // double-clicked before the press, or none
@@ -210,7 +208,7 @@ TEST_F(HistoryWindow, PrintsTheBoxesAtTheSizeOfThePage)
 
 // Names holding "!.!", "|", ":" and "#" show in the day's texts as the
 // ticket showed them, in the full forms too, while the settings' stored
-// commas there still show as commas.
+// commas show as commas in every form.
 TEST_F(HistoryWindow, NamesShowAsTheTicketShowedThem)
 {
     const QStringList names = {"#.#!:!.!", "p|q", "a|b:c"};
@@ -230,7 +228,7 @@ TEST_F(HistoryWindow, NamesShowAsTheTicketShowedThem)
                                                               << box->Text().toStdString();
     }
     EXPECT_TRUE(h.Text5->Text().contains("\nTown,Ctr\n"));
-    EXPECT_TRUE(h.Text3->Text().contains("\nTown!.!Ctr\n"));
+    EXPECT_TRUE(h.Text3->Text().contains("\nTown,Ctr\n"));
 }
 
 TEST_F(HistoryWindow, DoubleClicksSwapTheViewsOfEachArea)

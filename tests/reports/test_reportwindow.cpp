@@ -10,6 +10,9 @@
 #include "reports/frmsettle.h"
 #include "order/reportbuttons.h"
 #include "support/reportwindowfixture.h"
+
+#include <QApplication>
+#include <QScrollBar>
 #include "staff/frmlogin.h"
 #include "vendors/form4big.h"
 
@@ -242,6 +245,47 @@ TEST_F(ReportWindow, BoxesAndReprintsShowNamesAndTheHeaderUnescaped)
     const QStringList printed = printedLines();
     EXPECT_EQ(printed.mid(0, 3), QStringList({"Cafe", "1 Main St, Suite 2", "Town, ST"}));
     EXPECT_TRUE(printed.contains(lines(box).value(3))) << "the item line as the box showed it";
+}
+
+// Every report box shows the business lines and the messages with their
+// commas, the short forms as the full ones.
+TEST_F(ReportWindow, EveryBoxShowsTheSettingsTextsWithCommas)
+{
+    writeData("mytodaydata.txt",
+              "11/14/2015,11142015093005,Fries:5.00:1::0.07:0.00:3:5:#Cash:5.35,5.35,0.35,0.00,1,,,,,,,"
+              ",,,,0,0,0,0,,,,,,,,,,,\r\n");
+    screen().bussaddress = "1 Main St!.! Suite 2";
+    screen().citystatezipcode = "Town!.! ST";
+    screen().thankyoumsg = "Thanks!.! come again";
+    onedayreport& r = open();
+    for (TextArea* box : {r.txtreport1.get(), r.txtreport2.get(), r.Text1.get(), r.Text15.get()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString text = box->Text();
+        EXPECT_FALSE(text.contains("!.!")) << text.toStdString();
+        EXPECT_TRUE(text.contains("1 Main St, Suite 2")) << text.toStdString();
+    }
+}
+
+// A receipt too long for its box scrolls; the box's Print button, over
+// its top right corner, leaves the scroll bar's arrows free to press.
+TEST_F(ReportWindow, PrintButtonsLeaveTheScrollBarFree)
+{
+    QString elements;
+    for (int i = 0; i < 30; ++i)
+        elements += QStringLiteral("Fries %1:1.00:1::0.07:0.00:3:5:#").arg(i);
+    writeData("mytodaydata.txt", ("11/14/2015,11142015093005," + elements
+                                     + "Cash:30.00,30.00,0.00,0.00,1,,,,,,,,,,,0,0,0,0,,,,,,,,,,,\r\n").toUtf8());
+    onedayreport& r = open();
+    QApplication::processEvents();
+    TextArea* box = r.txtreport(0);
+    CommandButton* print = r.cmdprint(0);
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << "the receipt is longer than its box";
+    const QRect barAt(bar->mapTo(r.window(), QPoint(0, 0)), bar->size());
+    const QRect printAt(print->mapTo(r.window(), QPoint(0, 0)), print->size());
+    EXPECT_FALSE(barAt.intersects(printAt));
+    EXPECT_GE(barAt.top(), printAt.bottom());
+    EXPECT_GT(bar->height(), box->height() / 2) << "the bar still runs most of the box";
 }
 
 TEST_F(ReportWindow, NoPrinterPrintsNothingAndSaysNothing)

@@ -109,20 +109,19 @@ TEST_F(SummaryRunTest, TheDetailedReportInBothForms)
     EXPECT_EQ(report().Text15->Text(), brief);
 }
 
-TEST_F(SummaryRunTest, CommasStoredAsEscapesShowInTheFullAndPrintedFormsOnly)
+TEST_F(SummaryRunTest, CommasStoredAsEscapesShowAsCommasInEveryForm)
 {
     screen().bussname = "Cafe!.! Bar";
     report().dodailyreport_t();
     report().dodailyreport_detailed_new();
-    EXPECT_TRUE(report().Text1->Text().startsWith("Cafe, Bar\n"));
-    EXPECT_TRUE(report().txtreport2->Text().startsWith("Cafe, Bar\n"));
-    EXPECT_TRUE(report().Text15->Text().startsWith("Cafe!.! Bar\n"));
-    EXPECT_TRUE(report().txtreport1->Text().startsWith("Cafe!.! Bar\n"));
+    for (TextArea* box : {report().Text1.get(), report().txtreport2.get(), report().Text15.get(),
+                          report().txtreport1.get()})
+        EXPECT_TRUE(box->Text().startsWith("Cafe, Bar\n")) << box->objectName().toStdString();
 }
 
 // The names of the day's sales show as the ticket showed them in both
 // detailed forms, "!.!" included, while the business name's stored comma
-// shows as a comma in the full form only.
+// shows as a comma in both.
 TEST_F(SummaryRunTest, NamesShowAsTheTicketShowedThemInTheDetailedReport)
 {
     const QStringList names = {"#.#!:!.!", "p|q", "a|b:c"};
@@ -145,7 +144,7 @@ TEST_F(SummaryRunTest, NamesShowAsTheTicketShowedThemInTheDetailedReport)
                                                               << box->Text().toStdString();
     }
     EXPECT_TRUE(report().Text1->Text().startsWith("Cafe, Bar\n"));
-    EXPECT_TRUE(report().Text15->Text().startsWith("Cafe!.! Bar\n"));
+    EXPECT_TRUE(report().Text15->Text().startsWith("Cafe, Bar\n"));
 }
 
 TEST_F(SummaryRunTest, ReceiptBoxesNewestFirst)

@@ -124,8 +124,8 @@ const std::vector<OrderScreen::Geometry>& formsmall::arrangement() const
         g.push_back({"Label1", -1, 120, 4485, 1170, 255});
         g.push_back({"txtprice", -1, 120, 4800, 1095, 375});
         g.push_back({"Text1", -1, 120, 4740, 1170, 435});
-        g.push_back({"Label44", -1, 120, 5190, 840, 240});
-        g.push_back({"txtdicountholder", -1, 960, 5190, 495, 285});
+        g.push_back({"Label44", -1, 120, 5190, 720, 240});
+        g.push_back({"txtdicountholder", -1, 840, 5190, 465, 285});
         g.push_back({"cmdnotax", -1, 120, 5440, 830, 615});
         g.push_back({"Command25", -1, 960, 5440, 1320, 615});
         g.push_back({"Command39", -1, 2325, 5440, 1260, 615});
