@@ -577,25 +577,32 @@ QString rowMeaning(QString s, bool tendermarks)
     return s;
 }
 
-QString markedName(const QString& name)
+// The marked form: the mark, then the text with "!" as "!!", the mark as
+// "!" and the mark, and each character of `separators` as "!" and its code
+// ("#" "!*", ":" "!|", "," "!."), so that no separator of the record is left.
+QString marked(const QString& text, QStringView separators)
 {
     QString s;
-    s.reserve(name.size() + 4);
+    s.reserve(text.size() + 4);
     s += QChar(namemark);
-    for (const QChar c : name) {
+    for (const QChar c : text) {
         if (c == u'!')
             s += QLatin1String("!!");
-        else if (c == u'#')
-            s += QLatin1String("!*");
-        else if (c == u':')
-            s += QLatin1String("!|");
         else if (c == namemark)
             s += QStringLiteral("!\u0001");
+        else if (c == u'#' && separators.contains(c))
+            s += QLatin1String("!*");
+        else if (c == u':' && separators.contains(c))
+            s += QLatin1String("!|");
+        else if (c == u',' && separators.contains(c))
+            s += QLatin1String("!.");
         else
             s += c;
     }
     return s;
 }
+
+QString markedName(const QString& name) { return marked(name, u"#:"); }
 
 QString readMarked(QStringView body)
 {
@@ -647,20 +654,7 @@ QString storedField(const QString& value)
 {
     if (!value.contains(u',') && !value.startsWith(QChar(namemark)))
         return value;
-    QString s;
-    s.reserve(value.size() + 4);
-    s += QChar(namemark);
-    for (const QChar c : value) {
-        if (c == u'!')
-            s += QLatin1String("!!");
-        else if (c == u',')
-            s += QLatin1String("!.");
-        else if (c == namemark)
-            s += QStringLiteral("!\u0001");
-        else
-            s += c;
-    }
-    return s;
+    return marked(value, u",");
 }
 
 QString shownField(QStringView stored)
