@@ -126,6 +126,48 @@ Deleted deleteline(const QString& path, const QString& line)
     return textfile::replaceAll(path, out) ? Deleted::Yes : Deleted::Failed;
 }
 
+QString fileholding(const QString& line)
+{
+    const QString salefile = QStringLiteral("mytodaydata.txt");
+    // Only names the day list itself would offer, so the search stays in
+    // the data folder whatever a damaged line or date list holds.
+    QStringList names{salefile};
+    const QString ownday = dayentry(sales::parsesalerecord(line).saledate().trimmed().toString());
+    if (!ownday.isEmpty())
+        names.append(ownday + QStringLiteral(".txt"));
+    const datalock::Hold lock;   // never between two steps of a close
+    for (const QString& date : textfile::readLines(textfile::dataPath(QStringLiteral("data_dates.txt")))) {
+        const QString entry = dayentry(date);
+        if (!entry.isEmpty() && !names.contains(entry + QStringLiteral(".txt")))
+            names.append(entry + QStringLiteral(".txt"));
+    }
+    for (const QString& name : std::as_const(names)) {
+        bool found = false;
+        textfile::forEachLine(textfile::readAll(textfile::dataPath(name)), [&](QStringView l) {
+            found = l == line;
+            return found;
+        });
+        if (found)
+            return name;
+    }
+    return QString();
+}
+
+QString notdeletedmessage(const QString& shownfile, const QString& holding)
+{
+    const QString head = QStringLiteral("The sale was not deleted: data/") + shownfile +
+                         QStringLiteral(" no longer holds it. ");
+    if (holding.isEmpty())
+        return head + QStringLiteral("No sale file or day file holds it now: it was deleted on "
+                                     "another register. The list shows the files as they are now.");
+    const QDate day = dateofentry(holding.chopped(4));
+    const QString pick = day.isValid() ? holding.chopped(4) : QStringLiteral("Today");
+    const bool closed = day.isValid() && shownfile == QLatin1String("mytodaydata.txt");
+    return head + QStringLiteral("It is now in data/") + holding +
+           (closed ? QStringLiteral(", where a day close filed it") : QString()) + QStringLiteral(": pick ") +
+           pick + QStringLiteral(" in the day list to delete it there.");
+}
+
 Appended appendline(const QString& path, const QString& line)
 {
     const datalock::Hold lock;

@@ -63,6 +63,18 @@ QString totalsline(const Totals& t);
 enum class Deleted { Yes, NoSuchLine, Failed };
 Deleted deleteline(const QString& path, const QString& line);
 
+// The file that holds `line` now, as a day-list reader names it: the
+// day's sale file ("mytodaydata.txt") or a day file ("mm-dd-yyyy.txt"),
+// looked for in the sale file, the day file of the line's sale date and
+// every day listed in data_dates.txt; empty when none holds it. A delete
+// that no longer found its line tells the manager where the sale went.
+QString fileholding(const QString& line);
+
+// What the editor says when a delete found no such line in `shownfile`
+// (the file's name in data/) because `holding` (see fileholding) holds it
+// now, or nothing does.
+QString notdeletedmessage(const QString& shownfile, const QString& holding);
+
 // Appends one record line (a refund) to a sale file or day file that
 // exists, under the data folder's lock, after a day close that stopped
 // half-way is put right. A missing file is not created: no day close made

@@ -58,7 +58,11 @@ void frmeditsales::Form_Load()
     resize::resizeform(*this);
 
     List1->setListIndex(0);
+    listdays();
+}
 
+void frmeditsales::listdays()
+{
     // Only lines that read as dates are offered, so every path the list
     // leads to is a day file inside the data folder.
     const QString dates = readOrCreate(textfile::dataPath(QStringLiteral("data_dates.txt")));
@@ -67,6 +71,22 @@ void frmeditsales::Form_Load()
         if (!entry.isEmpty())
             List1->AddItem(entry);
     }
+}
+
+void frmeditsales::readagain()
+{
+    const int picked = List1->ListIndex();
+    const QString entry = picked > 0 ? List1->List(picked) : QString();
+    List1->Clear();
+    List1->AddItem(QStringLiteral("Today"));
+    listdays();
+    int index = 0;
+    for (int i = 1; i < List1->ListCount() && !entry.isEmpty(); ++i)
+        if (List1->List(i) == entry) {
+            index = i;
+            break;
+        }
+    List1->setListIndex(index);
 }
 
 void frmeditsales::Form_Resize()
@@ -119,12 +139,27 @@ void frmeditsales::Command16_Click()
     const int selected = List2->ListIndex();
     if (selected >= 0 && selected < listedlines.size()) {
         deletedmark = List2->List(selected).left(editsales::marklength);
+        const QString line = listedlines[selected];
+        const QString shownfile = QFileInfo(editfilepath).fileName();
         // The file is read again here: sales recorded while the list was
         // shown stay, and a file the day close emptied stays empty.
-        if (editsales::deleteline(editfilepath, listedlines[selected]) == editsales::Deleted::Failed)
-            msgbox::MsgBox(QStringLiteral("The sale was not deleted: data/") +
-                               QFileInfo(editfilepath).fileName() + QStringLiteral(" could not be changed."),
+        switch (editsales::deleteline(editfilepath, line)) {
+        case editsales::Deleted::Yes:
+            break;
+        case editsales::Deleted::Failed:
+            msgbox::MsgBox(QStringLiteral("The sale was not deleted: data/") + shownfile +
+                               QStringLiteral(" could not be changed."),
                            int(msgbox::OKOnly) | int(msgbox::Exclamation));
+            break;
+        case editsales::Deleted::NoSuchLine:
+            // Another register closed the day or deleted the sale since the
+            // list was read: the manager learns where it is, and the days
+            // and sales are shown as the files are now.
+            msgbox::MsgBox(editsales::notdeletedmessage(shownfile, editsales::fileholding(line)),
+                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
+            readagain();
+            return;
+        }
     }
     List1_Click();
 }

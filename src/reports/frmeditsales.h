@@ -33,6 +33,11 @@ public:
     void Form_Resize() override;
     void List1_Click();
     void Command16_Click();
+    // Lists the closed days of data_dates.txt after "Today".
+    void listdays();
+    // Reads the days and the picked day's sales again, keeping the pick
+    // when that day is still listed.
+    void readagain();
 
 protected:
     void build() override;

@@ -11,6 +11,7 @@
 #include "support/fixture.h"
 
 #include <QDir>
+#include <QProcess>
 
 namespace {
 
@@ -239,6 +240,75 @@ TEST_F(EditSalesTest, ADeleteThatCannotBeWrittenSaysSo)
     EXPECT_EQ(messages(), QStringList{"The sale was not deleted: data/11-10-2015.txt could not be changed."});
     EXPECT_EQ(readData("11-10-2015.txt"), linesOf({line1, line2, line3, line4}) + "\r\n");
     EXPECT_EQ(e.List2->ListCount(), 4);
+}
+
+// Two registers on one data folder: this one shows today's sales in the
+// editor while the other one closes the day or deletes the sale. The
+// delete then says where the sale is, never looks done, and the window
+// shows the days and sales as the files are now.
+TEST_F(EditSalesTest, ADeleteAfterTheOtherRegistersChangeSaysWhereTheSaleIs)
+{
+    const QByteArray gyoza = "11/14/2015,T0000,Gyoza:27.65:1::0:0.00:::#Cash:27.65,27.65,0,0.00,1";
+    const QByteArray soup = "11/14/2015,11142015091000,Soup:6.00:1::0:0.00:::#Credit:6.00,6.00,0,0.00,2";
+    const struct {
+        const char* what;
+        QStringList other;   // the other register's run
+        QString message;
+        QByteArray today, closed;   // mytodaydata.txt and 11-14-2015.txt afterwards
+        QStringList days, listed;
+    } cases[] = {
+        {"closed the day",
+         {"close", "1"},
+         "The sale was not deleted: data/mytodaydata.txt no longer holds it. It is now in "
+         "data/11-14-2015.txt, where a day close filed it: pick 11-14-2015 in the day list to "
+         "delete it there.",
+         "\r\n",
+         linesOf({soup, gyoza}) + "\r\n",
+         {"Today", "11-10-2015", "11-14-2015"},
+         {}},
+        {"deleted the sale",
+         {"edit", "1", "0", "T"},
+         "The sale was not deleted: data/mytodaydata.txt no longer holds it. No sale file or day "
+         "file holds it now: it was deleted on another register. The list shows the files as they "
+         "are now.",
+         linesOf({soup}) + "\r\n",
+         QByteArray(),
+         {"Today", "11-10-2015"},
+         {credit + QString::fromLatin1(soup)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form<frmeditsales>().unload();
+        QFile::remove(dataFile("11-14-2015.txt"));
+        writeData("data_dates.txt", "11-10-2015\r\n");
+        writeData("mytodaydata.txt", linesOf({soup, gyoza}));
+        frmeditsales& e = editor();
+        ASSERT_EQ(e.List2->ListCount(), 2);
+        e.List2->setListIndex(0);   // Gyoza, the newest
+
+        QProcess other;
+        other.start(QStringLiteral(REGISTER_HELPER), QStringList{folder()} + c.other);
+        ASSERT_TRUE(other.waitForFinished(60000));
+        ASSERT_EQ(other.exitCode(), 0);
+
+        msgbox::clearShown();
+        e.Command16->press();
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(readData("mytodaydata.txt"), c.today);
+        EXPECT_EQ(readData("11-14-2015.txt"), c.closed);
+        EXPECT_EQ(e.List1->items(), c.days);
+        EXPECT_EQ(e.List1->ListIndex(), 0);
+        EXPECT_EQ(e.List2->items(), c.listed);
+
+        if (c.closed.isEmpty())
+            continue;
+        // Where the message points, the sale is deleted.
+        e.List1->setListIndex(2);
+        msgbox::clearShown();
+        deleteSale(e, gyoza);
+        EXPECT_EQ(messages(), QStringList());
+        EXPECT_EQ(readData("11-14-2015.txt"), linesOf({soup}) + "\r\n");
+    }
 }
 
 TEST_F(EditSalesTest, CloseUnloadsAndTheNextOpeningStartsAfresh)
