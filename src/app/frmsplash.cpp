@@ -67,6 +67,10 @@ void frmsplash::Form_Load()
 {
     // A first start in an empty folder writes its default files here.
     textfile::ensureDataFolder();
+    // A write a kill or a power cut interrupted left its temporary file;
+    // the file it was to replace is whole, so the leftover only goes.
+    for (const QString& folder : {textfile::dataFolder(), textfile::programFolder()})
+        textfile::removeInterruptedWrites(folder);
     // A day close that a crash stopped is finished or undone before any
     // window reads or writes the day's sales.
     if (const QString left = dayclose::finishStoppedClose(); !left.isEmpty())

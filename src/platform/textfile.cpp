@@ -2,15 +2,19 @@
 
 #include "platform/charscan.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +95,9 @@ namespace {
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
+// A whole-file write goes to "<file>.tmp<pid>-<serial>" first.
+constexpr char temporaryMark[] = ".tmp";
+
 bool writeAllFd(int fd, const char* data, qsizetype size)
 {
     while (size > 0) {
@@ -120,31 +127,69 @@ void syncFolderOf(const QByteArray& file)
     ::close(fd);
 }
 
+// A lock on the open file itself (not the process), which another open of
+// the same file, in this process or another, sees: a write lock for the
+// writer, a read lock (which a write lock excludes) for the one who looks.
+bool lockOpenFile(int fd, bool wait, short type = F_WRLCK)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+// Opens the temporary file of a whole-file write, locked for as long as it
+// is open: while it is locked, no start removes it as left behind. A start
+// that took it in the moment between the open and the lock has unlinked
+// it; then the write goes to a fresh one. -1 when none can be opened.
+int openTemporary(QByteArray& temp)
+{
+    static std::atomic<int> serial{0};
+    const QByteArray stem = temp;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temp = stem + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(serial.fetch_add(1));
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return -1;
+        // A folder without lock support still takes the write, unlocked.
+        const bool locked = lockOpenFile(fd, true);
+        struct stat st {};
+        if (!locked || (::fstat(fd, &st) == 0 && st.st_nlink > 0))
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 bool replaceBytes(const QString& path, const QByteArray& bytes)
 {
     if (takeFailure()) return false;
     const QByteArray target = nativePath(path);
     if (target.isEmpty()) return false;
-    static std::atomic<int> serial{0};
-    const QByteArray temp = target + ".tmp" + QByteArray::number(qint64(::getpid())) + '-'
-                            + QByteArray::number(serial.fetch_add(1));
+    QByteArray temp = target + temporaryMark;
 
     mode_t mode = 0666;
     struct stat st;
     const bool hadOld = ::stat(target.constData(), &st) == 0;
     if (hadOld) mode = st.st_mode & 07777;
 
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = openTemporary(temp);
     if (fd < 0) return false;
     bool ok = writeAllFd(fd, bytes.constData(), bytes.size());
     if (ok && hadOld) ::fchmod(fd, mode);   // keeps the old file's permissions
     ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    // Renamed while still open and locked, so the start of another register
+    // never takes it for the leftover of an interrupted write.
     ok = ok && ::rename(temp.constData(), target.constData()) == 0;
     if (!ok) {
         ::unlink(temp.constData());
+        ::close(fd);
         return false;
     }
+    ::close(fd);   // the bytes are synced: nothing is left to fail
     syncFolderOf(target);
     return true;
 }
@@ -332,6 +377,41 @@ bool replaceLines(const QString& path, const QStringList& lines)
         text += QLatin1String("\r\n");
     }
     return replaceBytes(path, toAnsi(text));
+}
+
+QStringList removeInterruptedWrites(const QString& folder, qint64 safeAgeSeconds)
+{
+    static const QRegularExpression name(QStringLiteral("^.+\\.tmp(\\d{1,10})-\\d{1,10}$"));
+    QStringList removed;
+    const QDir dir(folder);
+    const QFileInfoList files =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch m = name.match(file.fileName());
+        if (!m.hasMatch())
+            continue;
+        // A writer still running on this machine may be about to rename
+        // it; only an old file of a live process number (a number used
+        // again since) is taken as left behind.
+        const qint64 pid = m.captured(1).toLongLong();
+        const bool writerAlive = pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+                                 (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+        const qint64 age = file.lastModified().secsTo(QDateTime::currentDateTime());
+        if (writerAlive && age < safeAgeSeconds)
+            continue;
+        const QByteArray path = nativePath(file.absoluteFilePath());
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A write in progress holds the lock, on this machine or another
+        // one sharing the folder: its file stays.
+        struct stat st {};
+        if (lockOpenFile(fd, false, F_RDLCK) && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            ::unlink(path.constData()) == 0)
+            removed.append(file.fileName());
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool remove(const QString& path)

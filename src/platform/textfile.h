@@ -104,6 +104,14 @@ bool replaceLines(const QString& path, const QStringList& lines);
 
 bool remove(const QString& path);
 
+// Removes from `folder` the temporary files that whole-file writes
+// interrupted by a kill or a power cut left ("<file>.tmp<pid>-<serial>";
+// the file itself was never touched by them) and returns their names. A
+// write still going on, by this register or another one sharing the
+// folder, keeps its file locked and is never disturbed; so is any file of
+// a process still running here, unless it is older than `safeAgeSeconds`.
+QStringList removeInterruptedWrites(const QString& folder, qint64 safeAgeSeconds = 3600);
+
 // The characters of text that the files cannot store (they would be
 // written as "?"), each once, in the order met; empty when every character
 // can be stored ("Müller", "Café" and "€" can). Text a user types goes

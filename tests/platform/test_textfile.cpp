@@ -1,13 +1,17 @@
 #include "platform/textfile.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -420,4 +424,85 @@ TEST_F(TextFileTest, Remove)
     EXPECT_FALSE(textfile::exists(p));
     EXPECT_TRUE(textfile::remove(p));   // already gone: nothing failed
     EXPECT_FALSE(textfile::remove(""));
+}
+
+namespace {
+
+// The number of a process that has ended: a register killed mid-write.
+qint64 endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+}   // namespace
+
+// A register killed inside a whole-file write leaves its temporary file;
+// the next start takes it away and nothing else: not a write still going
+// on, not a file that merely looks alike, not the file it was to replace.
+TEST_F(TextFileTest, TheLeftoverOfAnInterruptedWriteGoesAtTheNextStart)
+{
+    const QString dead = QString::number(endedProcess());
+    const QString alive = QString::number(qint64(::getpid()));
+    writeBytes(path("opentablefile3.txt"), "held\r\n");
+    const QStringList left = {"opentablefile3.txt.tmp" + dead + "-8", "mytodaydata.txt.tmp" + dead + "-0"};
+    const QStringList kept = {"opentablefile3.txt",          "notes.tmp.txt",  "sale.txt.tmp" + dead,
+                              "sale.txt.tmp" + dead + "-1x", "sale.txt.tmp-1",
+                              "sale.txt.tmp" + alive + "-3",     // a live writer of this machine
+                              "locked.txt.tmp" + dead + "-4"};   // a write in progress elsewhere
+    for (const QString& name : left + kept.mid(1))
+        writeBytes(path(name), "part of a wri");
+    // The other register's write holds its temporary file locked.
+    const int writing = ::open(QFile::encodeName(path(kept.last())).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    ASSERT_EQ(::fcntl(writing, F_OFD_SETLK, &fl), 0);
+
+    QStringList removed = textfile::removeInterruptedWrites(dir.path());
+    removed.sort();
+    QStringList expected = left;
+    expected.sort();
+    EXPECT_EQ(removed, expected);
+    QStringList after = kept;
+    after.sort();
+    EXPECT_EQ(entries(dir.path()), after);
+    EXPECT_EQ(bytesOf(path("opentablefile3.txt")), "held\r\n");
+
+    // Once that write is over, and after a safe age for a live number,
+    // what is still there goes.
+    ::close(writing);
+    const QStringList removedLater = textfile::removeInterruptedWrites(dir.path(), 0);
+    EXPECT_TRUE(removedLater.contains(kept.last()));
+    EXPECT_TRUE(removedLater.contains(kept[5]));
+    EXPECT_EQ(removedLater.size(), 2);
+}
+
+// Another register starting while this one rewrites a file never breaks
+// the write: every replace succeeds and the file ends as last written.
+TEST_F(TextFileTest, AStartBesideAWriteInProgressLeavesTheWriteWhole)
+{
+    const QString target = path("opentablefile2.txt");
+    std::atomic<bool> done{false};
+    int failed = 0;
+    std::thread writer([&] {
+        for (int k = 0; k < 400; ++k)
+            if (!textfile::replaceAll(target, QStringLiteral("write %1\r\n").arg(k)))
+                ++failed;
+        done = true;
+    });
+    int sweeps = 0;
+    while (!done || sweeps == 0) {
+        // Age 0: only the lock tells a write in progress from a leftover.
+        textfile::removeInterruptedWrites(dir.path(), 0);
+        ++sweeps;
+    }
+    writer.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(bytesOf(target), "write 399\r\n");
+    EXPECT_EQ(entries(dir.path()), QStringList({"opentablefile2.txt"}));
 }
