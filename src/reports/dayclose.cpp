@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QStringView>
 
+#include <limits>
+
 namespace dayclose {
 
 namespace {
@@ -115,6 +117,14 @@ struct Note {
     std::optional<bool> filed;
 };
 
+// Whether `size` characters at `at` can lie in a file: neither negative,
+// and their end a number the arithmetic on it can hold. A note damaged to
+// hold offsets near the largest number is no note of a filing.
+bool inFileRange(qint64 at, qint64 size)
+{
+    return at >= 0 && size >= 0 && size <= std::numeric_limits<qsizetype>::max() - at;
+}
+
 // The note's lines; nothing when a line does not read as the note writes it.
 std::optional<Note> readNote(const QString& text)
 {
@@ -131,7 +141,7 @@ std::optional<Note> readNote(const QString& text)
             first = false;
             note.saleSize = f.size() == 3 && f[0] == u"sale" ? f[1].toLongLong(&ok1) : 0;
             note.salePrint = f.value(2).toString();
-            good = ok1;
+            good = ok1 && inFileRange(note.saleSize, 0);
         } else if (f.size() == 2 && f[0] == u"step") {
             good = f[1] == u"adding" || f[1] == u"filed";
             note.filed = f[1] == u"filed";
@@ -146,7 +156,7 @@ std::optional<Note> readNote(const QString& text)
                 e.name = f[5].toString();
                 // Only a day file or the date list: the name came from a file.
                 ok3 = e.name == datesFileName() || isDayFileName(e.name);
-                good = ok1 && ok2 && ok3 && e.at >= 0 && e.size >= 0;
+                good = ok1 && ok2 && ok3 && inFileRange(e.at, e.size);
             }
             note.entries.append(e);
         }

@@ -454,3 +454,42 @@ TEST_F(DayCloseDatesTest, TheFailureMessageSaysTheDayWasNotClosedAndTheSalesAreS
 }
 
 } // namespace
+
+TEST_F(DayCloseDatesTest, ANoteWithOffsetsNoFileCanHoldIsNoNoteOfAFiling)
+{
+    // A damaged note: the place or length of an insert near the largest
+    // number, or past it. Nothing is taken out of the files on its word.
+    const struct {
+        const char* at;
+        const char* size;
+    } cases[] = {
+        {"9223372036854775807", "1"},
+        {"1", "9223372036854775807"},
+        {"9223372036854775806", "9223372036854775806"},
+        {"4611686018427387904", "4611686018427387904"},
+        {"9223372036854775808", "1"},
+        {"-1", "5"},
+        {"0", "-9223372036854775807"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.at) + " " + c.size);
+        for (const char* name : {"12-04-2026.txt", "12-05-2026.txt", "data_dates.txt"})
+            QFile::remove(dataFile(name));
+        writeData("mytodaydata.txt", "\r\n" + dayOne + dayTwo);
+        dayclose::stopAfterStepOnce(Step::ListDate);
+        dayclose::fileTheDay();
+        const QByteArray dayFile = readData("12-04-2026.txt");
+        QList<QByteArray> lines = readData("dayclosepending.txt").split('\n');
+        ASSERT_TRUE(lines[1].startsWith("file "));
+        QList<QByteArray> f = lines[1].split(' ');
+        f[2] = c.at;
+        f[3] = c.size;
+        lines[1] = f.join(' ');
+        writeData("dayclosepending.txt", lines.join('\n'));
+
+        EXPECT_EQ(dayclose::finishStoppedClose(), QString());
+        EXPECT_FALSE(dataExists("dayclosepending.txt"));
+        EXPECT_EQ(readData("12-04-2026.txt"), dayFile);
+        EXPECT_EQ(readData("mytodaydata.txt"), "\r\n" + dayOne + dayTwo);
+    }
+}
