@@ -51,7 +51,9 @@ TEST_F(Startup, ASettingsFileThatLoadsNoMenuIsNamedAndLeftAsItIs)
 {
     printerCapture->setNoPrinter();
     const QByteArray longline(5 * 1024 * 1024, 'x');   // one line, no settings in it
-    const QByteArray garbage("\x01\xff~^\x00garbage\r\nmore", 20);
+    // Counted from the literal itself: a zero byte inside stops strlen.
+    static constexpr char garbagebytes[] = "\x01\xff~^\x00garbage\r\nmore";
+    const QByteArray garbage(garbagebytes, sizeof garbagebytes - 1);
     for (const QByteArray& file : {longline, garbage}) {
         forms::resetAll();
         msgbox::clearShown();
