@@ -352,14 +352,15 @@ void clkinout::Command9_Click()
     Frame2->setVisible(true);
     Frame2->raise();
     buildhourstext();
-    // The boxes hold the date's clock-ins and clock-outs as written, pair
-    // by pair; punches beyond the sixth pair are kept as they are.
+    // The boxes hold the date's shifts as written, one row a shift: a
+    // night shift shows its clock-in and its clock-out from either date.
+    // Shifts beyond the sixth are kept as they are.
     editfile = punchfile();
     editdate = selecteddate();
-    editshown = hours::punchesof(punchfiletext(), editdate);
+    editshown = hours::shiftsof(punchfiletext(), editdate);
     for (int k = 0; k < 6; ++k) {
-        Text2(2 * k)->setText(editshown.ins.value(k));
-        Text2(2 * k + 1)->setText(editshown.outs.value(k));
+        Text2(2 * k)->setText(editshown.value(k).in);
+        Text2(2 * k + 1)->setText(editshown.value(k).out);
     }
 }
 
@@ -367,18 +368,11 @@ void clkinout::Command15_Click()
 {
     if (editfile.isEmpty() || editdate.isEmpty())
         return;
-    // An emptied box takes its punch away.
-    hours::daypunches edited;
-    for (int k = 0; k < 6; ++k) {
-        const QString in = Text2(2 * k)->Text().trimmed();
-        const QString out = Text2(2 * k + 1)->Text().trimmed();
-        if (!in.isEmpty())
-            edited.ins.append(in);
-        if (!out.isEmpty())
-            edited.outs.append(out);
-    }
-    edited.ins += editshown.ins.mid(6);
-    edited.outs += editshown.outs.mid(6);
+    // Each row is its shift; an emptied box takes its punch away.
+    QList<hours::shift> edited;
+    for (int k = 0; k < 6; ++k)
+        edited.append({Text2(2 * k)->Text().trimmed(), Text2(2 * k + 1)->Text().trimmed()});
+    edited += editshown.mid(6);
 
     enum { saved, changed, unreadable, unwritten } result = saved;
     QString bad;
@@ -388,10 +382,10 @@ void clkinout::Command15_Click()
         const QString text = ok ? QString() : textfile::readAll(editfile, &ok);
         if (!ok) {
             result = unwritten;
-        } else if (hours::punchesof(text, editdate) != editshown) {
+        } else if (hours::shiftsof(text, editdate) != editshown) {
             result = changed;
         } else {
-            const std::optional<QString> newtext = hours::edittimes(text, editdate, edited, &bad);
+            const std::optional<QString> newtext = hours::editshifts(text, editdate, edited, &bad);
             if (!newtext)
                 result = unreadable;
             else if (*newtext != text && !textfile::replaceAll(editfile, *newtext))

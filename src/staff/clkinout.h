@@ -91,8 +91,8 @@ private:
     // `select` when listed, else the last.
     void listdates(const QString& select);
     // What the edit frame was filled from: the file, the date and its
-    // punches, so a save never writes over punches it did not show.
+    // shifts, so a save never writes over punches it did not show.
     QString editfile;
     QString editdate;
-    hours::daypunches editshown;
+    QList<hours::shift> editshown;
 };

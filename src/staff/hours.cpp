@@ -126,89 +126,157 @@ QString buildhourstext(const QString& filetext, const QStringList& selecteddates
     return text;
 }
 
-daypunches punchesof(const QString& filetext, const QString& date)
+namespace {
+
+// A shift by the indexes of its lines in the file's lines (-1: none).
+struct shiftlines {
+    qsizetype in = -1;
+    qsizetype out = -1;
+};
+
+// The shifts touching `date`, by their lines.
+QList<shiftlines> shiftlinesof(const QStringList& lines, const QString& date)
 {
-    daypunches day;
-    textfile::forEachLine(filetext, [&](QStringView line) {
-        const std::optional<punch> p = readpunch(line);
-        if (!p || p->date != date)
-            return;
-        if (p->event == QLatin1String("Logged-in"))
-            day.ins.append(p->time);
-        else if (p->event == QLatin1String("Logged-out"))
-            day.outs.append(p->time);
-    });
-    return day;
+    QList<shiftlines> all;
+    QList<bool> touches;
+    qsizetype open = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<punch> p = readpunch(lines[i]);
+        if (!p)
+            continue;
+        if (p->event == QLatin1String("Logged-in")) {
+            all.append({i, -1});
+            touches.append(p->date == date);
+            open = all.size() - 1;
+        } else if (p->event == QLatin1String("Logged-out")) {
+            if (open >= 0) {
+                all[open].out = i;
+                touches[open] = touches[open] || p->date == date;
+                open = -1;
+            } else {
+                all.append({-1, i});
+                touches.append(p->date == date);
+            }
+        }
+    }
+    QList<shiftlines> out;
+    for (qsizetype k = 0; k < all.size(); ++k)
+        if (touches[k])
+            out.append(all[k]);
+    return out;
 }
 
-std::optional<QString> edittimes(const QString& filetext, const QString& date, const daypunches& edited,
-                                 QString* unreadable)
+QString timeofline(const QStringList& lines, qsizetype i)
 {
-    const daypunches before = punchesof(filetext, date);
-    // Each time as it goes into the file: one of the date's own times as
-    // it stands, any other in the file's form.
-    auto written = [&](const QStringList& times, QStringList& out) {
-        for (const QString& t : times) {
-            if (before.ins.contains(t) || before.outs.contains(t)) {
-                out.append(t);
+    return i < 0 ? QString() : readpunch(lines[i])->time;
+}
+
+// "ID#Name#" of a punch line.
+QString idnameof(const QString& line)
+{
+    const QList<QStringView> f = QStringView(line).split(u'#');
+    return f[0].toString() + u'#' + f[1].toString() + u'#';
+}
+
+}   // namespace
+
+QList<shift> shiftsof(const QString& filetext, const QString& date)
+{
+    const QStringList lines = textfile::splitLines(filetext);
+    QList<shift> out;
+    for (const shiftlines& s : shiftlinesof(lines, date))
+        out.append({timeofline(lines, s.in), timeofline(lines, s.out)});
+    return out;
+}
+
+std::optional<QString> editshifts(const QString& filetext, const QString& date, const QList<shift>& edited,
+                                  QString* unreadable)
+{
+    const QStringList lines = textfile::splitLines(filetext);
+    const QList<shiftlines> before = shiftlinesof(lines, date);
+    QStringList own;
+    for (const shiftlines& s : before)
+        own << timeofline(lines, s.in) << timeofline(lines, s.out);
+    // Each time as it goes into the file: one of the shown times as it
+    // stands, any other in the file's form; empty stays empty.
+    QList<shift> times;
+    for (const shift& e : edited) {
+        shift w;
+        for (auto [from, to] : {std::pair{&e.in, &w.in}, std::pair{&e.out, &w.out}}) {
+            if (from->isEmpty() || own.contains(*from)) {
+                *to = *from;
                 continue;
             }
-            const std::optional<QDateTime> read = readtime(t);
+            const std::optional<QDateTime> read = readtime(*from);
             if (!read) {
                 if (unreadable)
-                    *unreadable = t;
-                return false;
+                    *unreadable = *from;
+                return std::nullopt;
             }
-            out.append(textrules::dateTimeSlashed(*read));
+            *to = textrules::dateTimeSlashed(*read);
         }
-        return true;
-    };
-    QStringList ins, outs;
-    if (!written(edited.ins, ins) || !written(edited.outs, outs))
-        return std::nullopt;
+        times.append(w);
+    }
 
-    QStringList lines = textfile::splitLines(filetext);
+    // What becomes of each line: its new text (empty: it goes), and the
+    // lines that come in right before or after it.
+    QStringList result = lines;
+    QList<bool> gone(lines.size(), false);
+    QList<QStringList> ahead(lines.size()), behind(lines.size());
+    const auto settime = [&](qsizetype i, const QString& time) {
+        if (time.isEmpty()) {
+            gone[i] = true;
+            return;
+        }
+        QStringList f = lines[i].split(u'#');
+        f[3] = time;
+        result[i] = f.join(u'#');
+    };
+    for (qsizetype k = 0; k < before.size() && k < times.size(); ++k) {
+        const shiftlines& s = before[k];
+        const shift& t = times[k];
+        if (s.in >= 0)
+            settime(s.in, t.in);
+        else if (!t.in.isEmpty())
+            ahead[s.out].append(idnameof(lines[s.out]) + QStringLiteral("Logged-in#") + t.in);
+        if (s.out >= 0)
+            settime(s.out, t.out);
+        else if (!t.out.isEmpty())
+            behind[s.in].append(idnameof(lines[s.in]) + QStringLiteral("Logged-out#") + t.out);
+    }
+
+    // New shifts follow the date's last line.
     qsizetype last = -1;
     QString idname;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const std::optional<punch> p = readpunch(lines[i]);
         if (!p || p->date != date)
             continue;
-        if (idname.isNull()) {
-            const QList<QStringView> f = QStringView(lines[i]).split(u'#');
-            idname = f[0].toString() + u'#' + f[1].toString() + u'#';
-        }
+        if (idname.isNull())
+            idname = idnameof(lines[i]);
         last = i;
     }
-    // The new lines follow the date's last line.
     QStringList added;
-    for (qsizetype k = before.ins.size(); k < ins.size(); ++k)
-        added.append(idname + QStringLiteral("Logged-in#") + ins[k]);
-    for (qsizetype k = before.outs.size(); k < outs.size(); ++k)
-        added.append(idname + QStringLiteral("Logged-out#") + outs[k]);
-    if (!added.isEmpty() && last < 0)
-        return std::nullopt;   // a date without lines has no times to edit
-    QStringList result;
-    qsizetype in = 0, out = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<punch> p = readpunch(lines[i]);
-        const bool isin = p && p->date == date && p->event == QLatin1String("Logged-in");
-        const bool isout = p && p->date == date && p->event == QLatin1String("Logged-out");
-        if (isin || isout) {
-            const QStringList& times = isin ? ins : outs;
-            const qsizetype k = isin ? in++ : out++;
-            if (k < times.size()) {
-                QStringList f = lines[i].split(u'#');
-                f[3] = times[k];
-                result.append(f.join(u'#'));
-            }
-        } else {
-            result.append(lines[i]);
-        }
-        if (i == last)
-            result.append(added);
+    for (qsizetype k = before.size(); k < times.size(); ++k) {
+        if (!times[k].in.isEmpty())
+            added.append(idname + QStringLiteral("Logged-in#") + times[k].in);
+        if (!times[k].out.isEmpty())
+            added.append(idname + QStringLiteral("Logged-out#") + times[k].out);
     }
-    return result.join(QStringLiteral("\r\n"));
+    if (!added.isEmpty()) {
+        if (last < 0)
+            return std::nullopt;   // a date without lines has no times to edit
+        behind[last].append(added);
+    }
+
+    QStringList out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        out.append(ahead[i]);
+        if (!gone[i])
+            out.append(result[i]);
+        out.append(behind[i]);
+    }
+    return out.join(QStringLiteral("\r\n"));
 }
 
 QString withoutdate(const QString& filetext, const QString& date)

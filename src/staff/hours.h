@@ -27,25 +27,34 @@ QString hoursminutes(qint64 minutes);
 // are left out; pairs may span the selected dates in file order.
 QString buildhourstext(const QString& filetext, const QStringList& selecteddates);
 
-// The times of one date's punches as written, in file order: its
-// "Logged-in" lines and its "Logged-out" lines.
-struct daypunches {
-    QStringList ins;
-    QStringList outs;
-    bool operator==(const daypunches&) const = default;
+// One shift of the punch file: a "Logged-in" line and the "Logged-out"
+// line that closes it, the first one after it in the file before another
+// clock-in. A clock-in left open has no clock-out; a clock-out with no
+// open clock-in before it stands alone. A night shift's two lines lie on
+// two dates and are still one shift. The times are as written.
+struct shift {
+    QString in;
+    QString out;
+    bool operator==(const shift&) const = default;
 };
-daypunches punchesof(const QString& filetext, const QString& date);
 
-// The file text with the punches of `date` set to `edited`: the k-th
-// clock-in line of the date takes the k-th clock-in time, and so on;
-// lines beyond the edited times go, and times beyond the lines become new
-// lines (ID and name of the date's first line) after the date's last
-// line. A time that is none of the date's own times must read as
-// "mm/dd/yyyy hh:mm AM/PM" and is written in that form. Every other line
-// stays as it is. None, with the first time that cannot be read in
-// `unreadable`, when a time cannot be read.
-std::optional<QString> edittimes(const QString& filetext, const QString& date, const daypunches& edited,
-                                 QString* unreadable);
+// The shifts with a clock-in or a clock-out on `date`, in file order:
+// selecting either date of a night shift shows the whole shift.
+QList<shift> shiftsof(const QString& filetext, const QString& date);
+
+// The file text with the shifts of `date` (shiftsof) set to `edited`, the
+// k-th edited shift for the k-th shift shown: each time replaces its own
+// line, where it stands, on whichever date that line lies; an emptied time
+// takes its line away; a time added to a shift becomes its missing line,
+// right after its clock-in or right before its clock-out, so a shift never
+// has two clock-outs. Shifts beyond the shown ones are new and go after the
+// date's last line (ID and name of its first line). Shifts beyond `edited`
+// stay as they are. A time that is none of the shown shifts' own times
+// must read as "mm/dd/yyyy hh:mm AM/PM" and is written in that form. Every
+// other line stays as it is. None, with the first time that cannot be read
+// in `unreadable`, when a time cannot be read.
+std::optional<QString> editshifts(const QString& filetext, const QString& date, const QList<shift>& edited,
+                                  QString* unreadable);
 
 // The file text without the lines of `date`.
 QString withoutdate(const QString& filetext, const QString& date);

@@ -110,8 +110,8 @@ TEST(Hours, PairsTotalsAndMissingClockOuts)
 }
 
 // A forgotten clock-out added, a time corrected, a punch removed: only
-// the edited date's lines change, and the file keeps its own form.
-TEST(Hours, EditedTimesGoBackIntoTheDatesLines)
+// the edited shifts' lines change, and the file keeps its own form.
+TEST(Hours, EditedTimesGoBackIntoTheShiftsLines)
 {
     const QString night = QStringLiteral("1001#Ann#Logged-in#01/04/2016 10:00 PM\r\n");
     const QString day = punches({{"Logged-in", "01/05/2016 09:00 AM"},
@@ -120,53 +120,130 @@ TEST(Hours, EditedTimesGoBackIntoTheDatesLines)
                                  {"Logged-out", "01/05/2016 05:00 PM"}});
     const QString next = QStringLiteral("1001#Ann#Logged-out#01/06/2016 06:00 AM\r\n");
     const QString file = night + day + next;
-    ASSERT_EQ(hours::punchesof(file, QStringLiteral("01/05/2016")),
-              (hours::daypunches{{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"01/05/2016 05:00 PM"}}));
+    // The 9:00 clock-in was left open; the 01/06 clock-out follows a
+    // closed shift and stands alone.
+    ASSERT_EQ(
+        hours::shiftsof(file, QStringLiteral("01/05/2016")),
+        (QList<hours::shift>{{"01/05/2016 09:00 AM", ""}, {"01/05/2016 01:00 PM", "01/05/2016 05:00 PM"}}));
     struct Case {
         const char* what;
-        hours::daypunches edited;
+        QList<hours::shift> edited;
         QString day;   // the date's lines afterwards
     };
     const Case cases[] = {
-        {"unchanged", {{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"01/05/2016 05:00 PM"}}, day},
+        {"unchanged", {{"01/05/2016 09:00 AM", ""}, {"01/05/2016 01:00 PM", "01/05/2016 05:00 PM"}}, day},
         {"a clock-out corrected, typed loosely",
-         {{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"1/5/2016 6:15 pm"}},
+         {{"01/05/2016 09:00 AM", ""}, {"01/05/2016 01:00 PM", "1/5/2016 6:15 pm"}},
          punches({{"Logged-in", "01/05/2016 09:00 AM"},
                   {"Break", "01/05/2016 11:00 AM"},
                   {"Logged-in", "01/05/2016 01:00 PM"},
                   {"Logged-out", "01/05/2016 06:15 PM"}})},
-        {"a forgotten clock-out added after the date's last line",
-         {{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"01/05/2016 05:00 PM", "01/05/2016 19:30"}},
-         day + punches({{"Logged-out", "01/05/2016 07:30 PM"}})},
-        {"a clock-in removed",
-         {{"01/05/2016 01:00 PM"}, {"01/05/2016 05:00 PM"}},
-         punches({{"Logged-in", "01/05/2016 01:00 PM"},
+        {"a forgotten clock-out added right after its clock-in",
+         {{"01/05/2016 09:00 AM", "01/05/2016 12:00 PM"}, {"01/05/2016 01:00 PM", "01/05/2016 05:00 PM"}},
+         punches({{"Logged-in", "01/05/2016 09:00 AM"},
+                  {"Logged-out", "01/05/2016 12:00 PM"},
                   {"Break", "01/05/2016 11:00 AM"},
+                  {"Logged-in", "01/05/2016 01:00 PM"},
+                  {"Logged-out", "01/05/2016 05:00 PM"}})},
+        {"a new shift after the date's last line",
+         {{"01/05/2016 09:00 AM", ""},
+          {"01/05/2016 01:00 PM", "01/05/2016 05:00 PM"},
+          {"01/05/2016 19:00", "01/05/2016 19:30"}},
+         day + punches({{"Logged-in", "01/05/2016 07:00 PM"}, {"Logged-out", "01/05/2016 07:30 PM"}})},
+        {"a clock-in removed",
+         {{"", ""}, {"01/05/2016 01:00 PM", "01/05/2016 05:00 PM"}},
+         punches({{"Break", "01/05/2016 11:00 AM"},
+                  {"Logged-in", "01/05/2016 01:00 PM"},
                   {"Logged-out", "01/05/2016 05:00 PM"}})},
     };
     for (const Case& c : cases) {
         QString bad;
         const std::optional<QString> edited =
-            hours::edittimes(file, QStringLiteral("01/05/2016"), c.edited, &bad);
+            hours::editshifts(file, QStringLiteral("01/05/2016"), c.edited, &bad);
         ASSERT_TRUE(edited.has_value()) << c.what << " " << bad.toStdString();
         EXPECT_EQ(*edited, night + c.day + next) << c.what;
     }
     // The forgotten clock-out pairs with the open clock-in.
-    const std::optional<QString> fixed = hours::edittimes(
-        file, QStringLiteral("01/05/2016"),
-        {{"01/05/2016 09:00 AM", "01/05/2016 01:00 PM"}, {"01/05/2016 12:00 PM", "01/05/2016 05:00 PM"}},
-        nullptr);
+    const std::optional<QString> fixed =
+        hours::editshifts(file, QStringLiteral("01/05/2016"), cases[2].edited, nullptr);
     ASSERT_TRUE(fixed.has_value());
     EXPECT_TRUE(hours::buildhourstext(*fixed, {QStringLiteral("01/05/2016")}).endsWith(tail("7:0")));
 
-    for (const char* wrong : {"01/05/2016 25:00", "13/05/2016 09:00 AM", "9 AM", ""}) {
+    for (const char* wrong : {"01/05/2016 25:00", "13/05/2016 09:00 AM", "9 AM"}) {
         QString bad;
-        EXPECT_FALSE(hours::edittimes(file, QStringLiteral("01/05/2016"),
-                                      {{QString::fromLatin1(wrong)}, {"01/05/2016 05:00 PM"}}, &bad)
+        EXPECT_FALSE(hours::editshifts(file, QStringLiteral("01/05/2016"),
+                                       {{QString::fromLatin1(wrong), "01/05/2016 05:00 PM"}}, &bad)
                          .has_value())
             << wrong;
         EXPECT_EQ(bad, QLatin1String(wrong));
     }
+}
+
+// A night shift is one shift from either of its dates: its clock-out is
+// shown from the clock-in's date and is replaced where it stands, and a
+// missing line is added to the shift it belongs to, never a second one.
+TEST(Hours, ANightShiftIsEditedInPlaceFromEitherDate)
+{
+    const QString in = QStringLiteral("2002#Omar#Logged-in#12/31/2026 10:00 PM\r\n");
+    const QString out = QStringLiteral("2002#Omar#Logged-out#01/01/2027 06:00 AM\r\n");
+    const QString later = QStringLiteral("2002#Omar#Logged-in#01/01/2027 02:00 PM\r\n"
+                                         "2002#Omar#Logged-out#01/01/2027 10:00 PM\r\n");
+    const QString newout = QStringLiteral("2002#Omar#Logged-out#01/01/2027 07:15 AM\r\n");
+    const hours::shift night{"12/31/2026 10:00 PM", "01/01/2027 06:00 AM"};
+    const hours::shift day{"01/01/2027 02:00 PM", "01/01/2027 10:00 PM"};
+    struct Case {
+        const char* what;
+        QString file;
+        const char* date;
+        QList<hours::shift> shown, edited;
+        QString after;
+    };
+    const Case cases[] = {
+        {"from the clock-in's date",
+         in + out + later,
+         "12/31/2026",
+         {night},
+         {{night.in, "1/1/2027 7:15 am"}},
+         in + newout + later},
+        {"from the clock-out's date",
+         in + out + later,
+         "01/01/2027",
+         {night, day},
+         {{night.in, "01/01/2027 07:15 AM"}, day},
+         in + newout + later},
+        {"a forgotten clock-out, from the clock-in's date",
+         in + later,
+         "12/31/2026",
+         {{night.in, ""}},
+         {{night.in, "01/01/2027 07:15 AM"}},
+         in + newout + later},
+        {"a lost clock-in, from the clock-out's date",
+         out + later,
+         "01/01/2027",
+         {{"", night.out}, day},
+         {{"12/31/2026 10:00 PM", night.out}, day},
+         in + out + later},
+        {"the clock-out taken away, from the clock-in's date",
+         in + out + later,
+         "12/31/2026",
+         {night},
+         {{night.in, ""}},
+         in + later},
+    };
+    for (const Case& c : cases) {
+        const QString date = QString::fromLatin1(c.date);
+        EXPECT_EQ(hours::shiftsof(c.file, date), c.shown) << c.what;
+        const std::optional<QString> edited = hours::editshifts(c.file, date, c.edited, nullptr);
+        ASSERT_TRUE(edited.has_value()) << c.what;
+        EXPECT_EQ(*edited, c.after) << c.what;
+    }
+    // Edited from both dates in turn, the shift keeps one clock-out.
+    const QString first =
+        *hours::editshifts(in + out + later, "12/31/2026", {{night.in, "01/01/2027 07:15 AM"}}, nullptr);
+    const QString second =
+        *hours::editshifts(first, "01/01/2027", {{night.in, "01/01/2027 06:30 AM"}, day}, nullptr);
+    EXPECT_EQ(second, in + QStringLiteral("2002#Omar#Logged-out#01/01/2027 06:30 AM\r\n") + later);
+    EXPECT_TRUE(hours::buildhourstext(second, {"12/31/2026", "01/01/2027"}).endsWith(tail("16:30")));
 }
 
 TEST(Hours, DeletingADateTakesOnlyItsLines)

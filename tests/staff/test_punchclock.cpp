@@ -394,6 +394,50 @@ TEST_F(PunchClock, EditHoursShowsTheDatesPunchesAndSavesThemBack)
     EXPECT_EQ(c.List2->items(), QStringList({"01/04/2016", "01/06/2016"}));
 }
 
+// A night shift edited in the frame from either of its dates: the frame
+// shows its clock-out, and what is typed there replaces it.
+TEST_F(PunchClock, ANightShiftIsEditedInPlaceFromEitherOfItsDates)
+{
+    const QByteArray in = "1001#Ann#Logged-in#12/31/2026 10:00 PM\r\n";
+    const struct {
+        int date;            // row of List2 selected alone
+        QStringList shown;   // the first two rows of boxes
+        const char* typed;   // over the night shift's clock-out
+        QByteArray out;
+    } cases[] = {
+        {0,
+         {"12/31/2026 10:00 PM", "01/01/2027 06:00 AM", "", ""},
+         "01/01/2027 07:15 AM",
+         "1001#Ann#Logged-out#01/01/2027 07:15 AM\r\n"},
+        {1,
+         {"12/31/2026 10:00 PM", "01/01/2027 07:15 AM", "01/01/2027 02:00 PM", ""},
+         "1/1/2027 6:30 am",
+         "1001#Ann#Logged-out#01/01/2027 06:30 AM\r\n"},
+    };
+    const QByteArray later = "1001#Ann#Logged-in#01/01/2027 02:00 PM\r\n";
+    punchfile(in + "1001#Ann#Logged-out#01/01/2027 06:00 AM\r\n" + later);
+    clkinout& c = open();
+    c.Command4->press();
+    c.List1->setListIndex(0);
+    ASSERT_EQ(c.List2->items(), QStringList({"12/31/2026", "01/01/2027"}));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.date);
+        for (int i = 0; i < c.List2->ListCount(); ++i)
+            c.List2->item(i)->setSelected(i == k.date);
+        c.Command9->press();
+        ASSERT_TRUE(ctl::visible(c.Frame2));
+        EXPECT_EQ(
+            QStringList({c.Text2(0)->Text(), c.Text2(1)->Text(), c.Text2(2)->Text(), c.Text2(3)->Text()}),
+            k.shown);
+        c.Text2(1)->setText(QString());
+        c.Text2(1)->typeText(QString::fromLatin1(k.typed));
+        c.Command15->press();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        EXPECT_EQ(readData("Ann.txt"), in + k.out + later);
+        EXPECT_EQ(readData("Ann.txt").count("Logged-out"), 1);
+    }
+}
+
 // A new employee named like a removed one starts with no hours, and the
 // removed one's punches, still to be paid, stay in the hours report.
 TEST_F(PunchClock, AFormerEmployeesHoursOutliveANewEmployeeOfTheName)
