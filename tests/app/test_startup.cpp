@@ -105,6 +105,20 @@ TEST_F(Startup, ADayCloseStoppedByACrashIsPutRightFirst)
     EXPECT_EQ(readData(QStringLiteral("mytodaydata.txt")), sale);
 }
 
+// A register killed inside a whole-file write left its temporary file; the
+// next start takes it away and leaves the table file it was to replace.
+TEST_F(Startup, TheLeftoverOfAWriteAKillInterruptedGoesAtStart)
+{
+    printerCapture->setNoPrinter();
+    // No process on any machine carries so high a number.
+    const QString leftover = QStringLiteral("opentablefile3.txt.tmp99999999-8");
+    writeData(QStringLiteral("opentablefile3.txt"), "held\r\n");
+    writeData(leftover, "hel");
+    form<frmsplash>().show();
+    EXPECT_FALSE(dataExists(leftover));
+    EXPECT_EQ(readData(QStringLiteral("opentablefile3.txt")), QByteArray("held\r\n"));
+}
+
 // Rates the settings file holds that are no rates are named at start, the
 // extra taxes by their names; the menu and the other settings still load.
 TEST_F(Startup, TaxRatesThatAreNoRatesAreNamedAtStart)
