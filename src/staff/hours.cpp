@@ -218,7 +218,7 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
         times.append(w);
     }
 
-    // What becomes of each line: its new text (empty: it goes), and the
+    // What becomes of each line: its new text or that it goes, and the
     // lines that come in right before or after it.
     QStringList result = lines;
     QList<bool> gone(lines.size(), false);
