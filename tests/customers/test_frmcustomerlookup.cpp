@@ -5,6 +5,7 @@
 #include "customers/frmcustomerlookup.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
+#include "tables/frmaddopenbig.h"
 #include "support/orderfixture.h"
 
 #include <QCoreApplication>
@@ -487,6 +488,37 @@ TEST_F(LookupWindow, NameOnlyAfterAFind)
     EXPECT_FALSE(ctl::visible(s.lblcashearn));
     EXPECT_FALSE(ctl::visible(s.cmdusemypoint));
     EXPECT_TRUE(ctl::visible(s.lblactivecutomer));
+}
+
+// A table held soon after a customer was found shows its own "Added"
+// for its full two seconds: the "Found" notice's countdown does not
+// close it.
+TEST_F(LookupWindow, HeldTableNoticeOutlastsTheFoundNotice)
+{
+    writeData("customers.txt", crlf({ann}));
+    mainform& s = screen();
+    for (int gap : {300, 1500, 1990}) {
+        SCOPED_TRACE(gap);
+        frmcustomerlookup& l = open();
+        l.txtcustphone_left->setText("777");
+        l.Command3->press();
+        ASSERT_EQ(notice(), "Found");
+        l.Command1->press();
+        ring(s, "5.00", "Soup");
+        Clock::advance(gap);
+        s.Command103->press();
+        frmaddopenbig& p = form<frmaddopenbig>();
+        p.Command8->press();
+        p.Command1(gap / 100)->press();   // a free table each time
+        ASSERT_TRUE(p.Command5->isEnabled());
+        p.Command5->press();
+        EXPECT_EQ(notice(), "Added");
+        Clock::advance(1999);
+        EXPECT_EQ(notice(), "Added");
+        Clock::advance(1);
+        EXPECT_EQ(notice(), "");
+        p.Command2->press();
+    }
 }
 
 } // namespace
