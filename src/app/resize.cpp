@@ -1,10 +1,13 @@
 #include "app/resize.h"
+
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/screen.h"
 
 #include <QRegularExpression>
+#include <QWindow>
+
 #include <cmath>
 #include <vector>
 
@@ -189,26 +192,25 @@ void fitToScreen(Form& f)
 {
     if (!f.isLoaded())
         return;
-    const int k = recordOf(f);
+    recordOf(f);   // the size it has now is its 100 %, when it is new
     QWidget* w = f.window();
-    // The title bar and border, where the window system has given them.
-    const QSize frame = w->frameGeometry().size() - w->size();
+    // The title bar and border, where the window system tells them before
+    // the window is shown.
+    w->winId();
+    QSize frame = w->frameGeometry().size() - w->size();
+    if (const QWindow* native = w->windowHandle()) {
+        const QMargins m = native->frameMargins();
+        frame = frame.expandedTo(QSize(m.left() + m.right(), m.top() + m.bottom()));
+    }
     const int roomW = twips::toPx(screen::width()) - frame.width();
     const int roomH = twips::toPx(screen::height()) - frame.height();
-    const int designW = twips::toPx(formlayouts[k].ScaleWidth);
-    const int designH = twips::toPx(formlayouts[k].ScaleHeight);
-    if (designW > 0 && designH > 0 && roomW > 0 && roomH > 0) {
-        QSize size(designW, designH);
-        if (designW > roomW || designH > roomH) {
-            // The same ratio both ways: a button stays as wide for its
-            // caption as it is high.
-            const double factor = std::min(double(roomW) / designW, double(roomH) / designH);
-            size = QSize(std::min(roomW, int(designW * factor)), std::min(roomH, int(designH * factor)));
-        }
-        if (w->size() != size) {
-            w->resize(size);
-            scaleform(f);
-        }
+    const int width = w->width(), height = w->height();
+    if (width > 0 && height > 0 && roomW > 0 && roomH > 0 && (width > roomW || height > roomH)) {
+        // The same ratio both ways: a button keeps the shape its caption
+        // was given.
+        const double factor = std::min(double(roomW) / width, double(roomH) / height);
+        w->resize(std::min(roomW, int(width * factor)), std::min(roomH, int(height * factor)));
+        scaleform(f);
     }
     QPoint at = w->pos();
     at.setX(std::max(0, std::min(at.x(), roomW - w->width())));

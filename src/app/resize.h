@@ -42,12 +42,13 @@ void fontsToScale(Form& window);
 // fonts (fontsToScale). For a window that fills the screen it is shown on.
 void scaleform(Form& window);
 
-// A window drawn for a larger screen than the one it is shown on (a
-// tablet's 800 x 600) is made as large as the screen allows in its own
-// proportions, its controls and fonts scaled with it, and placed whole on
-// the screen; a window that fits keeps its size and is only moved back
-// onto the screen where it reaches past an edge. Call it once the window
-// has its design size (in Form_Load, or before showing it).
+// A window larger than the screen it is shown on (a tablet's 800 x 600) is
+// made as large as the screen allows in its own proportions, its controls
+// and fonts scaled with it (scaleform); every window is then moved onto
+// the screen where it reaches past an edge. A window that fits keeps its
+// size. Call it once the window has its size (in Form_Load, or before
+// showing it); a window scaled before keeps its first recorded size as
+// its 100 %.
 void fitToScreen(Form& window);
 
 // The window's present ratios to its recorded inner size, in whole

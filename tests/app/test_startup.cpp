@@ -272,9 +272,13 @@ TEST_F(Startup, EachNoticeStaysItsOwnTwoSecondsAndTakesTheCashierWindow)
 {
     // A second notice while the first is open, the same word again
     // included: it stays two seconds from its own show.
-    struct Case { const char* first; const char* second; int gap; };
-    for (const Case& c : {Case{"Added", "Saved", 1500}, Case{"Found", "Added", 1999},
-                          Case{"Added", "Added", 700}}) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int gap;
+    };
+    for (const Case& c :
+         {Case{"Added", "Saved", 1500}, Case{"Found", "Added", 1999}, Case{"Added", "Added", 700}}) {
         SCOPED_TRACE(std::string(c.first) + " then " + c.second);
         form<frmempclockin>().show();
         alertbigbox::notify(QString::fromLatin1(c.first));
