@@ -13,7 +13,7 @@ void alertbigbox::build()
     Label2->setAlignment(Qt::AlignCenter);
     ctl::make(Timer1, window());
     Timer1->onTimer = [this] { Timer1_Timer(); };
-    Timer1->setInterval(2000);   // counts from the load, not from each show
+    Timer1->setInterval(2000);
 }
 
 void alertbigbox::notify(const QString& word)
@@ -21,6 +21,13 @@ void alertbigbox::notify(const QString& word)
     alertbigbox& a = form<alertbigbox>();
     a.show();
     a.Label1->setCaption(word);
+    // The second line belongs to the notice that wrote it (the cashier's
+    // log-in writes it after its own word), not to the next one.
+    a.Label2->setCaption(QString());
+    // Each notice gets its own two seconds: the countdown of the one it
+    // replaces must not close it a moment after it appears.
+    a.Timer1->setInterval(2000);
+    a.Timer1->setEnabled(true);
 }
 
 void alertbigbox::Timer1_Timer()

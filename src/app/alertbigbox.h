@@ -12,7 +12,8 @@ public:
     Ctl<Label> Label2{this, "Label2"};
     Ctl<FormTimer> Timer1{this, "Timer1"};
 
-    // Shows the notice (the open one when there is one) with this word.
+    // Shows the notice (the open one when there is one) with this word, for
+    // two seconds from now.
     static void notify(const QString& word);
     // Shows the notice with this word and without its closing timer, painted
     // at once: no other event runs. It stays until release().

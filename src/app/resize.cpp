@@ -1,9 +1,13 @@
 #include "app/resize.h"
+
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/screen.h"
 
 #include <QRegularExpression>
+#include <QWindow>
+
 #include <cmath>
 #include <vector>
 
@@ -154,6 +158,65 @@ void resizeform(Form& f)
         }
     }
     resizebusy = false;
+}
+
+void fontsToScale(Form& f)
+{
+    if (!f.isLoaded())
+        return;
+    const int sx = scalex(f), sy = scaley(f);
+    if (sx < 0 || sy < 0)
+        return;
+    const double factor = std::min(100, std::min(sx, sy)) / 100.0;
+    static const char* const designSize = "designPointSize";
+    const std::vector<QWidget*> controls = controlsOf(f.window());
+    // All design sizes are taken before any changes: a control without a
+    // font of its own follows its container's.
+    for (QWidget* c : controls)
+        if (!c->property(designSize).isValid())
+            c->setProperty(designSize, c->font().pointSizeF());
+    for (QWidget* c : controls) {
+        const double size = c->property(designSize).toDouble() * factor;
+        if (size > 0 && c->font().pointSizeF() != size)
+            ctl::setFontSize(c, size);
+    }
+}
+
+void scaleform(Form& f)
+{
+    resizeform(f);
+    fontsToScale(f);
+}
+
+void fitToScreen(Form& f)
+{
+    if (!f.isLoaded())
+        return;
+    recordOf(f);   // the size it has now is its 100 %, when it is new
+    QWidget* w = f.window();
+    // The title bar and border, where the window system tells them before
+    // the window is shown.
+    w->winId();
+    QSize frame = w->frameGeometry().size() - w->size();
+    if (const QWindow* native = w->windowHandle()) {
+        const QMargins m = native->frameMargins();
+        frame = frame.expandedTo(QSize(m.left() + m.right(), m.top() + m.bottom()));
+    }
+    const int roomW = twips::toPx(screen::width()) - frame.width();
+    const int roomH = twips::toPx(screen::height()) - frame.height();
+    const int width = w->width(), height = w->height();
+    if (width > 0 && height > 0 && roomW > 0 && roomH > 0 && (width > roomW || height > roomH)) {
+        // The same ratio both ways: a button keeps the shape its caption
+        // was given.
+        const double factor = std::min(double(roomW) / width, double(roomH) / height);
+        w->resize(std::min(roomW, int(width * factor)), std::min(roomH, int(height * factor)));
+        scaleform(f);
+    }
+    QPoint at = w->pos();
+    at.setX(std::max(0, std::min(at.x(), roomW - w->width())));
+    at.setY(std::max(0, std::min(at.y(), roomH - w->height())));
+    if (at != w->pos())
+        w->move(at);
 }
 
 void resetlayouts()

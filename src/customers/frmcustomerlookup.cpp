@@ -158,7 +158,8 @@ void frmcustomerlookup::build()
     ctl::make(Text2, f, {bx, 300 + 5 * row, 4800, 2880});
     infobox(Text2);
     Text2->setText(directiontemplate());
-    help(f, "Label22", addhelp, {120, 300 + 6 * row, lw, 4100});
+    // Ends above the buttons, as the find frame's help does.
+    help(f, "Label22", addhelp, {120, 300 + 6 * row, lw, 7140 - (300 + 6 * row)});
     ctl::make(Command6, f, {120, 7260, 2340, 840}, "Add New Customer", [this] { Command6_Click(); });
     ctl::make(Command8, f, {2580, 7260, 2340, 840}, "Blank Direction", [this] { Command8_Click(); });
     ctl::make(Command7, f, {5040, 7260, 2340, 840}, "Close", [this] { Command7_Click(); });
@@ -235,12 +236,14 @@ void frmcustomerlookup::keys()
 
 void frmcustomerlookup::Form_Load()
 {
-    resize::resizeform(*this);
+    resize::scaleform(*this);
     Move(0, 0, screen::width(), screen::height());
     txtjoindate->setText(textrules::shortDate(Clock::today()));
 }
 
-void frmcustomerlookup::Form_Resize() { resize::resizeform(*this); }
+// On a screen smaller than the design (a tablet's) the fonts shrink with
+// the boxes, so the help texts stay above the buttons and captions whole.
+void frmcustomerlookup::Form_Resize() { resize::scaleform(*this); }
 
 void frmcustomerlookup::Form_Unload(int&)
 {

@@ -97,6 +97,9 @@ void frmkichendiplay::Form_Load()
              p.width ? int(*p.width) : Width(), p.height ? int(*p.height) : Height());
         Form_Resize();
     }
+    // Its design place lies partly off a tablet's screen, and a place saved
+    // on a larger screen may too: the display is kept whole on this one.
+    resize::fitToScreen(*this);
     holffram = 1;
     txthold2daysagodate->setText(textrules::shortDate(Clock::today()));
     form<timerholder>().load();

@@ -2,6 +2,7 @@
 
 #include "app/alertbigbox.h"
 #include "app/opener.h"
+#include "app/resize.h"
 #include "core/moduletables.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
@@ -128,6 +129,8 @@ void frmaddremoveitem::keys()
 
 void frmaddremoveitem::Form_Load()
 {
+    // Drawn taller than a tablet's screen: there it is scaled to fit.
+    resize::fitToScreen(*this);
     fillingboxes = false;
     extraitems::loadExtraItems();
     for (int c = 0; c < mod::categorycount; ++c)

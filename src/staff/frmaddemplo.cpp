@@ -155,6 +155,6 @@ void frmaddemplo::Command6_Click()
         return;
     }
     form<frmempclockin>().show();
-    form<alertbigbox>().show();
+    alertbigbox::notify(QStringLiteral("Added"));
     unload();
 }

@@ -491,7 +491,7 @@ void frmaddopenbig::firsthold(int s)
     screen->setEnabled(true);
     screen->show();
     screen->Command3->press();
-    form<alertbigbox>().show();
+    alertbigbox::notify(QStringLiteral("Added"));
     pressslot(s);
     Command5->setEnabled(false);
 }

@@ -68,12 +68,15 @@ void caretatend(QWidget* box)
         a->setSelStart(int(a->Text().size()));
 }
 
+// The business lines as the report boxes show them: the settings keep
+// their commas as "!.!", and the daily reports show them as commas too.
 expenses::Header headerof(Form* getform)
 {
     auto* screen = dynamic_cast<OrderScreen*>(getform);
     if (!screen)
         return {};
-    return {screen->bussname, screen->bussaddress, screen->citystatezipcode};
+    return {textrules::showcommas(screen->bussname), textrules::showcommas(screen->bussaddress),
+            textrules::showcommas(screen->citystatezipcode)};
 }
 
 void fill(ListBox* list, const QStringList& entries)
@@ -384,7 +387,7 @@ void Form4big::vendorexpensereport(const QString& V)
 {
     QString thanks;
     if (auto* screen = getformAs<OrderScreen>())
-        thanks = screen->thankyoumsg;
+        thanks = textrules::showcommas(screen->thankyoumsg);
     const expenses::VendorReport r = expenses::vendorreport(expensetext, V, headerof(getform), thanks);
     Text10->setText(r.text10);
     Text6->setText(r.text6);

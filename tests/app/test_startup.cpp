@@ -284,18 +284,32 @@ TEST_F(Startup, MoveListItem)
     }
 }
 
-TEST_F(Startup, NoticeClosesTwoSecondsAfterItsFirstShowAndTakesTheCashierWindow)
+TEST_F(Startup, EachNoticeStaysItsOwnTwoSecondsAndTakesTheCashierWindow)
 {
-    form<frmempclockin>().show();
-    alertbigbox::notify(QStringLiteral("Added"));
-    advance(1500);
-    alertbigbox::notify(QStringLiteral("Saved"));
-    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QStringLiteral("Saved"));
-    advance(499);
-    EXPECT_TRUE(form<alertbigbox>().isLoaded());
-    advance(1);
-    EXPECT_FALSE(form<alertbigbox>().isLoaded());
-    EXPECT_FALSE(form<frmempclockin>().isLoaded());
+    // A second notice while the first is open, the same word again
+    // included: it stays two seconds from its own show.
+    struct Case {
+        const char* first;
+        const char* second;
+        int gap;
+    };
+    for (const Case& c :
+         {Case{"Added", "Saved", 1500}, Case{"Found", "Added", 1999}, Case{"Added", "Added", 700}}) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        form<frmempclockin>().show();
+        alertbigbox::notify(QString::fromLatin1(c.first));
+        form<alertbigbox>().Label2->setCaption(QStringLiteral("Logged in Ann"));
+        advance(c.gap);
+        alertbigbox::notify(QString::fromLatin1(c.second));
+        EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QString::fromLatin1(c.second));
+        EXPECT_EQ(form<alertbigbox>().Label2->Caption(), QString()) << "the first one's line";
+        advance(1999);
+        EXPECT_TRUE(form<alertbigbox>().isLoaded());
+        EXPECT_EQ(form<alertbigbox>().Label1->Caption(), QString::fromLatin1(c.second));
+        advance(1);
+        EXPECT_FALSE(form<alertbigbox>().isLoaded());
+        EXPECT_FALSE(form<frmempclockin>().isLoaded());
+    }
 }
 
 TEST_F(Startup, ClosingAboutShowsTheScreenAndRestartsItsIdleTimer)

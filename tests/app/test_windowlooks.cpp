@@ -6,6 +6,7 @@
 #include "app/alertbigbox.h"
 #include "app/form3.h"
 #include "app/frmsplash.h"
+#include "app/resize.h"
 #include "customers/frmcustomerdisplay.h"
 #include "customers/frmcustomerlookup.h"
 #include "kitchen/frmaccept_don.h"
@@ -15,13 +16,14 @@
 #include "kitchen/printerselection.h"
 #include "order/dialognew1.h"
 #include "order/founditemsonsearch.h"
+#include "order/layouts/smallsimple.h"
 #include "platform/screen.h"
 #include "reports/form2.h"
 #include "reports/frmeditsales.h"
 #include "reports/frmsettle.h"
 #include "reports/onedayreport.h"
-#include "settings/frmaddremoveitem.h"
 #include "settings/colorbox.h"
+#include "settings/frmaddremoveitem.h"
 #include "settings/frmpic.h"
 #include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
@@ -35,7 +37,6 @@
 #include "tables/frmcarryorout.h"
 #include "tables/frmkeyboard.h"
 #include "vendors/form4big.h"
-#include "app/resize.h"
 
 #include <functional>
 
@@ -134,6 +135,71 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
         ed.Frame3->setVisible(true);
         EXPECT_EQ(captionfit::cutCaptions(ed.window()), QStringList());
         EXPECT_EQ(outside(ed.window()), QStringList());
+    }
+}
+
+// The tablet layout's own screen is 800 x 600: every window it opens lies
+// whole on that screen, with its captions whole and its controls on it.
+TEST_F(WindowLooks, TabletWindowsLieWholeOnItsScreen)
+{
+    const std::pair<const char*, std::function<Form&()>> windows[] = {
+        window<Form2>("Form2"),
+        window<Form3>("Form3"),
+        window<Dialognew1>("Dialognew1"),
+        window<Form4big>("Form4big"),
+        window<alertbigbox>("alertbigbox"),
+        window<clkinout>("clkinout"),
+        window<colorbox>("colorbox"),
+        window<discoutnfrm>("discoutnfrm"),
+        window<founditemsonsearch>("founditemsonsearch"),
+        window<frmLogin>("frmLogin"),
+        window<frmaccept_don>("frmaccept_don"),
+        window<frmaddemplo>("frmaddemplo"),
+        window<frmaddopenbig>("frmaddopenbig"),
+        window<frmaddremoveitem>("frmaddremoveitem"),
+        window<frmcarryorout>("frmcarryorout"),
+        window<frmcustomerdisplay>("frmcustomerdisplay"),
+        window<frmcustomerlookup>("frmcustomerlookup"),
+        window<frmeditsales>("frmeditsales"),
+        window<frmempclockin>("frmempclockin"),
+        window<frmemploeselctor>("frmemploeselctor"),
+        window<frmgetkichenfile>("frmgetkichenfile"),
+        window<frmkeyboard>("frmkeyboard"),
+        window<frmkichendiplay>("frmkichendiplay"),
+        window<frmsettle>("frmsettle"),
+        window<frmpic>("frmpic"),
+        window<frmtipgiven2>("frmtipgiven2"),
+        window<kichencopy>("kichencopy"),
+        window<onedayreport>("onedayreport"),
+        window<printerselection>("printerselection"),
+    };
+    const QRect tabletScreen(0, 0, 800, 600);
+    for (const auto& [name, get] : windows) {
+        SCOPED_TRACE(name);
+        forms::resetAll();
+        resize::resetlayouts();
+        screen::setSize(tabletScreen.width() * 15, tabletScreen.height() * 15);
+        smallsimple& tablet = form<smallsimple>();
+        tablet.show();
+        Form& f = get();
+        f.getform = &tablet;
+        f.show(&tablet);
+        QWidget* win = f.window();
+        ASSERT_NE(win, nullptr);
+        // Whole on the screen, its border and title bar included; a window
+        // that fills the screen as the order screen does covers it from
+        // its corner.
+        const QRect r = win->frameGeometry();
+        const bool fillsScreen = r.topLeft() == QPoint(0, 0) && win->size() == tabletScreen.size();
+        EXPECT_TRUE(tabletScreen.contains(r) || fillsScreen)
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_EQ(captionfit::cutCaptions(win), QStringList());
+        EXPECT_EQ(outside(win), QStringList());
+        // The customer look-up's keyboard, shown when a box is touched.
+        if (auto* lookup = dynamic_cast<frmcustomerlookup*>(&f)) {
+            lookup->Frame5->setVisible(true);
+            EXPECT_EQ(captionfit::cutCaptions(win), QStringList());
+        }
     }
 }
 

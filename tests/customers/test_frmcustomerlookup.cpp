@@ -5,7 +5,9 @@
 #include "customers/frmcustomerlookup.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
+#include "support/captionfit.h"
 #include "support/orderfixture.h"
+#include "tables/frmaddopenbig.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -169,6 +171,27 @@ TEST_F(LookupWindow, OpensOverTheWholeScreenReadyToFindByPhone)
     // Scaled to the screen: the keyboard still spans the bottom.
     EXPECT_GT(l.Frame5->geometry().bottom(), 700);
     EXPECT_EQ(s.Command119->Caption(), "Customer Look-up");
+}
+
+// On the tablet's own 800 x 600 screen the window still covers it, with
+// every caption and both help texts whole and clear of the buttons.
+TEST_F(LookupWindow, FitsTheTabletScreen)
+{
+    smallsimple& tablet = showAt<smallsimple>(800, 600);
+    tablet.Command119->press();
+    frmcustomerlookup& l = form<frmcustomerlookup>();
+    ASSERT_TRUE(l.isVisible());
+    EXPECT_EQ(l.window()->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(captionfit::cutCaptions(l.window()), QStringList());
+    const std::pair<const char*, CommandButton*> helps[] = {{"Label12", l.Command1}, {"Label22", l.Command6}};
+    for (const auto& [name, button] : helps) {
+        auto* help = l.window()->findChild<QLabel*>(name);
+        ASSERT_NE(help, nullptr) << name;
+        EXPECT_LT(help->geometry().bottom(), button->geometry().top()) << name;
+    }
+    click(l.txtcustphone_left);
+    ASSERT_TRUE(ctl::visible(l.Frame5));
+    EXPECT_EQ(captionfit::cutCaptions(l.window()), QStringList()) << "with the keyboard";
 }
 
 TEST_F(LookupWindow, OtherLayoutsShowTheShortCaption)
@@ -487,6 +510,37 @@ TEST_F(LookupWindow, NameOnlyAfterAFind)
     EXPECT_FALSE(ctl::visible(s.lblcashearn));
     EXPECT_FALSE(ctl::visible(s.cmdusemypoint));
     EXPECT_TRUE(ctl::visible(s.lblactivecutomer));
+}
+
+// A table held soon after a customer was found shows its own "Added"
+// for its full two seconds: the "Found" notice's countdown does not
+// close it.
+TEST_F(LookupWindow, HeldTableNoticeOutlastsTheFoundNotice)
+{
+    writeData("customers.txt", crlf({ann}));
+    mainform& s = screen();
+    for (int gap : {300, 1500, 1990}) {
+        SCOPED_TRACE(gap);
+        frmcustomerlookup& l = open();
+        l.txtcustphone_left->setText("777");
+        l.Command3->press();
+        ASSERT_EQ(notice(), "Found");
+        l.Command1->press();
+        ring(s, "5.00", "Soup");
+        Clock::advance(gap);
+        s.Command103->press();
+        frmaddopenbig& p = form<frmaddopenbig>();
+        p.Command8->press();
+        p.Command1(gap / 100)->press();   // a free table each time
+        ASSERT_TRUE(p.Command5->isEnabled());
+        p.Command5->press();
+        EXPECT_EQ(notice(), "Added");
+        Clock::advance(1999);
+        EXPECT_EQ(notice(), "Added");
+        Clock::advance(1);
+        EXPECT_EQ(notice(), "");
+        p.Command2->press();
+    }
 }
 
 } // namespace

@@ -161,6 +161,8 @@ TEST_F(Kitchen, FolderSavedIsReadFromTheNextTick)
 
 TEST_F(Kitchen, SavedPlaceAndPages)
 {
+    // A screen on which the design place lies whole.
+    screen::setSize(1280 * 15, 1024 * 15);
     frmkichendiplay& k = display();
     EXPECT_EQ(k.Left(), 2715);
     EXPECT_EQ(k.Top(), 3375);
@@ -206,6 +208,26 @@ TEST_F(Kitchen, SavedPlaceAndPages)
     display().Command3->press();
     EXPECT_EQ(display().holffram, 0) << "no page of that number: nothing turns";
     EXPECT_TRUE(ctl::visible(display().Frame2));
+}
+
+// The design place reaches past the bottom of a 1024 x 768 screen and
+// past the right of a tablet's 800 x 600, and a place saved on a larger
+// screen may too: the display is moved onto the screen it is shown on.
+TEST_F(Kitchen, DisplayLiesWholeOnSmallScreens)
+{
+    for (const QSize px : {QSize(1024, 768), QSize(800, 600)}) {
+        for (const char* saved : {"\r\n", "11565#8565#9000#6000\r\n", "6000#4500#11000#8000\r\n"}) {
+            SCOPED_TRACE(std::to_string(px.width()) + " " + saved);
+            screen::setSize(px.width() * 15, px.height() * 15);
+            writeData("kichenposition.txt", saved);
+            if (formExists<frmkichendiplay>())
+                form<frmkichendiplay>().unload();
+            frmkichendiplay& k = display();
+            const QRect r = k.window()->frameGeometry();
+            EXPECT_TRUE(QRect(QPoint(0, 0), px).contains(r))
+                << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        }
+    }
 }
 
 TEST_F(Kitchen, DraggingTheWindowAndItsLeftEdge)

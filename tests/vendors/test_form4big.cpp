@@ -415,6 +415,35 @@ TEST_F(Vendors, VendorReportAndItsPrint)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// The settings keep a comma of the business texts as "!.!"; every report
+// box shows it, and prints it, as the comma the manager typed.
+TEST_F(Vendors, ReportsShowTheBusinessTextsWithTheirCommas)
+{
+    mainform& s = screen();
+    // As the screen's load reads them from the settings file.
+    s.bussname = "Cafe!.! Deli #2";
+    s.bussaddress = "418 Lantern Row!.! Suite 2";
+    s.citystatezipcode = "Sampletown!.! ST 00000";
+    s.thankyoumsg = "Thanks!.! come again";
+    Form4big& b = open();
+    threeExpenses();
+    const QString head = "Cafe, Deli #2\n418 Lantern Row, Suite 2\nSampletown, ST 00000\n\n";
+    const std::pair<ListBox*, const char*> picks[] = {
+        {b.List5, "3/7/2016"}, {b.List6, "03/2016"}, {b.List7, "2016"}, {b.List1, "MilkCo"}};
+    for (const auto& [list, entry] : picks) {
+        SCOPED_TRACE(entry);
+        pick(list, entry);
+        EXPECT_TRUE(b.Text6->Text().startsWith(head)) << b.Text6->Text().toStdString();
+        EXPECT_FALSE(b.Text6->Text().contains("!.!"));
+        printerCapture->clearJobs();
+        b.Command10->press();
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        EXPECT_EQ(printerCapture->jobs()[0].lines().mid(0, 3),
+                  QStringList({"Cafe, Deli #2", "418 Lantern Row, Suite 2", "Sampletown, ST 00000"}));
+    }
+    EXPECT_TRUE(b.Text6->Text().endsWith("\nThanks, come again\n"));
+}
+
 TEST_F(Vendors, DeleteRewritesTheFileAndTheReportsCountIt)
 {
     Form4big& b = open();
