@@ -6,8 +6,8 @@
 // Runs under whatever platform Qt is given: QT_QPA_PLATFORM=offscreen, or
 // an X display (DISPLAY=:NN). POS_IDLE_SECONDS sets the time watched per
 // case (10 by default).
-#include "core/moduletables.h"
 #include "app/resize.h"
+#include "core/moduletables.h"
 #include "order/layouts/formsmall.h"
 #include "order/layouts/mainbigform.h"
 #include "order/layouts/mainform.h"
@@ -20,13 +20,15 @@
 #include "settings/settingsfile.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -198,3 +200,63 @@ IDLE_BENCH(mainbigform);
 IDLE_BENCH(smallsimple);
 
 } // namespace
+
+namespace {
+
+// What one key in the price box costs each layout, handled as the window
+// system delivers it (with its time) together with the repaint it asks
+// for: a digit typed (and taken back, so the box stays short), and a
+// scanned code of 13 digits and Enter that rings its item. A layout whose
+// key costs more than another's is the first to fall behind a scanner on
+// a busy register.
+void deliverKey(QWidget* box, QChar c, quint64 at)
+{
+    QKeyEvent e(QEvent::KeyPress,
+                c == u'\r' ? int(Qt::Key_Return) : (c == u'\b' ? int(Qt::Key_Backspace) : c.unicode()),
+                Qt::NoModifier, QString(c));
+    e.setTimestamp(at);
+    QCoreApplication::sendEvent(box, &e);
+    QCoreApplication::sendPostedEvents();
+}
+
+template <class Layout> void BM_PriceBoxKey(benchmark::State& state)
+{
+    app();
+    ProgramFolder folder;
+    Layout& s = form<Layout>();
+    s.show();
+    mod::menuitemname[300] = QStringLiteral("Folder");
+    mod::menuitemprice[300] = QStringLiteral("310");
+    mod::menuitembarcode[300] = QStringLiteral("4006381333931");
+    QCoreApplication::sendPostedEvents();
+    const bool scanned = state.range(0) != 0;
+    const QString keys = scanned ? QStringLiteral("4006381333931\r") : QStringLiteral("5\b");
+    quint64 at = 1000;
+    int rung = 0;
+    for (auto _ : state) {
+        for (QChar c : keys)
+            deliverKey(s.txtprice, c, at += 3);
+        if (scanned) {
+            state.PauseTiming();
+            rung += s.ticketLineCount();
+            s.Command3->press();
+            QCoreApplication::sendPostedEvents();
+            state.ResumeTiming();
+        }
+        at += 1000;
+    }
+    state.counters["us_per_key"] =
+        benchmark::Counter(double(state.iterations()) * double(keys.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["lines_rung"] = double(rung);
+}
+
+#define KEY_BENCH(L)                                                                                         \
+    BENCHMARK_TEMPLATE(BM_PriceBoxKey, L)->ArgName("scanned")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+
+KEY_BENCH(mainform);
+KEY_BENCH(formsmall);
+KEY_BENCH(mainbigform);
+KEY_BENCH(smallsimple);
+
+}   // namespace

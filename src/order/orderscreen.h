@@ -726,6 +726,11 @@ private:
     // it shows none.
     QString previewdue;
     bool scanwindowarmed = false;
+    // The scan window as the keys timed it: the time of the key that
+    // opened it (0: opened by code or by a key without a time, so Timer7
+    // alone says whether it is open).
+    quint64 scanwindowopenedat = 0;
+    bool scanwindowopen();
     QPointer<QWidget> keyboardtarget;
     QString screendate;
     bool lockCheckedOnShow_ = false;

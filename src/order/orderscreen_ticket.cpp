@@ -185,7 +185,7 @@ void OrderScreen::txtprice_KeyPress(int& KeyAscii)
         KeyAscii = 0;
 
     if (KeyAscii == 13) {
-        if (Timer7->Enabled() && scanforbar) {
+        if (scanforbar && scanwindowopen()) {
             savedtaxrate = mod::currenttaxrate;
             lookupscannedcode();
             txtprice->setFocus();
@@ -294,9 +294,47 @@ void OrderScreen::addLineFromEntryBoxes()
 
 // ---------------------------------------------------------------- entry boxes
 
+namespace {
+
+// How long after the key that opened it the scan window is open.
+constexpr quint64 scanwindowms = 200;
+
+// Milliseconds from `from` to `to` on the window system's key clock; that
+// clock counts in 32 bits on some systems and starts again at 0 every 49
+// days.
+std::optional<quint64> keyclockms(quint64 from, quint64 to)
+{
+    if (to >= from)
+        return to - from;
+    constexpr quint64 wrap = quint64(1) << 32;
+    if (from < wrap && to < wrap)
+        return to + wrap - from;
+    return std::nullopt;
+}
+
+}   // namespace
+
+// A busy register handles a scanner's keys late and far apart while the
+// keys themselves came within a few milliseconds: where the keys carry the
+// time they arrived, that time says whether the window is open, never
+// when they happen to be handled. Keys without a time go by Timer7.
+bool OrderScreen::scanwindowopen()
+{
+    const quint64 now = ctl::keyTime();
+    if (now == 0 || scanwindowopenedat == 0)
+        return Timer7->Enabled();
+    const std::optional<quint64> since = keyclockms(scanwindowopenedat, now);
+    return since && *since < scanwindowms;
+}
+
 void OrderScreen::txtprice_Change()
 {
     if (!scanwindowarmed) {
+        if (!scanwindowopen()) {
+            // A new window: its 200 ms run from this key (or from now).
+            scanwindowopenedat = ctl::keyTime();
+            Timer7->setEnabled(false);
+        }
         Timer7->setEnabled(true);
         scanwindowarmed = true;
     }

@@ -177,17 +177,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
+        // Every event of the control passes here (each repaint, each key):
+        // all but a change of size or font leave the fit as it is and must
+        // cost no more than this test.
+        const QEvent::Type type = e->type();
+        if (type != QEvent::FontChange && type != QEvent::Resize)
+            return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && !w->property(fitting).toBool()) {
-            if (e->type() == QEvent::FontChange) {
+            if (type == QEvent::FontChange) {
                 // A size the window gives is the new ceiling.
                 w->setProperty(givenSize, w->font().pointSizeF());
-                fit_();
-            } else if (e->type() == QEvent::Resize) {
-                fit_();
             }
+            fit_();
         }
-        return QObject::eventFilter(watched, e);
+        return false;
     }
 
 private:

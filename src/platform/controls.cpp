@@ -1,9 +1,11 @@
 #include "platform/controls.h"
+
 #include "platform/colors.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -11,7 +13,9 @@
 #include <QStylePainter>
 #include <QTextBlock>
 #include <QVariant>
+
 #include <memory>
+#include <utility>
 
 namespace {
 int vbButton(const QMouseEvent* e)
@@ -81,7 +85,25 @@ std::unique_ptr<QKeyEvent> keyEventFor(int keyAscii)
 }
 
 QColor colorOf(qint64 win) { return colors::fromWin(win); }
+
+quint64 keyTimeNow = 0;
+
+// The time of a key for as long as it is being handled; a key handled
+// inside another one's handling has its own time, and the outer key's
+// time is back afterwards.
+class KeyTimed {
+public:
+    explicit KeyTimed(const QKeyEvent* e) : outer_(std::exchange(keyTimeNow, e->timestamp())) {}
+    ~KeyTimed() { keyTimeNow = outer_; }
+    KeyTimed(const KeyTimed&) = delete;
+    KeyTimed& operator=(const KeyTimed&) = delete;
+
+private:
+    quint64 outer_;
+};
 }
+
+quint64 ctl::keyTime() { return keyTimeNow; }
 
 int keyAsciiOf(const QKeyEvent* e)
 {
@@ -379,6 +401,12 @@ void TextBox::typeText(const QString& s)
 
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
+    const KeyTimed at(e);
+    typedKey(e);
+}
+
+void TextBox::typedKey(QKeyEvent* e)
+{
     if (onKeyDown) {
         int code = vbKeyCode(e);
         if (code) {
@@ -535,6 +563,7 @@ void TextArea::insertFromMimeData(const QMimeData* source)
 
 void TextArea::keyPressEvent(QKeyEvent* e)
 {
+    const KeyTimed at(e);
     typing([&] { typedKey(e); });
 }
 
@@ -619,6 +648,16 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
         if (onDblClick)
             onDblClick();
     });
+}
+
+// The list's rows outlive the list's own part of its teardown and are
+// emptied on the way out: nothing tied to the list's rows (its fit to the
+// screen, its current row) may then run on a list that is no longer one.
+ListBox::~ListBox()
+{
+    QObject::disconnect(model(), nullptr, this, nullptr);
+    if (QItemSelectionModel* rows = selectionModel())
+        QObject::disconnect(rows, nullptr, this, nullptr);
 }
 
 void ListBox::AddItem(const QString& text, int index)

@@ -126,6 +126,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void typedKey(QKeyEvent* e);
     QString last_;
     bool typed_ = false;
 };
@@ -169,6 +170,7 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
     void AddItem(const QString& text, int index = -1);
     void RemoveItem(int index);
     void Clear();
@@ -258,6 +260,14 @@ protected:
 private:
     QImage image_;
 };
+
+namespace ctl {
+// When the key being handled now reached the window system, in its
+// milliseconds (only differences count); 0 while no key is being handled
+// or when the key came without a time (typed from code or an on-screen
+// key). Whatever a key's handling changes happens at the key's time.
+quint64 keyTime();
+}
 
 // Translates a key event to the platform's key code: the character typed,
 // 8 for Backspace, 13 for Enter, 27 for Escape, 0 for keys with no code.

@@ -1,9 +1,11 @@
 // The price keypad, the on-screen keyboard, the find frame and the small
 // handlers of the entry boxes, on each of the four order screens.
-#include "support/orderfixture.h"
 #include "staff/clkinout.h"
+#include "support/orderfixture.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 
@@ -224,3 +226,105 @@ TYPED_TEST(Keys, PresetNamesAndClear)
 }
 
 } // namespace
+
+namespace {
+
+// A register too busy to keep up: every key waits `lateMs` on the clock
+// before it is handled, so the window's own timer runs out between the
+// keys of one scan, as it does under a heavy load.
+class SlowKeys : public QObject {
+public:
+    SlowKeys(QWidget* box, qint64 lateMs) : box_(box), lateMs_(lateMs) { box->installEventFilter(this); }
+    ~SlowKeys() override
+    {
+        if (box_)
+            box_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == box_ && e->type() == QEvent::KeyPress)
+            Clock::advance(lateMs_);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> box_;
+    qint64 lateMs_;
+};
+
+// Keys queued for the box as the window system delivers them: each with
+// the time it arrived, handled only once all are in the queue.
+void queueKeys(QWidget* box, const QString& keys, quint64 firstAt, quint64 apartMs)
+{
+    quint64 at = firstAt;
+    for (QChar c : keys) {
+        auto* e = c == u'\r'
+                      ? new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"))
+                      : new QKeyEvent(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        e->setTimestamp(at);
+        QCoreApplication::postEvent(box, e);
+        at += apartMs;
+    }
+}
+
+}   // namespace
+
+TYPED_TEST(Keys, ABusyRegisterTellsAScanByWhenItsKeysArrived)
+{
+    struct Case {
+        const char* code;
+        const char* quantity;   // "" leaves the box as the screen has it
+        quint64 firstAt;        // the key clock's reading at the first digit
+        const char* item;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"70001", "", 5000, "Pencil", "2.49"},
+        {"70030", "12.5", 5000, "Eraser", "9.38"},
+        {"123456", "", 90000, "Stapler", "12.00"},
+        {"4006381", "3", 17, "Tape", "4.05"},
+        {"400638133", "", 123456789, "Glue", "0.99"},
+        {"40063813339", "-1", 5000, "Ruler", "-1.75"},
+        {"4006381333931", "", 5000, "Folder", "3.10"},
+        // The key clock starts again at 0 in the middle of the scan.
+        {"5012345678900", "2", 4294967246ULL, "Binder", "13.00"},
+    };
+    const char* prices[] = {"249", "75", "1200", "135", "99", "175", "310", "650"};
+    OrderScreen& s = this->screen();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        this->item(300 + int(i), cases[i].item, prices[i], "0", cases[i].code);
+
+    // Each key handled a quarter second after the one before it.
+    const SlowKeys busy(s.txtprice, 250);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        s.Command3->press();
+        if (*c.quantity)
+            s.txtqnt->setText(c.quantity);
+        // A scanner sends its digits and Enter a few milliseconds apart.
+        queueKeys(s.txtprice, QString::fromLatin1(c.code) + u'\r', c.firstAt, 4);
+        QCoreApplication::sendPostedEvents(s.txtprice, QEvent::KeyPress);
+        ASSERT_EQ(s.List1->ListCount(), 1);
+        EXPECT_EQ(s.List1->List(0), c.item);
+        EXPECT_EQ(s.List3->List(0), c.amount);
+        EXPECT_TRUE(s.txtprice->Text().isEmpty());
+    }
+}
+
+// The keys' own times also tell a person's typing when the screen handles
+// the keys at once: digits a third of a second apart and Enter half a
+// second after the last are a price, though the register never waited.
+TYPED_TEST(Keys, TypedDigitsStayAPriceWhenTheirKeysCameSlowly)
+{
+    OrderScreen& s = this->screen();
+    this->item(300, "Pencil", "249", "0", "123");
+    queueKeys(s.txtprice, QStringLiteral("123"), 7000, 300);
+    QCoreApplication::sendPostedEvents(s.txtprice, QEvent::KeyPress);
+    queueKeys(s.txtprice, QStringLiteral("\r"), 8100, 0);
+    QCoreApplication::sendPostedEvents(s.txtprice, QEvent::KeyPress);
+    ASSERT_EQ(s.List1->ListCount(), 1);
+    EXPECT_EQ(s.List1->List(0), "Misc 1");
+    EXPECT_EQ(s.List3->List(0), "1.23");
+}

@@ -2,6 +2,7 @@
 // amount and quantity is read whole, the rows of the name, amount and
 // quantity lists stay side by side as the ticket scrolls, and the total
 // is whole.
+#include "order/screenfit.h"
 #include "support/captionfit.h"
 #include "support/orderfixture.h"
 
@@ -164,3 +165,30 @@ TYPED_TEST(TicketFits, TheLineJustRungIsWholeInView)
 }
 
 }   // namespace
+
+// A ticket's lists go with their window; their rows are emptied after the
+// lists' own part of the teardown. Whatever is tied to a list's rows (the
+// fit of its amounts among them) must not run then: the list it would
+// work on is no longer one.
+TEST(TicketListTeardown, NothingTiedToAListRunsOnceItGoes)
+{
+    auto* window = new QWidget;
+    auto* names = new ListBox(window);
+    auto* amounts = new ListBox(window);
+    auto* quantities = new ListBox(window);
+    screenfit::ticket(names, amounts, quantities);
+    QStringList ranOn;
+    for (ListBox* l : {names, amounts, quantities}) {
+        for (const char* t : {"Tea", "12.50", "1"})
+            l->AddItem(QString::fromLatin1(t));
+        l->setListIndex(1);
+        const auto probe = [l, &ranOn] {
+            ranOn << (dynamic_cast<ListBox*>(static_cast<QObject*>(l)) ? "a list" : "a list being torn down");
+        };
+        QObject::connect(l->model(), &QAbstractItemModel::modelReset, l, probe);
+        QObject::connect(l->model(), &QAbstractItemModel::rowsRemoved, l, probe);
+        QObject::connect(l, &QListWidget::currentRowChanged, l, probe);
+    }
+    delete window;
+    EXPECT_EQ(ranOn, QStringList());
+}
