@@ -20,7 +20,8 @@ void opencashdrawer()
         const QString device = p.DeviceName();
         if (device.isEmpty())
             return;
-        RawPrinter::send(device, QStringLiteral("OPENCASH"), QByteArray(pulse, sizeof pulse));
+        RawPrinter::send(device, QStringLiteral("OPENCASH"), QByteArray(pulse, sizeof pulse),
+                         QStringLiteral("Cash drawer pulse"));
     } catch (...) {
         // A drawer that does not open must not stop the sale.
     }

@@ -1,6 +1,7 @@
 #include "order/receiptprint.h"
 
 #include "order/receipttext.h"
+#include "order/salerecord.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/textrules.h"
@@ -20,6 +21,8 @@ int linewidth()
 const QString kitchenoffmessage = QStringLiteral(
     "To print to kichen please go to edit menu and check print to kichen box and select kichen "
     "printer set and save");
+
+const QString nothingtoprint = QStringLiteral("Nothing to print.");
 
 namespace {
 
@@ -84,7 +87,18 @@ bool isitalic(const QString& line)
         || line.startsWith(QLatin1String("   "));
 }
 
-bool printsbodyline(const QString& line, bool check3) { return check3 || !line.contains(u'!'); }
+bool printsbodyline(const QStringList& lines, qsizetype i, bool check3)
+{
+    if (check3 || i < 0 || i >= lines.size()) return true;
+    const QString& line = lines[i];
+    if (!line.contains(u'!')) return true;
+    // The record's own rule of which rows are users' rows, read over the
+    // body's lines as the ticket's rows: a user's row keeps "!" and the
+    // name, any other row is stored in another form.
+    const QString previous = i > 0 ? lines[i - 1] : QString();
+    const QString next = i + 1 < lines.size() ? lines[i + 1] : QString();
+    return !textrules::isUserName(sales::rowname(line, previous, next));
+}
 
 std::optional<QRectF> logorect(double scalewidth, double picturewidth, double pictureheight)
 {
@@ -147,13 +161,16 @@ void printreceipt(const receipt& r)
     Printer& p = printer();
     if (!p.hasPrinter()) return;
     const int size = fontsize(p.Width());
+    p.setJobName(QStringLiteral("Receipt"));
     p.setFontSize(size);
     p.setFontName(printerfonts::Receipt);
     if (r.printlogo) printlogo(p, r, size);
 
     printheader(p, r.header, true);
-    for (const QString& line : boxlines(r.body)) {
-        if (!printsbodyline(line, r.check3)) continue;
+    const QStringList body = boxlines(r.body);
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QString& line = body[i];
+        if (!printsbodyline(body, i, r.check3)) continue;
         p.setFontBold(false);
         p.setFontItalic(isitalic(line));
         p.setFontSize(size);
@@ -166,6 +183,7 @@ void printreceipt(const receipt& r)
         p.setCurrentX(centredx(p.ScaleWidth(), p.TextWidth(r.receiptbarcode)));
         p.Print(QLatin1Char('*') + r.receiptbarcode + QLatin1Char('*'));
         p.EndDoc();
+        p.setJobName(QStringLiteral("Receipt"));
     }
 
     const QString ticket = QStringLiteral("Ticket# ") + r.ticketcounter;
@@ -183,6 +201,7 @@ void printcopy(copykind kind, const QString& header, const QString& body,
 {
     Printer& p = printer();
     if (!p.hasPrinter()) return;
+    p.setJobName(kind == copykind::tohere ? QStringLiteral("TO HERE copy") : QStringLiteral("TO GO copy"));
     p.setFontSize(kind == copykind::tohere ? toherefontsize : fontsize(p.Width()));
     p.setFontName(printerfonts::Receipt);
     printheader(p, header, false);
@@ -202,9 +221,15 @@ bool printkitchencopy(const kitchenticket& k)
     if (!p.hasPrinter()) return true;
     const QString before = p.DeviceName();
     // An exact name only (case and blanks count); otherwise the copy goes
-    // to the current printer.
-    p.setCurrent(k.kitchenprintername);
+    // to the current printer, and the cashier is told: the kitchen would
+    // never see it.
+    if (!p.setCurrent(k.kitchenprintername) && !k.kitchenprintername.isEmpty()
+        && p.DeviceName() != k.kitchenprintername)
+        printrefusal::note(k.kitchenprintername,
+                           QStringLiteral("Kitchen copy (printed on \"%1\" instead)").arg(before),
+                           QStringLiteral("the printer is not installed"));
 
+    p.setJobName(QStringLiteral("Kitchen copy"));
     p.setFontName(printerfonts::Receipt);
     p.setFontSize(fontsize(p.Width()));
     p.Print(QStringLiteral("Order # ") + k.ordernumber + QStringLiteral("\r\nTicket # ")
@@ -221,6 +246,12 @@ void printdocument(const QString& text) { printdocument(text, fontsize(printer()
 
 void printdocument(const QString& text, int size)
 {
+    // An empty report (no closed day picked, nothing worked out) is no
+    // page to send.
+    if (text.trimmed().isEmpty()) {
+        msgbox::MsgBox(nothingtoprint, int(msgbox::OKOnly) | int(msgbox::Information));
+        return;
+    }
     Printer& p = printer();
     p.setFontSize(size);
     p.setFontName(printerfonts::Receipt);

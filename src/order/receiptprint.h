@@ -34,11 +34,14 @@ int centredx(double scalewidth, double textwidth);
 // begins with three blanks.
 bool isitalic(const QString& line);
 
-// Whether Print Receipt prints a body line. Without "Don't print
-// user/dfalt" (Check3) every line holding "!" is left out: the cashier and
-// employee lines, and with them any item or message holding a "!"; the
-// box and the copies still show them.
-bool printsbodyline(const QString& line, bool check3);
+// Whether Print Receipt prints line i of the body. Without "Don't print
+// user/dfalt" (Check3) the cashier's and the servers' marker rows are left
+// out ("!" and the name: the cashier's right after the rule, a server's
+// with two blanks before the "!"), as the sale record tells them apart.
+// Every other line prints, whatever it holds: an item named "Fish, Chips"
+// or "Pipe|Name # x" is charged and belongs on the guest's paper. The box
+// and the copies show every line.
+bool printsbodyline(const QStringList& lines, qsizetype i, bool check3);
 
 // Where the logo goes: one inch (1440 twips) high, its width in the
 // picture's proportions, centred on the inner width, at the top. Nothing
@@ -118,7 +121,9 @@ bool printkitchencopy(const kitchenticket& k);
 // One document of a box's text (reports, hours, refunds): "Consolas" at
 // the size for the current printer's page width, the text with its TABs
 // at 8-column stops, one printed line per line, and the end of the
-// document. Without a printer every step does nothing.
+// document. Without a printer every step does nothing. An empty text (or
+// one of blanks only) sends no job: the message `nothingtoprint` says so.
+extern const QString nothingtoprint;
 void printdocument(const QString& text);
 // The same at a size the caller fixes (a reprint that is always small).
 void printdocument(const QString& text, int fontsize);

@@ -17,8 +17,10 @@ int linewidth(int pagewidthtwips, bool hasprinter)
 
 QString paddedline(const QString& label, const QString& value, int width)
 {
-    const qsizetype blanks = qMax<qsizetype>(1, width - label.size() - value.size());
-    return label + QString(blanks, u' ') + value;
+    const qsizetype blanks = width - label.size() - value.size();
+    if (blanks >= 1 || label.isEmpty() || value.isEmpty())
+        return label + QString(qMax<qsizetype>(blanks, label.isEmpty() ? 0 : 1), u' ') + value;
+    return label + QStringLiteral("\r\n") + QString(qMax<qsizetype>(0, width - value.size()), u' ') + value;
 }
 
 QString partpaymentline(const QString& kind, double tendered, int width)

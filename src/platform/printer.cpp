@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include "platform/msgbox.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,10 +16,13 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <cups/cups.h>
 #include <zint.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------- fonts
@@ -121,6 +126,15 @@ QString printerfonts::barcodeData(const QString& text)
 
 bool printerfonts::isCode39(const QString& code)
 {
+    // The symbol carries these characters only. The encoder would take a
+    // small letter as its capital, and the label would scan back as a code
+    // nobody stored.
+    static const QString carried = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code)
+        if (!carried.contains(c))
+            return false;
     return encodeCode39(code).has_value();
 }
 
@@ -172,6 +186,13 @@ void CapturePrinter::setTextWidth(std::function<double(const QString&, const Pri
     textWidth_ = std::move(rule);
 }
 
+void CapturePrinter::setRefusing(const QString& deviceName, bool refusing)
+{
+    refusing_.removeAll(deviceName);
+    if (refusing)
+        refusing_.append(deviceName);
+}
+
 bool CapturePrinter::select(const QString& deviceName)
 {
     if (!installed_.contains(deviceName))
@@ -206,9 +227,16 @@ bool CapturePrinter::endDoc()
 {
     if (pending_.items.isEmpty())
         return true;
-    jobs_.append(pending_);
-    pending_ = PrintJob();
+    const PrintJob job = std::exchange(pending_, PrintJob());
+    if (refusing_.contains(job.deviceName))
+        return false;
+    jobs_.append(job);
     return true;
+}
+
+QString CapturePrinter::refusalReason() const
+{
+    return QStringLiteral("the printer is not accepting jobs");
 }
 
 // ---------------------------------------------------------------- painting backends
@@ -391,6 +419,45 @@ private:
             open(info);
     }
 
+public:
+    bool endDoc() override
+    {
+        const bool sent = painter_.isActive();
+        const bool ended = PaintBackend::endDoc();
+        if (!sent)
+            return ended;
+        // Qt hands the finished job to CUPS without saying whether it was
+        // taken. A queue that rejects jobs, or one deleted while the
+        // register runs, refuses it at once; a stopped queue takes it and
+        // holds it, which is no refusal.
+        reason_ = ended ? queueRefusal(name_) : QStringLiteral("the printer could not take the job");
+        return reason_.isEmpty();
+    }
+
+    QString refusalReason() const override { return reason_; }
+
+private:
+    // Why the queue refuses jobs now; empty when it takes them, or when
+    // the print system cannot be asked (then nothing is known for sure).
+    static QString queueRefusal(const QString& deviceName)
+    {
+        const QByteArray queue = deviceName.section(QLatin1Char('/'), 0, 0).toUtf8();
+        const QByteArray instance = deviceName.section(QLatin1Char('/'), 1).toUtf8();
+        if (queue.isEmpty())
+            return QString();
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                             instance.isEmpty() ? nullptr : instance.constData());
+        if (!dest) {
+            if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+                return QStringLiteral("the printer is not installed");
+            return QString();
+        }
+        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
+        cupsFreeDests(1, dest);
+        return refuses ? QStringLiteral("the printer is not accepting jobs") : QString();
+    }
+
     void open(const QPrinterInfo& info)
     {
         dev_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -407,6 +474,7 @@ private:
     }
 
     QString name_;
+    QString reason_;
     QElapsedTimer lastLook_;
 };
 
@@ -471,6 +539,11 @@ Printer& Printer::instance()
 void Printer::setBackend(std::unique_ptr<PrinterBackend> backend)
 {
     backend_ = std::move(backend);
+    jobStarted_ = false;
+    jobDamaged_ = false;
+    jobName_.clear();
+    jobFirstLine_.clear();
+    printrefusal::clear();
     hadPrinter_ = backend_ && !backend_->current().isEmpty();
     resetState();
 }
@@ -541,7 +614,7 @@ bool Printer::setCurrent(const QString& deviceName)
         return false;
     if (deviceName == backend_->current())
         return true;
-    backend_->endDoc();
+    finishJob();
     if (!backend_->select(deviceName))
         return false;
     resetState();
@@ -628,17 +701,104 @@ void Printer::breakPageIfFull(double lineHeight)
     y_ = 0;
 }
 
+QStringList Printer::fitToPaper(const QString& line, double x) const
+{
+    const double paper = backend_->innerWidth();
+    const auto width = [this](const QString& t) { return backend_->textWidth(t, font_); };
+    if (paper <= 0 || x + width(line) <= paper)
+        return {line};
+    QStringList parts;
+    QString rest = line;
+    double room = paper - x;
+    while (!rest.isEmpty() && width(rest) > room) {
+        // The longest start that fits; one character at least, so the text
+        // always moves on.
+        qsizetype lo = 1, hi = rest.size();
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (width(rest.left(mid)) <= room)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        const qsizetype fits = lo;
+        // A blank right after the part that fits is a break as good as one
+        // inside it.
+        const QString head = rest.left(fits + 1);
+        qsizetype cut = -1;
+        // The last gap between columns (two blanks or more) after some
+        // text, then the last blank after some text.
+        const qsizetype firstText = [&] {
+            qsizetype i = 0;
+            while (i < head.size() && head[i] == u' ')
+                ++i;
+            return i;
+        }();
+        for (qsizetype i = head.size() - 1; i > firstText && cut < 0; --i)
+            if (head[i] == u' ' && head[i - 1] == u' ')
+                cut = i - 1;
+        for (qsizetype i = head.size() - 1; i > firstText && cut < 0; --i)
+            if (head[i] == u' ')
+                cut = i;
+        qsizetype next = fits;
+        if (cut < 0 && firstText > 0) {
+            // Blanks in front, no break after them (an amount padded to
+            // its column): the blanks give way, the text stays whole.
+            rest = rest.mid(std::min(firstText, fits));
+            while (!rest.isEmpty() && width(QLatin1Char(' ') + rest) <= room)
+                rest.prepend(QLatin1Char(' '));
+            continue;
+        }
+        if (cut > 0) {
+            // The blanks of the break are left out: the part ends before
+            // them and the next starts after them.
+            while (cut > 0 && rest[cut - 1] == u' ')
+                --cut;
+            next = cut;
+            while (next < rest.size() && rest[next] == u' ')
+                ++next;
+        } else {
+            cut = fits;
+        }
+        parts << rest.left(cut);
+        rest = rest.mid(next);
+        room = paper;
+    }
+    if (!rest.isEmpty() || parts.isEmpty())
+        parts << rest;
+    return parts;
+}
+
+void Printer::noteItem(const PrintItem& item, bool drawn)
+{
+    jobStarted_ = true;
+    if (!drawn)
+        jobDamaged_ = true;
+    if (jobFirstLine_.isEmpty() && item.kind == PrintItem::Text)
+        jobFirstLine_ = item.text.trimmed();
+}
+
 bool Printer::printText(const QString& text, bool newline, bool barcode)
 {
     if (!hasPrinter())
         return false;
-    const QStringList lines = splitLines(text);
+    QStringList lines;
     if (barcode) {
+        lines = splitLines(text);
         // A text the barcode face cannot show is refused whole, before
         // anything moves.
         for (const QString& line : lines)
             if (!printerfonts::isCode39(printerfonts::barcodeData(line)))
                 return false;
+    } else {
+        // Each line of the text in the parts that fit the paper; only the
+        // first starts at the print position.
+        double x = x_;
+        for (const QString& line : splitLines(text)) {
+            const QStringList parts = fitToPaper(line, x);
+            lines += parts;
+            x = 0;
+        }
     }
     const double lineHeight = backend_->lineHeight(font_);
     bool ok = true;
@@ -659,7 +819,9 @@ bool Printer::printText(const QString& text, bool newline, bool barcode)
         item.width = backend_->textWidth(lines[i], font_);
         item.height = lineHeight;
         item.newline = newline || i + 1 < lines.size();
-        ok = backend_->draw(item) && ok;
+        const bool drawn = backend_->draw(item);
+        noteItem(item, drawn);
+        ok = drawn && ok;
         x_ += item.width;
     }
     if (newline) {
@@ -701,6 +863,7 @@ bool Printer::PrintBarcode(const QString& code)
     item.height = lineHeight;
     item.newline = true;
     const bool ok = backend_->draw(item);
+    noteItem(item, ok);
     x_ = 0;
     y_ += lineHeight;
     return ok;
@@ -723,7 +886,9 @@ bool Printer::PaintPicture(const QImage& picture, double x, double y, double wid
     item.width = width;
     item.height = height;
     item.picture = picture;
-    return backend_->draw(item);
+    const bool ok = backend_->draw(item);
+    noteItem(item, ok);
+    return ok;
 }
 
 bool Printer::PaintPicture(const QString& path, double x, double y, double width, double height)
@@ -746,11 +911,100 @@ bool Printer::NewPage()
     return ok;
 }
 
+bool Printer::finishJob()
+{
+    const bool ended = backend_->endDoc();
+    const bool whole = ended && !jobDamaged_;
+    if (jobStarted_ && !whole) {
+        const QString what = !jobName_.isEmpty() ? jobName_
+                             : !jobFirstLine_.isEmpty()
+                                 ? QStringLiteral("the print beginning \"%1\"").arg(jobFirstLine_.left(40))
+                                 : QStringLiteral("a print");
+        printrefusal::note(backend_->current(), what,
+                           ended ? QStringLiteral("the printer could not take the job") : backend_->refusalReason());
+    }
+    jobStarted_ = false;
+    jobDamaged_ = false;
+    jobName_.clear();
+    jobFirstLine_.clear();
+    return whole;
+}
+
 bool Printer::EndDoc()
 {
     if (!hasPrinter())
         return false;
-    const bool ok = backend_->endDoc();
+    const bool ok = finishJob();
     resetState();
     return ok;
 }
+
+// ---------------------------------------------------------------- refusals
+
+namespace printrefusal {
+namespace {
+
+struct Refused {
+    QString deviceName;
+    QString reason;
+    QStringList what;
+};
+QList<Refused> refused;
+bool flushQueued = false;
+
+} // namespace
+
+void note(const QString& deviceName, const QString& what, const QString& reason)
+{
+    auto it = std::find_if(refused.begin(), refused.end(),
+                           [&](const Refused& r) { return r.deviceName == deviceName; });
+    if (it == refused.end()) {
+        refused.append({deviceName, reason, {}});
+        it = refused.end() - 1;
+    }
+    if (it->reason.isEmpty())
+        it->reason = reason;
+    if (!it->what.contains(what))
+        it->what.append(what);
+    if (flushQueued)
+        return;
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        // Said when the action that printed has finished, so the pulse,
+        // the receipt and the kitchen copy of one sale make one message.
+        flushQueued = true;
+        QMetaObject::invokeMethod(app, [] { flush(); }, Qt::QueuedConnection);
+    } else {
+        flush();
+    }
+}
+
+QString pending()
+{
+    QStringList lines;
+    for (const Refused& r : refused) {
+        const QString name = r.deviceName.isEmpty() ? QStringLiteral("(no name)") : r.deviceName;
+        lines << QStringLiteral("Not printed on the printer \"%1\": %2.").arg(name, r.what.join(QStringLiteral(", ")));
+        if (!r.reason.isEmpty())
+            lines << QStringLiteral("Reason: %1.").arg(r.reason);
+    }
+    if (lines.isEmpty())
+        return QString();
+    lines << QStringLiteral("Nothing else changed. Print again once the printer takes jobs.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+void flush()
+{
+    flushQueued = false;
+    const QString text = pending();
+    refused.clear();
+    if (!text.isEmpty())
+        msgbox::MsgBox(text, int(msgbox::OKOnly) | int(msgbox::Exclamation));
+}
+
+void clear()
+{
+    refused.clear();
+}
+
+} // namespace printrefusal

@@ -37,7 +37,9 @@ inline const QString Barcode = QStringLiteral("IDAHC39M Code 39 Barcode");
 bool isBarcode(const QString& fontName);
 // The code inside an optional "*" frame: "*1001*" -> "1001".
 QString barcodeData(const QString& text);
-// Whether the code can be drawn as Code 39 (not empty, valid characters).
+// Whether the code can be drawn as Code 39 so that it scans back exactly:
+// not empty, and only capital letters, digits, blank and "-.$/+%". A small
+// letter is refused, not drawn as the capital a scanner would read.
 bool isCode39(const QString& code);
 }
 
@@ -83,8 +85,12 @@ public:
     // Puts the item on the page of the running job, beginning the job when
     // none runs. False when it could not be drawn.
     virtual bool draw(const PrintItem& item) = 0;
-    // Finishes the running job; true when there was none.
+    // Finishes the running job; true when there was none. False when the
+    // print system refused the job: nothing of it will print.
     virtual bool endDoc() = 0;
+    // Why the last job was refused, in the shop's words ("the printer is
+    // not accepting jobs"); empty when not known.
+    virtual QString refusalReason() const { return QString(); }
 };
 
 // Test backend: records every item and every finished job. Nothing is
@@ -106,8 +112,12 @@ public:
     void setScaleWidth(int twips);
     void setScaleHeight(int twips);                     // 0: endless page
     void setTextWidth(std::function<double(const QString&, const PrinterFont&)> rule);
-    // Makes drawing fail (a printer that rejects the job).
+    // Makes drawing fail (a printer that cannot take anything).
     void setFailing(bool failing) { failing_ = failing; }
+    // The print system refuses every job sent to that printer (a queue
+    // that rejects jobs, or one deleted while the register runs): the
+    // drawing goes through, the finished job is not kept and EndDoc fails.
+    void setRefusing(const QString& deviceName, bool refusing = true);
 
     // What was printed.
     const QList<PrintJob>& jobs() const { return jobs_; }
@@ -126,6 +136,7 @@ public:
     double lineHeight(const PrinterFont& font) const override;
     bool draw(const PrintItem& item) override;
     bool endDoc() override;
+    QString refusalReason() const override;
 
 private:
     QStringList installed_;
@@ -134,6 +145,7 @@ private:
     int scaleWidth_ = -1;
     int scaleHeight_ = 0;
     bool failing_ = false;
+    QStringList refusing_;
     std::function<double(const QString&, const PrinterFont&)> textWidth_;
     QList<PrintJob> jobs_;
     PrintJob pending_;
@@ -191,6 +203,10 @@ public:
 
     // Prints the text at the print position and moves to the start of the
     // next line. Line breaks in the text (CR LF, CR or LF) start new lines.
+    // A line wider than the paper from the print position on goes on in
+    // the next lines at the left margin, so nothing runs off the paper: it
+    // breaks at the last gap between columns (two blanks or more) that
+    // fits, else at the last blank, else inside the word.
     bool Print(const QString& text = QString());
     // Prints and stays on the line: CurrentX advances by the text width.
     bool PrintNoNewline(const QString& text);
@@ -203,8 +219,16 @@ public:
     bool PaintPicture(const QString& path, double x, double y, double width, double height);
 
     bool NewPage();
-    // Finishes the job and starts the printer object afresh.
+    // Finishes the job and starts the printer object afresh. False when the
+    // job did not go out whole (the printer could not draw it, or the
+    // print system refused it); the cashier is then told, once for the
+    // action (printrefusal).
     bool EndDoc();
+
+    // What the running job is, in the cashier's words ("Receipt",
+    // "Kitchen copy"), for the message when it does not print. Without
+    // one, the job is named by its first printed line. Cleared by EndDoc.
+    void setJobName(const QString& what) { jobName_ = what; }
 
 private:
     Printer();
@@ -213,6 +237,11 @@ private:
     bool emitLine(PrintItem item, bool barcode);
     bool printText(const QString& text, bool newline, bool forceBarcode);
     void breakPageIfFull(double lineHeight);
+    // The parts of one line as they fit the paper from `x` on (see Print).
+    QStringList fitToPaper(const QString& line, double x) const;
+    void noteItem(const PrintItem& item, bool drawn);
+    // Ends the backend's job and notes a refusal; true when it went out whole.
+    bool finishJob();
 
     std::unique_ptr<PrinterBackend> backend_;
     // Whether the backend had a current printer when last asked: a printer
@@ -222,6 +251,28 @@ private:
     PrinterFont font_;
     double x_ = 0;
     double y_ = 0;
+    // The running job: whether anything was sent to the page, whether a
+    // part of it could not be drawn, and what it is.
+    bool jobStarted_ = false;
+    bool jobDamaged_ = false;
+    QString jobName_;
+    QString jobFirstLine_;
 };
 
 inline Printer& printer() { return Printer::instance(); }
+
+// Prints the print system refused. Each refusal is noted as it happens;
+// all those of one action (a button press: the drawer pulse, the receipt,
+// the kitchen copy) are said in one message, naming each printer and what
+// did not print on it, as soon as the action has finished (the event loop
+// runs again). Nothing else changes: the sale is kept, and the cashier can
+// print again.
+namespace printrefusal {
+void note(const QString& deviceName, const QString& what, const QString& reason = QString());
+// The message of the refusals noted and not said yet; empty when none.
+QString pending();
+// Says the pending message now (the event loop does it otherwise).
+void flush();
+// Forgets the pending refusals unsaid (a fresh start, tests).
+void clear();
+}

@@ -1,5 +1,7 @@
 #include "platform/rawprinter.h"
 
+#include "platform/printer.h"
+
 #include <cups/cups.h>
 
 namespace {
@@ -15,9 +17,12 @@ public:
             return false;
         const QByteArray title = jobName.toUtf8();
 
+        reason_.clear();
         const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
-        if (job <= 0)
+        if (job <= 0) {
+            reason_ = reasonOf(cupsLastError());
             return false;
+        }
         if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_RAW, 1)
             != HTTP_STATUS_CONTINUE) {
             cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
@@ -34,6 +39,20 @@ public:
         }
         return true;
     }
+
+    QString refusalReason() const override { return reason_; }
+
+private:
+    static QString reasonOf(ipp_status_t status)
+    {
+        switch (status) {
+        case IPP_STATUS_ERROR_NOT_FOUND: return QStringLiteral("the printer is not installed");
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return QStringLiteral("the printer is not accepting jobs");
+        default: return QString::fromLocal8Bit(cupsLastErrorString());
+        }
+    }
+
+    QString reason_;
 };
 
 std::unique_ptr<RawPrinterBackend>& backend()
@@ -52,18 +71,24 @@ bool CaptureRawPrinter::send(const QString& deviceName, const QString& jobName, 
     return true;
 }
 
-bool RawPrinter::send(const QString& deviceName, const QString& jobName, const QByteArray& bytes)
+bool RawPrinter::send(const QString& deviceName, const QString& jobName, const QByteArray& bytes,
+                      const QString& what)
 {
-    return backend()->send(deviceName, jobName, bytes);
+    const bool sent = backend()->send(deviceName, jobName, bytes);
+    if (!sent && !deviceName.isEmpty())
+        printrefusal::note(deviceName, what.isEmpty() ? jobName : what, backend()->refusalReason());
+    return sent;
 }
 
 void RawPrinter::useSystem()
 {
     backend() = std::make_unique<CupsRawPrinter>();
+    printrefusal::clear();
 }
 
 CaptureRawPrinter* RawPrinter::useCapture()
 {
+    printrefusal::clear();
     auto capture = std::make_unique<CaptureRawPrinter>();
     CaptureRawPrinter* raw = capture.get();
     backend() = std::move(capture);

@@ -11,6 +11,8 @@ class RawPrinterBackend {
 public:
     virtual ~RawPrinterBackend() = default;
     virtual bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes) = 0;
+    // Why the last job was refused, in the shop's words; empty when not known.
+    virtual QString refusalReason() const { return QString(); }
 };
 
 // Test backend: records each job it accepts.
@@ -27,6 +29,7 @@ public:
     void setFailing(bool failing) { failing_ = failing; }
 
     bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes) override;
+    QString refusalReason() const override { return QStringLiteral("the printer is not accepting jobs"); }
 
 private:
     QList<Job> jobs_;
@@ -37,8 +40,11 @@ class RawPrinter {
 public:
     // Sends the bytes, all of them (NUL bytes included), as one raw job to
     // the printer with that device name. False when the job could not be
-    // handed over whole; a job that failed half way is cancelled.
-    static bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes);
+    // handed over whole; a job that failed half way is cancelled. A job the
+    // print system refuses is said to the cashier with the other refusals
+    // of the action (printrefusal), as `what` (the job name when empty).
+    static bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes,
+                     const QString& what = QString());
 
     // Backends: the CUPS spooler (the default), or a capture owned here and
     // valid until the next switch.

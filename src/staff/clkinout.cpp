@@ -4,6 +4,7 @@
 #include "app/opener.h"
 #include "core/moduletables.h"
 #include "order/receiptprint.h"
+#include "settings/barcodeprint.h"
 #include "platform/clock.h"
 #include "platform/datalock.h"
 #include "platform/make.h"
@@ -252,13 +253,9 @@ void clkinout::Command13_Click()
 
 void clkinout::printemployeebadge()
 {
-    const QString id = Text3->Text();
-    Printer& p = printer();
-    p.setFontSize(receiptprint::fontsize(p.Width()));
-    p.setFontName(printerfonts::Barcode);
-    p.setCurrentX(receiptprint::centredx(p.ScaleWidth(), p.TextWidth(id)));
-    p.Print(QLatin1Char('*') + id + QLatin1Char('*'));
-    p.EndDoc();
+    // A badge that would scan as another ID (small letters read as
+    // capitals) is refused with the reason, like an item label.
+    barcodeprint::printcode(Text3->Text(), receiptprint::fontsize(printer().Width()), QStringLiteral("Badge"));
 }
 
 // ---------------------------------------------------------------- report

@@ -1,6 +1,7 @@
 // Receipt, copies and kitchen copy: the printing rules and what reaches the
 // printer.
 #include "order/receiptprint.h"
+#include "order/receipttext.h"
 #include "platform/msgbox.h"
 #include "support/fixture.h"
 
@@ -49,12 +50,25 @@ TEST(ReceiptRules, ItalicMarks)
         EXPECT_EQ(isitalic(QString::fromLatin1(c.line)), c.italic) << c.line;
 }
 
-TEST(ReceiptRules, WithoutCheck3EveryLineHoldingExclamationIsLeftOut)
+TEST(ReceiptRules, WithoutCheck3OnlyTheMarkerRowsAreLeftOut)
 {
-    EXPECT_FALSE(printsbodyline("!default", false));
-    EXPECT_FALSE(printsbodyline("Wow! Burger        5.00", false)) << "items too";
-    EXPECT_TRUE(printsbodyline("Fries", false));
-    EXPECT_TRUE(printsbodyline("!default", true));
+    const QStringList body = {"",
+                              "Fish!.! Chips             8.99",
+                              "Pipe|Name !*! x           2.50",
+                              "Wow! Burger",
+                              "    2.5 [X] 2             5.00",
+                              "  !Ann",
+                              "Ann[tip]                  1.00",
+                              "!Special                  2.00",
+                              "---------------------------",
+                              "!default",
+                              "",
+                              "Thanks! Come again"};
+    const QStringList leftout = {"  !Ann", "!default"};
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        EXPECT_EQ(printsbodyline(body, i, false), !leftout.contains(body[i])) << qPrintable(body[i]);
+        EXPECT_TRUE(printsbodyline(body, i, true)) << "Check3: every line prints";
+    }
 }
 
 TEST(ReceiptRules, LogoIsOneInchHighInItsProportionsAndCentred)
@@ -124,8 +138,10 @@ protected:
     {
         RegisterTest::SetUp();
         printerCapture->setPrinters({"Receipt", "Kitchen", "Bar"});
-        printerCapture->setWidth(4000);
-        printerCapture->setScaleWidth(3800);
+        // 80 mm: 30 receipt characters (144 twips each here) fit the
+        // printable width.
+        printerCapture->setWidth(4535);
+        printerCapture->setScaleWidth(4400);
     }
 
     static receipt sale()
@@ -180,13 +196,13 @@ TEST_F(ReceiptPrint, ReceiptWithBarcodePrintsTwoDocuments)
     EXPECT_EQ(jobs[0].lines(), expected);
 
     const QList<PrintItem> items = texts(jobs[0]);
-    EXPECT_EQ(items[0].x, 1399);
+    EXPECT_EQ(items[0].x, 1699);   // round(4400 - 1000.6) halved
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(items[i].font.name, "Consolas");
         EXPECT_EQ(items[i].font.size, 12);
         EXPECT_EQ(items[i].font.bold, i == 0) << "only the business name is bold";
     }
-    EXPECT_EQ(items[1].x, (3800 - 9 * 144) / 2);
+    EXPECT_EQ(items[1].x, (4400 - 9 * 144) / 2);
     for (int i = 8; i < items.size() - 1; ++i) {
         EXPECT_EQ(items[i].x, 0);
         EXPECT_EQ(items[i].font.italic, items[i].text.startsWith("    ")) << items[i].text.toStdString();
@@ -198,7 +214,7 @@ TEST_F(ReceiptPrint, ReceiptWithBarcodePrintsTwoDocuments)
     const PrintItem ticket = texts(jobs[1]).first();
     EXPECT_TRUE(ticket.font.bold);
     EXPECT_EQ(ticket.font.name, "Consolas");
-    EXPECT_EQ(ticket.x, (3800 - 9 * 144) / 2);
+    EXPECT_EQ(ticket.x, (4400 - 9 * 144) / 2);
 }
 
 TEST_F(ReceiptPrint, ReceiptWithoutBarcodeIsOneDocumentAndCheck3KeepsTheCashierLine)
@@ -337,6 +353,15 @@ TEST_F(ReceiptPrint, KitchenPrinterNameMustMatchExactly)
         ASSERT_EQ(printerCapture->jobs().size(), 1) << name;
         EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt") << name;
         EXPECT_EQ(printerCapture->jobs()[0].lines().first(), "Order # ");
+        // A kitchen printer that is not installed (deleted, or named with
+        // another case) is said: the kitchen would never see the copy.
+        const QString said = printrefusal::pending();
+        printrefusal::clear();
+        if (*name)
+            EXPECT_TRUE(said.contains(QString("\"%1\": Kitchen copy (printed on \"Receipt\" instead)").arg(name)))
+                << qPrintable(said);
+        else
+            EXPECT_TRUE(said.isEmpty()) << "no kitchen printer chosen";
     }
 }
 
@@ -375,18 +400,61 @@ TEST_F(ReceiptPrint, NoPrinterPrintsNothing)
 
 TEST_F(ReceiptPrint, ABoxTextIsOneDocumentInTheReceiptFaceWithTabsExpanded)
 {
+    // 3291 twips: 8 points, 34 characters a line; 3292: 12 points, 22;
+    // 12000: 83. A line that does not fit goes on at its column gap.
+    const QStringList wrapped = {"Clock-in#1", "01/05/2016 09:00 AM", "All-Total       8:15", ""};
+    const QStringList whole = {"Clock-in#1      01/05/2016 09:00 AM", "All-Total       8:15", ""};
     for (auto [width, size] : {std::pair{3291, 8.0}, {3292, 12.0}, {12000, 12.0}}) {
         printerCapture->clearJobs();
         printerCapture->setWidth(width);
+        printerCapture->setScaleWidth(width);
         printdocument("Clock-in#1\t01/05/2016 09:00 AM\r\nAll-Total\t8:15\r\n");
         const QList<PrintJob>& jobs = printerCapture->jobs();
         ASSERT_EQ(jobs.size(), 1) << width;
-        EXPECT_EQ(jobs[0].lines(),
-                  QStringList({"Clock-in#1      01/05/2016 09:00 AM", "All-Total       8:15", ""}))
-            << width;
+        EXPECT_EQ(jobs[0].lines(), width == 12000 ? whole : wrapped) << width;
         for (const PrintItem& i : texts(jobs[0])) {
             EXPECT_EQ(i.font.name, "Consolas");
             EXPECT_EQ(i.font.size, size) << width;
+            EXPECT_LE(i.x + i.width, width) << qPrintable(i.text);
+        }
+    }
+}
+
+// Nothing in the box: no page goes out, and the user is told.
+TEST_F(ReceiptPrint, AnEmptyBoxTextSendsNoJob)
+{
+    for (const QString& empty : {QString(), QString("\r\n"), QString("   \r\n\t")}) {
+        msgbox::clearShown();
+        printdocument(empty);
+        EXPECT_TRUE(printerCapture->jobs().isEmpty());
+        EXPECT_TRUE(printerCapture->pending().items.isEmpty());
+        EXPECT_EQ(messages(), QStringList{nothingtoprint});
+    }
+}
+
+// A name too long for the paper has its own line, and its amount is padded
+// on the next, on the receipt and on the kitchen copy, on both rolls.
+TEST_F(ReceiptPrint, ALongNameKeepsItsAmountOnThePaper)
+{
+    const QString name = "Burger Deluxe With Extra Long Name And Cheese";
+    for (auto [width, chars] : {std::pair{4535, 30}, {3288, 27}}) {
+        printerCapture->clearJobs();
+        printerCapture->setWidth(width);
+        printerCapture->setScaleWidth(width);
+        ASSERT_EQ(linewidth(), chars);
+        const QStringList rows = receipttext::rowlines({name, "12.95", "1"}, false, linewidth());
+        receipt r = sale();
+        r.body = "\r\n" + rows.join("\r\n") + "\r\nTotal:" + QString(chars - 11, u' ') + "12.95";
+        printreceipt(r);
+        printkitchencopy({"1", "Kitchen", r.body, "11142015103000", "1"});
+        ASSERT_EQ(printerCapture->jobs().size(), 2);
+        for (int j : {0, 1}) {
+            const PrintJob& job = printerCapture->jobs()[j];
+            const QString all = job.lines().join(' ');
+            EXPECT_TRUE(all.contains(name)) << qPrintable(all);
+            EXPECT_TRUE(job.lines().contains(QString(chars - 5, u' ') + "12.95")) << width;
+            for (const PrintItem& i : texts(job))
+                EXPECT_LE(i.x + i.width, width) << qPrintable(i.text);
         }
     }
 }

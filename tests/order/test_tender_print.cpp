@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 namespace {
 
@@ -14,8 +15,10 @@ protected:
     {
         TenderTest::SetUp();
         printerCapture->setPrinters({"Receipt", "Kitchen", "Bar"});
-        printerCapture->setWidth(4000);
-        printerCapture->setScaleWidth(3800);
+        // 80 mm: 30 receipt characters (144 twips each here) fit the
+        // printable width.
+        printerCapture->setWidth(4535);
+        printerCapture->setScaleWidth(4400);
     }
 
     // A paid Fries ticket, nothing printed yet.
@@ -96,7 +99,7 @@ TEST_F(TenderPrint, SaleWithAutomaticPrintingGivesKitchenCopyThenReceipt)
     expected << "*11142015103000*";
     EXPECT_EQ(jobs[1].lines(), expected);
     const QList<PrintItem> items = texts(jobs[1]);
-    EXPECT_EQ(items[0].x, 1399);
+    EXPECT_EQ(items[0].x, 1699);   // round(4400 - 1000.6) halved
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(items[i].font.name, "Consolas");
         EXPECT_EQ(items[i].font.size, 12);
@@ -116,6 +119,81 @@ TEST_F(TenderPrint, SaleWithAutomaticPrintingGivesKitchenCopyThenReceipt)
     EXPECT_EQ(pulses(), 2) << "the tender's and the receipt's";
 }
 
+// Every line that was charged is on the guest's receipt, whatever its name
+// holds; only the cashier's and the servers' marker rows are left out.
+TEST_F(TenderPrint, EveryChargedLineIsOnTheReceiptWhateverItsName)
+{
+    mainform& s = screen();
+    ticket(s,
+           {{"Burger", "6.00", "1", "1"},
+            {"Fish!.! Chips", "8.99", "1", "4"},
+            {"Pipe|Name !*! x", "2.50", "1", "599"},
+            {"Wow! a:b #c", "3.00", "2", "5"},
+            {"  !Ann", "0.00", "1", ""},
+            {"Ann[tip]", "1.00", "1", ""}},
+           "21.49");
+    s.cmdcash->press();
+    printerCapture->clearJobs();
+    s.Command109->press();
+    ASSERT_FALSE(printerCapture->jobs().isEmpty());
+    const QStringList printed = printerCapture->jobs()[0].lines();
+    const QStringList shown = s.txtreceipt->Text().split(QRegularExpression("\r\n|\r|\n"));
+    for (const QString& charged : {QString("Fish!.! Chips"), QString("Pipe|Name !*! x"), QString("Burger"),
+                                   QString("Ann[tip]")}) {
+        const auto onpaper = std::find_if(printed.begin(), printed.end(),
+                                          [&](const QString& l) { return l.startsWith(charged); });
+        ASSERT_NE(onpaper, printed.end()) << qPrintable(charged);
+        EXPECT_TRUE(shown.contains(*onpaper)) << "as the box shows it: " << qPrintable(*onpaper);
+    }
+    EXPECT_TRUE(printed.contains("Wow! a:b #c"));
+    EXPECT_TRUE(printed.contains("    1.5 [X] 2             3.00"));
+    EXPECT_FALSE(printed.contains("!default")) << "the cashier's marker row";
+    EXPECT_FALSE(printed.contains("  !Ann")) << "the server's marker row";
+    EXPECT_TRUE(printed.contains("Total:                   21.49"));
+}
+
+// A refusing receipt printer: the sale is kept, one message names the
+// printer and what did not print, and once the printer takes jobs again
+// "Print Receipt" prints.
+TEST_F(TenderPrint, ARefusedReceiptIsSaidOnceAndCanBePrintedAgain)
+{
+    settings([] {
+        mod::optionflags[mod::flag::autoprintreceipt] = "1";
+        mod::optionflags[mod::flag::printtokitchen] = "1";
+        mod::optionflags[mod::flag::autoprintkitchen] = "1";
+        mod::optiontexts[mod::text::kitchenprinter] = "Kitchen";
+    });
+    mainform& s = screen();
+    printerCapture->setRefusing("Receipt");
+    printerCapture->setRefusing("Kitchen");
+    rawCapture->setFailing(true);
+    fries(s);
+    s.cmdcash->press();
+    EXPECT_EQ(saleLines().size(), 1) << "the sale is kept";
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    DoEvents();
+    ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
+    const QString said = messages()[0];
+    EXPECT_TRUE(said.contains("\"Receipt\": Cash drawer pulse, Receipt")) << qPrintable(said);
+    EXPECT_TRUE(said.contains("\"Kitchen\": Kitchen copy")) << qPrintable(said);
+
+    // A stopped queue that holds jobs is no refusal; here it takes them.
+    printerCapture->setRefusing("Receipt", false);
+    rawCapture->setFailing(false);
+    s.Command109->press();
+    DoEvents();
+    EXPECT_EQ(messages().size(), 1) << "nothing more to say";
+    ASSERT_FALSE(printerCapture->jobs().isEmpty());
+    EXPECT_TRUE(printerCapture->jobs()[0].lines().contains("Fries"));
+
+    // The kitchen copy alone refused: one message for it.
+    s.Command7->press();
+    s.Command15->press();
+    DoEvents();
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[1].contains("\"Kitchen\": Kitchen copy"));
+}
+
 TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
 {
     settings([] {
@@ -126,7 +204,10 @@ TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
     s.Command7->press();
     ASSERT_EQ(printerCapture->jobs().size(), 1);
     EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt") << "no printer of that exact name";
-    EXPECT_TRUE(messages().isEmpty());
+    DoEvents();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("\"kitchen\": Kitchen copy (printed on \"Receipt\" instead)"));
+    msgbox::clearShown();
 
     mod::kitchenprintflag = "0";
     s.Command7->press();
@@ -223,7 +304,7 @@ TEST_F(TenderPrint, LogoFromTheLoadedPicture)
     const QList<PrintItem>& items = printerCapture->jobs()[0].items;
     ASSERT_EQ(items.first().kind, PrintItem::Picture);
     EXPECT_EQ(QRectF(items[0].x, items[0].y, items[0].width, items[0].height),
-              QRectF(-980, 0, 5760, 1440));
+              QRectF(-680, 0, 5760, 1440));   // (4400 - 5760) / 2
     const QList<PrintItem> t = texts(printerCapture->jobs()[0]);
     const auto name = std::find_if(t.begin(), t.end(), [](const PrintItem& i) { return i.text == "Cafe"; });
     ASSERT_NE(name, t.end());

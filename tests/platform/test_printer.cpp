@@ -1,5 +1,8 @@
 #include "platform/printer.h"
 #include "platform/rawprinter.h"
+#include "platform/msgbox.h"
+
+#include <QCoreApplication>
 
 #include <QByteArray>
 #include <QFile>
@@ -271,10 +274,12 @@ TEST_F(CapturePrinterTest, BarcodeFontPrintsCode39)
         EXPECT_GT(p.CurrentY(), y);
     }
 
-    // Text Code 39 cannot carry is refused whole: nothing printed, nothing moved.
+    // Text Code 39 cannot carry is refused whole: nothing printed, nothing
+    // moved. Small letters too: they would scan back as capitals.
     const qsizetype before = cap->pending().items.size();
     const double y = p.CurrentY();
-    for (const QString& bad : QStringList{"**", "", "*ab~*", "*1001*\r\n*x@y*", QString::fromUtf8("*caf\u00e9*")})
+    for (const QString& bad : QStringList{"**", "", "*ab~*", "*1001*\r\n*x@y*", QString::fromUtf8("*caf\u00e9*"),
+                                          "*abc-12*", "*ann7*", "*A*B*", QString::fromUtf8("*\u00dcn\u00ef*")})
         EXPECT_FALSE(p.Print(bad)) << qPrintable(bad);
     EXPECT_EQ(cap->pending().items.size(), before);
     EXPECT_EQ(p.CurrentY(), y);
@@ -343,8 +348,95 @@ TEST_F(CapturePrinterTest, FailingPrinterReportsFailure)
 {
     cap->setFailing(true);
     EXPECT_FALSE(p.Print("lost"));
-    EXPECT_TRUE(p.EndDoc());
+    EXPECT_FALSE(p.EndDoc()) << "a job that could not be drawn did not go out";
     EXPECT_TRUE(cap->jobs().isEmpty());
+    EXPECT_TRUE(printrefusal::pending().contains("lost"));
+    printrefusal::clear();
+}
+
+// On a 4535-twip roll at 12 points (144 twips a character) 31 characters
+// fit; a line that does not fit goes on below, nothing is lost.
+TEST_F(CapturePrinterTest, ALineWiderThanThePaperGoesOnInTheNextLines)
+{
+    struct Case {
+        QString line;
+        double x;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        // Fits: untouched, blanks included.
+        {"Soup                      4.50", 0, {"Soup                      4.50"}},
+        // Words: broken at the last blank that fits.
+        {"Refund Reason: Wrong|side. cold # and the rest of the reason", 0,
+         {"Refund Reason: Wrong|side. cold", "# and the rest of the reason"}},
+        // Columns: broken at the gap, so a time or an amount stays whole.
+        {"Clock-in#1      01/05/2016 09:00 AM", 0, {"Clock-in#1", "01/05/2016 09:00 AM"}},
+        {"Burger Deluxe With Extra Long Name And Cheese 12.95", 0,
+         {"Burger Deluxe With Extra Long", "Name And Cheese 12.95"}},
+        // No blank: broken inside, every character kept.
+        {QString(38, u'-'), 0, {QString(31, u'-'), QString(7, u'-')}},
+        // From a print position to the right, less fits on the first line.
+        {"abc defgh", 3600, {"abc", "defgh"}},
+        // An amount padded to its column: the blanks in front give way.
+        {QString(25, u' ') + "12.95", 720, {QString(21, u' ') + "12.95"}},
+    };
+    for (const Case& c : cases) {
+        cap->clearJobs();
+        p.setFontSize(12);
+        p.setCurrentX(c.x);
+        ASSERT_TRUE(p.Print(c.line));
+        const double y = p.CurrentY();
+        ASSERT_TRUE(p.EndDoc());
+        ASSERT_EQ(cap->jobs().size(), 1);
+        const PrintJob& job = cap->jobs()[0];
+        EXPECT_EQ(job.lines(), c.printed) << qPrintable(c.line);
+        for (const PrintItem& item : job.items)
+            EXPECT_LE(item.x + item.width, 4535) << qPrintable(item.text);
+        EXPECT_EQ(y, c.printed.size() * CapturePrinter::lineHeightFor(12));
+    }
+
+    // On a 58 mm roll at 8 points (96 twips a character, 34 fit) the same.
+    cap->clearJobs();
+    cap->setWidth(3288);
+    p.setFontSize(8);
+    p.Print("Clock-out#12    01/05/2016 11:45 PM and more");
+    p.EndDoc();
+    EXPECT_EQ(cap->jobs()[0].lines(), QStringList({"Clock-out#12", "01/05/2016 11:45 PM and more"}));
+}
+
+// A job the print system refuses is said once for the action, naming the
+// printer and what did not print; a refusing printer keeps no job.
+TEST_F(CapturePrinterTest, RefusedJobsAreSaidInOneMessagePerAction)
+{
+    msgbox::useScript();
+    cap->setPrinters({"Front", "Kitchen"});
+    cap->setRefusing("Front");
+    cap->setRefusing("Kitchen");
+    p.setJobName("Receipt");
+    p.Print("Chez Long");
+    EXPECT_FALSE(p.EndDoc());
+    p.setCurrent("Kitchen");
+    p.Print("Order # 1");
+    EXPECT_FALSE(p.EndDoc());
+    p.setCurrent("Front");
+    p.Print("Ticket# 3");
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_TRUE(cap->jobs().isEmpty());
+    EXPECT_TRUE(msgbox::shown().empty()) << "said when the action has finished";
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(msgbox::shown().size(), 1u);
+    const QString text = msgbox::shown()[0].text;
+    EXPECT_TRUE(text.contains("\"Front\": Receipt, the print beginning \"Ticket# 3\"")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("\"Kitchen\": the print beginning \"Order # 1\"")) << qPrintable(text);
+
+    // The printer takes jobs again: it prints, and nothing more is said.
+    cap->setRefusing("Front", false);
+    p.Print("again");
+    EXPECT_TRUE(p.EndDoc());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cap->jobs().size(), 1);
+    EXPECT_EQ(msgbox::shown().size(), 1u);
 }
 
 // ---------------------------------------------------------------- PDF backend
@@ -467,6 +559,21 @@ TEST_F(NoSpoolerTest, SystemPrinterWithNoPrintersRefusesEveryUse)
     EXPECT_FALSE(p.Print("text"));
     EXPECT_FALSE(p.PrintBarcode("1001"));
     EXPECT_FALSE(p.EndDoc());
+}
+
+TEST(RawPrinterRefusal, ARefusedPulseIsSaidWithThePrinter)
+{
+    msgbox::useScript();
+    CaptureRawPrinter* raw = RawPrinter::useCapture();
+    raw->setFailing(true);
+    EXPECT_FALSE(RawPrinter::send("Front", "OPENCASH", QByteArray("\x1b", 1), "Cash drawer pulse"));
+    printrefusal::flush();
+    ASSERT_EQ(msgbox::shown().size(), 1u);
+    EXPECT_TRUE(msgbox::shown()[0].text.contains("\"Front\": Cash drawer pulse"));
+    raw->setFailing(false);
+    EXPECT_TRUE(RawPrinter::send("Front", "OPENCASH", QByteArray("\x1b", 1)));
+    printrefusal::flush();
+    EXPECT_EQ(msgbox::shown().size(), 1u);
 }
 
 TEST_F(NoSpoolerTest, RawJobWithoutASpoolerFails)

@@ -147,6 +147,22 @@ TEST_F(HistoryWindow, WithoutTheListOfClosedDaysNothingIsListedOrCreated)
     EXPECT_EQ(h.Label6->Caption(), "No closed day is listed.");
 }
 
+// No closed day: each of the three prints says there is nothing to print
+// and sends no page.
+TEST_F(HistoryWindow, WithNoClosedDayThePrintsSendNothing)
+{
+    writeData("data_dates.txt", "");
+    Form2& h = open();
+    ASSERT_EQ(h.List2->ListCount(), 0);
+    msgbox::clearShown();
+    printerCapture->clearJobs();
+    for (CommandButton* print : {h.Command5.get(), h.Command3.get(), h.Command4.get()})
+        print->press();
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_TRUE(printerCapture->pending().items.isEmpty());
+    EXPECT_EQ(messages(), QStringList(3, "Nothing to print."));
+}
+
 TEST_F(HistoryWindow, AListedDayWithoutItsFileReadsAsZerosAndGetsAnEmptyFile)
 {
     writeData("data_dates.txt", "11-05-2015\r\n");

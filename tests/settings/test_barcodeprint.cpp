@@ -3,6 +3,8 @@
 #include "platform/printer.h"
 #include "settings/barcodeprint.h"
 #include "support/fixture.h"
+#include "core/moduletables.h"
+#include "staff/clkinout.h"
 
 namespace {
 
@@ -24,7 +26,6 @@ TEST_F(BarcodePrint, OneCentredLineInTheBarcodeFaceThenTheDocumentEnds)
     const struct { double textwidth; double x; } cases[] = {
         {1000.4, 900},   // round(1799.6) = 1800, halved
         {1000.6, 899},   // round(1799.4) = 1799, halved, remainder dropped
-        {4000, 0},       // wider than the page: from the left margin
     };
     for (const auto& c : cases) {
         printerCapture->clearJobs();
@@ -35,7 +36,7 @@ TEST_F(BarcodePrint, OneCentredLineInTheBarcodeFaceThenTheDocumentEnds)
         });
         EXPECT_EQ(barcodeprint::printbarcode(QStringLiteral("12345")),
                   barcodeprint::Result::printed);
-        EXPECT_EQ(measured.value(0), QStringLiteral("12345")) << "centred without the stars";
+        EXPECT_TRUE(measured.contains(QStringLiteral("12345"))) << "centred without the stars";
         ASSERT_EQ(printerCapture->jobs().size(), 1);
         const QList<PrintItem>& items = printerCapture->jobs()[0].items;
         ASSERT_EQ(items.size(), 1);
@@ -78,6 +79,74 @@ TEST_F(BarcodePrint, NoPrinterPrintsNothingAndSaysNothing)
               barcodeprint::Result::noprinter);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
+}
+
+// What the register looks up must be what the label scans back as: a code
+// the symbol cannot carry exactly, or one wider than the paper, is refused
+// with the reason; the codes that scanned before print as before.
+TEST_F(BarcodePrint, ACodeThatWouldNotScanBackIsRefusedWithTheReason)
+{
+    const struct { const char* code; const char* why; } refused[] = {
+        {"abc-12", "capital letters"},
+        {"A*B", "capital letters"},
+        {"\u00dcn\u00ef", "capital letters"},
+        {"tab\there", "capital letters"},
+        {"123456789012345678901234567890ABCDEF", "too wide"},
+    };
+    for (int width : {4535, 3288}) {   // 80 mm and 58 mm rolls
+        printerCapture->clearJobs();
+        printerCapture->setWidth(width);
+        for (const auto& c : refused) {
+            msgbox::clearShown();
+            const QString code = QString::fromUtf8(c.code);
+            EXPECT_EQ(barcodeprint::printbarcode(code), barcodeprint::Result::refused) << c.code;
+            ASSERT_EQ(messages().size(), 1) << c.code;
+            EXPECT_TRUE(messages()[0].contains(c.why)) << qPrintable(messages()[0]);
+            EXPECT_TRUE(messages()[0].contains(code)) << "names the code";
+        }
+        EXPECT_TRUE(printerCapture->jobs().isEmpty());
+        EXPECT_TRUE(printerCapture->pending().items.isEmpty());
+
+        for (const char* code : {"4006381333931", "1001", "A-1 $/+%."}) {
+            printerCapture->clearJobs();
+            msgbox::clearShown();
+            EXPECT_EQ(barcodeprint::printbarcode(QString::fromLatin1(code)), barcodeprint::Result::printed);
+            ASSERT_EQ(printerCapture->jobs().size(), 1) << code;
+            const PrintItem& bars = printerCapture->jobs()[0].items.value(0);
+            EXPECT_EQ(bars.code, QString::fromLatin1(code));
+            EXPECT_LE(bars.x + bars.width, printerCapture->innerWidth()) << "the whole symbol on the paper";
+            EXPECT_TRUE(messages().isEmpty());
+        }
+    }
+}
+
+// The employee badge follows the same rule, through the punch clock's
+// buttons.
+TEST_F(BarcodePrint, ABadgeThatWouldScanAsAnotherIdIsRefused)
+{
+    clkinout& w = form<clkinout>();
+    w.show();
+    mod::employeeid = {"ann7", "1001"};
+    mod::employeename = {"Ann", "Bob"};
+    mod::employeeabout = {"", ""};
+    mod::employeeclockedin = {"0", "0"};
+    for (const char* id : {"ann7", "1001"}) {
+        printerCapture->clearJobs();
+        msgbox::clearShown();
+        w.Text3->setText(QString::fromLatin1(id));
+        w.Command5->press();   // Check status
+        ASSERT_TRUE(w.Command13->isEnabled()) << id;
+        w.Command13->press();
+        if (QByteArray(id) == "ann7") {
+            EXPECT_TRUE(printerCapture->jobs().isEmpty());
+            ASSERT_EQ(messages().size(), 1);
+            EXPECT_TRUE(messages()[0].contains("\"ann7\""));
+        } else {
+            ASSERT_EQ(printerCapture->jobs().size(), 1);
+            EXPECT_EQ(printerCapture->jobs()[0].items.value(0).code, "1001");
+            EXPECT_TRUE(messages().isEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -22,6 +22,10 @@ protected:
         RegisterTest::SetUp();
         Clock::set(dayTime());
         printerCapture->setWidth(4000);
+        // Printable width for the widest report line (65 characters at 12
+        // points here), so a print reads line for line as its box; lines
+        // wider than the paper are the printer's own tests.
+        printerCapture->setScaleWidth(65 * 12 * 12);
         writeSettings(QStringLiteral("0"));
     }
 
