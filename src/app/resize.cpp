@@ -4,6 +4,7 @@
 #include "platform/form.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -154,6 +155,26 @@ void resizeform(Form& f)
         }
     }
     resizebusy = false;
+}
+
+void fontstoscale(Form& f)
+{
+    const int sx = scalex(f), sy = scaley(f);
+    if (sx < 0 || sy < 0)
+        return;
+    const double factor = std::min(100, std::min(sx, sy)) / 100.0;
+    static const char* const designSize = "designPointSize";
+    const std::vector<QWidget*> controls = controlsOf(f.window());
+    // All design sizes are taken before any changes: a control without a
+    // font of its own follows its container's.
+    for (QWidget* c : controls)
+        if (!c->property(designSize).isValid())
+            c->setProperty(designSize, c->font().pointSizeF());
+    for (QWidget* c : controls) {
+        const double size = c->property(designSize).toDouble() * factor;
+        if (size > 0 && c->font().pointSizeF() != size)
+            ctl::setFontSize(c, size);
+    }
 }
 
 void resetlayouts()

@@ -38,6 +38,11 @@ void resizeform(Form& window);
 int scalex(Form& window);
 int scaley(Form& window);
 
+// The texts follow the window below its recorded size: every control's
+// font at its own first size times the smaller ratio (never above 100 %),
+// so captions shrink with their controls instead of being cut.
+void fontstoscale(Form& window);
+
 // Forgets every record (tests).
 void resetlayouts();
 }
