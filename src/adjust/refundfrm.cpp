@@ -2,15 +2,17 @@
 
 #include "adjust/refundrules.h"
 #include "app/alertbigbox.h"
+#include "app/resize.h"
 #include "core/moduletables.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "order/receiptprint.h"
 #include "platform/clock.h"
+#include "platform/datalock.h"
 #include "platform/keyboard.h"
 #include "platform/make.h"
 #include "platform/msgbox.h"
-#include "platform/datalock.h"
+#include "platform/screen.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "reports/editsales.h"
@@ -18,9 +20,12 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 const QString arial = QStringLiteral("Arial");
+constexpr int designwidth = 13200, designheight = 9000;
 const QString today = QStringLiteral("Today");
 // The reprint is always small, whatever the page width.
 constexpr int reprintsize = 8;
@@ -35,7 +40,7 @@ const QString notrecorded =
 // over the entry controls when a refund is recorded.
 void refundfrm::build()
 {
-    setDesignSize(13200, 9000);
+    setDesignSize(designwidth, designheight);
     QWidget* w = window();
     w->setWindowTitle(QString());
 
@@ -43,6 +48,7 @@ void refundfrm::build()
     ctl::make(Text3, w, {120, 420, 3600, 450});
     ctl::setFont(Text3, arial, 12, true);
     Text3->onGotFocus = [this] { keyboardtarget = Text3.get(); };
+    Text3->onChange = [this] { Text3_Change(); };
     ctl::make(Command28, w, {3840, 360, 1800, 570}, "Find Receipt", [this] { Command28_Click(); });
     ctl::make(Label7, w, {120, 900, 6480, 450},
               "Scan Barcode or enter it or leave blank if you dont want to look for this Receipt#");
@@ -112,6 +118,9 @@ void refundfrm::build()
 
     ctl::make(Label4, w, {10440, 120, 2640, 300}, "Pick a date:");
     ctl::make(List1, w, {10440, 420, 2640, 4260});
+    List1->onClick = [this] { List1_Click(); };
+    // A click on the day already selected is a pick as well.
+    connect(List1.get(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     ctl::make(Frame5, w, {120, 4800, 10200, 4080});
     keyboard::makeKeys(cmdkeyletter, Frame5, {60, 120, 10080, 3900}, true,
@@ -170,7 +179,11 @@ void refundfrm::Form_Load()
                        int(msgbox::OKOnly) | int(msgbox::Exclamation));
     for (const QString& day : refund::dayentries(textfile::readAll(dates)))
         List1->AddItem(day);
+    // A tablet's 800 x 600 takes it whole, scaled down evenly, texts too.
+    resize::fitToScreen(*this);
 }
+
+void refundfrm::Form_Resize() { resize::scaleform(*this); }
 
 void refundfrm::Form_Unload(int&)
 {
@@ -283,7 +296,7 @@ void refundfrm::refund(const QString& kind)
         r.city = textrules::unescapeShown(s->citystatezipcode);
     }
     r.now = now;
-    r.dayentry = List1->Text();
+    r.dayentry = target.dayentry;
     r.reason = refund::shownreason(reason);
     r.amounttext = amounttext;
     r.note = note;
@@ -296,7 +309,9 @@ void refundfrm::refund(const QString& kind)
     mod::recordtail = refund::refundtail(mod::recordtail, cashier, now.date(), note);
     // A found receipt's number: the refund is given against that receipt.
     const bool againstreceipt = !Text3->isEnabled() && !Text3->Text().isEmpty();
-    const QString number = againstreceipt ? Text3->Text() : textrules::receiptNumber(now);
+    // Any other refund takes a number no other record of the day holds.
+    const QString number =
+        againstreceipt ? Text3->Text() : sales::choosereceiptnumber(false, QString(), now).number;
     const QString line = refund::refundline(target.saledate, number, reason, amounttext, kind, m,
                                             mod::recordtail, refund::extrataxesof(m, rate));
     // Only an existing sale file takes a refund: appending would create a
@@ -350,8 +365,35 @@ void refundfrm::Command25_Click()
 {
     showreceiptgroup(false);
     Text3->setText(QString());
+    endreceipt();
+}
+
+// ---------------------------------------------------------------- the receipt's day
+
+// A searched receipt's day holds only as long as its number stands in the
+// box: "Refund More", typing or "Clear" in the box, or a day picked in the
+// list end it, and the next refund goes into the day the list shows.
+void refundfrm::endreceipt()
+{
+    receiptday.clear();
+    receiptdayfile.clear();
     Text3->setEnabled(true);
     Command28->setEnabled(true);
+}
+
+void refundfrm::Text3_Change()
+{
+    if (!receiptday.isEmpty() || !Text3->isEnabled())
+        endreceipt();
+}
+
+void refundfrm::List1_Click()
+{
+    // The found number goes with its day: a refund into the picked day
+    // is not given against it.
+    if (!Text3->isEnabled())
+        Text3->setText(QString());
+    endreceipt();
 }
 
 void refundfrm::Command1_Click() { unload(); }

@@ -14,7 +14,9 @@ public:
     refundfrm() : Form(QStringLiteral("refundfrm")) {}
 
     // The day of the receipt last searched ("mm-dd-yyyy") and its sale
-    // file; while set, every refund is booked into that file.
+    // file; while set, every refund is booked into that file. The search
+    // sets them; "Refund More", a change of the receipt box and a day
+    // picked in the list end them.
     QString receiptday;
     QString receiptdayfile;
 
@@ -48,12 +50,15 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
     void txtprice_Change();
     void Text1_Change();
     void Text1_GotFocus();
     void reason_Click(CommandButton* button);
     void cmdkeyletter_Click(int Index);
     void Command4_Click();
+    void Text3_Change();
+    void List1_Click();
     void Command28_Click();
     void Command37_Click();
     void Command2_Click();
@@ -72,5 +77,6 @@ private:
     // took the focus.
     QPointer<QWidget> keyboardtarget;
     void refund(const QString& kind);
+    void endreceipt();
     void showreceiptgroup(bool on);
 };

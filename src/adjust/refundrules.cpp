@@ -108,19 +108,20 @@ target choosetarget(const QString& receiptdayfile, const QString& receiptday,
                     const QString& listentry, const QDate& today)
 {
     const QString todayfile = textfile::dataPath(todaysalefile);
+    const target intoday = {todayfile, textrules::shortDate(today), QStringLiteral("Today")};
     if (!receiptdayfile.isEmpty()) {
         if (receiptdayfile == todayfile)
-            return {todayfile, textrules::shortDate(today)};
-        return {receiptdayfile, slashed(receiptday)};
+            return intoday;
+        return {receiptdayfile, slashed(receiptday), receiptday};
     }
     if (!listentry.isEmpty() && listentry != QLatin1String("Today")) {
         // Only a day the list could offer names a file: nothing outside the
         // data folder is ever appended to.
         if (editsales::dayentry(listentry) != listentry)
             return {};
-        return {textfile::dataPath(listentry + QStringLiteral(".txt")), slashed(listentry)};
+        return {textfile::dataPath(listentry + QStringLiteral(".txt")), slashed(listentry), listentry};
     }
-    return {todayfile, textrules::shortDate(today)};
+    return intoday;
 }
 
 money moneyof(double amount, double rate)
@@ -131,6 +132,8 @@ money moneyof(double amount, double rate)
     m.total = textrules::toNumber(textrules::format00(amount + m.tax)).value_or(0);
     return m;
 }
+
+QString taxtext(const money& m) { return textrules::format00(m.tax); }
 
 std::array<sales::extratax, 3> extrataxesof(const money& m, double rate)
 {
@@ -150,8 +153,15 @@ receiptbalance balanceof(const QStringList& filetexts, const QString& number)
             if (r.receiptnumber() != number)
                 return;
             // A total that reads as no amount is no money either way.
-            if (const std::optional<qint64> cents = reports::centsOf(r.totalwithtax()))
-                reports::addCents(*cents < 0 ? b.refunded : b.sold, *cents);
+            const std::optional<qint64> cents = reports::centsOf(r.totalwithtax());
+            if (!cents)
+                return;
+            if (*cents < 0) {
+                reports::addCents(b.refunded, *cents);
+                return;
+            }
+            b.sold = b.sales == 0 ? *cents : std::min(b.sold, *cents);
+            ++b.sales;
         });
     }
     return b;
@@ -179,7 +189,11 @@ QString toomuchmessage(const QString& number, const receiptbalance& b, double ra
     if (most > 0)
         text += QStringLiteral(" (at most ") + textrules::format00(reports::centsToMoney(most)) +
                 QStringLiteral(" before tax)");
-    return text + QStringLiteral(". This refund was not recorded.");
+    text += u'.';
+    if (b.sales > 1)
+        text += QStringLiteral(" Its number stands on ") + QString::number(b.sales) +
+                QStringLiteral(" sales; the smallest counts.");
+    return text + QStringLiteral(" This refund was not recorded.");
 }
 
 QStringList refundtail(QStringList tail, const QString& cashier, const QDate& today,
@@ -205,8 +219,8 @@ QString refundline(const QString& saledate, const QString& receiptnumber, const 
     const QString total = textrules::plainNumber(m.total);
     const QString elements =
         storedreason(reason) + QStringLiteral(":-") + amounttext + u'#' + kind + QStringLiteral(":-") + total;
-    return sales::refundrecordline(saledate, receiptnumber, elements, u'-' + total,
-                                   u'-' + textrules::format00(m.tax), QStringLiteral("0.00"), tail, extras);
+    return sales::refundrecordline(saledate, receiptnumber, elements, u'-' + total, u'-' + taxtext(m),
+                                   QStringLiteral("0.00"), tail, extras);
 }
 
 QString receipttext(const receipt& r)
@@ -222,9 +236,9 @@ QString receipttext(const receipt& r)
         QStringLiteral("Refund Reason: ") + r.reason,
         QStringLiteral("Refunded Amount: ") + r.amounttext,
         QStringLiteral("Refund Note: ") + r.note,
-        QStringLiteral("Refunded Tax: ") + textrules::plainNumber(r.m.tax),
+        QStringLiteral("Refunded Tax: ") + taxtext(r.m),
         QStringLiteral("Refunded Type: ") + r.kind,
-        QStringLiteral("Total Refunded: ") + textrules::format00(r.m.amount + r.m.tax),
+        QStringLiteral("Total Refunded: ") + textrules::format00(r.m.total),
         QString(),
         QStringLiteral("Please keep any documentation"),
         QStringLiteral("along with this receipt."),

@@ -54,11 +54,14 @@ bool holdsreceipt(const QString& filetext, const QString& number);
 // that reads as a date, as "mm-dd-yyyy", in file order, repeats kept.
 QStringList dayentries(const QString& datesfiletext);
 
-// The file a refund is appended to and the date of its field 0. Empty
-// path: no file may take it (a day-list entry that is not a day).
+// The file a refund is appended to, the date of its field 0 and the day
+// its receipt names ("Today" for today's sale file, else the closed day
+// "mm-dd-yyyy"). Empty path: no file may take it (a day-list entry that
+// is not a day).
 struct target {
     QString path;
     QString saledate;
+    QString dayentry;
 };
 // receiptdayfile/receiptday: set by a receipt search that found its day's
 // file; listentry: the day list's selected entry ("Today" or a day).
@@ -72,6 +75,9 @@ struct money {
     double total = 0;    // amount + tax to cents (T)
 };
 money moneyof(double amount, double rate);
+// The tax refunded as the line stores it and the receipt shows it: to
+// the cent ("0.88" for 0.875).
+QString taxtext(const money& m);
 
 // The extra taxes of the settings with the refund's shares: its tax (-tax
 // to cents) split as a sale's line of -amount at `rate` would be
@@ -79,12 +85,15 @@ money moneyof(double amount, double rate);
 std::array<sales::extratax, 3> extrataxesof(const money& m, double rate);
 
 // What a receipt was sold for and what has been refunded against it, in
-// cents, over the sale files' texts: its sale lines (field 1 the number,
-// a total not below zero) and its refund lines (the same number, a total
-// below zero, negative here).
+// cents, over the sale files' texts: its sale line (field 1 the number, a
+// total not below zero) and its refund lines (the same number, a total
+// below zero, negative here). Where older files give several sales one
+// number, nothing tells which of them the customer holds: only the
+// smallest counts, so a refund never takes another sale's money.
 struct receiptbalance {
     qint64 sold = 0;
     qint64 refunded = 0;
+    int sales = 0;   // sale lines with the number
     qint64 left() const { return sold + refunded; }
 };
 receiptbalance balanceof(const QStringList& filetexts, const QString& number);
@@ -95,7 +104,8 @@ QStringList receiptfiles(const QString& day);
 // Whether a refund of total T takes more than the receipt has left.
 bool exceeds(const money& m, const receiptbalance& b);
 // What the window says when it refuses such a refund: what is left, with
-// tax and the most before tax that it still takes at `rate`.
+// tax and the most before tax that it still takes at `rate`, and when
+// its number stands on several sales, that the smallest counts.
 QString toomuchmessage(const QString& number, const receiptbalance& b, double rate);
 
 // The kind words of the two refund buttons.
@@ -120,7 +130,7 @@ QString refundline(const QString& saledate, const QString& receiptnumber, const 
 struct receipt {
     QString business, address, city;
     QDateTime now;
-    QString dayentry;
+    QString dayentry;   // the day the line was booked into (target::dayentry)
     QString reason;   // as shown (shownreason)
     QString amounttext, note, kind;
     money m;

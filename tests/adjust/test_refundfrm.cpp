@@ -2,17 +2,28 @@
 // booked into, the refund line and the refund receipt.
 #include "adjust/refundfrm.h"
 #include "app/alertbigbox.h"
+#include "app/resize.h"
 #include "core/moduletables.h"
+#include "platform/screen.h"
 #include "platform/textfile.h"
 #include "reports/dayclose.h"
 #include "reports/onedayreport.h"
+#include "support/captionfit.h"
 #include "support/orderfixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QListWidgetItem>
+#include <QMouseEvent>
+#include <QSet>
 #include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -27,6 +38,8 @@ protected:
     void SetUp() override
     {
         ShownScreen<mainform, TenderTest>::SetUp();
+        // A fresh run: no receipt number taken by an earlier test.
+        sales::forgetreceiptnumbers();
         settings([] { mod::taxsettings[mod::tax::main] = "0.08"; });
     }
 
@@ -69,6 +82,21 @@ protected:
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QCoreApplication::sendEvent(w, &press);
         }
+    }
+
+    // A click on an entry of the day list, as the mouse gives it.
+    static void pick(refundfrm& r, const QString& entry)
+    {
+        const QList<QListWidgetItem*> found = r.List1->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
+        QWidget* port = r.List1->viewport();
+        const QPointF at = r.List1->visualItemRect(found.first()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, port->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(port, &e);
+        }
+        ASSERT_EQ(r.List1->Text(), entry);
     }
 
     // A click into a box: it takes the focus.
@@ -115,6 +143,7 @@ TEST_F(RefundTest, CashAndCardRefundsOfTenDollarsIntoToday)
     for (const QString kind : {"Cash", "Credit"}) {
         SCOPED_TRACE(kind.toStdString());
         writeData("mytodaydata.txt", "\r\n");
+        sales::forgetreceiptnumbers();
         printerCapture->clearJobs();
         mainform& s = screen();
         refundfrm& r = open();
@@ -149,7 +178,7 @@ TEST_F(RefundTest, CashAndCardRefundsOfTenDollarsIntoToday)
                                      "Refund Reason: Defect",
                                      "Refunded Amount: 10.00",
                                      "Refund Note: ",
-                                     "Refunded Tax: 0.8",
+                                     "Refunded Tax: 0.80",
                                      "Refunded Type: " + kind,
                                      "Total Refunded: 10.80",
                                      "",
@@ -211,7 +240,7 @@ TEST_F(RefundTest, ReasonShowsAsItReadsBackNoteEscapedTheLineAfterASale)
     r.Command37->press();
     EXPECT_EQ(r.txtreason->Text(), "A.B#C:D~E");
     EXPECT_TRUE(saleLines().last().contains(",A.B!*!C|D~E:-1.00#Cash:"));
-    EXPECT_EQ(receipt[10], "Refunded Tax: 0.4");
+    EXPECT_EQ(receipt[10], "Refunded Tax: 0.40");
     EXPECT_EQ(receipt[12], "Total Refunded: 5.40");
     const sales::salerecord rec = sales::parsesalerecord(line);
     EXPECT_EQ(rec.elements.size(), 1);
@@ -252,7 +281,8 @@ TEST_F(RefundTest, ARefundWaitsForAStoppedDayCloseToBePutRight)
     const QStringList lines = textfile::splitLines(QString::fromLatin1(readData("mytodaydata.txt")));
     ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
     EXPECT_EQ(lines[1] + "\r\n", QString::fromLatin1(sale));
-    EXPECT_TRUE(lines[2].startsWith("11/14/2015,11142015103000,Defect:-1.00#Cash:-1.08,"))
+    // Under a number of its own: the refused try took the first second.
+    EXPECT_TRUE(lines[2].startsWith("11/14/2015,11142015103001,Defect:-1.00#Cash:-1.08,"))
         << lines[2].toStdString();
 }
 
@@ -371,8 +401,12 @@ TEST_F(RefundTest, AFoundReceiptsDayTakesTheRefundsUntilAnotherSearch)
     EXPECT_EQ(lines("11-10-2015.txt").last(),
               refundLine("11/10/2015", "11102015093000", "Wrong order:-5.00#Credit:-5.4", "-5.4", "-0.40"));
     EXPECT_EQ(readData("mytodaydata.txt"), "\r\n");
+    // The receipt names the day the refund went into, not the list's "Today".
+    EXPECT_EQ(crlfLines(r.Text2->Text())[6], "Refund for Date: 11-10-2015");
 
-    r.Command25->press();   // Refund More
+    // "Refund More" ends the receipt and its day: the next refund goes
+    // into the day the list shows.
+    r.Command25->press();
     EXPECT_FALSE(ctl::visible(r.Text2));
     EXPECT_TRUE(ctl::visible(r.Frame5));
     EXPECT_EQ(r.Text3->Text(), "");
@@ -381,18 +415,193 @@ TEST_F(RefundTest, AFoundReceiptsDayTakesTheRefundsUntilAnotherSearch)
     EXPECT_EQ(r.Command28->Caption(), "Found");
     amount(r, "500");
     r.Command37->press();
-    EXPECT_EQ(lines("11-10-2015.txt").size(), 3);
-    EXPECT_EQ(sales::parsesalerecord(lines("11-10-2015.txt").last()).receiptnumber(), u"11142015103000");
+    EXPECT_EQ(lines("11-10-2015.txt").size(), 2);
+    EXPECT_EQ(saleLines().size(), 1);
+    EXPECT_EQ(sales::parsesalerecord(saleLines().last()).receiptnumber(), u"11142015103000");
+    EXPECT_EQ(crlfLines(r.Text2->Text())[6], "Refund for Date: Today");
 
-    // A number the day does not hold keeps the day.
+    // A number the day does not hold keeps the day, and the receipt says so.
+    r.Command25->press();
     r.Text3->typeText("11102015093001");
     r.Command28->press();
     EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Not Found");
     EXPECT_TRUE(r.Text3->isEnabled());
     amount(r, "100");
     r.Command37->press();
-    EXPECT_EQ(lines("11-10-2015.txt").size(), 4);
-    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n");
+    EXPECT_EQ(lines("11-10-2015.txt").size(), 3);
+    EXPECT_EQ(crlfLines(r.Text2->Text())[6], "Refund for Date: 11-10-2015");
+    EXPECT_EQ(saleLines().size(), 1);
+}
+
+// Wherever a refund goes, after whatever the cashier did with the receipt
+// box and the day list, the line is in the day its receipt names.
+TEST_F(RefundTest, ARefundIsBookedIntoTheDayItsReceiptNames)
+{
+    writeData("data_dates.txt", "11-10-2015\r\n11-12-2015\r\n");
+    writeData("11-10-2015.txt", teaSale + "\r\n");
+    writeData("11-12-2015.txt", "\r\n");
+    // After finding the Tea receipt and refunding 1.00 against it.
+    using Step = std::function<void(RefundTest&, refundfrm&)>;
+    const Step more = [](RefundTest&, refundfrm& r) { r.Command25->press(); };
+    const Step pickToday = [](RefundTest&, refundfrm& r) { pick(r, "Today"); };
+    const Step pickOther = [](RefundTest&, refundfrm& r) { pick(r, "11-12-2015"); };
+    const Step clearBox = [](RefundTest&, refundfrm& r) {
+        r.Command25->press();
+        r.Text3->typeText("11102015093001");   // not in that day: the day stays
+        r.Command28->press();
+        take(r.Text3);
+        r.Command4->press();   // Clear
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        QString file, named;
+    } cases[] = {
+        {"nothing: the found receipt's day", {}, "11-10-2015.txt", "11-10-2015"},
+        {"Refund More", {more}, "mytodaydata.txt", "Today"},
+        {"Refund More, then Today picked", {more, pickToday}, "mytodaydata.txt", "Today"},
+        {"Refund More, then another day picked", {more, pickOther}, "11-12-2015.txt", "11-12-2015"},
+        {"another day picked with the receipt found", {pickOther}, "11-12-2015.txt", "11-12-2015"},
+        {"Today picked again with the receipt found", {pickToday}, "mytodaydata.txt", "Today"},
+        {"a searched number cleared from its box", {clearBox}, "mytodaydata.txt", "Today"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeData("mytodaydata.txt", "\r\n");
+        writeData("11-10-2015.txt", teaSale + "\r\n");
+        writeData("11-12-2015.txt", "\r\n");
+        refundfrm& r = open();
+        r.Text3->typeText("11102015093000");
+        r.Command28->press();
+        ASSERT_FALSE(r.Text3->isEnabled());
+        amount(r, "100");
+        r.Command37->press();
+        ASSERT_EQ(lines("11-10-2015.txt").size(), 2);
+
+        for (const Step& step : c.steps)
+            step(*this, r);
+        r.Command4->press();
+        amount(r, "200");
+        r.Command2->press();
+        const QStringList receipt = crlfLines(r.Text2->Text());
+        EXPECT_EQ(receipt[6], "Refund for Date: " + c.named);
+        EXPECT_EQ(receipt[8], "Refunded Amount: 2.00");
+        // The 2.00 refund and nothing else in the file the receipt names.
+        const QStringList booked = lines(c.file);
+        ASSERT_FALSE(booked.isEmpty());
+        EXPECT_TRUE(booked.last().contains("-2.00#Credit")) << booked.last().toStdString();
+        const int refunds2 = int(std::count_if(booked.begin(), booked.end(),
+                                               [](const QString& l) { return l.contains("-2.00#"); }));
+        EXPECT_EQ(refunds2, 1);
+        for (const QString other : {"mytodaydata.txt", "11-10-2015.txt", "11-12-2015.txt"}) {
+            if (other != c.file) {
+                EXPECT_FALSE(readData(other).contains("-2.00#")) << other.toStdString();
+            }
+        }
+        // The field 0 date is the day's own.
+        const QString date = sales::parsesalerecord(booked.last()).saledate().toString();
+        EXPECT_EQ(date, c.named == "Today" ? "11/14/2015" : QString(c.named).replace('-', '/'));
+        r.Command26->press();
+    }
+}
+
+// A refund given without a receipt takes a number no other record of the
+// register's day holds: not a sale's of the same second, not another
+// refund's, whichever file it goes into.
+TEST_F(RefundTest, ARefundWithoutAReceiptHasANumberOfItsOwn)
+{
+    writeData("data_dates.txt", "11-10-2015\r\n");
+    writeData("11-10-2015.txt", teaSale + "\r\n");
+    mainform& s = screen();
+    const auto sell = [&] {
+        typePrice(s, "450");
+        s.txtprice->typeKey(13);
+        s.cmdcash->press();
+    };
+    sell();
+    refundfrm& r = open();
+    for (const char* day : {"Today", "11-10-2015", "Today"}) {
+        r.Command25->press();
+        pick(r, day);
+        amount(r, "100");
+        r.Command37->press();
+    }
+    r.Command26->press();
+    sell();
+    QStringList numbers;
+    for (const char* file : {"mytodaydata.txt", "11-10-2015.txt"})
+        for (const QString& line : lines(file))
+            if (!line.isEmpty())
+                numbers << sales::parsesalerecord(line).receiptnumber().toString();
+    ASSERT_EQ(numbers.size(), 6);
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 6) << numbers.join(' ').toStdString();
+    // All of them of today, the clock never moved.
+    for (const QString& n : numbers.mid(0, 4))
+        EXPECT_TRUE(n.startsWith("1114201510300")) << n.toStdString();
+
+    // Numbers taken in an earlier run are in today's file: a new run
+    // keeps off them too.
+    sales::forgetreceiptnumbers();
+    refundfrm& again = open();
+    amount(again, "100");
+    again.Command37->press();
+    const QStringList today = lines("mytodaydata.txt");
+    const QString last = sales::parsesalerecord(today.last()).receiptnumber().toString();
+    for (const QString& line : today.mid(0, today.size() - 1))
+        EXPECT_FALSE(line.contains(',' + last + ',')) << line.toStdString();
+}
+
+// A receipt whose number another sale of its day holds too (older files):
+// the refund stays within the smaller of them, whichever is newer.
+TEST_F(RefundTest, AReceiptSharingItsNumberCountsOnlyOneSale)
+{
+    const QByteArray cash = "11/10/2015,11102015093000,Cash1:2.15:1::0:0.00:21:2.15:#Cash:2.15,2.15,0,0.00,"
+                            "2,,,,,,,,,,,0,0,0,0,,,,,,,,,,,";
+    const QByteArray table = "11/10/2015,11102015093000,Borscht:7.90:8::0:0.00:21:63.2:#Cash:100.40,100.40,0,"
+                             "0.00,3,,,,,,,,,,,0,0,0,0,,,,,,,,,,,";
+    writeData("data_dates.txt", "11-10-2015\r\n");
+    settings([] { mod::taxsettings[mod::tax::main] = "0.07"; });
+    for (const QByteArray& file : {cash + "\r\n" + table + "\r\n", table + "\r\n" + cash + "\r\n"}) {
+        writeData("11-10-2015.txt", file);
+        msgbox::clearShown();
+        refundfrm& r = open();
+        take(r.Text3);
+        keys(r, "11102015093000");
+        r.Command28->press();
+        ASSERT_FALSE(r.Text3->isEnabled());
+        amount(r, "300");   // 3.21 with tax
+        r.Command37->press();
+        EXPECT_EQ(messages(), QStringList{"Receipt 11102015093000 has 2.15 left to refund, tax included "
+                                          "(at most 2.01 before tax). Its number stands on 2 sales; the "
+                                          "smallest counts. This refund was not recorded."});
+        EXPECT_EQ(lines("11-10-2015.txt").size(), 2);
+        r.Command4->press();
+        amount(r, "201");   // 2.15
+        r.Command37->press();
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(lines("11-10-2015.txt").size(), 3);
+        r.Command26->press();
+    }
+}
+
+// The refund receipt prints the tax the line records, to the cent.
+TEST_F(RefundTest, TheReceiptsTaxIsTheRecordedTax)
+{
+    settings([] { mod::taxsettings[mod::tax::main] = "0.0875"; });
+    refundfrm& r = open();
+    for (const auto& [typed, tax, total] :
+         {std::tuple{"1000", "0.88", "10.88"}, {"500", "0.44", "5.44"}, {"1", "0.00", "0.01"}}) {
+        SCOPED_TRACE(typed);
+        r.Command25->press();
+        amount(r, typed);
+        r.Command37->press();
+        EXPECT_EQ(sales::parsesalerecord(saleLines().last()).taxtotal(), u'-' + QString(tax));
+        const QStringList receipt = crlfLines(r.Text2->Text());
+        EXPECT_EQ(receipt[10], QString("Refunded Tax: ") + tax);
+        EXPECT_EQ(receipt[12], QString("Total Refunded: ") + total);
+        ASSERT_NE(lastJob(), nullptr);
+        EXPECT_EQ(lastJob()->lines(), receipt);
+    }
 }
 
 // A refund against a found receipt takes at most what the receipt has
@@ -637,6 +846,46 @@ TEST_F(RefundTest, EveryCloseGivesTheScreenBackWithItsIdleLockOn)
         EXPECT_TRUE(s.isVisible());
         EXPECT_TRUE(s.Timer8->Enabled());
     }
+}
+
+// On a tablet's 800 x 600 screen the window lies whole on the screen, its
+// captions whole, and a refund into a picked day is booked by the mouse;
+// on a larger screen it keeps its own size.
+TEST_F(RefundTest, TheWindowLiesWholeOnTheScreen)
+{
+    writeData("data_dates.txt", "11-10-2015\r\n");
+    writeData("11-10-2015.txt", teaSale + "\r\n");
+    for (const QSize px : {QSize(800, 600), QSize(1024, 768)}) {
+        SCOPED_TRACE(px.width());
+        resize::resetlayouts();
+        screen::setSize(px.width() * 15, px.height() * 15);
+        refundfrm& r = open();
+        QWidget* win = r.window();
+        const QRect onScreen(win->pos(), win->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), px).contains(onScreen))
+            << onScreen.x() << "," << onScreen.y() << " " << onScreen.width() << "x" << onScreen.height();
+        if (px.width() > 880) {
+            EXPECT_EQ(win->size(), QSize(880, 600));
+        }
+        for (const bool receiptShown : {false, true}) {
+            for (QWidget* c : win->findChildren<QWidget*>()) {
+                if (c->objectName().isEmpty() || !c->isVisibleTo(win))
+                    continue;
+                EXPECT_TRUE(win->rect().contains(QRect(c->mapTo(win, QPoint(0, 0)), c->size())))
+                    << c->objectName().toStdString();
+            }
+            EXPECT_EQ(captionfit::cutCaptions(win), QStringList());
+            if (!receiptShown) {
+                pick(r, "11-10-2015");
+                amount(r, "100");
+                r.Command37->press();
+                ASSERT_TRUE(ctl::visible(r.Text2));
+            }
+        }
+        EXPECT_EQ(crlfLines(r.Text2->Text())[6], "Refund for Date: 11-10-2015");
+        r.Command26->press();
+    }
+    EXPECT_EQ(lines("11-10-2015.txt").size(), 3);
 }
 
 // "Return / Excng" ("Refund" on the three other layouts) opens the window

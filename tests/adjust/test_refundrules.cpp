@@ -107,25 +107,27 @@ TEST_F(RefundRules, TargetIsTheFoundDayThenThePickedDayThenToday)
 {
     const QString todayfile = textfile::dataPath("mytodaydata.txt");
     const QString dayfile = textfile::dataPath("11-10-2015.txt");
+    // The day the receipt names is always the day of the file.
     struct Case {
         QString receiptdayfile, receiptday, entry;
-        QString path, date;
+        QString path, date, named;
     } cases[] = {
-        {"", "", "Today", todayfile, "11/14/2015"},
-        {"", "", "", todayfile, "11/14/2015"},
-        {"", "", "11-10-2015", dayfile, "11/10/2015"},
-        {todayfile, "11-14-2015", "11-10-2015", todayfile, "11/14/2015"},
-        {dayfile, "11-10-2015", "Today", dayfile, "11/10/2015"},
-        {dayfile, "11-10-2015", "11-01-2015", dayfile, "11/10/2015"},
+        {"", "", "Today", todayfile, "11/14/2015", "Today"},
+        {"", "", "", todayfile, "11/14/2015", "Today"},
+        {"", "", "11-10-2015", dayfile, "11/10/2015", "11-10-2015"},
+        {todayfile, "11-14-2015", "11-10-2015", todayfile, "11/14/2015", "Today"},
+        {dayfile, "11-10-2015", "Today", dayfile, "11/10/2015", "11-10-2015"},
+        {dayfile, "11-10-2015", "11-01-2015", dayfile, "11/10/2015", "11-10-2015"},
         // Only a day names a file.
-        {"", "", "../x", "", ""},
-        {"", "", "11-10-2015/../../x", "", ""},
+        {"", "", "../x", "", "", ""},
+        {"", "", "11-10-2015/../../x", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.receiptdayfile + " " + c.entry).toStdString());
         const refund::target t = refund::choosetarget(c.receiptdayfile, c.receiptday, c.entry, today);
         EXPECT_EQ(t.path, c.path);
         EXPECT_EQ(t.saledate, c.date);
+        EXPECT_EQ(t.dayentry, c.named);
     }
 }
 
@@ -276,6 +278,8 @@ TEST_F(RefundRules, ARefundAgainstAReceiptTakesAtMostWhatIsLeft)
         "11/14/2015,11102015093000,Defect:-4.00#Credit:-4.3,-4.3,-0.30,0.00,,!default,,,,,,,,,,,"
         ",,,,,,,11/14/2015:,,,,,,";
     const QString damaged = "11/10/2015,11102015093000,x,abc,0";
+    const QString table =
+        "11/10/2015,11102015093000,Borscht:7.90:8::0:0.00:21:63.2:#Cash:100.40,100.40,0,0.00";
     struct Case {
         const char* name;
         QStringList texts;
@@ -287,6 +291,10 @@ TEST_F(RefundRules, ARefundAgainstAReceiptTakesAtMostWhatIsLeft)
          903,
          -645},
         {"not in these files", {other, ""}, 0, 0},
+        // Older files may give a table's sale the number of another sale:
+        // whichever comes first, only the smaller is the ceiling.
+        {"number shared, larger first", {table + "\r\n" + sale + "\r\n", "\r\n" + refund1}, 903, -430},
+        {"number shared, larger last", {sale + "\r\n", table + "\r\n"}, 903, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +330,9 @@ TEST_F(RefundRules, ARefundAgainstAReceiptTakesAtMostWhatIsLeft)
     EXPECT_EQ(refund::toomuchmessage("1", {100, 0}, 0),
               "Receipt 1 has 1.00 left to refund, tax included "
               "(at most 1.00 before tax). This refund was not recorded.");
+    EXPECT_EQ(refund::toomuchmessage("1", {215, 0, 2}, 0),
+              "Receipt 1 has 2.15 left to refund, tax included (at most 2.15 before tax). "
+              "Its number stands on 2 sales; the smallest counts. This refund was not recorded.");
 }
 
 TEST_F(RefundRules, TailLosesTheRefundsCashierAndNoteButKeepsTheCounters)
@@ -349,19 +360,50 @@ TEST_F(RefundRules, ReceiptText)
     r.amounttext = "10.00";
     r.kind = refund::cashkind();
     r.m = refund::moneyof(10, 0.08);
-    EXPECT_EQ(refund::receipttext(r),
-              QStringList({"Cafe", "1 Main St", "Town", "", "10:30:00 11/14/2015", "", "Refund for Date: Today",
-                           "Refund Reason: Defect", "Refunded Amount: 10.00", "Refund Note: ",
-                           "Refunded Tax: 0.8", "Refunded Type: Cash", "Total Refunded: 10.80", "",
-                           "Please keep any documentation", "along with this receipt."})
-                  .join("\r\n"));
-    // Afternoon on the 24-hour clock; the tax unrounded.
+    EXPECT_EQ(
+        refund::receipttext(r),
+        QStringList({"Cafe", "1 Main St", "Town", "", "10:30:00 11/14/2015", "", "Refund for Date: Today",
+                     "Refund Reason: Defect", "Refunded Amount: 10.00", "Refund Note: ", "Refunded Tax: 0.80",
+                     "Refunded Type: Cash", "Total Refunded: 10.80", "", "Please keep any documentation",
+                     "along with this receipt."})
+            .join("\r\n"));
+    // Afternoon on the 24-hour clock.
     r.now = QDateTime(today, QTime(15, 5, 9));
     r.m = refund::moneyof(12.5, 0.07);
     const QStringList lines = refund::receipttext(r).split("\r\n");
     EXPECT_EQ(lines[4], "15:05:09 11/14/2015");
-    EXPECT_EQ(lines[10], "Refunded Tax: 0.875");
     EXPECT_EQ(lines[12], "Total Refunded: 13.38");
+}
+
+// The receipt shows the tax the line records, to the cent, and its total
+// is the line's total: the customer's paper and the day's books agree.
+TEST_F(RefundRules, ReceiptTaxAndTotalAreTheLinesOwn)
+{
+    struct Case {
+        double amount, rate;
+        const char* tax;
+        const char* total;
+    } cases[] = {
+        {12.5, 0.07, "0.88", "13.38"},  {5, 0.0875, "0.44", "5.44"}, {10, 0.0875, "0.88", "10.88"},
+        {0.05, 0.0875, "0.00", "0.05"}, {10, 0.08, "0.80", "10.80"}, {3.33, 0.06, "0.20", "3.53"},
+        {7.77, 0.075, "0.58", "8.35"},  {100, 0, "0.00", "100.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        SCOPED_TRACE(c.rate);
+        const refund::money m = refund::moneyof(c.amount, c.rate);
+        refund::receipt r;
+        r.m = m;
+        const QStringList shown = refund::receipttext(r).split("\r\n");
+        EXPECT_EQ(shown[10], QString("Refunded Tax: ") + c.tax);
+        EXPECT_EQ(shown[12], QString("Total Refunded: ") + c.total);
+        const sales::salerecord line = sales::parsesalerecord(
+            refund::refundline("11/14/2015", "1", "Defect", textrules::format00(c.amount), refund::cashkind(),
+                               m, emptytail(), refund::extrataxesof(m, c.rate)));
+        EXPECT_EQ(line.taxtotal(), u'-' + QString(c.tax));
+        EXPECT_EQ(textrules::format00(-textrules::toNumber(line.totalwithtax().toString()).value_or(0)),
+                  QString(c.total));
+    }
 }
 
 } // namespace
