@@ -2,6 +2,7 @@
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/screen.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -154,6 +155,66 @@ void resizeform(Form& f)
         }
     }
     resizebusy = false;
+}
+
+void fontsToScale(Form& f)
+{
+    if (!f.isLoaded())
+        return;
+    const int sx = scalex(f), sy = scaley(f);
+    if (sx < 0 || sy < 0)
+        return;
+    const double factor = std::min(100, std::min(sx, sy)) / 100.0;
+    static const char* const designSize = "designPointSize";
+    const std::vector<QWidget*> controls = controlsOf(f.window());
+    // All design sizes are taken before any changes: a control without a
+    // font of its own follows its container's.
+    for (QWidget* c : controls)
+        if (!c->property(designSize).isValid())
+            c->setProperty(designSize, c->font().pointSizeF());
+    for (QWidget* c : controls) {
+        const double size = c->property(designSize).toDouble() * factor;
+        if (size > 0 && c->font().pointSizeF() != size)
+            ctl::setFontSize(c, size);
+    }
+}
+
+void scaleform(Form& f)
+{
+    resizeform(f);
+    fontsToScale(f);
+}
+
+void fitToScreen(Form& f)
+{
+    if (!f.isLoaded())
+        return;
+    const int k = recordOf(f);
+    QWidget* w = f.window();
+    // The title bar and border, where the window system has given them.
+    const QSize frame = w->frameGeometry().size() - w->size();
+    const int roomW = twips::toPx(screen::width()) - frame.width();
+    const int roomH = twips::toPx(screen::height()) - frame.height();
+    const int designW = twips::toPx(formlayouts[k].ScaleWidth);
+    const int designH = twips::toPx(formlayouts[k].ScaleHeight);
+    if (designW > 0 && designH > 0 && roomW > 0 && roomH > 0) {
+        QSize size(designW, designH);
+        if (designW > roomW || designH > roomH) {
+            // The same ratio both ways: a button stays as wide for its
+            // caption as it is high.
+            const double factor = std::min(double(roomW) / designW, double(roomH) / designH);
+            size = QSize(std::min(roomW, int(designW * factor)), std::min(roomH, int(designH * factor)));
+        }
+        if (w->size() != size) {
+            w->resize(size);
+            scaleform(f);
+        }
+    }
+    QPoint at = w->pos();
+    at.setX(std::max(0, std::min(at.x(), roomW - w->width())));
+    at.setY(std::max(0, std::min(at.y(), roomH - w->height())));
+    if (at != w->pos())
+        w->move(at);
 }
 
 void resetlayouts()

@@ -32,6 +32,24 @@ int ratio(double present, int recorded);
 
 void resizeform(Form& window);
 
+// The controls' fonts at their design size times the window's smaller
+// ratio to its recorded inner size, never above the design size: a caption
+// whole at the design size stays whole on a smaller screen. The design
+// sizes are taken at the first call.
+void fontsToScale(Form& window);
+
+// A window scaled to its present size: its controls (resizeform) and their
+// fonts (fontsToScale). For a window that fills the screen it is shown on.
+void scaleform(Form& window);
+
+// A window drawn for a larger screen than the one it is shown on (a
+// tablet's 800 x 600) is made as large as the screen allows in its own
+// proportions, its controls and fonts scaled with it, and placed whole on
+// the screen; a window that fits keeps its size and is only moved back
+// onto the screen where it reaches past an edge. Call it once the window
+// has its design size (in Form_Load, or before showing it).
+void fitToScreen(Form& window);
+
 // The window's present ratios to its recorded inner size, in whole
 // percents (the window is recorded first when it has no record); -1 when
 // the recorded size is 0.

@@ -340,28 +340,7 @@ void OrderScreen::Form_Resize()
     Text1->setFocus();
 }
 
-void OrderScreen::fontsToScale()
-{
-    const int sx = resize::scalex(*this), sy = resize::scaley(*this);
-    if (sx < 0 || sy < 0)
-        return;
-    const double factor = std::min(100, std::min(sx, sy)) / 100.0;
-    static const char* const designSize = "designPointSize";
-    std::vector<QWidget*> controls;
-    for (QWidget* c : window()->findChildren<QWidget*>())
-        if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
-            controls.push_back(c);
-    // All design sizes are taken before any changes: a control without a
-    // font of its own follows its container's.
-    for (QWidget* c : controls)
-        if (!c->property(designSize).isValid())
-            c->setProperty(designSize, c->font().pointSizeF());
-    for (QWidget* c : controls) {
-        const double size = c->property(designSize).toDouble() * factor;
-        if (size > 0 && c->font().pointSizeF() != size)
-            ctl::setFontSize(c, size);
-    }
-}
+void OrderScreen::fontsToScale() { resize::fontsToScale(*this); }
 
 void OrderScreen::lockIfAsked()
 {
