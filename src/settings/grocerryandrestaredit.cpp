@@ -385,7 +385,7 @@ void grocerryandrestaredit::Form_Load()
         comboboxtime->AddItem(QString::fromLatin1(t));
     filling_ = false;
 
-    resize::resizeform(*this);
+    resize::scaleform(*this);
     Move(0, 0, screen::width(), screen::height());
 
     settingsfile::loadSettingsFile();
@@ -469,10 +469,9 @@ void grocerryandrestaredit::showTables()
     filling_ = false;
 }
 
-void grocerryandrestaredit::Form_Resize()
-{
-    resize::resizeform(*this);
-}
+// Below its design size (a tablet's 800 x 600) the texts shrink with the
+// controls, as on the order screen, so that no caption or help text is cut.
+void grocerryandrestaredit::Form_Resize() { resize::scaleform(*this); }
 
 int grocerryandrestaredit::activeslot()
 {
@@ -597,7 +596,18 @@ void grocerryandrestaredit::openkeyboard(QWidget* field, KeyboardAt at)
         checkedbox::begin(box);
     keyboardtarget = field;
     Frame6->setVisible(true);
-    const int top = at == KeyboardAt::top ? 0 : std::max(0, ScaleHeight() - ctl::height(Frame6));
+    const int bottom = std::max(0, ScaleHeight() - ctl::height(Frame6));
+    // The keyboard goes where the field stays in sight: at its usual place
+    // for the field, or at the other end when that would cover the field
+    // (scaled to a smaller screen, the rows lie closer to the keys).
+    const QRect shown(field->mapTo(window(), QPoint(0, 0)), field->size());
+    auto covers = [&](int top) {
+        const QRect keys(twips::toPx(ctl::left(Frame6)), twips::toPx(top), Frame6->width(), Frame6->height());
+        return keys.intersects(shown);
+    };
+    int top = at == KeyboardAt::top ? 0 : bottom;
+    if (covers(top) && !covers(top == 0 ? bottom : 0))
+        top = top == 0 ? bottom : 0;
     ctl::place(Frame6, ctl::left(Frame6), top, ctl::width(Frame6), ctl::height(Frame6));
     Frame6->raise();
 }

@@ -1,7 +1,15 @@
 // The settings editor's grid: a category's 30 slots, typing on the
 // on-screen keyboard, where the keyboard goes, and the saved lines.
 #include "app/alertbigbox.h"
+#include "platform/screen.h"
 #include "settings/editorfixture.h"
+
+#include <vector>
+
+namespace {
+// A control's rectangle on its window.
+QRect onWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+}   // namespace
 
 namespace {
 
@@ -56,45 +64,52 @@ TEST_F(EditorGrid, NameFieldShowsTheItemColourAndWhiteForNone)
     EXPECT_EQ(ed.txtcolor(0)->Text(), QStringLiteral("255"));
 }
 
+// The keyboard goes to the foot for the upper fields and to the top for
+// the lower ones, and never over the field it types into: on the design
+// screen and on a tablet's 800 x 600 alike.
 TEST_F(EditorGrid, KeyboardGoesWhereItLeavesTheFieldInSight)
 {
-    grocerryandrestaredit& ed = editor();
-    click(ed.txtcategory(5));
-    const int bottom = 768 * 15 - 5160;
-    struct Case {
-        const char* what;
-        QWidget* field;
-        int top;
-    };
-    ed.Command5->press();
-    const Case frame1[] = {
-        {"txtname(3)", ed.txtname(3), bottom},       {"txtname(16)", ed.txtname(16), bottom},
-        {"txtname(17)", ed.txtname(17), 0},          {"txtprice(29)", ed.txtprice(29), 0},
-        {"txtbarcode(0)", ed.txtbarcode(0), bottom}, {"txtpic(20)", ed.txtpic(20), 0},
-        {"txtbusinfo(4)", ed.txtbusinfo(4), bottom}, {"txtbusinfo(5)", ed.txtbusinfo(5), 0},
-        {"txtmaintax(0)", ed.txtmaintax(0), bottom},
-    };
-    for (const Case& c : frame1) {
-        click(ed.cmdkeyletter(grocerryandrestaredit::doneKey));
-        click(c.field);
-        EXPECT_TRUE(ctl::visible(ed.Frame6)) << c.what;
-        EXPECT_EQ(ctl::top(ed.Frame6), c.top) << c.what;
-        EXPECT_EQ(ed.keyboardtarget, c.field) << c.what;
+    for (const QSize px : {QSize(1024, 768), QSize(800, 600)}) {
+        SCOPED_TRACE(px.width());
+        screen::setSize(px.width() * 15, px.height() * 15);
+        if (formExists<grocerryandrestaredit>())
+            form<grocerryandrestaredit>().unload();
+        grocerryandrestaredit& ed = editor();
+        click(ed.txtcategory(5));
+        const int bottom = ed.ScaleHeight() - ctl::height(ed.Frame6);
+        ed.Command5->press();
+        std::vector<QWidget*> fields;
+        for (int r = 0; r < grocerryandrestaredit::gridrows; ++r)
+            fields.insert(fields.end(),
+                          {ed.txtname(r), ed.txtprice(r), ed.txttax(r), ed.txtbarcode(r), ed.txtpic(r)});
+        for (int j = 0; j < 12; ++j)
+            fields.push_back(ed.txtbusinfo(j));
+        for (int j = 0; j < 3; ++j)
+            fields.push_back(ed.txtmaintax(j));
+        auto inSight = [&](QWidget* field) {
+            click(ed.cmdkeyletter(grocerryandrestaredit::doneKey));
+            click(field);
+            EXPECT_TRUE(ctl::visible(ed.Frame6)) << field->objectName().toStdString();
+            EXPECT_EQ(ed.keyboardtarget, field);
+            EXPECT_FALSE(onWindow(ed.Frame6).intersects(onWindow(field)))
+                << field->objectName().toStdString();
+        };
+        for (QWidget* f : fields)
+            inSight(f);
+        ed.Command4->press();
+        for (int j = 0; j < 6; ++j)
+            inSight(ed.Text2(j));
+
+        // Where both ends leave the field in sight, the usual one.
+        click(ed.txtname(3));
+        EXPECT_EQ(ctl::top(ed.Frame6), bottom);
+        click(ed.txtname(29));
+        EXPECT_EQ(ctl::top(ed.Frame6), 0);
+        click(ed.txtname(3));
+        EXPECT_EQ(ed.lblactivename->Caption(), QStringLiteral("153"));
+        ed.cmdkeyletter(grocerryandrestaredit::doneKey)->press();
+        EXPECT_FALSE(ctl::visible(ed.Frame6));
     }
-    ed.Command4->press();
-    const Case frame2[] = {
-        {"Text2(4)", ed.Text2(4), 0},
-        {"Text2(5)", ed.Text2(5), bottom},
-        {"Text2(0)", ed.Text2(0), bottom},
-    };
-    for (const Case& c : frame2) {
-        click(c.field);
-        EXPECT_EQ(ctl::top(ed.Frame6), c.top) << c.what;
-    }
-    click(ed.txtname(3));
-    EXPECT_EQ(ed.lblactivename->Caption(), QStringLiteral("153"));
-    ed.cmdkeyletter(grocerryandrestaredit::doneKey)->press();
-    EXPECT_FALSE(ctl::visible(ed.Frame6));
 }
 
 TEST_F(EditorGrid, TypingOnTheKeysWritesTheSlotAtOnce)
