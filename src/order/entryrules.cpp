@@ -275,14 +275,21 @@ std::optional<double> positiveamount(const QString& text)
 
 bool taxratevalid(const QString& rate)
 {
+    if (rate.isEmpty())
+        return true;
     // No sign, no comma, no exponent: "-0.5" or "0,06" would otherwise be
     // read as a negative rate or as part of a number.
-    return rate.isEmpty() || (digitsandpoint(rate) && heldexactly(rate));
+    if (!digitsandpoint(rate))
+        return false;
+    // A rate is a fraction of the price: "7" or "1" would tax a 3.45 item
+    // 24.15 or 3.45, never what the shop meant by 7 %.
+    const auto d = exactdecimal(rate);
+    return d && d->units < textrules::decimalPow10[d->scale];
 }
 
 QString notarate(const QString& text)
 {
-    return QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal of 0 or more "
+    return QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal from 0 to below 1 "
                           "(0.07 for 7 %).")
         .arg(text);
 }

@@ -153,10 +153,11 @@ std::optional<QString> menupricetext(const QString& price);
 // above 0 with at most two decimals, held exactly; nothing otherwise.
 std::optional<double> positiveamount(const QString& text);
 
-// A tax rate as the settings and the items keep it: a plain decimal of 0
-// or more ("0", "0.07", "0.0825", "0." and ".5" too), digits and one point
-// only, held exactly. An empty text passes: an item without a rate of its
-// own takes the main tax, and an extra tax without a rate is not used.
+// A tax rate as the settings and the items keep it: a plain decimal from 0
+// up to, not including, 1 ("0", "0.07", "0.0825", "0." and ".5" too),
+// digits and one point only, held exactly. An empty text passes: an item
+// without a rate of its own takes the main tax, and an extra tax without a
+// rate is not used.
 bool taxratevalid(const QString& rate);
 
 // What a window says when it refuses a tax rate text.

@@ -2,6 +2,7 @@
 #include "core/moduletables.h"
 #include "customers/frmcustomerdisplay.h"
 #include "kitchen/frmkichendiplay.h"
+#include "order/entryrules.h"
 #include "order/orderscreen.h"
 #include "platform/clock.h"
 #include "platform/textrules.h"
@@ -58,7 +59,9 @@ void OrderScreen::Timer1_Timer()
         const QString text = maintax->Text();
         if (text != maintaxtext_) {
             maintaxtext_ = text;
-            maintaxrate_ = textrules::toNumber(text);
+            // A text the editor refused ("1e-2", "7") shows in its box
+            // until corrected; the tickets keep the rate that is stored.
+            maintaxrate_ = entryrules::taxratevalid(text) ? textrules::toNumber(text) : std::nullopt;
         }
         if (maintaxrate_)
             mod::currenttaxrate = *maintaxrate_;

@@ -10,6 +10,7 @@
 #include "platform/make.h"
 #include "platform/msgbox.h"
 #include "settings/barcodeprint.h"
+#include "settings/checkedbox.h"
 #include "settings/extraitems.h"
 #include "settings/settingsfile.h"
 
@@ -88,11 +89,15 @@ void frmaddremoveitem::build()
         TextBox* box;
         int field;
     };
-    const Box boxes[] = {{txtname(0), fName},       {txtprice(0), fPrice}, {txtinventory(0), fStock},
-                         {txtbarcode(0), fBarcode}, {Text1(0), fDiscount}, {txtpic(0), fLocation}};
+    const Box boxes[] = {{txtname(0), fName},
+                         {txtinventory(0), fStock},
+                         {txtbarcode(0), fBarcode},
+                         {Text1(0), fDiscount},
+                         {txtpic(0), fLocation}};
     for (const Box& b : boxes)
         b.box->onChange = [this, b] { writethrough(b.field, b.box->Text()); };
-    txttax(0)->onChange = [this] { taxwritethrough(); };
+    txtprice(0)->onChange = [this] { checkedwritethrough(txtprice(0), fPrice, checkedbox::Rule::price); };
+    txttax(0)->onChange = [this] { checkedwritethrough(txttax(0), fTax, checkedbox::Rule::rate); };
     cbweight(0)->onChange = [this] { writethrough(fWeight, cbweight(0)->Text()); };
     cbweight(0)->onClick = cbweight(0)->onChange;
     Combo1->onChange = [this] { writethrough(fKey, Combo1->Text()); };
@@ -108,8 +113,14 @@ void frmaddremoveitem::build()
     txtpic(0)->onGotFocus = [this] { target(txtpic(0), cmddonoting, true); };
     Text1(0)->onGotFocus = [this] { target(Text1(0), cmddonoting, true); };
     txtinventory(0)->onGotFocus = [this] { target(txtinventory(0), cmddonoting, false); };
-    txtprice(0)->onGotFocus = [this] { target(txtprice(0), Command6, true); };
-    txttax(0)->onGotFocus = [this] { target(txttax(0), Command6, true); };
+    txtprice(0)->onGotFocus = [this] {
+        checkedbox::begin(txtprice(0));
+        target(txtprice(0), Command6, true);
+    };
+    txttax(0)->onGotFocus = [this] {
+        checkedbox::begin(txttax(0));
+        target(txttax(0), Command6, true);
+    };
     Text2->onGotFocus = [this] { target(Text2, Command6, false); };
 
     List1->onClick = [this] { List1_Click(); };
@@ -132,6 +143,9 @@ void frmaddremoveitem::Form_Load()
     // Drawn taller than a tablet's screen: there it is scaled to fit.
     resize::fitToScreen(*this);
     fillingboxes = false;
+    edits_ = {};
+    checkedbox::filled(txtprice(0));
+    checkedbox::filled(txttax(0));
     extraitems::loadExtraItems();
     for (int c = 0; c < mod::categorycount; ++c)
         Combo1->AddItem(mod::categoryname.value(c));
@@ -140,6 +154,8 @@ void frmaddremoveitem::Form_Load()
 
 void frmaddremoveitem::Form_Unload(int&)
 {
+    // Edits never updated go with the window: every item rings as stored.
+    edits_ = {};
     // Loaded hidden at start there is no screen to go back to.
     auto* screen = getformAs<OrderScreen>();
     if (!screen || !screen->isVisible())
@@ -177,32 +193,25 @@ qsizetype frmaddremoveitem::slotatrow(int row)
 
 void frmaddremoveitem::writethrough(int field, const QString& value)
 {
-    if (fillingboxes || clearing_)
+    if (fillingboxes || clearing_ || field < 0 || field >= itemfieldcount)
         return;
-    const qsizetype slot = pickedslot();
-    if (slot < 0)
+    if (pickedslot() < 0)
         return;
-    setItemField(slot, field, settingsfile::cleanField(value));
+    // Held back from the tables until Update has checked and saved them:
+    // a half-typed or refused barcode must not ring (or hide) an item.
+    edits_[field] = settingsfile::cleanField(value);
 }
 
-void frmaddremoveitem::taxwritethrough()
+void frmaddremoveitem::checkedwritethrough(TextBox* box, int field, checkedbox::Rule rule)
 {
-    const qsizetype slot = pickedslot();
-    if (fillingboxes || clearing_ || slot < 0)
+    if (clearing_)
         return;
-    const QString typed = txttax(0)->Text();
-    const QString stored = mod::menuitemtax.value(slot);
-    // A bad rate from the file may be taken apart key by key until it reads
-    // as a rate, as the menu editor allows.
-    const bool mending = !entryrules::taxratevalid(stored) && typed.size() < stored.size();
-    if (typed == stored || entryrules::taxratevalid(typed) || mending) {
-        writethrough(fTax, typed);
+    if (fillingboxes) {
+        checkedbox::filled(box);
         return;
     }
-    txttax(0)->setText(stored);
-    msgbox::MsgBox(
-        entryrules::notarate(typed) +
-        QStringLiteral(" The rate stays %1.").arg(stored.isEmpty() ? QStringLiteral("empty") : stored));
+    if (const std::optional<QString> value = checkedbox::changed(box, rule))
+        writethrough(field, *value);
 }
 
 void frmaddremoveitem::clearboxes()
@@ -213,6 +222,8 @@ void frmaddremoveitem::clearboxes()
         b->at(0)->setText(QString());
     cbweight(0)->setText(QString());
     Check1(0)->setValue(0);
+    checkedbox::filled(txtprice(0));
+    checkedbox::filled(txttax(0));
     clearing_ = false;
 }
 
@@ -322,6 +333,9 @@ void frmaddremoveitem::List1_Click()
     Text1(0)->setText(item.field[fDiscount]);
     txtpic(0)->setText(item.field[fLocation]);
     txtcolor(0)->setText(item.field[fColor]);
+    checkedbox::filled(txtprice(0));
+    checkedbox::filled(txttax(0));
+    edits_ = {};
     if (item.field[fTrack] == QLatin1String("1"))
         Check1(0)->setValue(1);
     else if (item.field[fTrack] == QLatin1String("0"))
@@ -339,23 +353,49 @@ void frmaddremoveitem::Command7_Click()
         msgbox::MsgBox(QStringLiteral("Select from the list to edit and update"));
         return;
     }
+    // A price or rate still refused in its box would be saved as its old
+    // value while the box shows another.
+    for (TextBox* box : {txtprice(0), txttax(0)}) {
+        if (!checkedbox::refused(box))
+            continue;
+        msgbox::MsgBox(
+            QStringLiteral("\"%1\" cannot be kept in %2. Correct it first. Nothing was "
+                           "updated.")
+                .arg(box->Text(), box == txtprice(0) ? QStringLiteral("Price") : QStringLiteral("Tax")),
+            msgbox::Exclamation);
+        return;
+    }
+    // The edits go into the tables only with the file: a refused or failed
+    // Update leaves every item ringing as stored, the boxes keep the edit.
+    const qsizetype picked = pickedslot();
+    const menuitemrecord before = itemAt(picked);
+    for (int f = 0; f < itemfieldcount; ++f)
+        if (edits_[f])
+            setItemField(picked, f, *edits_[f]);
+    auto putback = [&] {
+        for (int f = 0; f < itemfieldcount; ++f)
+            setItemField(picked, f, before.field[f]);
+    };
     // A scan rings the item its barcode names: an extra item must not take
     // a barcode another item holds. The edits stay for another barcode.
-    const qsizetype picked = pickedslot();
     auto shared = sharedbarcode(picked, picked + 1);
     if (!shared)
         shared = sharedbarcode(mod::firstextraslot, mod::itemslotcount());
     if (shared) {
-        msgbox::MsgBox(barcodetaken(*shared), msgbox::Exclamation);
+        const QString message = barcodetaken(*shared);
+        putback();
+        msgbox::MsgBox(message, msgbox::Exclamation);
         return;
     }
     if (!rewriteItemsFile()) {
-        // The old file stands; the edits stay in the tables and the boxes.
-        msgbox::MsgBox(QStringLiteral("The items file could not be written. It is unchanged; "
-                                      "the edits stay until the register closes."),
+        putback();
+        // The old file stands, and so do the items; the edits stay in the boxes.
+        msgbox::MsgBox(QStringLiteral("The items file could not be written. It is unchanged, and "
+                                      "so are the items; the edits stay in the boxes to try again."),
                        msgbox::Exclamation);
         return;
     }
+    edits_ = {};
     alertbigbox::notify(QStringLiteral("Updated"));
     clearboxes();
     List1->setListIndex(-1);

@@ -1,8 +1,13 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "settings/checkedbox.h"
+#include "settings/extraitems.h"
 
 #include <QPointer>
+
+#include <array>
+#include <optional>
 
 // The extra-item editor: items beyond the 599 menu slots, kept in
 // data/itemsdata.txt. Its load appends them to the item tables behind slot
@@ -75,11 +80,13 @@ private:
     // A box took the focus: the keyboard types into it and its "Done"
     // presses done.
     void target(QWidget* box, CommandButton* done, bool editsnow);
-    // A box's new value into its table at the picked slot.
+    // A box's new value for the picked item, held until Update.
     void writethrough(int field, const QString& value);
-    // The tax box's change of a picked item: written through when it is a
-    // rate; otherwise the box shows the stored rate again and says why.
-    void taxwritethrough();
+    // The price or tax box's change: held when it passes its rule;
+    // otherwise the box keeps the text and says why (checkedbox).
+    void checkedwritethrough(TextBox* box, int field, checkedbox::Rule rule);
+    // The picked item's edited fields, not yet in the tables.
+    std::array<std::optional<QString>, extraitems::itemfieldcount> edits_;
     // The picked slot (List2's selected row), or -1.
     qsizetype pickedslot();
     // The extra item's slot listed on a row of List2; -1 for any other.

@@ -1,9 +1,11 @@
 #include "settings/grocerryandrestaredit.h"
+
 #include "app/alertbigbox.h"
 #include "app/opener.h"
 #include "app/resize.h"
 #include "core/moduletables.h"
 #include "kitchen/frmkichendiplay.h"
+#include "kitchen/printerselection.h"
 #include "order/entryrules.h"
 #include "platform/colors.h"
 #include "platform/keyboard.h"
@@ -12,8 +14,8 @@
 #include "platform/screen.h"
 #include "platform/textrules.h"
 #include "platform/windowposition.h"
-#include "kitchen/printerselection.h"
 #include "settings/barcodeprint.h"
+#include "settings/checkedbox.h"
 #include "settings/colorbox.h"
 #include "settings/extraitems.h"
 #include "settings/frmpic.h"
@@ -179,9 +181,11 @@ void grocerryandrestaredit::buildgrid(QWidget* w)
         TextBox* price = textcolumn(txtprice, 1, mod::menuitemprice, r);
         ctl::setBackColor(price, 8454016);
         price->onChange = [this, price, r] { txtprice_Change(price, activeslot() + r); };
+        price->onGotFocus = [price] { checkedbox::begin(price); };
         TextBox* tax = textcolumn(txttax, 2, mod::menuitemtax, r);
         ctl::setBackColor(tax, 65535);
         tax->onChange = [this, tax, r] { txttax_Change(tax, activeslot() + r); };
+        tax->onGotFocus = [tax] { checkedbox::begin(tax); };
 
         ComboBox* weight = ctl::make(cbweight, r, w,
                                      {columns[3].left, gridtop + rowheight * r, columns[3].width,
@@ -267,10 +271,11 @@ void grocerryandrestaredit::buildsettings(QWidget* w)
         TextBox* t = txtmaintax(j);
         t->onChange = [this, t, j] {
             if (settingsfile::taxrateentry(j))
-                storechecked(t, mod::taxsettings, j, Checked::rate);
+                storechecked(t, mod::taxsettings, j, checkedbox::Rule::rate);
             else if (!filling_)
                 setEntry(mod::taxsettings, j, t->Text());
         };
+        t->onGotFocus = [t] { checkedbox::begin(t); };
         t->onClick = [this, t, j] { openkeyboard(t, j >= 9 ? KeyboardAt::top : KeyboardAt::bottom); };
     }
 
@@ -308,9 +313,14 @@ void grocerryandrestaredit::buildsettings(QWidget* w)
         TextBox* t = ctl::make(Text2, j, Frame2,
                                j < 5 ? ctl::Area{2640, top, 4080, 300} : ctl::Area{120, top, 5160, 300});
         t->onChange = [this, t, j] {
-            if (!filling_)
+            // The password is kept as typed or not at all: the separator
+            // rule for names would save another password than the one typed.
+            if (j == mod::text::password)
+                storechecked(t, mod::optiontexts, j, checkedbox::Rule::password);
+            else if (!filling_)
                 setEntry(mod::optiontexts, j, t->Text());
         };
+        t->onGotFocus = [t] { checkedbox::begin(t); };
         t->onClick = [this, t, j] { openkeyboard(t, j == 4 ? KeyboardAt::top : KeyboardAt::bottom); };
     }
     ctl::make(lbladditionalpos, Frame2, {120, 1980, 6600, 300}, "Use this device as additional POS ");
@@ -375,7 +385,7 @@ void grocerryandrestaredit::Form_Load()
         comboboxtime->AddItem(QString::fromLatin1(t));
     filling_ = false;
 
-    resize::resizeform(*this);
+    resize::scaleform(*this);
     Move(0, 0, screen::width(), screen::height());
 
     settingsfile::loadSettingsFile();
@@ -439,12 +449,16 @@ void grocerryandrestaredit::showTables()
         if (col.isValid())
             ctl::setBackColor(txtcategory(j), colors::toWin(col));
     }
-    for (int j = 0; j < mod::tax::count; ++j)
+    for (int j = 0; j < mod::tax::count; ++j) {
         txtmaintax(j)->setText(mod::taxentry(j));
+        checkedbox::filled(txtmaintax(j));
+    }
     for (int j = 0; j < 12; ++j)
         showfrom(txtbusinfo(j), textrules::showcommas(mod::businessinfo.value(j)));
-    for (int j = 0; j < mod::text::count; ++j)
+    for (int j = 0; j < mod::text::count; ++j) {
         showfrom(Text2(j), mod::optiontext(j));
+        checkedbox::filled(Text2(j));
+    }
     for (int j = 0; j < mod::flag::count; ++j) {
         bool ok = false;
         const int v = mod::flagtext(j).trimmed().toInt(&ok);
@@ -455,10 +469,9 @@ void grocerryandrestaredit::showTables()
     filling_ = false;
 }
 
-void grocerryandrestaredit::Form_Resize()
-{
-    resize::resizeform(*this);
-}
+// Below its design size (a tablet's 800 x 600) the texts shrink with the
+// controls, as on the order screen, so that no caption or help text is cut.
+void grocerryandrestaredit::Form_Resize() { resize::scaleform(*this); }
 
 int grocerryandrestaredit::activeslot()
 {
@@ -473,41 +486,56 @@ int grocerryandrestaredit::activeslot()
 // ---------------------------------------------------------------- grid
 
 // A price is stored only in a form the order screen rings right; any other
-// text is refused and the field shows the stored price again. A bad price
-// that a file brought in is shown as it is, so that it can be mended.
+// text stays in the field as typed, the price keeps its value, and Save
+// waits until the field is corrected. A bad price that a file brought in
+// is shown as it is, so that it can be mended.
 void grocerryandrestaredit::txtprice_Change(TextBox* field, int slot)
 {
-    storechecked(field, mod::menuitemprice, slot, Checked::price);
+    storechecked(field, mod::menuitemprice, slot, checkedbox::Rule::price);
 }
 
-// A tax rate the same way: a rate that is no plain decimal of 0 or more
-// would tax every ring of the item (or every ticket) wrongly.
+// A tax rate the same way: a rate that is no plain decimal below 1 would
+// tax every ring of the item (or every ticket) wrongly.
 void grocerryandrestaredit::txttax_Change(TextBox* field, int slot)
 {
-    storechecked(field, mod::menuitemtax, slot, Checked::rate);
+    storechecked(field, mod::menuitemtax, slot, checkedbox::Rule::rate);
 }
 
-void grocerryandrestaredit::storechecked(TextBox* field, QStringList& table, int index, Checked kind)
+void grocerryandrestaredit::storechecked(TextBox* field, QStringList& table, int index, checkedbox::Rule rule)
 {
     if (filling_ || index < 0 || index >= table.size())
         return;
-    const auto valid = kind == Checked::price ? entryrules::menupricevalid : entryrules::taxratevalid;
-    const QString typed = field->Text();
-    const QString stored = table[index];
-    if (typed == stored)
-        return;
-    // A bad value from a file may also be taken apart key by key, as the
-    // on-screen keyboard's "<<" does, until it reads right.
-    const bool mending = !valid(stored) && typed.size() < stored.size();
-    if (valid(typed) || mending) {
-        setEntry(table, index, typed);
+    // Showing a category puts each slot's own value in the field: nothing
+    // is typed, and a bad value a file brought in is shown to be mended.
+    if (field->Text() == table[index]) {
+        checkedbox::filled(field);
         return;
     }
-    field->setText(stored);
-    const QString kept = stored.isEmpty() ? QStringLiteral("empty") : stored;
-    msgbox::MsgBox(kind == Checked::price
-                       ? entryrules::notaprice(typed) + QStringLiteral(" The price stays %1.").arg(kept)
-                       : entryrules::notarate(typed) + QStringLiteral(" The rate stays %1.").arg(kept));
+    if (const std::optional<QString> value = checkedbox::changed(field, rule))
+        setEntry(table, index, *value);
+}
+
+QStringList grocerryandrestaredit::refusedboxes()
+{
+    QStringList refused;
+    auto item = [](int slot) {
+        const QString name = mod::menuitemname.value(slot);
+        return name.isEmpty() ? QStringLiteral("slot %1").arg(slot) : name;
+    };
+    for (int j = 0; j < mod::tax::count; ++j)
+        if (checkedbox::refused(txtmaintax(j)))
+            refused << QStringLiteral("%1 \"%2\"").arg(settingsfile::ratename(j), txtmaintax(j)->Text());
+    for (int r = 0; r < gridrows; ++r) {
+        if (checkedbox::refused(txtprice(r)))
+            refused
+                << QStringLiteral("the price of %1 \"%2\"").arg(item(activeslot() + r), txtprice(r)->Text());
+        if (checkedbox::refused(txttax(r)))
+            refused << QStringLiteral("the tax of %1 \"%2\"").arg(item(activeslot() + r), txttax(r)->Text());
+    }
+    // The password is not shown on a message anyone may read.
+    if (checkedbox::refused(Text2(mod::text::password)))
+        refused << QStringLiteral("the Admin password");
+    return refused;
 }
 
 void grocerryandrestaredit::txtcategory_Click(int c)
@@ -530,7 +558,9 @@ void grocerryandrestaredit::txtcategory_Click(int c)
         ctl::setBackColor(txtname(r), col.isValid() ? colors::toWin(col) : 0xFFFFFF);
         txtcolor(r)->setText(mod::menuitemcolor[s]);
         txtprice(r)->setText(mod::menuitemprice[s]);
+        checkedbox::filled(txtprice(r));
         txttax(r)->setText(mod::menuitemtax[s]);
+        checkedbox::filled(txttax(r));
         cbweight(r)->setText(mod::menuitemweight[s]);
         txtinventory(r)->setText(withoutSpaces(mod::menuitemstock[s]));
         Text1(r)->setText(mod::menuitemdiscount[s]);
@@ -562,9 +592,22 @@ void grocerryandrestaredit::opencolorbox(int index, bool category)
 
 void grocerryandrestaredit::openkeyboard(QWidget* field, KeyboardAt at)
 {
+    if (auto* box = qobject_cast<TextBox*>(field))
+        checkedbox::begin(box);
     keyboardtarget = field;
     Frame6->setVisible(true);
-    const int top = at == KeyboardAt::top ? 0 : std::max(0, ScaleHeight() - ctl::height(Frame6));
+    const int bottom = std::max(0, ScaleHeight() - ctl::height(Frame6));
+    // The keyboard goes where the field stays in sight: at its usual place
+    // for the field, or at the other end when that would cover the field
+    // (scaled to a smaller screen, the rows lie closer to the keys).
+    const QRect shown(field->mapTo(window(), QPoint(0, 0)), field->size());
+    auto covers = [&](int top) {
+        const QRect keys(twips::toPx(ctl::left(Frame6)), twips::toPx(top), Frame6->width(), Frame6->height());
+        return keys.intersects(shown);
+    };
+    int top = at == KeyboardAt::top ? 0 : bottom;
+    if (covers(top) && !covers(top == 0 ? bottom : 0))
+        top = top == 0 ? bottom : 0;
     ctl::place(Frame6, ctl::left(Frame6), top, ctl::width(Frame6), ctl::height(Frame6));
     Frame6->raise();
 }
@@ -593,11 +636,20 @@ void grocerryandrestaredit::cmdkeyletter_Click(int k)
 
 void grocerryandrestaredit::Command1_Click()
 {
+    // A box still holding what was refused would be saved as its old value
+    // while it shows another: the user corrects it first.
+    if (const QStringList refused = refusedboxes(); !refused.isEmpty()) {
+        msgbox::MsgBox(QStringLiteral("These boxes hold what cannot be kept: %1. Correct each, or "
+                                      "close the editor to keep what is stored. Nothing was saved.")
+                           .arg(refused.join(QStringLiteral("; "))),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Save"));
+        return;
+    }
     // The save's tax rule adds the extra rates up: a rate that is no rate
     // would make the main tax wrong for every ticket.
     if (const QStringList bad = settingsfile::badrates(); !bad.isEmpty()) {
         msgbox::MsgBox(QStringLiteral("These tax rates are not rates: %1. Type each as a decimal "
-                                      "of 0 or more (0.07 for 7 %). Nothing was saved.")
+                                      "from 0 to below 1 (0.07 for 7 %). Nothing was saved.")
                            .arg(bad.join(QStringLiteral("; "))),
                        int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Save"));
         return;
@@ -607,6 +659,14 @@ void grocerryandrestaredit::Command1_Click()
     if (const auto shared = extraitems::sharedbarcode(0, mod::firstextraslot)) {
         msgbox::MsgBox(extraitems::barcodetaken(*shared), int(msgbox::OKOnly) | int(msgbox::Exclamation),
                        QStringLiteral("Save"));
+        return;
+    }
+    // Nor may the extra taxes add up to a main tax that is no rate.
+    if (const auto sum = settingsfile::extraTaxRuleRate(); sum && !entryrules::taxratevalid(*sum)) {
+        msgbox::MsgBox(QStringLiteral("The extra tax rates add up to %1, and a tax rate is below 1 "
+                                      "(0.07 for 7 %). Correct them. Nothing was saved.")
+                           .arg(*sum),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation), QStringLiteral("Save"));
         return;
     }
     if (settingsfile::applyExtraTaxRule())

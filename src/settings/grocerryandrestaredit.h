@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/keyboard.h"
+#include "settings/checkedbox.h"
 
 #include <QPointer>
 
@@ -128,9 +129,11 @@ private:
     void buildkeyboard(QWidget* w);
     void showTables();
     // Stores a field's text in its table entry when it passes its rule;
-    // otherwise the field shows the stored text again and a message says why.
-    enum class Checked { price, rate };
-    void storechecked(TextBox* field, QStringList& table, int index, Checked kind);
+    // otherwise the field keeps the text, the entry keeps its value, and a
+    // message says why (checkedbox).
+    void storechecked(TextBox* field, QStringList& table, int index, checkedbox::Rule rule);
+    // The boxes holding a refused text, as Save names them.
+    QStringList refusedboxes();
     void importlegacy();
     bool filling_ = false;
 };

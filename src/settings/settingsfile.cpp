@@ -100,16 +100,26 @@ QString buildSettingsText()
     return text;
 }
 
+std::optional<QString> extraTaxRuleRate()
+{
+    const QStringList& tax = mod::taxsettings;
+    using mod::tax::extrarate;
+    if (tax.size() <= extrarate(2))
+        return std::nullopt;
+    if (tax[extrarate(0)].isEmpty() || tax[extrarate(1)].isEmpty())
+        return std::nullopt;
+    using textrules::leadingNumber;
+    return textrules::plainNumber(leadingNumber(tax[extrarate(0)]) + leadingNumber(tax[extrarate(1)]) +
+                                  leadingNumber(tax[extrarate(2)]));
+}
+
 bool applyExtraTaxRule()
 {
-    QStringList& tax = mod::taxsettings;
-    using mod::tax::extrarate;
-    if (tax.size() <= extrarate(2)) return false;
-    if (tax[extrarate(0)].isEmpty() || tax[extrarate(1)].isEmpty()) return false;
-    using textrules::leadingNumber;
-    tax[mod::tax::main] = textrules::plainNumber(leadingNumber(tax[extrarate(0)]) +
-                                                 leadingNumber(tax[extrarate(1)]) +
-                                                 leadingNumber(tax[extrarate(2)]));
+    const std::optional<QString> sum = extraTaxRuleRate();
+    // Extra rates that add up to a whole price or more make no main tax.
+    if (!sum || !entryrules::taxratevalid(*sum))
+        return false;
+    mod::taxsettings[mod::tax::main] = *sum;
     return true;
 }
 
@@ -123,6 +133,20 @@ bool taxrateentry(int entry)
     return false;
 }
 
+QString ratename(int entry)
+{
+    if (entry == mod::tax::main)
+        return QStringLiteral("Main Tax");
+    if (entry == mod::tax::add2)
+        return QStringLiteral("Add2 Tax");
+    if (entry == mod::tax::add3)
+        return QStringLiteral("Add3 Tax");
+    const QString name = mod::taxentry(entry - 1);
+    if (!name.isEmpty())
+        return name;
+    return QStringLiteral("Extra tax %1").arg((entry - mod::tax::extrarate(0)) / 2 + 1);
+}
+
 QStringList badrates()
 {
     QStringList bad;
@@ -130,18 +154,7 @@ QStringList badrates()
         const QString rate = mod::taxentry(j);
         if (!taxrateentry(j) || entryrules::taxratevalid(rate))
             continue;
-        QString name;
-        if (j == mod::tax::main)
-            name = QStringLiteral("Main Tax");
-        else if (j == mod::tax::add2)
-            name = QStringLiteral("Add2 Tax");
-        else if (j == mod::tax::add3)
-            name = QStringLiteral("Add3 Tax");
-        else {
-            name = mod::taxentry(j - 1);
-            if (name.isEmpty())
-                name = QStringLiteral("Extra tax %1").arg((j - mod::tax::extrarate(0)) / 2 + 1);
-        }
+        const QString name = ratename(j);
         bad << QStringLiteral("%1 \"%2\"").arg(name, rate);
     }
     return bad;

@@ -4,6 +4,8 @@
 // Lines end with CR LF; a saved file ends with one more CR LF.
 #include <QString>
 
+#include <optional>
+
 namespace settingsfile {
 
 constexpr int closetimeline = 6;
@@ -28,12 +30,21 @@ int parseSettingsText(const QString& text);
 QString buildSettingsText();
 
 // When the rates of extra taxes 1 and 2 are both filled in, the main tax
-// becomes the sum of the three extra rates. True when it was set.
+// the save's tax rule makes: the sum of the three extra rates, as plain
+// number text. Nothing when the rule does not apply.
+std::optional<QString> extraTaxRuleRate();
+// Sets the main tax to that sum when the rule applies and the sum is a
+// rate (entryrules::taxratevalid). True when it was set.
 bool applyExtraTaxRule();
 
 // Whether an entry of the tax settings holds a rate (the main, Add2 and
 // Add3 taxes and the three extra taxes' rates) rather than a name.
 bool taxrateentry(int entry);
+
+// A rate entry of the tax settings as the editor names it: "Main Tax",
+// "Add2 Tax", "Add3 Tax", or an extra tax by its name ("Extra tax 2"
+// without one).
+QString ratename(int entry);
 
 // The rates of the tax settings that are no rate (entryrules::taxratevalid),
 // each named as the editor shows it with its text: Main Tax "-0.5",

@@ -211,18 +211,20 @@ TEST(EntryRules, PriceAndAmountForms)
     EXPECT_FALSE(toolong(""));
 }
 
-// A rate is a plain decimal of 0 or more; every other text, even one a
-// number reader would take, is no rate.
+// A rate is a plain decimal from 0 up to, not including, 1; every other
+// text, even one a number reader would take, is no rate.
 TEST(EntryRules, TaxRateForms)
 {
-    for (const char* rate : {"", "0", "0.07", "0.0825", "0.13", "1", "0.", ".5", "007"})
+    for (const char* rate : {"", "0", "0.07", "0.0825", "0.13", "0.", ".5", "0.999999999", "00.07", "000"})
         EXPECT_TRUE(taxratevalid(QString::fromLatin1(rate))) << rate;
-    for (const char* text : {"-0.5", "-0", "+0.07", "0,06", "abc", "1e-1", " 0.07", "0.07 ", ".", "0.07%",
-                             "&H10", "0.1.2", "0.0000000001", "1234567890123456"})
+    for (const char* text : {"-0.5", "-0", "+0.07", "0,06", "abc", "1e-1", "1e-2", " 0.07", "0.07 ", ".",
+                             "0.07%", "&H10", "0.1.2", "0.0000000001", "1234567890123456",
+                             // a whole share of the price or more
+                             "1", "1.0", "1.", "007", "07", "7", "12", "1.5", "100", "01.00"})
         EXPECT_FALSE(taxratevalid(QString::fromLatin1(text))) << text;
     EXPECT_EQ(notarate(QStringLiteral("0,06")),
-              QStringLiteral("\"0,06\" is not a tax rate. Type the rate as a decimal of 0 or more "
-                             "(0.07 for 7 %)."));
+              QStringLiteral("\"0,06\" is not a tax rate. Type the rate as a decimal from 0 to "
+                             "below 1 (0.07 for 7 %)."));
 }
 
 }   // namespace

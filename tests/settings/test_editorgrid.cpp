@@ -1,7 +1,15 @@
 // The settings editor's grid: a category's 30 slots, typing on the
 // on-screen keyboard, where the keyboard goes, and the saved lines.
 #include "app/alertbigbox.h"
+#include "platform/screen.h"
 #include "settings/editorfixture.h"
+
+#include <vector>
+
+namespace {
+// A control's rectangle on its window.
+QRect onWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+}   // namespace
 
 namespace {
 
@@ -56,45 +64,52 @@ TEST_F(EditorGrid, NameFieldShowsTheItemColourAndWhiteForNone)
     EXPECT_EQ(ed.txtcolor(0)->Text(), QStringLiteral("255"));
 }
 
+// The keyboard goes to the foot for the upper fields and to the top for
+// the lower ones, and never over the field it types into: on the design
+// screen and on a tablet's 800 x 600 alike.
 TEST_F(EditorGrid, KeyboardGoesWhereItLeavesTheFieldInSight)
 {
-    grocerryandrestaredit& ed = editor();
-    click(ed.txtcategory(5));
-    const int bottom = 768 * 15 - 5160;
-    struct Case {
-        const char* what;
-        QWidget* field;
-        int top;
-    };
-    ed.Command5->press();
-    const Case frame1[] = {
-        {"txtname(3)", ed.txtname(3), bottom},       {"txtname(16)", ed.txtname(16), bottom},
-        {"txtname(17)", ed.txtname(17), 0},          {"txtprice(29)", ed.txtprice(29), 0},
-        {"txtbarcode(0)", ed.txtbarcode(0), bottom}, {"txtpic(20)", ed.txtpic(20), 0},
-        {"txtbusinfo(4)", ed.txtbusinfo(4), bottom}, {"txtbusinfo(5)", ed.txtbusinfo(5), 0},
-        {"txtmaintax(0)", ed.txtmaintax(0), bottom},
-    };
-    for (const Case& c : frame1) {
-        click(ed.cmdkeyletter(grocerryandrestaredit::doneKey));
-        click(c.field);
-        EXPECT_TRUE(ctl::visible(ed.Frame6)) << c.what;
-        EXPECT_EQ(ctl::top(ed.Frame6), c.top) << c.what;
-        EXPECT_EQ(ed.keyboardtarget, c.field) << c.what;
+    for (const QSize px : {QSize(1024, 768), QSize(800, 600)}) {
+        SCOPED_TRACE(px.width());
+        screen::setSize(px.width() * 15, px.height() * 15);
+        if (formExists<grocerryandrestaredit>())
+            form<grocerryandrestaredit>().unload();
+        grocerryandrestaredit& ed = editor();
+        click(ed.txtcategory(5));
+        const int bottom = ed.ScaleHeight() - ctl::height(ed.Frame6);
+        ed.Command5->press();
+        std::vector<QWidget*> fields;
+        for (int r = 0; r < grocerryandrestaredit::gridrows; ++r)
+            fields.insert(fields.end(),
+                          {ed.txtname(r), ed.txtprice(r), ed.txttax(r), ed.txtbarcode(r), ed.txtpic(r)});
+        for (int j = 0; j < 12; ++j)
+            fields.push_back(ed.txtbusinfo(j));
+        for (int j = 0; j < 3; ++j)
+            fields.push_back(ed.txtmaintax(j));
+        auto inSight = [&](QWidget* field) {
+            click(ed.cmdkeyletter(grocerryandrestaredit::doneKey));
+            click(field);
+            EXPECT_TRUE(ctl::visible(ed.Frame6)) << field->objectName().toStdString();
+            EXPECT_EQ(ed.keyboardtarget, field);
+            EXPECT_FALSE(onWindow(ed.Frame6).intersects(onWindow(field)))
+                << field->objectName().toStdString();
+        };
+        for (QWidget* f : fields)
+            inSight(f);
+        ed.Command4->press();
+        for (int j = 0; j < 6; ++j)
+            inSight(ed.Text2(j));
+
+        // Where both ends leave the field in sight, the usual one.
+        click(ed.txtname(3));
+        EXPECT_EQ(ctl::top(ed.Frame6), bottom);
+        click(ed.txtname(29));
+        EXPECT_EQ(ctl::top(ed.Frame6), 0);
+        click(ed.txtname(3));
+        EXPECT_EQ(ed.lblactivename->Caption(), QStringLiteral("153"));
+        ed.cmdkeyletter(grocerryandrestaredit::doneKey)->press();
+        EXPECT_FALSE(ctl::visible(ed.Frame6));
     }
-    ed.Command4->press();
-    const Case frame2[] = {
-        {"Text2(4)", ed.Text2(4), 0},
-        {"Text2(5)", ed.Text2(5), bottom},
-        {"Text2(0)", ed.Text2(0), bottom},
-    };
-    for (const Case& c : frame2) {
-        click(c.field);
-        EXPECT_EQ(ctl::top(ed.Frame6), c.top) << c.what;
-    }
-    click(ed.txtname(3));
-    EXPECT_EQ(ed.lblactivename->Caption(), QStringLiteral("153"));
-    ed.cmdkeyletter(grocerryandrestaredit::doneKey)->press();
-    EXPECT_FALSE(ctl::visible(ed.Frame6));
 }
 
 TEST_F(EditorGrid, TypingOnTheKeysWritesTheSlotAtOnce)
@@ -173,8 +188,8 @@ TEST_F(EditorGrid, SeparatorsNeverReachTheFileAndSaveWritesTheRows)
 }
 
 // A price is kept only in a form the order screen rings: cents as digits
-// or a point with at most two decimals. Anything else is refused with a
-// message, and the field and the slot keep the price they had.
+// or a point with at most two decimals. Anything else stays in the field as
+// typed, the slot keeps the price it had, and one message says why.
 TEST_F(EditorGrid, PricesAreStoredOnlyInAFormTheMenuRings)
 {
     grocerryandrestaredit& ed = editor();
@@ -182,17 +197,18 @@ TEST_F(EditorGrid, PricesAreStoredOnlyInAFormTheMenuRings)
     TextBox* tea = ed.txtprice(3);   // slot 153, "150"
     click(tea);
     ASSERT_EQ(tea->Text(), QStringLiteral("150"));
+    const QString said = QStringLiteral("\"%1\" is not a price. Type the price in cents (725 for "
+                                        "7.25) or with its point and at most two decimals (7.25). "
+                                        "The price stays 150.");
     for (const char* refused : {"-5", "1e5", "3.999", "abc", "+5", "4.5.0", " 450", "1234567890123456"}) {
         SCOPED_TRACE(refused);
         msgbox::clearShown();
         // As the keyboard puts text in place of a selection.
         tea->setText(QString::fromLatin1(refused));
-        EXPECT_EQ(tea->Text(), QStringLiteral("150"));
+        EXPECT_EQ(tea->Text(), QString::fromLatin1(refused));
         EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("150"));
-        EXPECT_EQ(messages(), QStringList{QStringLiteral("\"%1\" is not a price. Type the price in cents "
-                                                         "(725 for 7.25) or with its point and at most two "
-                                                         "decimals (7.25). The price stays 150.")
-                                              .arg(QString::fromLatin1(refused))});
+        EXPECT_EQ(messages(), QStringList{said.arg(QString::fromLatin1(refused))});
+        tea->setText(QStringLiteral("150"));
     }
     msgbox::clearShown();
     for (const char* stored : {"0", "450", "4.50", ""}) {
@@ -201,19 +217,39 @@ TEST_F(EditorGrid, PricesAreStoredOnlyInAFormTheMenuRings)
     }
     EXPECT_TRUE(messages().isEmpty());
 
-    // Key by key: each key that would spoil the price is dropped.
+    // Key by key: the keys after a refused one never splice into the price.
+    tea->setText(QStringLiteral("150"));
+    click(tea);
+    tea->selectAll();
+    tea->typeText(QStringLiteral("-7e2"));
+    EXPECT_EQ(tea->Text(), QStringLiteral("-7e2"));
+    EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("150"));
+    EXPECT_EQ(messages(), QStringList{said.arg(QStringLiteral("-"))});
+    msgbox::clearShown();
+    ed.Command1->press();
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("These boxes hold what cannot be kept: the price of Tea \"-7e2\". "
+                                         "Correct each, or close the editor to keep what is stored. Nothing "
+                                         "was saved.")});
+    EXPECT_TRUE(ed.isVisible());
+    msgbox::clearShown();
+    tea->selectAll();
     keys(ed, {32, 39, 28, 36});   // 4 . 5 0
     EXPECT_EQ(tea->Text(), QStringLiteral("4.50"));
-    keys(ed, {36, 0});            // 0, A
+    EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("4.50"));
+    keys(ed, {36, 0});   // 0, A
+    EXPECT_EQ(tea->Text(), QStringLiteral("4.500a"));
+    EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("150")) << "the price the edit started from";
+    EXPECT_EQ(messages(), QStringList{said.arg(QStringLiteral("4.500"))}) << "said once for the run";
+    keys(ed, {38, 38});
+    QCoreApplication::processEvents();
     EXPECT_EQ(tea->Text(), QStringLiteral("4.50"));
     EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("4.50"));
-    EXPECT_EQ(messages().size(), 2);
     msgbox::clearShown();
-    tea->setText(QString());
-    tea->typeText(QStringLiteral("-7e2"));
-    EXPECT_EQ(tea->Text(), QStringLiteral("72"));
+    tea->selectAll();
+    tea->typeText(QStringLiteral("72"));
     EXPECT_EQ(mod::menuitemprice[153], QStringLiteral("72"));
-    EXPECT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages().isEmpty());
 
     // A bad price a file brought in shows as it is, without a word, and
     // "<<" takes it apart until it is a price.
@@ -224,10 +260,10 @@ TEST_F(EditorGrid, PricesAreStoredOnlyInAFormTheMenuRings)
     click(ed.txtprice(4));
     ed.txtprice(4)->setCursorPosition(3);   // the caret after the text
     keys(ed, {38});
-    EXPECT_EQ(mod::menuitemprice[154], QStringLiteral("1e"));
+    EXPECT_EQ(mod::menuitemprice[154], QStringLiteral("1e5")) << "taken once it is a price";
     keys(ed, {38});
     EXPECT_EQ(mod::menuitemprice[154], QStringLiteral("1"));
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
 
     ed.Command1->press();
     const QStringList saved = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
@@ -261,43 +297,75 @@ TEST_F(EditorGrid, BarcodeRowPrintsItsCodeOnce)
     EXPECT_FALSE(ed.Command6->isEnabled());
 }
 
-// A tax rate is kept only as a plain decimal of 0 or more, in the grid's
-// tax column and in the main, Add2, Add3 and Multi Tax rate fields: any
-// other text is refused with a message and the field and its entry keep
-// the rate they had.
-TEST_F(EditorGrid, TaxRatesAreStoredOnlyAsPlainDecimals)
+// A tax rate is kept only as a plain decimal from 0 to below 1, in the
+// grid's tax column and in the main, Add2, Add3 and Multi Tax rate fields.
+// Typed over the selected rate, key by key, anything else stays in the
+// field as typed (no key dropped, so none splices into the rate), the
+// entry keeps the rate it had, one message says why, and Save waits.
+TEST_F(EditorGrid, TaxRatesAreStoredOnlyAsPlainDecimalsBelowOne)
 {
+    QStringList lines = textfile::splitLines(settingsfile::defaultsettingstext());
+    lines[2] = QStringLiteral("0.0625^0.05^0.03^HST, prov^0.04^Levy^0.02^^0.01^^^^");
+    lines[160] = QStringLiteral("Tea~150~0.06~~ 5~~~~~~");
+    writeData(QStringLiteral("allsetting2.txt"), textfile::toAnsi(lines.join(QStringLiteral("\r\n"))));
+    const QByteArray file = readData("allsetting2.txt");
     grocerryandrestaredit& ed = editor();
     click(ed.txtcategory(5));
     struct Field {
         TextBox* box;
         QStringList& table;
         int index;
+        const char* named;
     };
     const Field fields[] = {
-        {ed.txttax(3), mod::menuitemtax, 153},   {ed.txtmaintax(0), mod::taxsettings, 0},
-        {ed.txtmaintax(1), mod::taxsettings, 1}, {ed.txtmaintax(2), mod::taxsettings, 2},
-        {ed.txtmaintax(4), mod::taxsettings, 4}, {ed.txtmaintax(6), mod::taxsettings, 6},
-        {ed.txtmaintax(8), mod::taxsettings, 8},
+        {ed.txttax(3), mod::menuitemtax, 153, "the tax of Tea"},
+        {ed.txtmaintax(0), mod::taxsettings, 0, "Main Tax"},
+        {ed.txtmaintax(1), mod::taxsettings, 1, "Add2 Tax"},
+        {ed.txtmaintax(2), mod::taxsettings, 2, "Add3 Tax"},
+        {ed.txtmaintax(4), mod::taxsettings, 4, "HST, prov"},
+        {ed.txtmaintax(6), mod::taxsettings, 6, "Levy"},
+        {ed.txtmaintax(8), mod::taxsettings, 8, "Extra tax 3"},
     };
+    struct Case {
+        const char* typed;
+        const char* refusedat;   // the text the message names
+    };
+    const Case refused[] = {{"0,07", "0,"}, {"1e-2", "1"},  {"7", "7"},   {"1", "1"},
+                            {"-0.05", "-"}, {"007", "007"}, {"1.5", "1"}, {"0.07%", "0.07%"}};
     for (const Field& f : fields) {
         const QString kept = f.table[f.index];
         SCOPED_TRACE(f.box->objectName().toStdString() + " " + kept.toStdString());
-        for (const char* refused : {"-0.5", "0,06", "abc", "1e-1", "-0.015", "+0.07", "7%"}) {
-            SCOPED_TRACE(refused);
+        for (const Case& c : refused) {
+            SCOPED_TRACE(c.typed);
             msgbox::clearShown();
-            f.box->setText(QString::fromLatin1(refused));
-            EXPECT_EQ(f.box->Text(), kept);
+            click(f.box);
+            f.box->selectAll();
+            f.box->typeText(QString::fromLatin1(c.typed));
+            EXPECT_EQ(f.box->Text(), QString::fromLatin1(c.typed));
             EXPECT_EQ(f.table[f.index], kept);
             EXPECT_EQ(messages(),
                       QStringList{QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal "
-                                                 "of 0 or more (0.07 for 7 %). The rate stays %2.")
-                                      .arg(QString::fromLatin1(refused),
-                                           kept.isEmpty() ? QStringLiteral("empty") : kept)});
+                                                 "from 0 to below 1 (0.07 for 7 %). The rate stays %2.")
+                                      .arg(QString::fromLatin1(c.refusedat), kept)});
+            msgbox::clearShown();
+            ed.Command1->press();
+            EXPECT_EQ(
+                messages(),
+                QStringList{QStringLiteral("These boxes hold what cannot be kept: %1 \"%2\". Correct "
+                                           "each, or close the editor to keep what is stored. Nothing was "
+                                           "saved.")
+                                .arg(QString::fromLatin1(f.named), QString::fromLatin1(c.typed))});
+            EXPECT_TRUE(readData("allsetting2.txt") == file);
+            f.box->selectAll();
+            f.box->typeText(kept);
         }
         msgbox::clearShown();
-        for (const char* stored : {"0", "0.07", "", "0.0825"}) {
-            f.box->setText(QString::fromLatin1(stored));
+        for (const char* stored : {"0", "0.07", "", ".5", "0.0825"}) {
+            f.box->selectAll();
+            if (*stored)
+                f.box->typeText(QString::fromLatin1(stored));
+            else
+                f.box->typeKey(8);
             EXPECT_EQ(f.table[f.index], QString::fromLatin1(stored));
         }
         EXPECT_TRUE(messages().isEmpty());
@@ -306,23 +374,50 @@ TEST_F(EditorGrid, TaxRatesAreStoredOnlyAsPlainDecimals)
     ed.txtmaintax(3)->setText(QStringLiteral("HST, prov"));
     EXPECT_EQ(mod::taxsettings[3], QStringLiteral("HST, prov"));
 
-    // Key by key on the on-screen keyboard: a key that spoils the rate is dropped.
+    // On the on-screen keyboard the same.
     TextBox* levy = ed.txtmaintax(6);
-    levy->setText(QString());
     click(levy);
+    levy->selectAll();
     keys(ed, {36, 39, 36, 34, 28});   // 0 . 0 1 5
     EXPECT_EQ(mod::taxsettings[6], QStringLiteral("0.015"));
     keys(ed, {0});   // A
-    EXPECT_EQ(levy->Text(), QStringLiteral("0.015"));
+    EXPECT_EQ(levy->Text(), QStringLiteral("0.015a"));
+    EXPECT_EQ(mod::taxsettings[6], QStringLiteral("0.0825")) << "the rate the edit started from";
     EXPECT_EQ(messages().size(), 1);
+    keys(ed, {38});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(levy->Text(), QStringLiteral("0.015"));
+    EXPECT_EQ(mod::taxsettings[6], QStringLiteral("0.015"));
 
     msgbox::clearShown();
     ed.Command1->press();
     EXPECT_TRUE(messages().isEmpty());
     const QStringList saved = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
     // The main tax is the extra rates' sum, as the save's tax rule makes it.
-    EXPECT_EQ(saved[2], QStringLiteral("0.18^0.0825^0.0825^HST, prov^0.0825^^0.015^^0.0825^^^^"));
+    EXPECT_EQ(saved[2], QStringLiteral("0.18^0.0825^0.0825^HST, prov^0.0825^Levy^0.015^^0.0825^^^^"));
     EXPECT_TRUE(saved[160].startsWith(QStringLiteral("Tea~150~0.0825~"))) << saved[160].toStdString();
+}
+
+// Extra rates that each are a rate may add up to no rate: the main tax the
+// save would make of them is refused, and nothing is saved.
+TEST_F(EditorGrid, SaveRefusesExtraRatesThatAddUpToOneOrMore)
+{
+    const QByteArray file = readData("allsetting2.txt");
+    grocerryandrestaredit& ed = editor();
+    ed.txtmaintax(4)->setText(QStringLiteral("0.6"));
+    ed.txtmaintax(6)->setText(QStringLiteral("0.4"));
+    ed.Command1->press();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                              "The extra tax rates add up to 1, and a tax rate is below 1 (0.07 for "
+                              "7 %). Correct them. Nothing was saved.")});
+    EXPECT_TRUE(readData("allsetting2.txt") == file);
+    EXPECT_EQ(mod::taxsettings[0], QStringLiteral("0.104"));
+    msgbox::clearShown();
+    ed.txtmaintax(6)->setText(QStringLiteral("0.39"));
+    ed.Command1->press();
+    EXPECT_TRUE(messages().isEmpty());
+    const QStringList saved = textfile::splitLines(textfile::fromAnsi(readData("allsetting2.txt")));
+    EXPECT_TRUE(saved[2].startsWith(QStringLiteral("0.99^"))) << saved[2].toStdString();
 }
 
 // A rate the file brought in that is no rate shows as it is and can be
@@ -341,7 +436,7 @@ TEST_F(EditorGrid, SaveRefusesARateTheFileHeldThatIsNoRate)
     ed.Command1->press();
     EXPECT_EQ(messages(), QStringList{QStringLiteral(
                               "These tax rates are not rates: Levy, city \"-0.015\"; Extra tax 3 "
-                              "\"abc\". Type each as a decimal of 0 or more (0.07 for 7 %). Nothing "
+                              "\"abc\". Type each as a decimal from 0 to below 1 (0.07 for 7 %). Nothing "
                               "was saved.")});
     EXPECT_TRUE(readData("allsetting2.txt") == file);
     EXPECT_TRUE(ed.isVisible());

@@ -119,7 +119,9 @@ TEST_F(ExtraItemEditor, AnItemNameTheFileCannotStoreIsRefusedAsTyped)
     EXPECT_EQ(mod::menuitemname.value(601), QString::fromUtf8("Caf\xC3\xA9 "));
 }
 
-TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadTheFocus)
+// A picked item's edits are taken once an editing box has had the focus,
+// and reach the tables (what the register rings) only with Update.
+TEST_F(ExtraItemEditor, PickedItemIsEditedOnlyAfterAnEditingBoxHadTheFocusAndUpdate)
 {
     mainform& s = screen();
     click(s.Command32);   // "Item Look-up" opens the same editor
@@ -137,41 +139,34 @@ TEST_F(ExtraItemEditor, PickedItemIsEditedInTheTablesOnlyAfterAnEditingBoxHadThe
     EXPECT_EQ(boxes(e), (QStringList{"Mint", "50", "0", "", "5", "1", "66666", "sides", "", "", "Shelf 2"}));
     EXPECT_FALSE(e.Command4->isEnabled());
     EXPECT_EQ(e.List2->ListIndex(), 1);
+    const extraitems::menuitemrecord mint = extraitems::itemAt(600);
 
     // The stock box lets nothing through by itself.
     focusIn(e.txtinventory(0));
     retype(e.txtinventory(0), "7");
-    EXPECT_EQ(mod::menuitemstock[600], "5");
     focusIn(e.txtprice(0));
     retype(e.txtprice(0), "55");
-    EXPECT_EQ(mod::menuitemprice[600], "55");
-    EXPECT_EQ(mod::menuitemstock[600], "5");
     retype(e.txtinventory(0), "8");
-    EXPECT_EQ(mod::menuitemstock[600], "8");
     retype(e.txtname(0), "Mint~Leaf");
-    EXPECT_EQ(mod::menuitemname[600], "Mint-Leaf");
     // The weight box is typed into like the others.
     e.cbweight(0)->lineEdit()->selectAll();
     e.cbweight(0)->lineEdit()->insert("lb");
-    EXPECT_EQ(mod::menuitemweight[600], "lb");
     e.cbweight(0)->lineEdit()->selectAll();
     e.cbweight(0)->lineEdit()->del();
-    EXPECT_EQ(mod::menuitemweight[600], "");
     // A category chosen from the list is written like a typed one.
     e.Combo1->setListIndex(2);
-    EXPECT_EQ(mod::menuitemkey[600], mod::categoryname[2]);
     e.Combo1->setListIndex(1);
-    EXPECT_EQ(mod::menuitemkey[600], "sides");
     tick(e.Check1(0));
-    EXPECT_EQ(mod::menuitemtrackstock[600], "0");
     tick(e.Check1(0));
-    EXPECT_EQ(mod::menuitemtrackstock[600], "1");
+    EXPECT_EQ(extraitems::itemAt(600).field, mint.field) << "the register rings Mint as stored";
 
     click(e.Command7);
     EXPECT_EQ(readData("itemsdata.txt"),
               "Gum~99~~~~0~55555~Main Shortcuts~~~\r\nMint-Leaf~55~0~~8~1~66666~sides~~Shelf 2~\r\n"
               "Tea~120~~~~0~77777~Main Shortcuts~~~\r\n\r\n");
     EXPECT_TRUE(notice("Updated"));
+    EXPECT_EQ(extraitems::formatItemLine(extraitems::itemAt(600)),
+              "Mint-Leaf~55~0~~8~1~66666~sides~~Shelf 2~");
     EXPECT_EQ(boxes(e), (QStringList{"", "", "", "", "", "0", "", "sides", "", "", ""}));
     EXPECT_EQ(e.List1->ListIndex(), -1);
     EXPECT_EQ(e.List2->ListIndex(), -1);
@@ -224,28 +219,80 @@ TEST_F(ExtraItemEditor, UpdateRefusesABarcodeAnotherItemHolds)
     }
 }
 
-// The tax box takes a rate only as a plain decimal of 0 or more: Add
-// refuses any other, and a picked item's box puts back the stored rate.
+// An edit that was refused, or never updated, does not act: the register
+// goes on ringing both items as stored, while the boxes keep the edit for
+// correction.
+TEST_F(ExtraItemEditor, ARefusedOrAbandonedEditRingsNothingNew)
+{
+    mainform& s = screen();
+    auto scanned = [&](const char* code) {
+        s.clearmeall();
+        s.txtprice->typeText(QString::fromLatin1(code));
+        s.txtprice->typeKey(13);
+        Clock::advance(250);
+        return s.ticketLines().isEmpty() ? QString() : s.ticketLine(0).text;
+    };
+    enum class Ending { refusedUpdate, closed, closeBox };
+    for (Ending ending : {Ending::refusedUpdate, Ending::closed, Ending::closeBox}) {
+        SCOPED_TRACE(int(ending));
+        frmaddremoveitem& e = open(s);
+        click(e.Command3);
+        pickRow(e.List1, 1);   // Mint 66666
+        focusIn(e.txtbarcode(0));
+        retype(e.txtbarcode(0), "55555");   // Gum's
+        focusIn(e.txttax(0));
+        retype(e.txttax(0), "0.05");
+        if (ending == Ending::refusedUpdate) {
+            msgbox::clearShown();
+            click(e.Command7);
+            EXPECT_EQ(messages().size(), 1);
+            EXPECT_EQ(e.txtbarcode(0)->Text(), "55555") << "kept for correction";
+            click(e.Command2);
+        } else if (ending == Ending::closed) {
+            click(e.Command2);
+        } else {
+            e.window()->close();
+        }
+        EXPECT_FALSE(e.isLoaded());
+        msgbox::clearShown();
+        EXPECT_EQ(scanned("55555"), "Gum");
+        EXPECT_EQ(scanned("66666"), "Mint");
+        EXPECT_EQ(mod::menuitemtax[600], "0");
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(readData("itemsdata.txt"), itemsFile);
+    }
+}
+
+// The tax box takes a rate only as a plain decimal from 0 to below 1: a
+// text typed that is none stays in the box as typed with a message, and
+// Add and Update refuse it; a picked item keeps its stored rate.
 TEST_F(ExtraItemEditor, TaxRatesAreCheckedOnAddAndOnAPickedItem)
 {
     mainform& s = screen();
     frmaddremoveitem& e = open(s);
-    const char* const refusals[] = {"-0.5", "0,06", "abc", "1e-1"};
+    struct Case {
+        const char* typed;
+        const char* at;   // the text when the box first refused it
+    };
+    const Case refusals[] = {{"-0.5", "-"}, {"0,06", "0,"}, {"abc", "a"},  {"1e-2", "1"},
+                             {"7", "7"},    {"1", "1"},     {"007", "007"}};
     const auto notarate = [](const char* t, const char* kept) {
-        QString m = QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal of 0 or "
-                                   "more (0.07 for 7 %).")
+        QString m = QStringLiteral("\"%1\" is not a tax rate. Type the rate as a decimal from 0 to "
+                                   "below 1 (0.07 for 7 %).")
                         .arg(QString::fromLatin1(t));
         if (kept)
             m += QStringLiteral(" The rate stays %1.").arg(QString::fromLatin1(kept));
         return m;
     };
-    for (const char* t : refusals) {
-        SCOPED_TRACE(t);
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.typed);
         msgbox::clearShown();
         fill(e, "Tea", "120", "77777");
-        retype(e.txttax(0), t);
+        retype(e.txttax(0), "");
+        retype(e.txttax(0), c.typed);
+        EXPECT_EQ(e.txttax(0)->Text(), c.typed);
         click(e.Command4);
-        EXPECT_EQ(messages(), QStringList{notarate(t, nullptr)});
+        EXPECT_EQ(messages(), (QStringList{notarate(c.at, "empty"), notarate(c.typed, nullptr)}));
         EXPECT_EQ(readData("itemsdata.txt"), itemsFile);
         EXPECT_EQ(mod::itemslotcount(), 601);
     }
@@ -254,22 +301,32 @@ TEST_F(ExtraItemEditor, TaxRatesAreCheckedOnAddAndOnAPickedItem)
     click(e.Command4);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(readData("itemsdata.txt").endsWith("\r\nTea~120~0.0825~~~0~77777~Main Shortcuts~~~\r\n"));
+    const QByteArray added = readData("itemsdata.txt");
 
     click(e.Command3);
     pickRow(e.List1, 1);   // Mint, tax "0"
     focusIn(e.txttax(0));
-    for (const char* t : refusals) {
-        SCOPED_TRACE(t);
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.typed);
         msgbox::clearShown();
-        e.txttax(0)->setText(QString::fromLatin1(t));
-        EXPECT_EQ(e.txttax(0)->Text(), "0");
+        retype(e.txttax(0), c.typed);
+        EXPECT_EQ(e.txttax(0)->Text(), c.typed);
+        EXPECT_EQ(messages(), QStringList{notarate(c.at, "0")});
+        msgbox::clearShown();
+        click(e.Command7);
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("\"%1\" cannot be kept in Tax. Correct it "
+                                                         "first. Nothing was updated.")
+                                              .arg(QString::fromLatin1(c.typed))});
         EXPECT_EQ(mod::menuitemtax[600], "0");
-        EXPECT_EQ(messages(), QStringList{notarate(t, "0")});
+        EXPECT_EQ(readData("itemsdata.txt"), added);
+        retype(e.txttax(0), "0");
     }
     msgbox::clearShown();
     retype(e.txttax(0), "0.07");
+    click(e.Command7);
     EXPECT_EQ(mod::menuitemtax[600], "0.07");
     EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(readData("itemsdata.txt").contains("\r\nMint~50~0.07~"));
 }
 
 TEST_F(ExtraItemEditor, FailedWritesKeepFilePickAndBoxesAndSayNoDone)
