@@ -331,11 +331,11 @@ TEST_F(SettingsFileTest, ExtraTaxRuleSetsMainTaxFromTheExtraRates)
         const char* main;   // main tax after the save
     };
     const Case cases[] = {
-        {"0.05", "0.07", "", "0.12"},
-        {"0.05", "0.07", "0.01", "0.13"},
-        {"0.05", "", "0.01", "0.104"},   // rate 2 empty: untouched
-        {"", "0.07", "", "0.104"},
-        {"0.05x", "abc", "", "0.05"},    // leading numbers, 0 when none
+        {"0.05", "0.07", "", "0.12"},    {"0.05", "0.07", "0.01", "0.13"},
+        {"0.05", "", "0.01", "0.104"},                                   // rate 2 empty: untouched
+        {"", "0.07", "", "0.104"},       {"0.05x", "abc", "", "0.05"},   // leading numbers, 0 when none
+        {"0.6", "0.4", "", "0.104"},                                     // a sum of 1 or more is no main tax
+        {"0.5", "0.3", "0.25", "0.104"},
     };
     for (const Case& c : cases) {
         resetModuleTables();
@@ -349,6 +349,18 @@ TEST_F(SettingsFileTest, ExtraTaxRuleSetsMainTaxFromTheExtraRates)
         EXPECT_EQ(mod::taxsettings[mod::tax::main], c.main) << c.rate1 << " " << c.rate2 << " " << c.rate3;
         EXPECT_TRUE(textfile::readLines(settingsfile::path())[2].startsWith(QString(c.main) + "^"));
     }
+}
+
+// A stored rate of 1 or more is no rate: the start names it with the
+// others, by the name the editor gives it.
+TEST_F(SettingsFileTest, BadRatesNameEveryRateThatIsNoneOfOneOrMore)
+{
+    QStringList lines = textfile::splitLines(settingsfile::defaultsettingstext());
+    lines[2] = "1^0.07^7^City^0.99^^1.5^^-0.1^^^^";
+    textfile::replaceAll(settingsfile::path(), lines.join("\r\n"));
+    settingsfile::loadSettingsFile();
+    EXPECT_EQ(settingsfile::badrates(), (QStringList{"Main Tax \"1\"", "Add3 Tax \"7\"",
+                                                     "Extra tax 2 \"1.5\"", "Extra tax 3 \"-0.1\""}));
 }
 
 TEST_F(SettingsFileTest, FailedSaveReportsFailureAndKeepsTheOldFile)
