@@ -88,6 +88,8 @@ public:
     // box).
     int selectedTicketLine();
     void selectTicketLine(int row);
+    // No line selected in any column: the next line goes at the end.
+    void clearTicketSelection();
     // Scrolls the ticket until the row is whole in view.
     void showTicketLine(int row);
 

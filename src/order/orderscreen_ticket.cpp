@@ -533,6 +533,12 @@ void OrderScreen::selectTicketLine(int row)
     showTicketLine(row);
 }
 
+void OrderScreen::clearTicketSelection()
+{
+    for (ListBox* l : {List1.get(), List3.get(), lstdiscount.get(), lsttaxholder.get(), lstqt.get()})
+        selectRowIn(l, -1);
+}
+
 void OrderScreen::showTicketLine(int row) { screenfit::showRow(List1, List3, lstqt, row); }
 
 void OrderScreen::selectRowIn(ListBox* list, int row)
