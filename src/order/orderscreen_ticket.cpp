@@ -91,6 +91,7 @@ void OrderScreen::emptyticket()
     ticketclosed = false;
     // Tables rung back onto a ticket dropped unpaid stay held.
     rungback.clear();
+    tipgivenatringback = false;
     taxholder = 0;
     lbltotamountleft->setCaption(zero00);
     txtprice->setText(QString());
