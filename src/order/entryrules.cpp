@@ -1,4 +1,5 @@
 #include "order/entryrules.h"
+
 #include "order/tenderrules.h"
 #include "platform/textrules.h"
 

@@ -124,8 +124,13 @@ TEST_F(TipDialog, BlankTipSettlesZeroSharesAndLeavesTheTotals)
 // of it, and a blank answer takes nothing back.
 TEST_F(TipDialog, AShareGivenBeforeIsKeptAndANewTipAdded)
 {
-    const struct { const char* typed; const char* ann; const char* bob; const char* total; } cases[] = {
-        {"1000", "7.00", "6.00", "66.5"},    // 56.50 + 10.00
+    const struct {
+        const char* typed;
+        const char* ann;
+        const char* bob;
+        const char* total;
+    } cases[] = {
+        {"1000", "7.00", "6.00", "66.5"},   // 56.50 + 10.00
         {"", "3.00", "0.00", "56.50"},
     };
     for (const auto& c : cases) {

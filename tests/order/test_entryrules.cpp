@@ -129,8 +129,10 @@ TEST(EntryRules, RingBackTakesTheItemsPriceAsTheMenuRingsIt)
                         continue;
                     const LineMoney fresh = lineMoney({p.rung, *next, percent, 0, 0, {}, {}});
                     const LineMoney stepped = lineMoney({ring.price, *next, ring.discount, 0, 0, {}, {}});
-                    EXPECT_EQ(stepped.amount, fresh.amount) << qPrintable(what) << " to " << qPrintable(*next);
-                    EXPECT_EQ(stepped.discount, fresh.discount) << qPrintable(what) << " to " << qPrintable(*next);
+                    EXPECT_EQ(stepped.amount, fresh.amount)
+                        << qPrintable(what) << " to " << qPrintable(*next);
+                    EXPECT_EQ(stepped.discount, fresh.discount)
+                        << qPrintable(what) << " to " << qPrintable(*next);
                 }
             }
         }
@@ -148,17 +150,17 @@ TEST(EntryRules, QuantityKeysApplyToItemsOnly)
         const char *text, *amount, *quantity, *slot;
         bool item;
     } cases[] = {
-        {"Chai", "8.69", "1", "31", true},             // from the menu
-        {"Chai", "-8.69", "-1", "31", true},           // taken back
-        {"Candy bar", "1.25", "2", "612", true},       // scanned extra item
-        {"Misc 1", "7.00", "1", "", true},             // typed in the price box
-        {"Misc 2", "-3.50", "-1", "", true},           // typed, taken back
-        {"Gift wrap", "2.00", "0.5", "", true},        // typed with a name
-        {"Coupon", "-5.00", "1", "", false},           // the discount window's amount
-        {"10% Discount", "-1.29", "1", "", false},     // its percentage
+        {"Chai", "8.69", "1", "31", true},                         // from the menu
+        {"Chai", "-8.69", "-1", "31", true},                       // taken back
+        {"Candy bar", "1.25", "2", "612", true},                   // scanned extra item
+        {"Misc 1", "7.00", "1", "", true},                         // typed in the price box
+        {"Misc 2", "-3.50", "-1", "", true},                       // typed, taken back
+        {"Gift wrap", "2.00", "0.5", "", true},                    // typed with a name
+        {"Coupon", "-5.00", "1", "", false},                       // the discount window's amount
+        {"10% Discount", "-1.29", "1", "", false},                 // its percentage
         {"---------------------------", "0.00", "1", "", false},   // its rule
-        {"  !Ana", "0.00", "1", "", false},            // a server's line
-        {"  Ana[tip]", "3.49", "1", "", false},        // the server's tip
+        {"  !Ana", "0.00", "1", "", false},                        // a server's line
+        {"  Ana[tip]", "3.49", "1", "", false},                    // the server's tip
         {"  Ana[tip]", "0.00", "1", "", false},
         {"Tips", "2.00", "1", "", false},              // the "Tips" button's line
         {"Customer Point", "-1.50", "1", "", false},   // points spent

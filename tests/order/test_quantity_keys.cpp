@@ -7,8 +7,8 @@
 #include "platform/msgbox.h"
 #include "platform/textrules.h"
 #include "settings/grocerryandrestaredit.h"
-#include "tables/frmaddopenbig.h"
 #include "support/orderfixture.h"
+#include "tables/frmaddopenbig.h"
 
 namespace {
 
@@ -206,8 +206,9 @@ TYPED_TEST(QuantityKeys, OnlyItemLinesTakeTheQuantityKeys)
     s.appendTicketLine({"  !Ana", "0.00", "1", "", "0", "0.00"});
     s.appendTicketLine({"  Ana[tip]", "3.49", "1", "", "0", "0.00"});
     s.appendTicketLine({"!default", "0", "", "", "", ""});
-    const QStringList texts = {"Pasta",  "Coupon", "---------------------------", "10% Discount",
-                               "Tips",   "  !Ana", "  Ana[tip]",                  "!default"};
+    const QStringList texts = {"Pasta",        "Coupon",  "---------------------------",
+                               "10% Discount", "Tips",    "  !Ana",
+                               "  Ana[tip]",   "!default"};
     ASSERT_EQ(s.ticketLineCount(), texts.size());
     for (int r = 0; r < texts.size(); ++r)
         ASSERT_EQ(s.ticketLine(r).text, texts[r]) << r;
@@ -276,8 +277,8 @@ TEST_F(HeldQuantityKeys, APriceRungBackRingsAsTheMenuDoes)
         const char* quantity;
         const char* percent;
     } cases[] = {
-        {"799", "0.5", "20"},  {"799", "-0.5", "20"}, {"799", "-2", "0"},   {"799", "2.5", "33"},
-        {"7.99", "0.5", "20"}, {"7.99", "-3", "15"},  {"6.5", "0.5", "0"},  {"6.5", "-0.5", "33"},
+        {"799", "0.5", "20"},  {"799", "-0.5", "20"}, {"799", "-2", "0"},  {"799", "2.5", "33"},
+        {"7.99", "0.5", "20"}, {"7.99", "-3", "15"},  {"6.5", "0.5", "0"}, {"6.5", "-0.5", "33"},
         {"1295", "1.5", "12"}, {"333", "-1.5", "20"},
     };
     OrderScreen& s = screen();
@@ -287,8 +288,8 @@ TEST_F(HeldQuantityKeys, APriceRungBackRingsAsTheMenuDoes)
     int table = 20;
     for (const auto& c : cases) {
         for (int step : {1, -1}) {
-            SCOPED_TRACE(std::string(c.stored) + " x " + c.quantity + " at " + c.percent + " %, "
-                         + (step > 0 ? "+" : "-"));
+            SCOPED_TRACE(std::string(c.stored) + " x " + c.quantity + " at " + c.percent + " %, " +
+                         (step > 0 ? "+" : "-"));
             mod::menuitemprice[31] = QString::fromLatin1(c.stored);
             const std::optional<QString> next =
                 entryrules::steppedquantity(QString::fromLatin1(c.quantity), step);
