@@ -170,6 +170,9 @@ void discoutnfrm::percent_Click(int k)
             return;
         }
         percentdiscount = b.factor * base;
+        // Taken from the whole ticket, it stands after the whole ticket:
+        // the rule and its discount together, whatever row is selected.
+        s->clearTicketSelection();
         const double saved = mod::currenttaxrate;
         mod::currenttaxrate = 0;
         addline(sales::rulerow.toString(), QStringLiteral("0.00"), false);

@@ -207,5 +207,13 @@ QString frmtipgiven::guardtotal()
 
 void frmtipgiven::pressopener()
 {
-    form<frmaddopenbig>().Command6->press();
+    frmaddopenbig& picker = form<frmaddopenbig>();
+    const int slot = picker.selectedSlot();
+    const bool held = slot >= 0 && !picker.heldOrder(slot).empty();
+    picker.Command6->press();
+    // Rung back with its shares: the ticket's tip is given, and the tender
+    // must not ask for it again (a blank answer there would take it back).
+    if (held && picker.heldOrder(slot).empty())
+        if (OrderScreen* s = picker.getformAs<OrderScreen>())
+            s->tipgivenatringback = true;
 }

@@ -1,4 +1,6 @@
 #include "order/entryrules.h"
+
+#include "order/tenderrules.h"
 #include "platform/textrules.h"
 
 #include <QList>
@@ -120,7 +122,7 @@ LineRing ringback(const QString& amount, const QString& quantity, const QString&
                 percents.append(p);
     QStringList prices{format00(gross / q), plainNumber(gross / q)};
     if (itemprice && !itemprice->isEmpty())
-        prices.prepend(*itemprice);
+        prices.prepend(priceboxamount(*itemprice));
     for (const QString& price : prices)
         for (const int p : percents) {
             const LineRing r{price, plainNumber(p)};
@@ -128,6 +130,34 @@ LineRing ringback(const QString& amount, const QString& quantity, const QString&
                 return r;
         }
     return {plainNumber(value / q), QStringLiteral("0")};
+}
+
+QString priceboxamount(const QString& priceBox)
+{
+    // The amount box doubles the point of a text that has one ("6..5"),
+    // and shows it once.
+    return impliedDecimals(priceBox).replace(QLatin1String(".."), QLatin1String("."));
+}
+
+bool quantitykeyapplies(const QString& text, const QString& amount, const QString& quantity,
+                        const QString& menuslot)
+{
+    using textrules::leadingNumber;
+    const std::optional<double> q = textrules::toNumber(quantity);
+    if (!q)
+        return false;
+    const QString name = text.trimmed();
+    if (name.startsWith(u'-') || tender::isemployeeline(text) || text.contains(QLatin1String("[tip]")))
+        return false;
+    // A menu item or a scanned one is an item whatever its price.
+    if (!menuslot.isEmpty())
+        return true;
+    if (name == QLatin1String("Tips"))
+        return false;
+    // The unit price: a line sold back at a quantity below 0 has an amount
+    // below 0 but is still an item.
+    const double value = leadingNumber(amount);
+    return !(value < 0 && *q > 0) && !(value > 0 && *q < 0);
 }
 
 LineMoney lineMoney(const LineEntry& entry)

@@ -50,9 +50,24 @@ std::optional<QString> steppedquantity(const QString& quantity, int step);
 // sign or fraction. The item's own price, when it gives the line back, is
 // the one taken (a rounded fraction can be given back by more than one).
 // A line that no price and whole percent give back is rung without a
-// discount at its amount over its quantity.
+// discount at its amount over its quantity. The item's price is read as
+// the price box reads it when the menu rings the item: cents digits ("799"
+// is 7.99) or a decimal ("6.5").
 LineRing ringback(const QString& amount, const QString& quantity, const QString& discountAmount,
                   const std::optional<QString>& itemprice = std::nullopt);
+
+// The amount the price box rings for its text: cents digits get their
+// point ("799" 7.99), a decimal stays as it is ("6.5").
+QString priceboxamount(const QString& priceBox);
+
+// Whether the quantity keys may ring a line again at another quantity:
+// only an item, rung from the menu, a scan or the price box. A rule line,
+// an employee's line or tip line, a line at a price below nothing (a
+// coupon, a discount, points spent) and an information row such as the
+// cashier's (no quantity) are no items: one more of them would change
+// what is owed without anything sold.
+bool quantitykeyapplies(const QString& text, const QString& amount, const QString& quantity,
+                        const QString& menuslot);
 
 // The entry boxes that ring a ticket line again at a new quantity.
 struct Requantity {

@@ -88,6 +88,8 @@ public:
     // box).
     int selectedTicketLine();
     void selectTicketLine(int row);
+    // No line selected in any column: the next line goes at the end.
+    void clearTicketSelection();
     // Scrolls the ticket until the row is whole in view.
     void showTicketLine(int row);
 
@@ -117,6 +119,10 @@ public:
     // record that takes the ticket (its sale or a hold) settles them in the
     // same step; an emptied ticket leaves them held.
     QList<sales::settledtext> rungback;
+    // The tip of the tables rung back onto this ticket was given when they
+    // were: the tender does not ask for it again, a share of 0.00 being a
+    // share like any other. Until the ticket is paid in full or dropped.
+    bool tipgivenatringback = false;
     // Takes off the rows the tender added after the first `rows` rows and
     // opens the ticket again (a hold that could not be written).
     void reopenticket(int rows);

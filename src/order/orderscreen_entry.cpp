@@ -339,7 +339,10 @@ void OrderScreen::changequantity(int step)
     const int r = selectedTicketLine();
     const sales::TicketLine old = r >= 0 ? ticketLine(r) : sales::TicketLine();
     const QString q = old.quantity;
-    if (step > 0 && (r < 0 || q.isEmpty())) {
+    // Only an item sold is rung again: one more coupon, rule, tip or
+    // cashier's row would change what is owed with nothing sold.
+    if ((step > 0 && (r < 0 || q.isEmpty())) ||
+        (r >= 0 && !q.isEmpty() && !entryrules::quantitykeyapplies(old.text, old.amount, q, old.menuslot))) {
         msgbox::MsgBox(QStringLiteral("Select item from the list with price to increase/decrease value"));
         return;
     }

@@ -44,7 +44,7 @@ void OrderScreen::runtender(tender::kind k)
     Timer8->setInterval(60000);
 
     // The tip dialog presses this button again once the tip is split.
-    if (tender::asksfortip(Check5->isChecked(), mod::tipsettled, tipRows())) {
+    if (tender::asksfortip(Check5->isChecked(), mod::tipsettled || tipgivenatringback, tipRows())) {
         mod::tippaymode = tender::tippaymode(k);
         frmtipgiven2& tip = form<frmtipgiven2>();
         tip.show(this);
@@ -224,6 +224,7 @@ void OrderScreen::enterpaidstate()
     lblordertype->setCaption(QString());
     Command103->setEnabled(true);
     mod::tipsettled = false;
+    tipgivenatringback = false;
 }
 
 // ---------------------------------------------------------------- buttons feeding it

@@ -91,6 +91,7 @@ void OrderScreen::emptyticket()
     ticketclosed = false;
     // Tables rung back onto a ticket dropped unpaid stay held.
     rungback.clear();
+    tipgivenatringback = false;
     taxholder = 0;
     lbltotamountleft->setCaption(zero00);
     txtprice->setText(QString());
@@ -569,6 +570,12 @@ void OrderScreen::selectTicketLine(int row)
 {
     List3->setListIndex(row);
     showTicketLine(row);
+}
+
+void OrderScreen::clearTicketSelection()
+{
+    for (ListBox* l : {List1.get(), List3.get(), lstdiscount.get(), lsttaxholder.get(), lstqt.get()})
+        selectRowIn(l, -1);
 }
 
 void OrderScreen::showTicketLine(int row) { screenfit::showRow(List1, List3, lstqt, row); }

@@ -371,7 +371,11 @@ QString ticketelementstext(const QList<ticketrow>& rows, const QString& totalwit
         const QString amount = elementtext(row.amount);
         running = textrules::plainNumber(textrules::leadingNumber(running)
                                          + textrules::leadingNumber(amount));
-        if (text == rulerow) running = textrules::escapeComma(totalwithtax);
+        // The tender's rule row (no quantity: it closes the ticket) takes
+        // the ticket's total for the cashier's row after it; a rule that is
+        // a ticket line (a percentage discount's) is summed like any other.
+        if (text == rulerow && row.quantity.isEmpty())
+            running = textrules::escapeComma(totalwithtax);
         out += rowname(row.text, i > 0 ? rows[i - 1].text : QString(),
                        i + 1 < rows.size() ? rows[i + 1].text : QString(), customerinforow(rows, i));
         out += u':';

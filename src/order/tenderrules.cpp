@@ -187,13 +187,16 @@ tipsplit splittip(const QList<tiprow>& rows, const QString& guardtotal, const QS
     const QList<qint64> shares = guardtotal == QLatin1String("0.00") ? QList<qint64>(blocks.size(), 0)
                                                                      : textrules::splitCents(amount, weights);
 
+    // A tip line that holds a share already (given when the table was rung
+    // back) keeps it: this tip comes on top, it does not take that back.
     tipsplit split;
+    qint64 added = 0;
     for (qsizetype k = 0; k < blocks.size(); ++k) {
-        const QString share = format00(double(shares[k]) / 100);
         const int row = blocks[k].row;
-        split.shares.append({row, share});
-        split.totalchange += leadingNumber(share) - leadingNumber(rows[row].amount);
+        split.shares.append({row, format00(double(incents(rows[row].amount) + shares[k]) / 100)});
+        added += shares[k];
     }
+    split.totalchange = double(added) / 100;
     return split;
 }
 

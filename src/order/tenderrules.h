@@ -102,8 +102,7 @@ struct tipshare {
 };
 struct tipsplit {
     QList<tipshare> shares;
-    // What the totals change by: each share's new amount less the amount
-    // its tip line held before.
+    // What the totals change by: the tip given out.
     double totalchange = 0;
 };
 
@@ -116,7 +115,9 @@ struct tipsplit {
 // is split evenly. The cents that rounding each share down leaves go one
 // each to the shares with the largest rest. A guard total that reads
 // exactly "0.00" gives "0.00" shares. An employee line in the last row has
-// no tip line and is skipped.
+// no tip line and is skipped. A tip line that holds a share already keeps
+// it and gets the new share on top: a tip given before is never taken
+// back by a second question.
 tipsplit splittip(const QList<tiprow>& rows, const QString& guardtotal, const QString& tip);
 
 // The display of the tip dialog: the digits typed, with two implied

@@ -3,6 +3,8 @@
 // window's keys.
 #include "adjust/discoutnfrm.h"
 #include "core/moduletables.h"
+#include "order/salerecord.h"
+#include "platform/textrules.h"
 #include "support/orderfixture.h"
 
 #include <QWindow>
@@ -112,6 +114,56 @@ TYPED_TEST(Discounts, SelectEmployeeOnEachAddStaysTickedAroundDiscountLines)
     d.Command2->press();
     EXPECT_EQ(this->row(s, 3), this->discountline("Coupon", "-5.00"));
     EXPECT_EQ(s.Check5->Value(), 1);
+}
+
+// A percentage is taken from the whole ticket and stands after it, its rule
+// and its line together, whatever row is selected; each line's running
+// field in the record is the sum of the lines above it, and only the
+// tender's closing rule takes the ticket's total.
+TYPED_TEST(Discounts, ThePercentagesLinesStandTogetherAndTheRecordRunsRight)
+{
+    OrderScreen& s = this->screen();
+    for (const char* price : {"375", "250", "285"})   // Latte, Espresso, Croissant
+        this->enter(s, QString::fromLatin1(price));
+    s.List1->setListIndex(0);
+    s.Command111->press();   // two Lattes, still selected
+    ASSERT_EQ(s.selectedTicketLine(), 0);
+    this->open(s).Command12->press();   // 10%
+    QStringList amounts;
+    for (const sales::TicketLine& l : s.ticketLines())
+        amounts << l.amount;
+    EXPECT_EQ(amounts, QStringList({"7.50", "2.50", "2.85", "0.00", "-1.29"}));
+    EXPECT_EQ(s.ticketLine(3).text, rule);
+    EXPECT_EQ(s.ticketLine(4).text, "10% Discount");
+    // More lines after it: an item and a coupon.
+    this->enter(s, "200");
+    discoutnfrm& d = this->open(s);
+    d.Text1->setText("1.00");
+    d.Command2->press();
+
+    s.cmdcash->press();
+    ASSERT_EQ(this->saleLines().size(), 1);
+    const sales::salerecord r = sales::parsesalerecord(this->saleLines().value(0));
+    const QStringList elements = r.ticketelements().toString().split(u'#');
+    double sum = 0;
+    int lines = 0;
+    for (const QString& e : elements) {
+        const QStringList f = e.split(u':');
+        if (f.size() < 8 || f[2].isEmpty())
+            break;   // the tender's rule: its rows have no quantity
+        sum += f[1].toDouble();
+        EXPECT_EQ(textrules::format00(f[7].toDouble()), textrules::format00(sum)) << e.toStdString();
+        ++lines;
+    }
+    EXPECT_EQ(lines, 7);
+    EXPECT_EQ(textrules::format00(sum), "12.56");
+    const QStringList closing = elements.value(lines).split(u':');
+    EXPECT_EQ(closing.value(0), rule);
+    EXPECT_EQ(closing.value(7), r.totalwithtax().toString()) << "the tender's rule takes the total";
+    // The receipt shows the rule right above its discount.
+    const QString receipt = s.txtreceipt->Text();
+    EXPECT_LT(receipt.indexOf("2.85"), receipt.indexOf(rule));
+    EXPECT_LT(receipt.indexOf(rule), receipt.indexOf("10% Discount"));
 }
 
 class Discount : public ShownScreen<mainform, DiscountTest> {};

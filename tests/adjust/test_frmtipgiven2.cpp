@@ -120,19 +120,33 @@ TEST_F(TipDialog, BlankTipSettlesZeroSharesAndLeavesTheTotals)
     EXPECT_EQ(presses.size(), 1u);
 }
 
-TEST_F(TipDialog, AShareGivenBeforeIsReplacedNotAddedTwice)
+// A share given before (at the table) stays; a tip typed now comes on top
+// of it, and a blank answer takes nothing back.
+TEST_F(TipDialog, AShareGivenBeforeIsKeptAndANewTipAdded)
 {
-    employeeticket("3.00");
-    // The share given before is in both totals.
-    screen().lbltotholder->setCaption("56.50");
-    screen().lbltotamountleft->setCaption("56.50");
-    stubTender();
-    frmtipgiven2& d = open();
-    keys(d, "1000");
-    d.cmdkeyletter_loan->press();
-    EXPECT_EQ(screen().List3->List(2), "4.00");
-    EXPECT_EQ(screen().List3->List(5), "6.00");
-    EXPECT_EQ(screen().lbltotholder->Caption(), "63.5") << "56.50 + 1.00 + 6.00";
+    const struct {
+        const char* typed;
+        const char* ann;
+        const char* bob;
+        const char* total;
+    } cases[] = {
+        {"1000", "7.00", "6.00", "66.5"},   // 56.50 + 10.00
+        {"", "3.00", "0.00", "56.50"},
+    };
+    for (const auto& c : cases) {
+        screen().Command3_Click();
+        employeeticket("3.00");
+        // The share given before is in both totals.
+        screen().lbltotholder->setCaption("56.50");
+        screen().lbltotamountleft->setCaption("56.50");
+        stubTender();
+        frmtipgiven2& d = open();
+        keys(d, QString::fromLatin1(c.typed));
+        d.cmdkeyletter_loan->press();
+        EXPECT_EQ(screen().List3->List(2), c.ann) << c.typed;
+        EXPECT_EQ(screen().List3->List(5), c.bob) << c.typed;
+        EXPECT_EQ(screen().lbltotholder->Caption(), c.total) << c.typed;
+    }
 }
 
 TEST_F(TipDialog, SafeWhenTheNestedTenderClosesTheDialog)

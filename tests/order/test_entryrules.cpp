@@ -105,6 +105,75 @@ TEST(EntryRules, RingBackGivesTheLineAsItWasRung)
     }
 }
 
+// A held menu item is given back at the item's own price, read as the
+// menu rings it (cents digits or a decimal): a quantity key then gives what
+// a fresh ring gives, where a price read as whole units never applied.
+TEST(EntryRules, RingBackTakesTheItemsPriceAsTheMenuRingsIt)
+{
+    const struct {
+        const char* stored;   // the price as the settings keep it
+        const char* rung;     // what the price box rings for it
+    } prices[] = {{"799", "7.99"}, {"7.99", "7.99"}, {"6.5", "6.5"}, {"1295", "12.95"}, {"333", "3.33"}};
+    for (const auto& p : prices) {
+        EXPECT_EQ(priceboxamount(QString::fromLatin1(p.stored)), p.rung) << p.stored;
+        for (const char* quantity : {"0.5", "-0.5", "-1", "2.5", "-3"}) {
+            for (const char* percent : {"0", "20", "33"}) {
+                const QString what = QStringLiteral("%1 x %2 at %3%").arg(p.stored, quantity, percent);
+                const LineMoney held = lineMoney({p.rung, quantity, percent, 0, 0, {}, {}});
+                const LineRing ring =
+                    ringback(held.amount, held.quantity, held.discount, QString::fromLatin1(p.stored));
+                EXPECT_EQ(ring.price, p.rung) << qPrintable(what);
+                for (const int step : {-1, 1}) {
+                    const std::optional<QString> next = steppedquantity(held.quantity, step);
+                    if (!next)
+                        continue;
+                    const LineMoney fresh = lineMoney({p.rung, *next, percent, 0, 0, {}, {}});
+                    const LineMoney stepped = lineMoney({ring.price, *next, ring.discount, 0, 0, {}, {}});
+                    EXPECT_EQ(stepped.amount, fresh.amount)
+                        << qPrintable(what) << " to " << qPrintable(*next);
+                    EXPECT_EQ(stepped.discount, fresh.discount)
+                        << qPrintable(what) << " to " << qPrintable(*next);
+                }
+            }
+        }
+    }
+    // A price that does not give the line back (the menu changed since) is
+    // passed over: the line comes back as it was.
+    const LineRing changed = ringback("3.20", "0.5", "0.80", QStringLiteral("500"));
+    EXPECT_EQ(lineMoney({changed.price, "0.5", changed.discount, 0, 0, {}, {}}).amount, "3.20");
+}
+
+// The quantity keys ring items again, and nothing else.
+TEST(EntryRules, QuantityKeysApplyToItemsOnly)
+{
+    const struct {
+        const char *text, *amount, *quantity, *slot;
+        bool item;
+    } cases[] = {
+        {"Chai", "8.69", "1", "31", true},                         // from the menu
+        {"Chai", "-8.69", "-1", "31", true},                       // taken back
+        {"Candy bar", "1.25", "2", "612", true},                   // scanned extra item
+        {"Misc 1", "7.00", "1", "", true},                         // typed in the price box
+        {"Misc 2", "-3.50", "-1", "", true},                       // typed, taken back
+        {"Gift wrap", "2.00", "0.5", "", true},                    // typed with a name
+        {"Coupon", "-5.00", "1", "", false},                       // the discount window's amount
+        {"10% Discount", "-1.29", "1", "", false},                 // its percentage
+        {"---------------------------", "0.00", "1", "", false},   // its rule
+        {"  !Ana", "0.00", "1", "", false},                        // a server's line
+        {"  Ana[tip]", "3.49", "1", "", false},                    // the server's tip
+        {"  Ana[tip]", "0.00", "1", "", false},
+        {"Tips", "2.00", "1", "", false},              // the "Tips" button's line
+        {"Customer Point", "-1.50", "1", "", false},   // points spent
+        {"!default", "0", "", "", false},              // the cashier's row
+        {"Online-pay", "0", "", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quantitykeyapplies(QString::fromLatin1(c.text), QString::fromLatin1(c.amount),
+                                     QString::fromLatin1(c.quantity), QString::fromLatin1(c.slot)),
+                  c.item)
+            << c.text << " " << c.amount;
+}
+
 // Deleting a line takes off what adding it put on, so any order of adds and
 // deletes leaves the totals of the lines that stay.
 TEST(EntryRules, RemovingALineTakesBackWhatAddingItPutOn)

@@ -6,15 +6,16 @@
 #include "adjust/frmtipgiven2.h"
 #include "app/alertbigbox.h"
 #include "platform/textrules.h"
-#include "support/orderfixture.h"
-#include "reports/frmeditsales.h"
 #include "reports/aggregate.h"
 #include "reports/dailyreport.h"
+#include "reports/frmeditsales.h"
 #include "reports/onedayreport.h"
 #include "settings/extraitems.h"
 #include "settings/grocerryandrestaredit.h"
 #include "staff/frmemploeselctor.h"
 #include "staff/frmlogin.h"
+#include "support/orderfixture.h"
+#include "tables/frmaddopenbig.h"
 #include "tables/frmcarryorout.h"
 
 namespace {
@@ -231,6 +232,154 @@ TYPED_TEST(Tender, TipSharesAddUpToTheTipTyped)
         EXPECT_TRUE(report.Text1.contains(QStringLiteral("Total Tips:\t") + c.tipshown))
             << report.Text1.toStdString();
     }
+    s.Check5->setChecked(false);
+}
+
+// A table's order with three servers, one of whose block is worth nothing
+// (a line taken back): the tip typed at "Ready To Pay" gives that server a
+// share of 0.00. However the ticket is then paid, the tender asks nothing
+// more, and the record, the receipt and the day's report carry the tip.
+class HeldTip : public TenderTest {
+protected:
+    void SetUp() override
+    {
+        TenderTest::SetUp();
+        settings([] { mod::taxsettings[mod::tax::main] = "0.0875"; });
+        writeData("employee.txt", "\r\n1001#Ann##0\r\n1002#Ben##0\r\n1003#Cy##0\r\n");
+    }
+
+    // Typed price and Enter; with "Select employee on each add" ticked the
+    // picker then takes the employee.
+    void rung(OrderScreen& s, const QString& digits, const QString& quantity = "1", int employee = 0)
+    {
+        s.txtqnt->setText(quantity);
+        typePrice(s, digits);
+        s.btnadd->press();
+        if (employee > 0) {
+            ASSERT_TRUE(form<frmemploeselctor>().isVisible());
+            form<frmemploeselctor>().cmdempllist(employee)->press();
+        }
+    }
+
+    // Held on table 12 and rung back, the tip typed at "Ready To Pay".
+    void holdandringback(OrderScreen& s, const QString& tip)
+    {
+        s.Command103->press();
+        frmaddopenbig& p = form<frmaddopenbig>();
+        p.Command8->press();
+        p.Command1(12)->press();
+        p.Command5->press();
+        ASSERT_FALSE(p.heldOrder(12).empty());
+        ASSERT_EQ(s.ticketLineCount(), 0);
+        p.Command1(12)->press();
+        p.Command6->press();
+        frmtipgiven& d = form<frmtipgiven>();
+        ASSERT_TRUE(d.isVisible());
+        for (const QChar digit : tip)
+            d.cmdkeyletter(digit.digitValue())->press();
+        d.cmdkeyletter_loan->press();
+        ASSERT_TRUE(p.heldOrder(12).empty()) << "rung back";
+    }
+
+    // The ticket's rows as the record's elements begin: name, amount.
+    static QString onticket(OrderScreen& s)
+    {
+        QString e;
+        for (const sales::TicketLine& l : s.ticketLines())
+            e += l.text + u':' + l.amount + u'#';
+        return e;
+    }
+    // The amounts of the tip lines among the elements.
+    static QStringList shares(const QString& elements)
+    {
+        QStringList out;
+        for (const QString& e : elements.split(u'#'))
+            if (e.section(u':', 0, 0).endsWith(QLatin1String("[tip]")))
+                out << e.section(u':', 1, 1);
+        return out;
+    }
+};
+
+TEST_F(HeldTip, ATipGivenAtTheTableIsKeptWhateverPaysTheTicket)
+{
+    struct Case {
+        const char* what;
+        const char* parttyped;   // typed, then Cash, before the payment ("": none)
+        const char* typed;       // the amount typed for the payment
+        const char* button;
+    };
+    const Case cases[] = {
+        {"cash with change", "", "10000", "cmdcash"},
+        {"credit", "", "", "cmdcredit"},
+        {"part payment, then cash", "1000", "", "cmdcash"},
+    };
+    OrderScreen& s = screen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.Command3->press();
+        writeData("mytodaydata.txt", "\r\n");
+        // A line rung before the box is ticked counts to the first server.
+        s.Check5->setChecked(false);
+        rung(s, "300");
+        s.Check5->setChecked(true);
+        rung(s, "2000", "1", 1);
+        rung(s, "500", "-1", 2);
+        rung(s, "3000", "1", 3);
+        holdandringback(s, "703");
+        EXPECT_EQ(shares(onticket(s)), QStringList({"3.05", "0.00", "3.98"}));
+        const QString due = s.lbltotamountleft->Caption();
+
+        if (*c.parttyped) {
+            tendered(s, QString::fromLatin1(c.parttyped));
+            s.cmdcash->press();
+            EXPECT_FALSE(form<frmtipgiven2>().isLoaded()) << "no second tip window";
+            ASSERT_TRUE(saleLines().isEmpty());
+        }
+        if (*c.typed)
+            tendered(s, QString::fromLatin1(c.typed));
+        (QString::fromLatin1(c.button) == "cmdcash" ? s.cmdcash : s.cmdcredit)->press();
+        EXPECT_FALSE(form<frmtipgiven2>().isLoaded()) << "no second tip window";
+
+        ASSERT_EQ(saleLines().size(), 1);
+        const sales::salerecord r = sales::parsesalerecord(saleLines().value(0));
+        EXPECT_EQ(shares(r.ticketelements().toString()), QStringList({"3.05", "0.00", "3.98"}));
+        EXPECT_EQ(textrules::format00(r.totalwithtax().toDouble()), due);
+        if (*c.typed) {
+            EXPECT_EQ(textrules::format00(r.changedue().toDouble()),
+                      textrules::format00(100 - due.toDouble()));
+        }
+        EXPECT_TRUE(s.txtreceipt->Text().contains(due)) << s.txtreceipt->Text().toStdString();
+        const QString file = QString::fromLatin1(readData("mytodaydata.txt"));
+        const auto report = dailyreport::detailed(reports::Aggregate::of(file), dailyreport::inputsNow(30));
+        EXPECT_TRUE(report.Text1.contains(QStringLiteral("Total Tips:\t7.03"))) << report.Text1.toStdString();
+        EXPECT_FALSE(mod::tipsettled);
+        EXPECT_FALSE(s.tipgivenatringback) << "the next ticket is asked again";
+    }
+    s.Check5->setChecked(false);
+}
+
+// Three lines rung before the box is ticked, two servers after: the tip
+// typed at the table completes the sale at the first Cash, and the table
+// is no longer held.
+TEST_F(HeldTip, LinesRungBeforeTheBoxWasTickedDoNotStopThePayment)
+{
+    OrderScreen& s = screen();
+    for (const char* price : {"199", "250", "75"})
+        rung(s, QString::fromLatin1(price));
+    s.Check5->setChecked(true);
+    rung(s, "1200", "1", 1);
+    rung(s, "800", "1", 2);
+    holdandringback(s, "137");
+    const QString due = s.lbltotamountleft->Caption();
+    s.cmdcash->press();
+    EXPECT_FALSE(form<frmtipgiven2>().isLoaded()) << "no second tip window";
+    ASSERT_EQ(saleLines().size(), 1);
+    const sales::salerecord r = sales::parsesalerecord(saleLines().value(0));
+    const QStringList got = shares(r.ticketelements().toString());
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(textrules::format00(got[0].toDouble() + got[1].toDouble()), "1.37");
+    EXPECT_EQ(textrules::format00(r.totalwithtax().toDouble()), due);
+    EXPECT_EQ(readData("opentablefile12.txt"), "\r\n") << "the table is paid";
     s.Check5->setChecked(false);
 }
 

@@ -257,11 +257,15 @@ TEST(TipSplit, EdgeCases)
     EXPECT_TRUE(last.shares.isEmpty());
     EXPECT_EQ(last.totalchange, 0);
 
-    // A tip line that already holds a share is overwritten and changes the
-    // totals by the difference (its old amount is in no block).
+    // A tip line that already holds a share keeps it: the new tip comes on
+    // top and the totals grow by the new tip only (the old amount is in no
+    // block). Asked again, a blank answer takes nothing back.
     const tipsplit again = splittip(twoEmployees("3.00"), "56.50", "10.00");
-    EXPECT_EQ(sharesOf(again, 6), QStringList({"", "", "4.00", "", "", "6.00"}));
-    EXPECT_NEAR(again.totalchange, (4.00 - 3.00) + 6.00, 1e-9);
+    EXPECT_EQ(sharesOf(again, 6), QStringList({"", "", "7.00", "", "", "6.00"}));
+    EXPECT_NEAR(again.totalchange, 10.00, 1e-9);
+    const tipsplit kept = splittip(twoEmployees("3.00"), "56.50", "");
+    EXPECT_EQ(sharesOf(kept, 6), QStringList({"", "", "3.00", "", "", "0.00"}));
+    EXPECT_EQ(kept.totalchange, 0);
 
     // A blank tip settles 0.00 everywhere.
     const tipsplit blank = splittip(twoEmployees(), "53.50", "");
