@@ -117,6 +117,11 @@ public:
     // record that takes the ticket (its sale or a hold) settles them in the
     // same step; an emptied ticket leaves them held.
     QList<sales::settledtext> rungback;
+    // A ticket paying tables that another register has paid since they
+    // were rung back is not paid again: said, and true.
+    bool refusedpaidtable();
+    // Says what the record steps found that the cashier must hear of.
+    static void tellrecordnotices();
     // Takes off the rows the tender added after the first `rows` rows and
     // opens the ticket again (a hold that could not be written).
     void reopenticket(int rows);
