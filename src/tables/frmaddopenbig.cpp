@@ -716,12 +716,17 @@ void frmaddopenbig::Command7_Click()
     const heldorder::HeldOrder& order = held_[size_t(s)];
     p.setFontSize(size);
     p.setFontName(printerfonts::Receipt);
-    printcentred(p, heldorder::billHeader(screen->bussname, screen->bussaddress,
-                                          screen->citystatezipcode, screen->phonenumber,
+    // The settings keep their texts' commas and "#" as marks; the guest
+    // reads them as the receipt's header shows them.
+    const auto shown = [](const QString& text) { return receiptprint::decodeheader(text); };
+    printcentred(p, heldorder::billHeader(shown(screen->bussname), shown(screen->bussaddress),
+                                          shown(screen->citystatezipcode), shown(screen->phonenumber),
                                           Clock::now(), s, order.orderNumber));
-    const QStringList messages = {screen->thankyoumsg,  screen->thankyoumsg2, screen->thankyoumsg3,
-                                  screen->thankyoumsg4, screen->thankyoumsg5, screen->thankyoumsg6,
-                                  screen->thankyoumsg7, screen->thankyoumsg8};
+    QStringList messages;
+    for (const QString* m :
+         {&screen->thankyoumsg, &screen->thankyoumsg2, &screen->thankyoumsg3, &screen->thankyoumsg4,
+          &screen->thankyoumsg5, &screen->thankyoumsg6, &screen->thankyoumsg7, &screen->thankyoumsg8})
+        messages.append(shown(*m));
     Text1->setText(heldorder::billBody(printlines(s), order.tax, order.total, messages,
                                        receiptprint::linewidth())
                        .join(QStringLiteral("\r\n")));

@@ -914,6 +914,31 @@ TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
     EXPECT_EQ(pulses(), 4);
 }
 
+// The settings keep the business texts' commas and "#" as marks; the bill
+// shows them as the receipt's header does.
+TEST_F(Picker, TheBillPrintsTheBusinessTextsAsTyped)
+{
+    mainform& s = screen();
+    s.bussname = "Chez Long!.! The Place";
+    s.bussaddress = "12 Elm St!.! Suite 4";
+    s.citystatezipcode = "Town!*!2";
+    s.phonenumber = "555!.!0100";
+    s.thankyoumsg = "Thanks!.! come back";
+    s.thankyoumsg8 = "Table!*!!.!bill";
+    frmaddopenbig& p = open();
+    p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
+    pick(p.Command8, 12);
+    p.Command7->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const QStringList printed = printerCapture->jobs()[0].lines();
+    EXPECT_EQ(printed.mid(1, 4),
+              QStringList({"Chez Long, The Place", "12 Elm St, Suite 4", "Town#2", "555,0100"}));
+    EXPECT_TRUE(printed.contains("Thanks, come back"));
+    EXPECT_EQ(printed.last(), "Table#,bill");
+    for (const QString& l : printed)
+        EXPECT_FALSE(l.contains("!.!") || l.contains("!*!")) << l.toStdString();
+}
+
 // Lines added to a table are charged as the ticket rings them: the window,
 // its bill and the ring-back agree to the cent, before and after a restart.
 TEST_F(Picker, AddedLinesTotalAsTheTicketRingsThem)
