@@ -123,6 +123,11 @@ public:
     // were: the tender does not ask for it again, a share of 0.00 being a
     // share like any other. Until the ticket is paid in full or dropped.
     bool tipgivenatringback = false;
+    // A ticket paying tables that another register has paid since they
+    // were rung back is not paid again: said, and true.
+    bool refusedpaidtable();
+    // Says what the record steps found that the cashier must hear of.
+    static void tellrecordnotices();
     // Takes off the rows the tender added after the first `rows` rows and
     // opens the ticket again (a hold that could not be written).
     void reopenticket(int rows);

@@ -66,6 +66,7 @@ void OrderScreen::Form_Load()
     // Records the last run could not write, and a table payment a stop cut
     // short, are put right before this run writes any.
     sales::recoverrecords();
+    tellrecordnotices();
 
     form<grocerryandrestaredit>().load();
     form<frmaddremoveitem>().load();

@@ -271,8 +271,10 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     const QString path = mod::todaydatafile.isEmpty()
                              ? textfile::dataPath(QStringLiteral("mytodaydata.txt"))
                              : mod::todaydatafile;
+    // A held order's number stays its own until the sale that pays it.
     const sales::receiptnumberchoice number =
-        sales::choosereceiptnumber(textfile::exists(path), lblordernumber->Caption(), now);
+        sales::choosereceiptnumber(textfile::exists(path), lblordernumber->Caption(), now,
+                                   holding ? sales::NumberUse::heldorder : sales::NumberUse::sale);
 
     sales::completedsale sale;
     sale.saledate = textrules::shortDate(now.date());
@@ -295,16 +297,26 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
 
     // A held order's record is written before anything changes: a slot
     // file that cannot take it refuses the hold, and the ticket stays open.
-    if (holding) {
-        holdwritefailed = !sales::writerecordnow(path, line, rungback);
-        if (holdwritefailed) {
-            cusumernumeber.clear();
-            customername.clear();
-            custmerpoint.clear();
-            return;
-        }
-        rungback.clear();
+    // A ticket paying tables is recorded before anything changes too: a
+    // table another register paid meanwhile refuses the payment, and the
+    // ticket stays open to be cleared.
+    sales::Recorded recorded = sales::Recorded::NotWritten;
+    if (holding)
+        recorded = sales::recordnow(path, line, rungback);
+    else if (!rungback.isEmpty())
+        recorded = sales::recordsale(path, line, rungback);
+    holdwritefailed = holding && recorded == sales::Recorded::NotWritten;
+    if (holdwritefailed || recorded == sales::Recorded::PaidElsewhere) {
+        if (recorded == sales::Recorded::PaidElsewhere)
+            msgbox::MsgBox(sales::paidelsewheremessage(sales::tablespaidelsewhere(rungback)),
+                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        cusumernumeber.clear();
+        customername.clear();
+        custmerpoint.clear();
+        return;
     }
+    const bool recordedearly = holding || !rungback.isEmpty();
+    rungback.clear();
 
     for (int r = 0; r < count; ++r)
         setTicketLine(r, rows[r]);
@@ -386,11 +398,13 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     // file before the next sale's; the cashier must know it is not there.
     // The tables rung back onto the ticket leave their files with it.
     if (!holding) {
-        const QList<sales::settledtext> settles = std::exchange(rungback, {});
-        if (!sales::appendsalerecord(path, line, settles))
+        if (!recordedearly)
+            recorded = sales::recordsale(path, line);
+        if (recorded == sales::Recorded::Kept)
             msgbox::MsgBox(sales::salenotrecordedmessage,
                            int(msgbox::OKOnly) | int(msgbox::Exclamation));
     }
+    tellrecordnotices();
 
     txtprice->setText(QString());
     Text1->setText(QString());
@@ -398,6 +412,24 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     txtamounttend->setText(QString());
     txtdiscount->setText(QStringLiteral("0"));
     txtqnt->setText(QStringLiteral("0"));
+}
+
+bool OrderScreen::refusedpaidtable()
+{
+    if (rungback.isEmpty())
+        return false;
+    const QStringList paid = sales::tablespaidelsewhere(rungback);
+    if (paid.isEmpty())
+        return false;
+    msgbox::MsgBox(sales::paidelsewheremessage(paid), int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    return true;
+}
+
+void OrderScreen::tellrecordnotices()
+{
+    const QStringList notices = sales::takerecordnotices();
+    if (!notices.isEmpty())
+        msgbox::MsgBox(notices.join(QStringLiteral("\n")), int(msgbox::OKOnly) | int(msgbox::Exclamation));
 }
 
 void OrderScreen::reopenticket(int rows)

@@ -42,6 +42,8 @@ CommandButton* OrderScreen::tenderbutton(tender::kind k)
 void OrderScreen::runtender(tender::kind k)
 {
     Timer8->setInterval(60000);
+    if (refusedpaidtable())
+        return;
 
     // The tip dialog presses this button again once the tip is split.
     if (tender::asksfortip(Check5->isChecked(), mod::tipsettled || tipgivenatringback, tipRows())) {

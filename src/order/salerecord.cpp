@@ -9,12 +9,16 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sales {
+
+QString tablefilename(int slot) { return QStringLiteral("opentablefile%1.txt").arg(slot); }
 
 // ---------------------------------------------------------------- numbers
 
@@ -492,11 +496,13 @@ QString refundrecordline(const QString& saledate, const QString& receiptnumber, 
 
 namespace {
 
-// The receipt numbers taken today: those of today's sale file, read at
-// the first number of the day, and every number this run chose since.
+// The receipt numbers taken today. A sale's number is the sale's alone; a
+// held order's number (its hold and its adds) is still free for the sale
+// that pays that order, which keeps it.
 struct TakenNumbers {
     QDate day;
-    QSet<QString> numbers;
+    QSet<QString> sold;   // of sales and refunds: today's sale file, and this run's
+    QSet<QString> held;   // of held orders: the tables' files, and this run's
 };
 
 TakenNumbers& takenNumbers()
@@ -505,22 +511,33 @@ TakenNumbers& takenNumbers()
     return taken;
 }
 
-QSet<QString>& takenOn(const QDate& day)
+QStringList keptNumbers();
+
+void readNumbers(const QString& path, const QString& prefix, QSet<QString>& into)
+{
+    const QString text = textfile::readAll(path);
+    forEachSaleRecord(text, [&](const salerecord& r) {
+        if (r.receiptnumber().startsWith(prefix))
+            into.insert(r.receiptnumber().trimmed().toString());
+    });
+}
+
+TakenNumbers& takenOn(const QDate& day)
 {
     TakenNumbers& t = takenNumbers();
     if (t.day != day) {
-        t.day = day;
-        t.numbers.clear();
+        t = TakenNumbers{day, {}, {}};
         const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
-        bool ok = false;
-        const QString text =
-            textfile::readAll(textfile::dataPath(QStringLiteral("mytodaydata.txt")), &ok);
-        forEachSaleRecord(text, [&](const salerecord& r) {
-            if (r.receiptnumber().startsWith(prefix))
-                t.numbers.insert(r.receiptnumber().trimmed().toString());
-        });
+        readNumbers(textfile::dataPath(QStringLiteral("mytodaydata.txt")), prefix, t.sold);
+        for (const QString& number : keptNumbers())
+            if (number.startsWith(prefix))
+                t.sold.insert(number);
+        // The kitchen shows the tables' orders beside the day's sales, by
+        // their numbers.
+        for (int slot = 0; slot < tableslotcount; ++slot)
+            readNumbers(textfile::dataPath(tablefilename(slot)), prefix, t.held);
     }
-    return t.numbers;
+    return t;
 }
 
 // A held order's number of the day it is paid.
@@ -529,30 +546,48 @@ bool isNumberOf(const QString& number, const QDate& day)
     return number.size() == 14 && number.startsWith(day.toString(QStringLiteral("MMddyyyy")));
 }
 
+// The first second from now on that no record of the day has taken (at
+// the end of the day, the last free second before now).
+QString freeNumber(const TakenNumbers& taken, const QDateTime& now)
+{
+    QString number;
+    QDateTime t = now;
+    for (int step : {1, -1}) {
+        if (step == -1)
+            t = now.addSecs(-1);
+        for (; t.date() == now.date(); t = t.addSecs(step)) {
+            number = textrules::receiptNumber(t);
+            if (!taken.sold.contains(number) && !taken.held.contains(number))
+                return number;
+        }
+    }
+    return number;
+}
+
 } // namespace
 
 receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
                                         const QDateTime& now)
 {
+    return choosereceiptnumber(fileexists, ordernumberlabel, now, NumberUse::sale);
+}
+
+receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
+                                        const QDateTime& now, NumberUse use)
+{
     receiptnumberchoice c;
-    QSet<QString>& taken = takenOn(now.date());
-    if (fileexists && isNumberOf(ordernumberlabel, now.date())) {
+    TakenNumbers& taken = takenOn(now.date());
+    QSet<QString>& mine = use == NumberUse::sale ? taken.sold : taken.held;
+    // A held order's number, unless a sale has it already.
+    if ((fileexists || use == NumberUse::heldorder) && isNumberOf(ordernumberlabel, now.date()) &&
+        !taken.sold.contains(ordernumberlabel)) {
         c.number = ordernumberlabel;
-        taken.insert(c.number);
+        mine.insert(c.number);
         return c;
     }
-    // Later seconds first; the day's last seconds taken, earlier ones.
-    QDateTime t = now;
-    for (int step : {1, -1}) {
-        if (step == -1) t = now.addSecs(-1);
-        for (; t.date() == now.date(); t = t.addSecs(step)) {
-            c.number = textrules::receiptNumber(t);
-            if (!taken.contains(c.number)) break;
-        }
-        if (t.date() == now.date()) break;
-    }
-    taken.insert(c.number);
-    c.setlabel = fileexists;
+    c.number = freeNumber(taken, now);
+    mine.insert(c.number);
+    c.setlabel = fileexists || use == NumberUse::heldorder;
     return c;
 }
 
@@ -607,6 +642,21 @@ QList<KeptLine>& keptLines()
     return kept;
 }
 
+QStringList keptNumbers()
+{
+    QStringList numbers;
+    for (const KeptLine& k : std::as_const(keptLines()))
+        numbers.append(k.line.section(u',', 1, 1).trimmed());
+    return numbers;
+}
+
+// What the record steps have to tell the cashier, until a window says it.
+QStringList& notices()
+{
+    static QStringList pending;
+    return pending;
+}
+
 RecordStep armedStop = RecordStep::None;
 
 bool stopsAfter(RecordStep step)
@@ -618,8 +668,28 @@ bool stopsAfter(RecordStep step)
 
 QString noteName() { return QStringLiteral("tablespending.txt"); }
 QString keptName() { return QStringLiteral("keptrecords.txt"); }
+// Where lines of those two files go that cannot be written as records:
+// kept for a person to look at, never written into a sale file.
+QString asideName() { return QStringLiteral("recordsaside.txt"); }
 
 QString nameInData(const QString& path) { return QFileInfo(path).fileName(); }
+
+bool isTableFile(const QString& name)
+{
+    static const QRegularExpression table(QStringLiteral("^opentablefile(0|[1-9][0-9]{0,2})\\.txt$"));
+    const QRegularExpressionMatch m = table.match(name);
+    return m.hasMatch() && m.captured(1).toInt() < tableslotcount;
+}
+
+// The files a record of this register goes to: the sale file, a day file
+// (a refund of a closed day) or a table's file.
+bool isRecordFile(const QString& name)
+{
+    static const QRegularExpression day(QStringLiteral("^[0-9]{2}-[0-9]{2}-[0-9]{4}\\.txt$"));
+    return name == QLatin1String("mytodaydata.txt") || isTableFile(name) ||
+           (day.match(name).hasMatch() &&
+            QDate::fromString(name.left(10), QStringLiteral("MM-dd-yyyy")).isValid());
+}
 
 // One kept record as one line of a note: its file, the tables it settles
 // (file and text, the text in base64 so its line ends stay whole), then
@@ -633,16 +703,30 @@ QString entryText(const KeptLine& k)
     return parts.join(u'\t');
 }
 
+// A line as entryText writes it, or nothing: a count that is no small
+// number, a file that is none of the register's (another folder, another
+// kind of file), a text that is no base64, or no record.
 std::optional<KeptLine> entryOf(const QString& text)
 {
     const QStringList parts = text.split(u'\t');
-    bool ok = false;
-    const int n = parts.value(1).toInt(&ok);
-    if (!ok || n < 0 || parts.size() < 3 + 2 * n || parts[0].isEmpty()) return std::nullopt;
+    if (parts.size() < 3 || !isRecordFile(parts[0]))
+        return std::nullopt;
+    const QString& count = parts[1];
+    if (count.isEmpty() || count.size() > 3 ||
+        !std::all_of(count.begin(), count.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const qsizetype n = count.toInt();
+    if (n > tableslotcount || parts.size() < 3 + 2 * n)
+        return std::nullopt;
     KeptLine k{textfile::dataPath(parts[0]), {}, {}, true};
-    for (int i = 0; i < n; ++i)
-        k.settles.append({textfile::dataPath(parts[2 + 2 * i]),
-                          textfile::fromAnsi(QByteArray::fromBase64(parts[3 + 2 * i].toLatin1()))});
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& table = parts[2 + 2 * i];
+        const QByteArray::FromBase64Result held = QByteArray::fromBase64Encoding(
+            parts[3 + 2 * i].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!isTableFile(table) || !held)
+            return std::nullopt;
+        k.settles.append({textfile::dataPath(table), textfile::fromAnsi(*held)});
+    }
     k.line = parts.mid(2 + 2 * n).join(u'\t');
     if (k.line.isEmpty()) return std::nullopt;
     return k;
@@ -651,6 +735,57 @@ std::optional<KeptLine> entryOf(const QString& text)
 bool holdsLine(const QString& path, const QString& line)
 {
     return textfile::exists(path) && textfile::readLines(path).contains(line);
+}
+
+// Adds lines to the aside file, synced; false when one could not be.
+bool putAside(const QStringList& lines)
+{
+    const QString aside = textfile::dataPath(asideName());
+    for (const QString& line : lines)
+        if (!holdsLine(aside, line) && !textfile::appendLine(aside, line))
+            return false;
+    return true;
+}
+
+// Lines of a note that do not read as records: put aside and said, or,
+// when the aside file cannot take them, left where they are and said.
+bool asideUnreadable(const QString& file, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return true;
+    const bool aside = putAside(lines);
+    const QString count = lines.size() == 1
+                              ? QStringLiteral("1 line that does not")
+                              : QString::number(lines.size()) + QStringLiteral(" lines that do not");
+    notices().append(aside ? QStringLiteral("data/%1 held %2 read as a record of this register. Nothing of "
+                                            "it was written; it is kept in data/%3.")
+                                 .arg(file, count, asideName())
+                           : QStringLiteral("data/%1 holds %2 read as a record of this register. Nothing of "
+                                            "it was written; data/%3 could not be written, so it stays in "
+                                            "data/%1.")
+                                 .arg(file, count, asideName()));
+    return aside;
+}
+
+QString recordName(const KeptLine& k)
+{
+    QString text = QStringLiteral("sale %1 for data/%2").arg(k.line.section(u',', 1, 1), nameInData(k.path));
+    for (const settledtext& t : k.settles)
+        text += QStringLiteral(", paying the table of data/") + nameInData(t.path);
+    return text;
+}
+
+// A kept record whose table another register paid meanwhile: not
+// written (the table would be paid twice), kept aside and said.
+bool asidePaidElsewhere(const KeptLine& k)
+{
+    const bool aside = putAside({entryText(k)});
+    notices().append(
+        QStringLiteral("The %1 was not written: the table was paid on another register meanwhile. ")
+            .arg(recordName(k)) +
+        (aside ? QStringLiteral("The record is kept in data/%1.").arg(asideName())
+               : QStringLiteral("It stays kept: data/%1 could not be written.").arg(asideName())));
+    return aside;
 }
 
 // Whether the record stands in its file already, or in the day file a day
@@ -662,8 +797,19 @@ bool written(const KeptLine& k)
     return !day.isEmpty() && holdsLine(textfile::dataPath(day + QStringLiteral(".txt")), k.line);
 }
 
+// The tables whose files no longer begin with the text rung back: paid
+// (on another register) since.
+QStringList notHeld(const QList<settledtext>& settles)
+{
+    QStringList gone;
+    for (const settledtext& t : settles)
+        if (!t.text.isEmpty() && !textfile::readAll(t.path).startsWith(t.text))
+            gone.append(nameInData(t.path));
+    return gone;
+}
+
 // Takes each settled table's text off the head of its file; a file that
-// no longer begins with it was settled already (or by another register).
+// no longer begins with it was settled already.
 bool settle(const QList<settledtext>& settles)
 {
     bool ok = true;
@@ -678,12 +824,13 @@ bool settle(const QList<settledtext>& settles)
     return ok;
 }
 
-enum class Wrote { Yes, No, Stopped };
+enum class Wrote { Yes, No, Stopped, Elsewhere };
 
 // One record, under the data folder's lock. With tables to settle the
 // step is noted first: a stop half-way is finished by the next step or
 // start (record written: its tables are settled; not written: they stay
-// held).
+// held). A record paying a table whose file no longer holds what was rung
+// back is not written: the table was paid meanwhile.
 // On failure, `failed` names the file that failed.
 Wrote writeOne(const KeptLine& k, bool mayBeWritten, QString& failed)
 {
@@ -701,12 +848,21 @@ Wrote writeOne(const KeptLine& k, bool mayBeWritten, QString& failed)
         }
     }
     const QString note = textfile::dataPath(noteName());
+    // A step noted before and not finished yet keeps its note: this one
+    // waits rather than write over it.
+    if (textfile::exists(note)) {
+        failed = note;
+        return Wrote::No;
+    }
+    const bool already = mayBeWritten && written(k);
+    if (!already && !notHeld(k.settles).isEmpty())
+        return Wrote::Elsewhere;
     if (!textfile::replaceAll(note, entryText(k) + QStringLiteral("\r\n"))) {
         failed = note;
         return Wrote::No;
     }
     if (stopsAfter(RecordStep::WriteNote)) return Wrote::Stopped;
-    if (!(mayBeWritten && written(k)) && !textfile::appendLine(k.path, k.line)) {
+    if (!already && !textfile::appendLine(k.path, k.line)) {
         textfile::remove(note);
         return Wrote::No;
     }
@@ -718,16 +874,24 @@ Wrote writeOne(const KeptLine& k, bool mayBeWritten, QString& failed)
     return Wrote::Yes;
 }
 
-// Under the lock: what a stopped step left noted.
+// Under the lock: what a stopped step left noted. Lines that do not read
+// as one are put aside; the note goes once every step it holds is done.
 void finishNote()
 {
     const QString note = textfile::dataPath(noteName());
     if (!textfile::exists(note)) return;
+    QStringList unreadable;
+    bool done = true;
     for (const QString& text : textfile::readLines(note)) {
         if (text.isEmpty()) continue;
         const std::optional<KeptLine> k = entryOf(text);
-        if (k && written(*k) && !settle(k->settles)) return;
+        if (!k)
+            unreadable.append(text);
+        else if (written(*k) && !settle(k->settles))
+            done = false;
     }
+    if (!asideUnreadable(noteName(), unreadable) || !done)
+        return;
     textfile::remove(note);
 }
 
@@ -741,7 +905,10 @@ bool waits(const KeptLine& k, const QSet<QString>& failed)
     return false;
 }
 
-bool writeKept()
+// Writes the kept records in order. A record not tried before whose table
+// was paid meanwhile is dropped into `refused` (its sale is refused on the
+// screen); one tried before, which the screen showed as kept, is put aside.
+bool writeKept(QList<KeptLine>* refused = nullptr)
 {
     QList<KeptLine>& kept = keptLines();
     if (kept.isEmpty()) return true;
@@ -756,9 +923,17 @@ bool writeKept()
     for (KeptLine& k : kept) {
         if (!waits(k, failed)) {
             QString failedfile;
-            const Wrote w = writeOne(k, k.tried, failedfile);
+            const bool tried = k.tried;
+            const Wrote w = writeOne(k, tried, failedfile);
             k.tried = true;
             if (w == Wrote::Yes) continue;
+            if (w == Wrote::Elsewhere) {
+                if (!tried && refused)
+                    refused->append(k);
+                else if (!asidePaidElsewhere(k))
+                    left.append(k);
+                continue;
+            }
             if (w == Wrote::Stopped) return false;
             failed.insert(failedfile);
         }
@@ -777,20 +952,78 @@ bool keptHas(const QString& path, const QString& line)
 
 } // namespace
 
-bool appendsalerecord(const QString& path, const QString& line, const QList<settledtext>& settles)
+Recorded recordsale(const QString& path, const QString& line, const QList<settledtext>& settles)
 {
     keptLines().append({path, line, settles});
-    writeKept();
-    return !keptHas(path, line);
+    QList<KeptLine> refused;
+    writeKept(&refused);
+    for (const KeptLine& k : std::as_const(refused))
+        if (k.path == path && k.line == line)
+            return Recorded::PaidElsewhere;
+    return keptHas(path, line) ? Recorded::Kept : Recorded::Written;
 }
 
-bool writerecordnow(const QString& path, const QString& line, const QList<settledtext>& settles)
+bool appendsalerecord(const QString& path, const QString& line, const QList<settledtext>& settles)
+{
+    return recordsale(path, line, settles) == Recorded::Written;
+}
+
+Recorded recordnow(const QString& path, const QString& line, const QList<settledtext>& settles)
 {
     const datalock::Hold lock;
     finishNote();
     QString failed;
-    return writeOne({path, line, settles}, false, failed) == Wrote::Yes;
+    switch (writeOne({path, line, settles}, false, failed)) {
+    case Wrote::Yes:
+        return Recorded::Written;
+    case Wrote::Elsewhere:
+        return Recorded::PaidElsewhere;
+    default:
+        return Recorded::NotWritten;
+    }
 }
+
+bool writerecordnow(const QString& path, const QString& line, const QList<settledtext>& settles)
+{
+    return recordnow(path, line, settles) == Recorded::Written;
+}
+
+QStringList tablespaidelsewhere(const QList<settledtext>& settles)
+{
+    const datalock::Hold lock;
+    finishNote();
+    return notHeld(settles);
+}
+
+QString paidelsewheremessage(const QStringList& tablefiles)
+{
+    QStringList named;
+    for (const QString& f : tablefiles)
+        named.append(QStringLiteral("data/") + f);
+    return QStringLiteral("This table was paid on another register: %1 no longer holds the order "
+                          "rung back. Nothing was recorded; the ticket stays on the screen to be "
+                          "cleared.")
+        .arg(named.join(QStringLiteral(", ")));
+}
+
+QString keptpaymentof(const QString& path, const QString& filetext)
+{
+    for (const KeptLine& k : std::as_const(keptLines()))
+        for (const settledtext& t : k.settles)
+            if (t.path == path && !t.text.isEmpty() && filetext.startsWith(t.text))
+                return recordName(k);
+    return {};
+}
+
+QString keptpaymentmessage(const QString& kept)
+{
+    return QStringLiteral("This table is paid: the %1 is kept and not written yet. It is written, "
+                          "and the table emptied, as soon as the files can be written (at the "
+                          "latest at the next start).")
+        .arg(kept);
+}
+
+QStringList takerecordnotices() { return std::exchange(notices(), {}); }
 
 bool writekeptsalerecords() { return writeKept(); }
 
@@ -802,13 +1035,8 @@ qsizetype keptsalerecordcount()
 QStringList keptsalerecordnames()
 {
     QStringList names;
-    for (const KeptLine& k : std::as_const(keptLines())) {
-        QString text = QStringLiteral("sale %1 for data/%2")
-                           .arg(k.line.section(u',', 1, 1), nameInData(k.path));
-        for (const settledtext& t : k.settles)
-            text += QStringLiteral(", paying the table of data/") + nameInData(t.path);
-        names.append(text);
-    }
+    for (const KeptLine& k : std::as_const(keptLines()))
+        names.append(recordName(k));
     return names;
 }
 
@@ -837,25 +1065,34 @@ void recoverrecords()
     if (!textfile::exists(path)) return;
     // Records of the file go after those this run kept already; each is
     // written unless its file holds it (a stop between writing it and
-    // rewriting this file).
+    // rewriting this file). A line that does not read as one is put aside.
     QList<KeptLine>& kept = keptLines();
+    QStringList unreadable;
     for (const QString& text : textfile::readLines(path)) {
         if (text.isEmpty()) continue;
-        if (const std::optional<KeptLine> k = entryOf(text); k && !keptHas(k->path, k->line))
+        const std::optional<KeptLine> k = entryOf(text);
+        if (!k)
+            unreadable.append(text);
+        else if (!keptHas(k->path, k->line))
             kept.append(*k);
     }
+    QStringList lines;
+    if (!asideUnreadable(keptName(), unreadable))
+        lines = unreadable;
     QSet<QString> failed;
     QList<KeptLine> left;
     for (const KeptLine& k : std::as_const(kept)) {
         if (!waits(k, failed)) {
             QString failedfile;
-            if (writeOne(k, true, failedfile) == Wrote::Yes) continue;
-            failed.insert(failedfile);
+            const Wrote w = writeOne(k, true, failedfile);
+            if (w == Wrote::Yes || (w == Wrote::Elsewhere && asidePaidElsewhere(k)))
+                continue;
+            if (w != Wrote::Elsewhere)
+                failed.insert(failedfile);
         }
         left.append(k);
     }
     kept = left;
-    QStringList lines;
     for (const KeptLine& k : std::as_const(kept))
         lines.append(entryText(k));
     if (lines.isEmpty())
@@ -867,6 +1104,7 @@ void recoverrecords()
 void clearkeptsalerecords()
 {
     keptLines().clear();
+    notices().clear();
     armedStop = RecordStep::None;
 }
 

@@ -46,6 +46,10 @@ class QDateTime;
 
 namespace sales {
 
+// The tables' files: data/opentablefile0.txt .. opentablefile137.txt.
+constexpr int tableslotcount = 138;
+QString tablefilename(int slot);
+
 constexpr int salefieldcount = 32;    // a sale's line
 constexpr int addonfieldcount = 27;   // a held-order add-on line or an older refund line
 // The ticket rule row: 27 hyphens.
@@ -338,6 +342,15 @@ struct receiptnumberchoice {
 };
 receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
                                         const QDateTime& now);
+// Who takes the number: a sale or refund, whose number no other record of
+// the day may hold, or a held order (its hold or an add), whose number the
+// sale that pays the order keeps. A label holding a number of today that a
+// sale has taken already is no held order's: a new number is chosen. For a
+// held order the label is used whether or not the file exists, and a new
+// number is always put into it (setlabel).
+enum class NumberUse { sale, heldorder };
+receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
+                                        const QDateTime& now, NumberUse use);
 // Forgets the numbers taken (a fresh start of the register's state).
 void forgetreceiptnumbers();
 
@@ -362,6 +375,15 @@ struct settledtext {
     QString text;
 };
 
+// How a record step ended.
+enum class Recorded {
+    Written,         // in its file; the tables it pays are no longer held
+    Kept,            // not written yet: kept, and written before the next record or at the next start
+    NotWritten,      // a record that is written now or not at all: nothing was written
+    PaidElsewhere,   // a table it pays no longer holds what was rung back (paid on another
+                     // register meanwhile): nothing was written
+};
+
 // Appends a record line to a sale file, synced to disk, holding the data
 // folder's lock (another register's day close never falls between), and
 // takes the settled tables' text out of their files in the same step.
@@ -370,12 +392,34 @@ struct settledtext {
 // without holding back the lines of other files. True when this line was
 // written. A kept line is never lost or written twice while the program
 // runs.
+// A record paying tables is written only while every table's file still
+// begins with the text rung back, checked in the same locked step: a table
+// another register paid meanwhile is not paid twice (PaidElsewhere, and
+// the record is not kept). A kept record that meets a table paid meanwhile
+// is put aside (data/recordsaside.txt) and said (takerecordnotices).
+Recorded recordsale(const QString& path, const QString& line, const QList<settledtext>& settles = {});
 bool appendsalerecord(const QString& path, const QString& line,
                       const QList<settledtext>& settles = {});
 // The same step for a record that must be written now or not at all (a
-// held order's record): nothing is kept; false when nothing was written.
+// held order's record): nothing is kept.
+Recorded recordnow(const QString& path, const QString& line, const QList<settledtext>& settles = {});
+// recordnow(...) == Recorded::Written.
 bool writerecordnow(const QString& path, const QString& line,
                     const QList<settledtext>& settles = {});
+// The table files (names in data/) of `settles` that no longer begin with
+// the text rung back: paid since, on another register.
+QStringList tablespaidelsewhere(const QList<settledtext>& settles);
+// What the order screen says when it refuses to pay such tables.
+QString paidelsewheremessage(const QStringList& tablefiles);
+// The kept record (as keptsalerecordnames names it) that pays the table of
+// `path` whose file reads `filetext`; empty when none does. Such a table
+// is paid: it is not offered for another payment.
+QString keptpaymentof(const QString& path, const QString& filetext);
+QString keptpaymentmessage(const QString& kept);
+// What the record steps found that a person must hear of (lines of the
+// kept records or the table-payment note that do not read as records,
+// kept records refused as paid elsewhere), since the last call.
+QStringList takerecordnotices();
 // Writes the lines kept so far; true when none is left.
 bool writekeptsalerecords();
 // The lines kept so far (oldest first).
@@ -390,7 +434,10 @@ bool savekeptsalerecords();
 // At start: finishes a record step that a stop left half done, and writes
 // out the records kept in data/keptrecords.txt (a record its file holds
 // already is not written again); those that still cannot be written stay
-// kept, in memory and in that file.
+// kept, in memory and in that file. A line of either file that does not
+// read as one this register wrote (a count out of range, a file that is
+// not the sale file, a day file or a table's file) is never written nor
+// dropped: it goes to data/recordsaside.txt and is named in a notice.
 void recoverrecords();
 // Drops the kept lines (a fresh start of the register's state).
 void clearkeptsalerecords();

@@ -241,10 +241,13 @@ void frmaddopenbig::refreshslots()
 {
     // Under the lock: no half-appended record is read, and a table payment
     // another register's stop cut short is finished first.
-    const datalock::Hold lock;
-    sales::recoverrecords();
-    for (int s = 0; s < heldorder::slotCount; ++s)
-        refreshslot(s);
+    {
+        const datalock::Hold lock;
+        sales::recoverrecords();
+        for (int s = 0; s < heldorder::slotCount; ++s)
+            refreshslot(s);
+    }
+    OrderScreen::tellrecordnotices();
 }
 
 void frmaddopenbig::colourslots(int selected)
@@ -401,7 +404,10 @@ void frmaddopenbig::addtoslot(int s)
 {
     QPointer<OrderScreen> screen = getformAs<OrderScreen>();
     heldorder::HeldOrder& order = held_[size_t(s)];
-    const QDateTime now = Clock::now();
+    // The add's own number, which no sale of the day has: the sale that
+    // pays the table keeps it.
+    const QString number =
+        sales::choosereceiptnumber(false, QString(), Clock::now(), sales::NumberUse::heldorder).number;
     const QList<sales::TicketLine> rows = screen->ticketLines();
 
     const heldorder::HeldCustomer customer = attachedcustomer(*screen);
@@ -409,14 +415,19 @@ void frmaddopenbig::addtoslot(int s)
 
     mod::recordtail[0] = order.ticketNumber;
     // Tables rung back onto this ticket leave their files in the same step.
-    const QString line = heldorder::addOnLine(rows, now, mod::recordtail, discount, customer);
-    if (!sales::writerecordnow(slotfile(s), line, screen->rungback)) {
+    const QString line = heldorder::addOnLine(rows, number, mod::recordtail, discount, customer);
+    const sales::Recorded recorded = sales::recordnow(slotfile(s), line, screen->rungback);
+    if (recorded == sales::Recorded::PaidElsewhere) {
+        msgbox::MsgBox(sales::paidelsewheremessage(sales::tablespaidelsewhere(screen->rungback)),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
+    }
+    if (recorded != sales::Recorded::Written) {
         msgbox::MsgBox(notaddedmessage(s), int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }
     screen->rungback.clear();
-    afterwrite(s, rows, screen->lbltotamountleft->Caption(), screen->taxholder, discount, customer,
-               now);
+    afterwrite(s, rows, screen->lbltotamountleft->Caption(), screen->taxholder, discount, customer, number);
     pressslot(s);
     Command5->setEnabled(false);
     screen->Command3->press();
@@ -426,7 +437,6 @@ void frmaddopenbig::addtoslot(int s)
 void frmaddopenbig::firsthold(int s)
 {
     QPointer<OrderScreen> screen = getformAs<OrderScreen>();
-    const QDateTime now = Clock::now();
     // What the slot takes is read before the tender clears the ticket.
     const QList<sales::TicketLine> rows = screen->ticketLines();
     const QString total = screen->lbltotamountleft->Caption();
@@ -487,7 +497,8 @@ void frmaddopenbig::firsthold(int s)
         pressslot(s);
         return;
     }
-    afterwrite(s, rows, total, tax, discount, customer, now);
+    // The hold's number, which the tender chose and put in the label.
+    afterwrite(s, rows, total, tax, discount, customer, screen->lblordernumber->Caption());
     screen->setEnabled(true);
     screen->show();
     screen->Command3->press();
@@ -496,13 +507,12 @@ void frmaddopenbig::firsthold(int s)
     Command5->setEnabled(false);
 }
 
-void frmaddopenbig::afterwrite(int s, const QList<sales::TicketLine>& rows, const QString& total,
-                               double tax, const QString& discount,
-                               const heldorder::HeldCustomer& customer, const QDateTime& now)
+void frmaddopenbig::afterwrite(int s, const QList<sales::TicketLine>& rows, const QString& total, double tax,
+                               const QString& discount, const heldorder::HeldCustomer& customer,
+                               const QString& stamp)
 {
     const QString before = heldtext_[size_t(s)];
     const QString after = unpaidtext(s);
-    const QString stamp = textrules::receiptNumber(now);
     heldorder::HeldOrder& order = held_[size_t(s)];
     // Only this record was added: the order in memory takes the ticket as
     // it stood. Anything else in the file meanwhile: the file is read.
@@ -564,6 +574,12 @@ void frmaddopenbig::Command6_Click()
         const datalock::Hold lock;
         sales::recoverrecords();
         full = textfile::readAll(path);
+    }
+    // Paid on this register already, its record waiting to be written:
+    // not paid again.
+    if (const QString kept = sales::keptpaymentof(path, full); !kept.isEmpty()) {
+        msgbox::MsgBox(sales::keptpaymentmessage(kept), int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        return;
     }
     QString already;
     for (const sales::settledtext& t : screen->rungback)
@@ -700,12 +716,17 @@ void frmaddopenbig::Command7_Click()
     const heldorder::HeldOrder& order = held_[size_t(s)];
     p.setFontSize(size);
     p.setFontName(printerfonts::Receipt);
-    printcentred(p, heldorder::billHeader(screen->bussname, screen->bussaddress,
-                                          screen->citystatezipcode, screen->phonenumber,
+    // The settings keep their texts' commas and "#" as marks; the guest
+    // reads them as the receipt's header shows them.
+    const auto shown = [](const QString& text) { return receiptprint::decodeheader(text); };
+    printcentred(p, heldorder::billHeader(shown(screen->bussname), shown(screen->bussaddress),
+                                          shown(screen->citystatezipcode), shown(screen->phonenumber),
                                           Clock::now(), s, order.orderNumber));
-    const QStringList messages = {screen->thankyoumsg,  screen->thankyoumsg2, screen->thankyoumsg3,
-                                  screen->thankyoumsg4, screen->thankyoumsg5, screen->thankyoumsg6,
-                                  screen->thankyoumsg7, screen->thankyoumsg8};
+    QStringList messages;
+    for (const QString* m :
+         {&screen->thankyoumsg, &screen->thankyoumsg2, &screen->thankyoumsg3, &screen->thankyoumsg4,
+          &screen->thankyoumsg5, &screen->thankyoumsg6, &screen->thankyoumsg7, &screen->thankyoumsg8})
+        messages.append(shown(*m));
     Text1->setText(heldorder::billBody(printlines(s), order.tax, order.total, messages,
                                        receiptprint::linewidth())
                        .join(QStringLiteral("\r\n")));

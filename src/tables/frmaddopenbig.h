@@ -98,9 +98,8 @@ private:
     void refreshslots();
     void colourslots(int selected);
     // After a hold or an add: memory follows the file.
-    void afterwrite(int slot, const QList<sales::TicketLine>& rows, const QString& total,
-                    double tax, const QString& discount, const heldorder::HeldCustomer& customer,
-                    const QDateTime& now);
+    void afterwrite(int slot, const QList<sales::TicketLine>& rows, const QString& total, double tax,
+                    const QString& discount, const heldorder::HeldCustomer& customer, const QString& stamp);
     std::array<heldorder::HeldOrder, heldorder::slotCount> held_;
     std::array<QString, heldorder::slotCount> heldtext_;   // the text held_ was read from
 };

@@ -12,7 +12,7 @@ namespace heldorder {
 using textrules::format00;
 using textrules::plainNumber;
 
-QString slotFileName(int slot) { return QStringLiteral("opentablefile%1.txt").arg(slot); }
+QString slotFileName(int slot) { return sales::tablefilename(slot); }
 
 namespace {
 
@@ -128,9 +128,8 @@ void addTicket(HeldOrder& order, const QList<sales::TicketLine>& rows, const QSt
     order.total = format00(textrules::leadingNumber(order.total) + textrules::leadingNumber(total));
 }
 
-QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
-                  const QStringList& tail, const QString& discount,
-                  const HeldCustomer& customer)
+QString addOnLine(const QList<sales::TicketLine>& rows, const QString& number, const QStringList& tail,
+                  const QString& discount, const HeldCustomer& customer)
 {
     QString elements;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -156,9 +155,8 @@ QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
     at(12) = textrules::storedField(customer.name);
     at(13) = textrules::storedField(customer.points);
     at(attachField) = attachFieldText(customer);
-    return sales::addonrecordline(addOnDate.toString(), textrules::receiptNumber(now), elements,
-                                  QStringLiteral("0"), QStringLiteral("0"),
-                                  QStringLiteral("0.00"), fields);
+    return sales::addonrecordline(addOnDate.toString(), number, elements, QStringLiteral("0"),
+                                  QStringLiteral("0"), QStringLiteral("0.00"), fields);
 }
 
 QString orderTypeForMode(const QString& mode)

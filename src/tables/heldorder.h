@@ -15,7 +15,7 @@
 
 namespace heldorder {
 
-constexpr int slotCount = 138;     // slots 0..137
+constexpr int slotCount = sales::tableslotcount;   // slots 0..137
 constexpr int buttonCount = 132;   // slots 0..131 have a button
 constexpr int slotsPerFrame = 33;
 // Field 0 of an add-on record.
@@ -86,10 +86,9 @@ void addTicket(HeldOrder& order, const QList<sales::TicketLine>& rows, const QSt
 // (name:amount:quantity:stock:rate:discount:slot:), then "Cash:0", fields
 // 3..5 "0", "0", "0.00" and the 21 tail fields, with the add's discount
 // total in field 8 and its customer (if any) in fields 11 to 14; no line
-// end.
-QString addOnLine(const QList<sales::TicketLine>& rows, const QDateTime& now,
-                  const QStringList& tail, const QString& discount,
-                  const HeldCustomer& customer);
+// end. `number` is the add's receipt number (sales::choosereceiptnumber).
+QString addOnLine(const QList<sales::TicketLine>& rows, const QString& number, const QStringList& tail,
+                  const QString& discount, const HeldCustomer& customer);
 
 // The order type a ring-back gives by the picker's mode word (empty: none).
 QString orderTypeForMode(const QString& mode);

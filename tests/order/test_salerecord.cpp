@@ -1,14 +1,15 @@
 // The sale record: the line a completed sale writes, the one reader every
 // report uses, the receipt number and the lines kept when the file fails.
-#include "support/rulesfixture.h"
-
 #include "core/moduletables.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "support/rulesfixture.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QSet>
+
 #include <cmath>
 
 using namespace sales;
@@ -549,6 +550,51 @@ TEST_F(SaleRecordTest, NoTwoSalesOfADayShareAReceiptNumber)
 
     // The next day starts afresh.
     EXPECT_EQ(choosereceiptnumber(true, QString(), saleTime().addDays(1)).number, "11152015103000");
+}
+
+// A held order's number (its hold, its adds) is the order's until the sale
+// that pays it; no other sale of the day ever takes it, and a sale never
+// takes a number another sale of the day has.
+TEST_F(SaleRecordTest, HeldOrdersAndSalesNeverShareANumber)
+{
+    // A table held this morning, before a restart: its number is the
+    // table's, read from its file.
+    writeData("opentablefile4.txt",
+              "11/14/2015,11142015103001,Tea:1.00:1::0:0.00:::#Cash:1.00,1.00,0,0.00,1\r\n"
+              "0/0/0000,11142015103002,Cake:2.00:1::0:0.00::#Cash:0,0,0,0.00,1\r\n");
+    const auto sale = [](const QString& label = QString()) {
+        return choosereceiptnumber(true, label, saleTime()).number;
+    };
+    const auto held = [](const QString& label = QString()) {
+        return choosereceiptnumber(false, label, saleTime(), NumberUse::heldorder).number;
+    };
+    const QString first = sale();
+    EXPECT_EQ(first, "11142015103000");
+    // An add in the same second as that sale.
+    const QString add = held();
+    EXPECT_EQ(add, "11142015103003");
+    // A label holding a sale's number is no held order's any more.
+    EXPECT_EQ(held(first), "11142015103004");
+    EXPECT_EQ(sale(first), "11142015103005");
+    // The sale paying the table keeps the add's number, once.
+    EXPECT_EQ(sale(add), add);
+    EXPECT_EQ(sale(add), "11142015103006");
+    // A held order re-held (rung back onto a ticket that is held again)
+    // keeps its number; a held number read from a table's file is paid
+    // under it too.
+    EXPECT_EQ(held("11142015103002"), "11142015103002");
+    EXPECT_EQ(sale("11142015103002"), "11142015103002");
+
+    // A run of sales and holds within one second: no number twice.
+    QSet<QString> numbers{first, add, "11142015103002", "11142015103005", "11142015103006"};
+    for (int k = 0; k < 50; ++k) {
+        const QString h = held();
+        EXPECT_FALSE(numbers.contains(h)) << k;
+        numbers.insert(h);
+        const QString s = sale(k % 2 ? h : QString());
+        EXPECT_TRUE(k % 2 ? s == h : !numbers.contains(s)) << k;
+        numbers.insert(s);
+    }
 }
 
 TEST_F(SaleRecordTest, StockLeftOfSlot)

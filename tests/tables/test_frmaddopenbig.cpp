@@ -384,6 +384,168 @@ TEST_F(Picker, TwoRegistersShareTheirTables)
     EXPECT_EQ(rows(p.List1), QStringList({"Cake"}));
 }
 
+// Two registers on one folder ring one table back; the other pays first.
+// This register's payment is refused whichever way the amount is taken,
+// its ticket stays to be cleared, and what was added to the table meanwhile
+// stays held.
+TEST_F(Picker, ATablePaidOnAnotherRegisterIsNotPaidTwice)
+{
+    const QString held =
+        QStringLiteral("1/5/2016,01052016091000,Borscht:63.20:8::0:0.00:::#Cannoli:37.20:8::0:0.00:::#"
+                       "---------------------------:0#!Bea:0#openorder:0#Cash:100.40,100.40,0,0.00,9");
+    const QString wine = QStringLiteral("0/0/0000,01052016092000,Wine:6.00:1::0:0.00::#Cash:0,0,0,0.00,9");
+    const QString othersale = QStringLiteral(
+        "1/5/2016,01052016091000,Borscht:63.20:8::0:0.00:::#Cannoli:37.20:8::0:0.00:::#Cash:100.40,"
+        "100.40,0,0.00,9");
+    enum class Pay { cashbutton, typedamount };
+    for (Pay how : {Pay::cashbutton, Pay::typedamount}) {
+        const std::string named = how == Pay::cashbutton ? "Cash" : "amount and Enter";
+        writeData("mytodaydata.txt", "\r\n");
+        writeData("opentablefile3.txt", (held + "\r\n").toLatin1());
+        const QString path = textfile::dataPath("opentablefile3.txt");
+        frmaddopenbig& p = open();
+        pick(p.Command8, 3);
+        p.Command6->press();
+        mainform& s = screen();
+        ASSERT_EQ(s.ticketLineCount(), 2) << named;
+
+        // The other register rang back the same lines; a Wine is added to
+        // the table; then the other pays what it rang back.
+        ASSERT_TRUE(textfile::appendLine(path, wine));
+        ASSERT_EQ(
+            sales::recordsale(textfile::dataPath("mytodaydata.txt"), othersale, {{path, held + "\r\n"}}),
+            sales::Recorded::Written);
+
+        const int before = int(messages().size());
+        if (how == Pay::cashbutton) {
+            s.cmdcash->press();
+        } else {
+            s.txtamounttend->typeText("10040");
+            s.txtamounttend->typeKey(13);
+        }
+        EXPECT_EQ(saleLines(), QStringList({othersale})) << named;
+        EXPECT_EQ(lines("opentablefile3.txt"), QStringList({wine})) << named;
+        ASSERT_EQ(messages().size(), before + 1) << named;
+        EXPECT_EQ(messages().last(), sales::paidelsewheremessage({"opentablefile3.txt"})) << named;
+        EXPECT_NE(s.Label4->Caption(), "Change") << named;
+        EXPECT_GE(s.ticketLineCount(), 2) << named;
+        EXPECT_EQ(s.ticketLine(0).text, "Borscht") << named;
+
+        // Cleared, the table shows only what is still held.
+        s.Command3->press();
+        open().Command1(3)->press();
+        EXPECT_EQ(rows(p.List1), QStringList({"Wine"})) << named;
+        p.Command2->press();
+        s.Command3->press();
+    }
+}
+
+// The table's file cannot be rewritten: the payment is kept, the table is
+// not offered for a second payment, and the next start writes it once and
+// empties the table once.
+TEST_F(Picker, ATableWhosePaymentIsKeptIsNotPaidAgain)
+{
+    burger();
+    frmaddopenbig& p = open();
+    pick(p.Command8, 3);
+    p.Command5->press();
+    p.Command1(3)->press();
+    p.Command6->press();
+    mainform& s = screen();
+    // The amount typed and Enter: the table file's rewrite is the first
+    // write of the payment, and it fails.
+    s.txtamounttend->typeText("810");
+    textfile::failNextWrite();
+    s.txtamounttend->typeKey(13);
+    EXPECT_EQ(s.Label4->Caption(), "Change");
+    EXPECT_EQ(messages().last(), sales::salenotrecordedmessage);
+    s.Command3->press();
+
+    open();
+    p.Command1(3)->press();
+    const int before = int(messages().size());
+    p.Command6->press();
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_TRUE(messages().last().contains("opentablefile3.txt")) << messages().last().toStdString();
+    EXPECT_EQ(s.ticketLineCount(), 0) << "nothing rung back";
+    p.Command2->press();
+
+    ASSERT_TRUE(sales::savekeptsalerecords());
+    sales::clearkeptsalerecords();
+    sales::recoverrecords();
+    EXPECT_EQ(saleLines().size(), 1);
+    EXPECT_TRUE(saleLines().value(0).contains("Burger:7.50:3:"));
+    EXPECT_EQ(readData("opentablefile3.txt"), "\r\n");
+}
+
+// A sale and a table's add (or first hold) in the same second, then the
+// table paid: every record of the day has a number of its own.
+TEST_F(Picker, EveryRecordOfTheDayHasItsOwnNumber)
+{
+    mainform& s = screen();
+    frmaddopenbig& p = open();
+    const auto hold = [&](int slot) {
+        burger();
+        open();
+        pick(p.Command8, slot);
+        p.Command5->press();
+        p.Command2->press();
+    };
+    const auto pay = [&](int slot) {
+        open().Command1(slot)->press();
+        p.Command6->press();
+        s.cmdcash->press();
+        s.Command3->press();
+    };
+    p.Command2->press();
+    hold(2);
+    // The clock stands still: every step falls in the same second.
+    for (int round = 0; round < 3; ++round) {
+        coke();
+        s.lblordertype->setCaption("Dine-in");
+        s.cmdcash->press();
+        s.Command3->press();
+        // An add to table 2 and a first hold on table 6, right after the sale.
+        coke();
+        open().Command1(2)->press();
+        p.Command5->press();
+        p.Command2->press();
+        hold(6);
+        pay(2);
+        hold(2);
+        pay(6);
+    }
+    QStringList numbers;
+    for (const QString& file : {QStringLiteral("mytodaydata.txt"), QStringLiteral("opentablefile2.txt"),
+                                QStringLiteral("opentablefile6.txt")})
+        for (const QString& line : lines(file))
+            if (!line.isEmpty())
+                numbers << line.section(u',', 1, 1);
+    ASSERT_EQ(numbers.size(), 3 * 3 + 1);
+    for (const QString& n : numbers)
+        EXPECT_EQ(numbers.count(n), 1) << n.toStdString();
+    // Each table was paid with the number of its last hold or add.
+    EXPECT_TRUE(saleLines().value(1).contains("Burger:7.50:3:") &&
+                saleLines().value(1).contains("Coke:1.50:1:"));
+}
+
+// A kept-records line that no register wrote (here one naming a file
+// outside the data folder) stops nothing: the screen starts, says which
+// file held it, and keeps it aside; nothing is written outside data/.
+TEST_F(Picker, ADamagedKeptRecordsLineIsNamedAtStart)
+{
+    // Closed, and started again on the damaged file.
+    ASSERT_TRUE(form<mainform>().unload());
+    writeData("keptrecords.txt", "../stray.txt\t0\t1/5/2016,01052016091000,Tea:1.00:1::0:0.00:::#"
+                                 "Cash:1.00,1.00,0,0.00,1\r\n");
+    screen();
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains("data/keptrecords.txt")) << messages().last().toStdString();
+    EXPECT_FALSE(QFile::exists(folder() + "/stray.txt"));
+    EXPECT_TRUE(readData("recordsaside.txt").contains("../stray.txt"));
+    EXPECT_FALSE(readData("mytodaydata.txt").contains("Tea"));
+}
+
 TEST_F(Picker, ReadyToPaySetsTheOrderTypeByMode)
 {
     const struct {
@@ -750,6 +912,31 @@ TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
     p.Command7->press();
     p.Command11->press();
     EXPECT_EQ(pulses(), 4);
+}
+
+// The settings keep the business texts' commas and "#" as marks; the bill
+// shows them as the receipt's header does.
+TEST_F(Picker, TheBillPrintsTheBusinessTextsAsTyped)
+{
+    mainform& s = screen();
+    s.bussname = "Chez Long!.! The Place";
+    s.bussaddress = "12 Elm St!.! Suite 4";
+    s.citystatezipcode = "Town!*!2";
+    s.phonenumber = "555!.!0100";
+    s.thankyoumsg = "Thanks!.! come back";
+    s.thankyoumsg8 = "Table!*!!.!bill";
+    frmaddopenbig& p = open();
+    p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
+    pick(p.Command8, 12);
+    p.Command7->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const QStringList printed = printerCapture->jobs()[0].lines();
+    EXPECT_EQ(printed.mid(1, 4),
+              QStringList({"Chez Long, The Place", "12 Elm St, Suite 4", "Town#2", "555,0100"}));
+    EXPECT_TRUE(printed.contains("Thanks, come back"));
+    EXPECT_EQ(printed.last(), "Table#,bill");
+    for (const QString& l : printed)
+        EXPECT_FALSE(l.contains("!.!") || l.contains("!*!")) << l.toStdString();
 }
 
 // Lines added to a table are charged as the ticket rings them: the window,

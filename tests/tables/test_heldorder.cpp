@@ -3,6 +3,7 @@
 #include "kitchen/kitchenboxes.h"
 #include "order/entryrules.h"
 #include "order/salerecord.h"
+#include "platform/textrules.h"
 #include "support/rulesfixture.h"
 #include "tables/heldorder.h"
 
@@ -122,21 +123,23 @@ TEST_F(HeldOrderRules, AddOnLineEscapesItsElements)
     tail[18 - 6] = "0";
     tail[20 - 6] = "0";
     const QDateTime at(QDate(2016, 1, 5), QTime(9, 45));
-    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail, "", {}),
+    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}},
+                                   textrules::receiptNumber(at), tail, "", {}),
               "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,0,,,,,,,,,"
               "0,0,4,0,,,,,,");
     // The add's discount total and its customer, kept exactly, and how the
     // customer was attached.
-    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail, "1.50",
-                                   {"555-1", "Ann B", "12.00"}),
+    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}},
+                                   textrules::receiptNumber(at), tail, "1.50", {"555-1", "Ann B", "12.00"}),
               "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,1.5,,,"
               "555-1,Ann B,12.00,,,,0,0,4,0,,,,,,");
-    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}}, at, tail, "0",
+    EXPECT_EQ(heldorder::addOnLine({{"Coke", "1.50", "1", "31", "0.08", "0.00"}},
+                                   textrules::receiptNumber(at), tail, "0",
                                    {"555-1", "Ann, B", "12.00", true}),
               "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.00:31:#Cash:0,0,0,0.00,5,,0,,,"
               "555-1,\u0001Ann!. B,12.00,nameonly,,,0,0,4,0,,,,,,");
-    const QString odd = heldorder::addOnLine(
-        {{"  Fish, chips #2: big ", "3,50", "1", "", "0,07", "0"}}, at, tail, "0", {});
+    const QString odd = heldorder::addOnLine({{"  Fish, chips #2: big ", "3,50", "1", "", "0,07", "0"}},
+                                             textrules::receiptNumber(at), tail, "0", {});
     EXPECT_TRUE(odd.startsWith("0/0/0000,01052016094500,Fish. chips !*!2| big:3.50:1::0.07:0::#Cash:0,"))
         << odd.toStdString();
     EXPECT_EQ(odd.count(u','), 26);
@@ -203,7 +206,8 @@ TEST_F(HeldOrderRules, TheCustomerComesBackExactlyAndAttachedAsHeld)
     };
     for (const heldorder::HeldCustomer& c : customers) {
         SCOPED_TRACE(c.name.toStdString());
-        const QString line = heldorder::addOnLine(tea, at, QStringList(mod::recordtailcount), "0", c);
+        const QString line = heldorder::addOnLine(tea, textrules::receiptNumber(at),
+                                                  QStringList(mod::recordtailcount), "0", c);
         EXPECT_EQ(line.count(u','), 26);
         const heldorder::HeldCustomer back = heldorder::restore(line + "\r\n").customer;
         EXPECT_EQ(back.phone, c.phone);
@@ -249,8 +253,9 @@ TEST_F(HeldOrderRules, NamesComeBackFromTheFileAsTheTicketShowedThem)
     held.amountdue = held.totalwithtax = "5.00";
     held.changedue = "0.00";
     const QString sale = sales::salerecordline(held);
-    const QString addon = heldorder::addOnLine(lines, QDateTime(QDate(2016, 1, 5), QTime(9, 45)),
-                                               QStringList(mod::recordtailcount), "0", {});
+    const QString addon =
+        heldorder::addOnLine(lines, textrules::receiptNumber(QDateTime(QDate(2016, 1, 5), QTime(9, 45))),
+                             QStringList(mod::recordtailcount), "0", {});
     for (const QString& file : {sale, addon}) {
         SCOPED_TRACE(file.toStdString());
         const HeldOrder o = heldorder::restore(file + "\r\n");
@@ -262,7 +267,8 @@ TEST_F(HeldOrderRules, NamesComeBackFromTheFileAsTheTicketShowedThem)
 
         // Rung back and held again, the rows read the same once more.
         QList<TicketLine> again = o.lines;
-        EXPECT_EQ(texts(heldorder::restore(heldorder::addOnLine(again, QDateTime(), {}, "0", {}) + "\r\n")), shown);
+        EXPECT_EQ(texts(heldorder::restore(heldorder::addOnLine(again, QString(), {}, "0", {}) + "\r\n")),
+                  shown);
 
         const kitchen::Boxes k = kitchen::buildBoxes({QString(), file}, {});
         for (const QString& n : names) EXPECT_TRUE(k.boxes[0].contains(n)) << n.toStdString();

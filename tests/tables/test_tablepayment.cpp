@@ -104,4 +104,121 @@ TEST_F(TablePayment, AKilledRegisterLeavesTheTableHeldOrPaidOnce)
     }
 }
 
+TEST_F(TablePayment, ATablePaidOnAnotherRegisterIsNotPaidAgain)
+{
+    // Both registers rang the table back as it stood; the other adds Wine
+    // and then pays first.
+    writeData("opentablefile7.txt", (plate + "\r\n").toLatin1());
+    const QString rungback = textfile::readAll(table());
+    ASSERT_TRUE(textfile::appendLine(table(), wine));
+    ASSERT_EQ(sales::recordsale(sale(), paid, {{table(), rungback}}), sales::Recorded::Written);
+    EXPECT_EQ(textfile::readAll(table()), wine + "\r\n");
+
+    // This register's payment of the same lines: refused, nothing written
+    // or kept, Wine still held.
+    const QString second = QString(paid).replace("12132026120000", "12132026120100");
+    EXPECT_EQ(sales::tablespaidelsewhere({{table(), rungback}}), QStringList({"opentablefile7.txt"}));
+    EXPECT_EQ(sales::recordsale(sale(), second, {{table(), rungback}}), sales::Recorded::PaidElsewhere);
+    EXPECT_EQ(sales::recordnow(sale(), second, {{table(), rungback}}), sales::Recorded::PaidElsewhere);
+    EXPECT_EQ(textfile::readLines(sale()), QStringList({paid}));
+    EXPECT_EQ(sales::keptsalerecordcount(), 0);
+    EXPECT_EQ(textfile::readAll(table()), wine + "\r\n");
+    EXPECT_TRUE(sales::paidelsewheremessage({"opentablefile7.txt"}).contains("data/opentablefile7.txt"));
+}
+
+TEST_F(TablePayment, AKeptPaymentIsWrittenOnceAndNeverPaysATableTwice)
+{
+    // The table's file cannot be rewritten: the payment is kept, and the
+    // table counts as paid on this register.
+    writeData("opentablefile7.txt", (plate + "\r\n").toLatin1());
+    const QString rungback = textfile::readAll(table());
+    textfile::failNextWrite();
+    EXPECT_EQ(sales::recordsale(sale(), paid, {{table(), rungback}}), sales::Recorded::Kept);
+    EXPECT_FALSE(sales::keptpaymentof(table(), textfile::readAll(table())).isEmpty());
+    EXPECT_TRUE(sales::keptpaymentof(dataFile("opentablefile8.txt"), rungback).isEmpty());
+
+    // Closed and started again: written once, the table emptied once.
+    ASSERT_TRUE(sales::savekeptsalerecords());
+    sales::clearkeptsalerecords();
+    sales::recoverrecords();
+    sales::recoverrecords();
+    EXPECT_EQ(textfile::readLines(sale()), QStringList({paid}));
+    EXPECT_EQ(readData("opentablefile7.txt"), "\r\n");
+    EXPECT_FALSE(dataExists("keptrecords.txt"));
+
+    // A kept payment whose table the other register paid before it could
+    // be written: not written, put aside and said.
+    writeData("opentablefile7.txt", (plate + "\r\n").toLatin1());
+    textfile::failNextWrite();
+    const QString later = QString(paid).replace("12132026120000", "12132026130000");
+    EXPECT_EQ(sales::recordsale(sale(), later, {{table(), rungback}}), sales::Recorded::Kept);
+    writeData("opentablefile7.txt", (wine + "\r\n").toLatin1());
+    EXPECT_TRUE(sales::writekeptsalerecords());
+    EXPECT_EQ(textfile::readLines(sale()), QStringList({paid}));
+    EXPECT_EQ(textfile::readAll(table()), wine + "\r\n");
+    EXPECT_TRUE(readData("recordsaside.txt").contains(later.toLatin1()));
+    const QStringList notices = sales::takerecordnotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains("12132026130000") && notices[0].contains("another register"));
+}
+
+// Lines of the kept records or of the table-payment note that no register
+// wrote: the register starts, writes nothing outside data/, and keeps them
+// aside, named.
+TEST_F(TablePayment, DamagedSideFilesAreKeptAsideAndNamed)
+{
+    const QString b64 = QString::fromLatin1(QByteArray("x\r\n").toBase64());
+    const QString good = QStringLiteral("mytodaydata.txt\t0\t") + paid;
+    const QString stray = folder() + QStringLiteral("/stray.txt");
+    const QString outside = QDir(folder()).absoluteFilePath(QStringLiteral("../stray-absolute.txt"));
+    const QStringList damaged = {
+        QStringLiteral("mytodaydata.txt\t1073741824\t") + paid,
+        QStringLiteral("mytodaydata.txt\t2147483647\topentablefile1.txt\t") + b64 + u'\t' + paid,
+        QStringLiteral("mytodaydata.txt\t-1\t") + paid,
+        QStringLiteral("mytodaydata.txt\t1x\topentablefile1.txt\t") + b64 + u'\t' + paid,
+        QStringLiteral("mytodaydata.txt\t139\t") + paid,
+        QStringLiteral("../stray.txt\t0\t") + paid,
+        outside + QStringLiteral("\t0\t") + paid,
+        QStringLiteral("mytodaydata.txt\t1\t../stray.txt\t") + b64 + u'\t' + paid,
+        QStringLiteral("mytodaydata.txt\t1\topentablefile138.txt\t") + b64 + u'\t' + paid,
+        QStringLiteral("mytodaydata.txt\t1\topentablefile1.txt\tnot*base64\t") + paid,
+        QStringLiteral("allsetting2.txt\t0\t") + paid,
+        QStringLiteral("13-45-2026.txt\t0\t") + paid,
+        QStringLiteral("mytodaydata.txt\t0\t"),
+    };
+    for (const QString& file : {QStringLiteral("keptrecords.txt"), QStringLiteral("tablespending.txt")}) {
+        for (const QString& bad : damaged) {
+            sales::clearkeptsalerecords();
+            QFile::remove(dataFile("recordsaside.txt"));
+            writeData("mytodaydata.txt", "");
+            writeData(file, (bad + "\r\n" + good + "\r\n").toLatin1());
+            sales::recoverrecords();
+            const std::string how = (file + ": " + bad.left(50)).toStdString();
+
+            EXPECT_FALSE(QFile::exists(stray)) << how;
+            EXPECT_FALSE(QFile::exists(outside)) << how;
+            EXPECT_FALSE(readData("mytodaydata.txt").contains("Plate") && file == "tablespending.txt") << how;
+            if (file == "keptrecords.txt") {
+                EXPECT_EQ(textfile::readLines(sale()), QStringList({paid})) << how;
+            }
+            EXPECT_FALSE(dataExists(file)) << how;
+            EXPECT_EQ(textfile::readLines(dataFile("recordsaside.txt")), QStringList({bad})) << how;
+            const QStringList notices = sales::takerecordnotices();
+            ASSERT_EQ(notices.size(), 1) << how;
+            EXPECT_TRUE(notices[0].contains("data/" + file) && notices[0].contains("data/recordsaside.txt"))
+                << how;
+        }
+    }
+
+    // Where the aside file cannot be written, the lines stay where they
+    // are, and that is said.
+    sales::clearkeptsalerecords();
+    QFile::remove(dataFile("recordsaside.txt"));
+    ASSERT_TRUE(QDir(folder()).mkpath("data/recordsaside.txt"));
+    writeData("keptrecords.txt", (damaged[0] + "\r\n").toLatin1());
+    sales::recoverrecords();
+    EXPECT_EQ(textfile::readLines(dataFile("keptrecords.txt")), QStringList({damaged[0]}));
+    EXPECT_TRUE(sales::takerecordnotices().value(0).contains("stays in data/keptrecords.txt"));
+}
+
 } // namespace
