@@ -17,15 +17,20 @@ int linewidth(int pagewidthtwips, bool hasprinter)
 
 QString paddedline(const QString& label, const QString& value, int width)
 {
-    const qsizetype blanks = width - label.size() - value.size();
-    if (blanks >= 1 || label.isEmpty() || value.isEmpty())
-        return label + QString(qMax<qsizetype>(blanks, label.isEmpty() ? 0 : 1), u' ') + value;
+    const qsizetype blanks = qMax<qsizetype>(1, width - label.size() - value.size());
+    return label + QString(blanks, u' ') + value;
+}
+
+QString receiptline(const QString& label, const QString& value, int width)
+{
+    if (label.size() + 1 + value.size() <= width || label.isEmpty() || value.isEmpty())
+        return paddedline(label, value, width);
     return label + QStringLiteral("\r\n") + QString(qMax<qsizetype>(0, width - value.size()), u' ') + value;
 }
 
 QString partpaymentline(const QString& kind, double tendered, int width)
 {
-    return paddedline(kind, format00(tendered), width);
+    return receiptline(kind, format00(tendered), width);
 }
 
 QStringList rowlines(const receiptrow& row, bool hideusers, int width)
@@ -36,10 +41,10 @@ QStringList rowlines(const receiptrow& row, bool hideusers, int width)
         if (quantity > 1) {
             const QString unit = textrules::plainNumber(textrules::roundCents(amount / quantity));
             return {row.text,
-                    paddedline(QStringLiteral("    ") + unit + QStringLiteral(" [X] ") + row.quantity,
+                    receiptline(QStringLiteral("    ") + unit + QStringLiteral(" [X] ") + row.quantity,
                                row.amount, width)};
         }
-        return {paddedline(row.text, row.amount, width)};
+        return {receiptline(row.text, row.amount, width)};
     }
     if (hideusers && row.text.contains(u'!')) return {};
     return {row.text};
@@ -51,24 +56,24 @@ QStringList salebodylines(const receiptsale& sale, int width)
     for (const receiptrow& row : sale.rows) lines += rowlines(row, sale.hideusers, width);
 
     lines += QString();
-    lines += paddedline(sale.paymentkind, format00(sale.tendered), width);
+    lines += receiptline(sale.paymentkind, format00(sale.tendered), width);
     // A discount total that reads as zero ("0", "0.00", empty) shows nothing.
     if (leadingNumber(sale.discounts) != 0) {
         lines += QString();
-        lines += paddedline(QStringLiteral("Discount:"), sale.discounts, width);
+        lines += receiptline(QStringLiteral("Discount:"), sale.discounts, width);
     }
     for (const receiptsale::extra& t : sale.extrataxes)
         if (!t.name.isEmpty() || !t.rate.isEmpty())
-            lines += paddedline(t.name, format00(t.amount), width);
-    lines += paddedline(QStringLiteral("Tot Tax:"), format00(sale.taxtotal), width);
-    lines += paddedline(QStringLiteral("Total:"), format00(leadingNumber(sale.totalwithtax)), width);
-    lines += paddedline(QStringLiteral("Change:"), sale.change, width);
+            lines += receiptline(t.name, format00(t.amount), width);
+    lines += receiptline(QStringLiteral("Tot Tax:"), format00(sale.taxtotal), width);
+    lines += receiptline(QStringLiteral("Total:"), format00(leadingNumber(sale.totalwithtax)), width);
+    lines += receiptline(QStringLiteral("Change:"), sale.change, width);
 
     if (sale.customerattached) {
         const double points = leadingNumber(sale.customerpoints);
         lines += QStringLiteral("---------------------------");
-        lines += paddedline(QStringLiteral("New Points:"), format00(points), width);
-        lines += paddedline(QStringLiteral("Value:"),
+        lines += receiptline(QStringLiteral("New Points:"), format00(points), width);
+        lines += receiptline(QStringLiteral("Value:"),
                             format00(points * leadingNumber(sale.cashvalueperpoint)), width);
     }
 

@@ -17,10 +17,14 @@ namespace receipttext {
 int linewidth(int pagewidthtwips, bool hasprinter);
 
 // Label, blanks, value, so that the value ends in column `width`. When the
-// two do not fit, the label has a line of its own and the value is padded
-// to column `width` on the next (the two joined by CR LF), so the amount
-// stays whole and in its column on the paper.
+// two do not fit, one blank stays between them and the line is longer.
 QString paddedline(const QString& label, const QString& value, int width);
+
+// A receipt line: the padded line when label and value fit; otherwise the
+// label on a line of its own and the value padded to column `width` on
+// the next (the two joined by CR LF), so the amount stays whole and in its
+// column on the paper.
+QString receiptline(const QString& label, const QString& value, int width);
 
 // The body line of one part payment: kind and the amount tendered.
 QString partpaymentline(const QString& kind, double tendered, int width);

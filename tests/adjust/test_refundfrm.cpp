@@ -41,6 +41,9 @@ protected:
         // A fresh run: no receipt number taken by an earlier test.
         sales::forgetreceiptnumbers();
         settings([] { mod::taxsettings[mod::tax::main] = "0.08"; });
+        // Paper wide enough for every receipt line, so a print reads line
+        // for line as its box (wrapping is the printer's own test).
+        printerCapture->setScaleWidth(65 * 12 * 12);
     }
 
     refundfrm& open()

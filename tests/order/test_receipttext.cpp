@@ -54,19 +54,22 @@ TEST_F(ReceiptTextTest, PaddedLines)
     EXPECT_EQ(paddedline("Soup", "4.50", 30), "Soup                      4.50");
     EXPECT_EQ(paddedline("Soup", "4.50", 27).size(), 27);
     EXPECT_EQ(paddedline("", "4.50", 30).size(), 30);
-    // Too long for the width: the label alone, then the value padded to
-    // its column, so the amount reaches the paper whole.
+    // Too long for the width: one blank keeps the two apart.
+    EXPECT_EQ(paddedline("A very long item name here", "1234.50", 27), "A very long item name here 1234.50");
+
+    // On the receipt, the label alone, then the value padded to its
+    // column, so the amount reaches the paper whole.
     const struct { const char* label; const char* value; int width; QStringList lines; } toolong[] = {
         {"A very long item name here", "1234.50", 27,
          {"A very long item name here", QString(20, u' ') + "1234.50"}},
         {"12345678901234567890123456", "1234", 30, {"12345678901234567890123456", QString(26, u' ') + "1234"}},
         {"Burger Deluxe With Extra Long Name And Cheese", "12.95", 30,
          {"Burger Deluxe With Extra Long Name And Cheese", QString(25, u' ') + "12.95"}},
+        {"1234567890123456789012345", "1234", 30, {"1234567890123456789012345 1234"}},
+        {"Soup", "4.50", 30, {"Soup                      4.50"}},
     };
     for (const auto& c : toolong)
-        EXPECT_EQ(paddedline(c.label, c.value, c.width).split("\r\n"), c.lines) << c.label;
-    EXPECT_EQ(paddedline("1234567890123456789012345", "1234", 30), "1234567890123456789012345 1234")
-        << "one blank between still fits";
+        EXPECT_EQ(receiptline(c.label, c.value, c.width).split("\r\n"), c.lines) << c.label;
 }
 
 TEST_F(ReceiptTextTest, SoupSaleBody)

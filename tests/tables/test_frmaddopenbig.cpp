@@ -27,6 +27,9 @@ protected:
         Clock::set(QDateTime(QDate(2016, 1, 5), QTime(9, 30)));
         printerCapture->setPrinters({QStringLiteral("Receipt"), QStringLiteral("KitchenP")});
         printerCapture->setWidth(4000);
+        // Paper wide enough for every bill line, so a print reads line for
+        // line as its box (wrapping is the printer's own test).
+        printerCapture->setScaleWidth(65 * 12 * 12);
         settings([] {
             mod::optionflags[mod::flag::noordertype] = "";
             mod::optionflags[mod::flag::printtokitchen] = "1";
