@@ -39,6 +39,7 @@
 #include "vendors/form4big.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -69,9 +70,10 @@ QStringList outside(QWidget* win)
     return out;
 }
 
-TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
+// Every window of the register, by name.
+std::vector<std::pair<const char*, std::function<Form&()>>> everyWindow()
 {
-    const std::pair<const char*, std::function<Form&()>> windows[] = {
+    return {
         window<Form2>("Form2"),
         window<Form3>("Form3"),
         window<Dialognew1>("Dialognew1"),
@@ -105,6 +107,11 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
         window<printerselection>("printerselection"),
         window<refundfrm>("refundfrm"),
     };
+}
+
+TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
+{
+    const auto windows = everyWindow();
     for (const QSize screenPx : {QSize(1024, 768), QSize(1366, 768)}) {
         for (const auto& [name, get] : windows) {
             SCOPED_TRACE(QStringLiteral("%1 at %2x%3")
@@ -142,37 +149,9 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
 // whole on that screen, with its captions whole and its controls on it.
 TEST_F(WindowLooks, TabletWindowsLieWholeOnItsScreen)
 {
-    const std::pair<const char*, std::function<Form&()>> windows[] = {
-        window<Form2>("Form2"),
-        window<Form3>("Form3"),
-        window<Dialognew1>("Dialognew1"),
-        window<Form4big>("Form4big"),
-        window<alertbigbox>("alertbigbox"),
-        window<clkinout>("clkinout"),
-        window<colorbox>("colorbox"),
-        window<discoutnfrm>("discoutnfrm"),
-        window<founditemsonsearch>("founditemsonsearch"),
-        window<frmLogin>("frmLogin"),
-        window<frmaccept_don>("frmaccept_don"),
-        window<frmaddemplo>("frmaddemplo"),
-        window<frmaddopenbig>("frmaddopenbig"),
-        window<frmaddremoveitem>("frmaddremoveitem"),
-        window<frmcarryorout>("frmcarryorout"),
-        window<frmcustomerdisplay>("frmcustomerdisplay"),
-        window<frmcustomerlookup>("frmcustomerlookup"),
-        window<frmeditsales>("frmeditsales"),
-        window<frmempclockin>("frmempclockin"),
-        window<frmemploeselctor>("frmemploeselctor"),
-        window<frmgetkichenfile>("frmgetkichenfile"),
-        window<frmkeyboard>("frmkeyboard"),
-        window<frmkichendiplay>("frmkichendiplay"),
-        window<frmsettle>("frmsettle"),
-        window<frmpic>("frmpic"),
-        window<frmtipgiven2>("frmtipgiven2"),
-        window<kichencopy>("kichencopy"),
-        window<onedayreport>("onedayreport"),
-        window<printerselection>("printerselection"),
-    };
+    // Every window but the start window, which the tablet never opens.
+    auto windows = everyWindow();
+    std::erase_if(windows, [](const auto& w) { return QLatin1String(w.first) == "frmsplash"; });
     const QRect tabletScreen(0, 0, 800, 600);
     for (const auto& [name, get] : windows) {
         SCOPED_TRACE(name);
