@@ -52,7 +52,7 @@ QString frmsplash::badratesmessage(const QStringList& bad)
 {
     return QStringLiteral("These tax rates in data/allsetting2.txt are not rates: %1. Tickets are "
                           "taxed wrongly until each is corrected in the menu editor as a decimal "
-                          "of 0 or more (0.07 for 7 %).")
+                          "from 0 to below 1 (0.07 for 7 %).")
         .arg(bad.join(QStringLiteral("; ")));
 }
 

@@ -150,8 +150,8 @@ TEST_F(Startup, TaxRatesThatAreNoRatesAreNamedAtStart)
         EXPECT_EQ(messages(),
                   QStringList{QStringLiteral("These tax rates in data/allsetting2.txt are not rates: "
                                              "%1. Tickets are taxed wrongly until each is corrected "
-                                             "in the menu editor as a decimal of 0 or more (0.07 for "
-                                             "7 %).")
+                                             "in the menu editor as a decimal from 0 to below 1 "
+                                             "(0.07 for 7 %).")
                                   .arg(QString::fromLatin1(c.named))});
         EXPECT_EQ(mod::menuitemname.value(0), QStringLiteral("Grilled Chicken Plate"));
     }

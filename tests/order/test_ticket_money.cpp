@@ -314,8 +314,8 @@ TYPED_TEST(MenuPrices, AStoredPriceRingsOnlyWhenItIsAPrice)
     EXPECT_TRUE(s.txtprice->Text().isEmpty());
 }
 
-// Tax rates as a settings file may hold them: a plain decimal of 0 or more
-// rings at that rate (an empty one at the main tax); any other rings
+// Tax rates as a settings file may hold them: a plain decimal from 0 to
+// below 1 rings at that rate (an empty one at the main tax); any other rings
 // nothing, by button, scan or the Add2 button, and names the item.
 TYPED_TEST(MenuPrices, AStoredRateRingsOnlyWhenItIsARate)
 {
@@ -328,6 +328,7 @@ TYPED_TEST(MenuPrices, AStoredRateRingsOnlyWhenItIsARate)
         {"", "0.07", "21.40"},     {"0", "0", "20.00"},        {"0.0825", "0.0825", "21.65"},
         {"0.13", "0.13", "22.60"}, {"-0.5", nullptr, nullptr}, {"0,06", nullptr, nullptr},
         {"abc", nullptr, nullptr}, {"1e-1", nullptr, nullptr}, {"+0.1", nullptr, nullptr},
+        {"1", nullptr, nullptr},   {"7", nullptr, nullptr},    {"0.9999", "0.9999", "40.00"},
     };
     this->writeSettings([&](QStringList&) {
         for (int i = 0; i < int(std::size(cases)); ++i)
