@@ -4,14 +4,17 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 namespace {
 
-QList<qsizetype> positionsOf(QStringView text, QStringView chars)
+// Positions as a std::vector: two empty QLists compare through a null
+// pointer handed to memcmp, which the sanitizer build reports.
+std::vector<qsizetype> positionsOf(QStringView text, QStringView chars)
 {
-    QList<qsizetype> at;
+    std::vector<qsizetype> at;
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (chars.contains(text[i])) at += i;
+        if (chars.contains(text[i])) at.push_back(i);
     return at;
 }
 
@@ -30,15 +33,15 @@ TEST(CharScan, FindsEveryPlaceAcrossTheBlocks)
                 if (p >= 0) text[p] = c;
                 if (p >= 1) text[p - 1] = u'#';                // a neighbour of the other kind
                 if (n > 0 && p != n - 1) text[n - 1] = u'\r';  // one sought by neither
-                QList<qsizetype> seen;
-                charscan::forEachOf<u'#', u':'>(text, [&](qsizetype i) { seen += i; });
+                std::vector<qsizetype> seen;
+                charscan::forEachOf<u'#', u':'>(text, [&](qsizetype i) { seen.push_back(i); });
                 EXPECT_EQ(seen, positionsOf(text, u"#:")) << n << " " << p;
                 seen.clear();
-                charscan::forEachOf<u','>(text, [&](qsizetype i) { seen += i; });
+                charscan::forEachOf<u','>(text, [&](qsizetype i) { seen.push_back(i); });
                 EXPECT_EQ(seen, positionsOf(text, u",")) << n << " " << p;
                 for (qsizetype from = 0; from <= n; ++from) {
-                    const QList<qsizetype> all = positionsOf(QStringView(text).sliced(from), u"\r:");
-                    EXPECT_EQ((charscan::find<u'\r', u':'>(text, from)), all.isEmpty() ? n : from + all.first())
+                    const std::vector<qsizetype> all = positionsOf(QStringView(text).sliced(from), u"\r:");
+                    EXPECT_EQ((charscan::find<u'\r', u':'>(text, from)), all.empty() ? n : from + all.front())
                         << n << " " << p << " " << from;
                 }
             }
@@ -51,7 +54,7 @@ TEST(CharScan, WholeCharactersOnly)
 {
     const QString text = QString(20, QChar(0x2C00)) + QChar(0x012C) + QChar(u',');
     QList<qsizetype> seen;
-    charscan::forEachOf<u','>(text, [&](qsizetype i) { seen += i; });
+    charscan::forEachOf<u','>(text, [&](qsizetype i) { seen.push_back(i); });
     EXPECT_EQ(seen, QList<qsizetype>{21});
     EXPECT_EQ(charscan::find<u','>(text, 0), 21);
 }
