@@ -349,10 +349,12 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     receipt.customerattached = !txtcustphone_left->Text().isEmpty();
     receipt.customerpoints = txtcustpoint_left->Text();
     receipt.cashvalueperpoint = txtcashvalue_left->Text();
-    // The settings keep their texts' commas as marks.
+    // The settings keep their texts' commas and "#" as marks; the receipt
+    // shows them as typed, as its header does (the composed body is not
+    // decoded again).
     for (const QString* m : {&thankyoumsg, &thankyoumsg2, &thankyoumsg3, &thankyoumsg4, &thankyoumsg5,
                              &thankyoumsg6, &thankyoumsg7, &thankyoumsg8})
-        receipt.messages.append(receiptprint::decodebody(*m));
+        receipt.messages.append(receiptprint::decodeheader(*m));
 
     if (number.setlabel)
         lblordernumber->setCaption(number.number);

@@ -152,6 +152,26 @@ TEST_F(TenderPrint, EveryChargedLineIsOnTheReceiptWhateverItsName)
     EXPECT_TRUE(printed.contains("Total:                   21.49"));
 }
 
+// The thank-you lines are the settings' texts: their commas and "#" reach
+// the box and the paper as the manager typed them.
+TEST_F(TenderPrint, TheThankYouLinesKeepTheirCommas)
+{
+    mainform& s = screen();
+    s.thankyoumsg = "Thanks!.! come back";
+    s.thankyoumsg8 = "Table!*!2!.! upstairs";
+    ticket(s, {{"Burger", "6.00", "1", "1"}}, "6.00");
+    s.cmdcash->press();
+    printerCapture->clearJobs();
+    s.Command109->press();
+    ASSERT_FALSE(printerCapture->jobs().isEmpty());
+    const QStringList printed = printerCapture->jobs()[0].lines();
+    const QStringList shown = s.txtreceipt->Text().split(QRegularExpression("\r\n|\r|\n"));
+    for (const QString& line : {QString("Thanks, come back"), QString("Table#2, upstairs")}) {
+        EXPECT_TRUE(printed.contains(line)) << qPrintable(line);
+        EXPECT_TRUE(shown.contains(line)) << qPrintable(line);
+    }
+}
+
 // A refusing receipt printer: the sale is kept, one message names the
 // printer and what did not print, and once the printer takes jobs again
 // "Print Receipt" prints.
