@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,18 @@ protected:
         printerCapture->clearJobs();
         rawCapture->clearJobs();
         return s;
+    }
+
+    // The rung ticket paid by Cash and its receipt printed again by "Print
+    // Receipt": the lines on the paper and the lines of the box.
+    std::pair<QStringList, QStringList> receiptPrintedAndShown(mainform& s)
+    {
+        s.cmdcash->press();
+        printerCapture->clearJobs();
+        s.Command109->press();
+        EXPECT_FALSE(printerCapture->jobs().isEmpty());
+        return {printerCapture->jobs().value(0).lines(),
+                s.txtreceipt->Text().split(QRegularExpression("\r\n|\r|\n"))};
     }
 
     static QList<PrintItem> texts(const PrintJob& job)
@@ -132,12 +145,7 @@ TEST_F(TenderPrint, EveryChargedLineIsOnTheReceiptWhateverItsName)
             {"  !Ann", "0.00", "1", ""},
             {"Ann[tip]", "1.00", "1", ""}},
            "21.49");
-    s.cmdcash->press();
-    printerCapture->clearJobs();
-    s.Command109->press();
-    ASSERT_FALSE(printerCapture->jobs().isEmpty());
-    const QStringList printed = printerCapture->jobs()[0].lines();
-    const QStringList shown = s.txtreceipt->Text().split(QRegularExpression("\r\n|\r|\n"));
+    const auto [printed, shown] = receiptPrintedAndShown(s);
     for (const QString& charged : {QString("Fish!.! Chips"), QString("Pipe|Name !*! x"), QString("Burger"),
                                    QString("Ann[tip]")}) {
         const auto onpaper = std::find_if(printed.begin(), printed.end(),
@@ -160,12 +168,7 @@ TEST_F(TenderPrint, TheThankYouLinesKeepTheirCommas)
     s.thankyoumsg = "Thanks!.! come back";
     s.thankyoumsg8 = "Table!*!2!.! upstairs";
     ticket(s, {{"Burger", "6.00", "1", "1"}}, "6.00");
-    s.cmdcash->press();
-    printerCapture->clearJobs();
-    s.Command109->press();
-    ASSERT_FALSE(printerCapture->jobs().isEmpty());
-    const QStringList printed = printerCapture->jobs()[0].lines();
-    const QStringList shown = s.txtreceipt->Text().split(QRegularExpression("\r\n|\r|\n"));
+    const auto [printed, shown] = receiptPrintedAndShown(s);
     for (const QString& line : {QString("Thanks, come back"), QString("Table#2, upstairs")}) {
         EXPECT_TRUE(printed.contains(line)) << qPrintable(line);
         EXPECT_TRUE(shown.contains(line)) << qPrintable(line);
