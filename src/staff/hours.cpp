@@ -84,48 +84,6 @@ QString hoursminutes(qint64 minutes)
     return QString::number(minutes / 60) + u':' + QString::number(minutes % 60);
 }
 
-QString buildhourstext(const QString& filetext, const QStringList& selecteddates)
-{
-    QStringList ins, outs;
-    textfile::forEachLine(filetext, [&](QStringView line) {
-        if (line.isEmpty())
-            return;
-        const std::optional<punch> p = readpunch(line);
-        if (!p || !selecteddates.contains(p->date))
-            return;
-        if (p->event == QLatin1String("Logged-in"))
-            ins.append(p->time);
-        else if (p->event == QLatin1String("Logged-out"))
-            outs.append(p->time);
-    });
-    const QString crlf = QStringLiteral("\r\n");
-    QString text;
-    qint64 total = 0;
-    for (qsizetype k = 0; k < ins.size(); ++k) {
-        const QString n = QString::number(k + 1);
-        text += QStringLiteral("Clock-in#") + n + u'\t' + ins[k] + crlf;
-        const QString missing = QStringLiteral("Clock-out#") + n + QStringLiteral("\tDid not clock-out") + crlf;
-        if (k >= outs.size()) {
-            text += missing;
-            continue;
-        }
-        text += QStringLiteral("Clock-out#") + n + u'\t' + outs[k] + crlf;
-        const std::optional<qint64> from = minuteof(ins[k]);
-        const std::optional<qint64> to = minuteof(outs[k]);
-        if (!from || !to) {
-            text += missing;
-            continue;
-        }
-        const qint64 minutes = *to - *from;
-        if (minutes != 0)
-            text += QStringLiteral("Total-hour\t") + hoursminutes(minutes) + crlf;
-        total += minutes;
-    }
-    text += QString(34, u'-') + crlf;
-    text += QStringLiteral("All-Total\t") + hoursminutes(total) + crlf;
-    return text;
-}
-
 namespace {
 
 // A shift by the indexes of its lines in the file's lines (-1: none).
@@ -134,11 +92,13 @@ struct shiftlines {
     qsizetype out = -1;
 };
 
-// The shifts touching `date`, by their lines.
-QList<shiftlines> shiftlinesof(const QStringList& lines, const QString& date)
+// The file's shifts by their lines, in file order: a clock-in opens a
+// shift and the next clock-out closes it; a clock-in that another one
+// follows before any clock-out stays open, and a clock-out with no open
+// shift before it stands alone.
+QList<shiftlines> allshiftlines(const QStringList& lines)
 {
     QList<shiftlines> all;
-    QList<bool> touches;
     qsizetype open = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const std::optional<punch> p = readpunch(lines[i]);
@@ -146,23 +106,26 @@ QList<shiftlines> shiftlinesof(const QStringList& lines, const QString& date)
             continue;
         if (p->event == QLatin1String("Logged-in")) {
             all.append({i, -1});
-            touches.append(p->date == date);
             open = all.size() - 1;
         } else if (p->event == QLatin1String("Logged-out")) {
-            if (open >= 0) {
+            if (open >= 0)
                 all[open].out = i;
-                touches[open] = touches[open] || p->date == date;
-                open = -1;
-            } else {
+            else
                 all.append({-1, i});
-                touches.append(p->date == date);
-            }
+            open = -1;
         }
     }
+    return all;
+}
+
+// The shifts with a line on `date`.
+QList<shiftlines> shiftlinesof(const QStringList& lines, const QString& date)
+{
+    const auto on = [&](qsizetype i) { return i >= 0 && readpunch(lines[i])->date == date; };
     QList<shiftlines> out;
-    for (qsizetype k = 0; k < all.size(); ++k)
-        if (touches[k])
-            out.append(all[k]);
+    for (const shiftlines& s : allshiftlines(lines))
+        if (on(s.in) || on(s.out))
+            out.append(s);
     return out;
 }
 
@@ -179,6 +142,50 @@ QString idnameof(const QString& line)
 }
 
 }   // namespace
+
+QString buildhourstext(const QString& filetext, const QStringList& selecteddates)
+{
+    // The whole file is paired before the dates are picked, so a shift
+    // that crosses midnight is never cut by them: a shift is listed under
+    // the date of its clock-in, with the clock-out that ends it.
+    const QStringList lines = textfile::splitLines(filetext);
+    const QString crlf = QStringLiteral("\r\n");
+    QString text;
+    qint64 total = 0;
+    int k = 0;
+    for (const shiftlines& s : allshiftlines(lines)) {
+        if (s.in < 0)
+            continue;
+        const punch in = *readpunch(lines[s.in]);
+        if (!selecteddates.contains(in.date))
+            continue;
+        const QString n = QString::number(++k);
+        text += QStringLiteral("Clock-in#") + n + u'\t' + in.time + crlf;
+        const QString missing =
+            QStringLiteral("Clock-out#") + n + QStringLiteral("\tDid not clock-out") + crlf;
+        if (s.out < 0) {
+            text += missing;
+            continue;
+        }
+        const QString out = readpunch(lines[s.out])->time;
+        text += QStringLiteral("Clock-out#") + n + u'\t' + out + crlf;
+        const std::optional<qint64> from = minuteof(in.time);
+        const std::optional<qint64> to = minuteof(out);
+        // A clock-out that reads earlier than its clock-in (a time typed
+        // wrong) is no more usable than one that cannot be read.
+        if (!from || !to || *to < *from) {
+            text += missing;
+            continue;
+        }
+        const qint64 minutes = *to - *from;
+        if (minutes != 0)
+            text += QStringLiteral("Total-hour\t") + hoursminutes(minutes) + crlf;
+        total += minutes;
+    }
+    text += QString(34, u'-') + crlf;
+    text += QStringLiteral("All-Total\t") + hoursminutes(total) + crlf;
+    return text;
+}
 
 QList<shift> shiftsof(const QString& filetext, const QString& date)
 {
@@ -266,6 +273,11 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
     if (!added.isEmpty()) {
         if (last < 0)
             return std::nullopt;   // a date without lines has no times to edit
+        // Never between a clock-in and the clock-out that ends it (the
+        // date's night shift): the new clock-out would end that shift.
+        for (const shiftlines& s : allshiftlines(lines))
+            if (s.in >= 0 && s.in <= last && last < s.out)
+                last = s.out;
         behind[last].append(added);
     }
 

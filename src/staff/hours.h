@@ -18,13 +18,14 @@ QStringList punchdates(const QString& filetext);
 // left, both with the sign of the count and without leading zeros.
 QString hoursminutes(qint64 minutes);
 
-// The hours text of the lines on the selected dates, CR LF after every
-// line: for the k-th clock-in "Clock-in#k", TAB, its time; then the k-th
-// clock-out ("Clock-out#k", TAB, its time) or "Did not clock-out" when
-// there is none or a time of the pair cannot be read; "Total-hour", TAB,
-// H:M when the pair's minutes are not 0; after the pairs a rule of 34 "-"
-// and "All-Total", TAB, H:M of all pairs. Clock-outs beyond the clock-ins
-// are left out; pairs may span the selected dates in file order.
+// The hours text of the shifts (below) that begin on the selected dates,
+// in file order, CR LF after every line: for the k-th "Clock-in#k", TAB,
+// its clock-in time; then "Clock-out#k", TAB, the time of the clock-out
+// that ends it, whichever date that lies on, or "Did not clock-out" when
+// it has none or its times cannot be read or run backwards; "Total-hour",
+// TAB, H:M when the shift's minutes are not 0; after the shifts a rule of
+// 34 "-" and "All-Total", TAB, H:M of all of them. A clock-out that ends a
+// shift begun on another date is that shift's, never a later clock-in's.
 QString buildhourstext(const QString& filetext, const QStringList& selecteddates);
 
 // One shift of the punch file: a "Logged-in" line and the "Logged-out"
@@ -48,7 +49,8 @@ QList<shift> shiftsof(const QString& filetext, const QString& date);
 // takes its line away; a time added to a shift becomes its missing line,
 // right after its clock-in or right before its clock-out, so a shift never
 // has two clock-outs. Shifts beyond the shown ones are new and go after the
-// date's last line (ID and name of its first line). Shifts beyond `edited`
+// date's last line, or after the clock-out of the shift that line lies in
+// (ID and name of the date's first line). Shifts beyond `edited`
 // stay as they are. A time that is none of the shown shifts' own times
 // must read as "mm/dd/yyyy hh:mm AM/PM" and is written in that form. Every
 // other line stays as it is. None, with the first time that cannot be read

@@ -109,6 +109,104 @@ TEST(Hours, PairsTotalsAndMissingClockOuts)
         EXPECT_EQ(hours::buildhourstext(c.file, c.dates), c.text) << c.what;
 }
 
+// A shift belongs to the date of its clock-in and is counted whole with
+// the clock-out that ends it, wherever the picked dates begin and end.
+// Shifts: a day shift and a night shift on 01/30, a night shift over the
+// month end, a day shift on 02/01, a night shift over the year end and
+// one left open.
+TEST(Hours, EveryShiftCountedWholeOnTheDateItBegan)
+{
+    const QString file = punches({{"Logged-in", "01/30/2025 10:00 AM"},
+                                  {"Logged-out", "01/30/2025 04:00 PM"},
+                                  {"Logged-in", "01/30/2025 10:40 PM"},
+                                  {"Logged-out", "01/31/2025 06:15 AM"},
+                                  {"Logged-in", "01/31/2025 09:50 PM"},
+                                  {"Break", "02/01/2025 01:00 AM"},
+                                  {"Logged-out", "02/01/2025 05:20 AM"},
+                                  {"Logged-in", "02/01/2025 02:00 PM"},
+                                  {"Logged-out", "02/01/2025 06:00 PM"},
+                                  {"Logged-in", "12/31/2025 11:55 PM"},
+                                  {"Logged-out", "01/01/2026 12:10 AM"},
+                                  {"Logged-in", "01/01/2026 11:00 PM"}});
+    // A shift's lines in the text: clock-in, then clock-out and total.
+    struct shown {
+        const char* in;
+        const char* out;
+    };
+    const shown a{"01/30/2025 10:00 AM", "01/30/2025 04:00 PM\r\nTotal-hour\t6:0"};
+    const shown b{"01/30/2025 10:40 PM", "01/31/2025 06:15 AM\r\nTotal-hour\t7:35"};
+    const shown c{"01/31/2025 09:50 PM", "02/01/2025 05:20 AM\r\nTotal-hour\t7:30"};
+    const shown d{"02/01/2025 02:00 PM", "02/01/2025 06:00 PM\r\nTotal-hour\t4:0"};
+    const shown e{"12/31/2025 11:55 PM", "01/01/2026 12:10 AM\r\nTotal-hour\t0:15"};
+    const shown f{"01/01/2026 11:00 PM", "Did not clock-out"};
+    const auto text = [](std::initializer_list<shown> shifts, const char* total) {
+        QString t;
+        int k = 0;
+        for (const shown& s : shifts) {
+            const QString n = QString::number(++k);
+            t += QStringLiteral("Clock-in#") + n + u'\t' + QLatin1String(s.in) + QStringLiteral("\r\n");
+            t += QStringLiteral("Clock-out#") + n + u'\t' + QLatin1String(s.out) + QStringLiteral("\r\n");
+        }
+        return t + tail(total);
+    };
+    struct Case {
+        QStringList dates;
+        QString text;
+    };
+    const Case cases[] = {
+        {{"01/30/2025", "01/31/2025"}, text({a, b, c}, "21:5")},
+        {{"01/31/2025", "02/01/2025"}, text({c, d}, "11:30")},
+        {{"01/31/2025"}, text({c}, "7:30")},
+        {{"02/01/2025"}, text({d}, "4:0")},
+        {{"01/30/2025"}, text({a, b}, "13:35")},
+        {{"01/30/2025", "02/01/2025"}, text({a, b, d}, "17:35")},
+        {{"01/30/2025", "01/31/2025", "02/01/2025"}, text({a, b, c, d}, "25:5")},
+        {{"01/01/2026"}, text({f}, "0:0")},
+        {{"12/31/2025", "01/01/2026"}, text({e, f}, "0:15")},
+        {hours::punchdates(file), text({a, b, c, d, e, f}, "25:20")},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(hours::buildhourstext(file, k.dates), k.text) << k.dates.join(u' ').toStdString();
+}
+
+// Lines that never make a shift of the picked date, and a pair that runs
+// backwards, count nothing and never below zero.
+TEST(Hours, NoShiftCountsBelowZero)
+{
+    struct Case {
+        const char* what;
+        QString file;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a clock-out ending a shift begun the day before stands apart from the day's clock-in",
+         punches({{"Logged-in", "03/01/2025 10:00 PM"},
+                  {"Logged-out", "03/02/2025 06:00 AM"},
+                  {"Logged-in", "03/02/2025 10:00 PM"}}),
+         lines({"Clock-in#1\t03/02/2025 10:00 PM", "Clock-out#1\tDid not clock-out"}) + tail("0:0")},
+        {"a clock-out with no clock-in before it",
+         punches({{"Logged-out", "03/02/2025 06:00 AM"},
+                  {"Logged-in", "03/02/2025 09:00 AM"},
+                  {"Logged-out", "03/02/2025 11:00 AM"}}),
+         lines({"Clock-in#1\t03/02/2025 09:00 AM", "Clock-out#1\t03/02/2025 11:00 AM", "Total-hour\t2:0"}) +
+             tail("2:0")},
+        {"a clock-out written before its clock-in's time",
+         punches({{"Logged-in", "03/02/2025 09:00 PM"}, {"Logged-out", "03/02/2025 05:00 AM"}}),
+         lines({"Clock-in#1\t03/02/2025 09:00 PM", "Clock-out#1\t03/02/2025 05:00 AM",
+                "Clock-out#1\tDid not clock-out"}) +
+             tail("0:0")},
+        {"two clock-ins: the clock-out ends the later one",
+         punches({{"Logged-in", "03/02/2025 09:00 AM"},
+                  {"Logged-in", "03/02/2025 01:00 PM"},
+                  {"Logged-out", "03/02/2025 03:30 PM"}}),
+         lines({"Clock-in#1\t03/02/2025 09:00 AM", "Clock-out#1\tDid not clock-out",
+                "Clock-in#2\t03/02/2025 01:00 PM", "Clock-out#2\t03/02/2025 03:30 PM", "Total-hour\t2:30"}) +
+             tail("2:30")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hours::buildhourstext(c.file, {QStringLiteral("03/02/2025")}), c.text) << c.what;
+}
+
 // A forgotten clock-out added, a time corrected, a punch removed: only
 // the edited shifts' lines change, and the file keeps its own form.
 TEST(Hours, EditedTimesGoBackIntoTheShiftsLines)
@@ -229,6 +327,15 @@ TEST(Hours, ANightShiftIsEditedInPlaceFromEitherDate)
          {night},
          {{night.in, ""}},
          in + later},
+        {"a shift added on the clock-in's date goes after the night shift's end",
+         in + out + later,
+         "12/31/2026",
+         {night},
+         {night, {"12/31/2026 09:00 AM", "12/31/2026 01:00 PM"}},
+         in + out +
+             QStringLiteral("2002#Omar#Logged-in#12/31/2026 09:00 AM\r\n"
+                            "2002#Omar#Logged-out#12/31/2026 01:00 PM\r\n") +
+             later},
     };
     for (const Case& c : cases) {
         const QString date = QString::fromLatin1(c.date);

@@ -260,6 +260,43 @@ TEST_F(PunchClock, HoursOfTheDatesPicked)
     EXPECT_TRUE(screen().Timer8->Enabled()) << "closing gives the screen its idle lock back";
 }
 
+// Payroll read over a year end: each picked date lists the shifts that
+// began on it, whole, whichever dates are picked with it.
+TEST_F(PunchClock, NightShiftsAreReportedWholeUnderTheDateTheyBegan)
+{
+    punchfile("1001#Ann#Logged-in#12/30/2016 09:00 AM\r\n1001#Ann#Logged-out#12/30/2016 01:00 PM\r\n"
+              "1001#Ann#Logged-in#12/30/2016 11:00 PM\r\n1001#Ann#Logged-out#12/31/2016 07:20 AM\r\n"
+              "1001#Ann#Logged-in#12/31/2016 10:15 PM\r\n1001#Ann#Logged-out#01/01/2017 06:05 AM\r\n"
+              "1001#Ann#Logged-in#01/01/2017 09:00 PM\r\n");
+    clkinout& c = open();
+    c.Command4->press();
+    c.List1->setListIndex(0);
+    ASSERT_EQ(c.List2->items(), QStringList({"12/30/2016", "12/31/2016", "01/01/2017"}));
+    const auto pick = [&](const QList<int>& rows) {
+        for (int i = 0; i < c.List2->ListCount(); ++i)
+            c.List2->item(i)->setSelected(rows.contains(i));
+        return c.Text1->Text().replace("\n", "\r\n");
+    };
+    const QString rule = QString(34, u'-') + "\r\n";
+    EXPECT_EQ(pick({2}), "Clock-in#1\t01/01/2017 09:00 PM\r\nClock-out#1\tDid not clock-out\r\n" + rule +
+                             "All-Total\t0:0\r\n");
+    EXPECT_EQ(pick({1, 2}), "Clock-in#1\t12/31/2016 10:15 PM\r\nClock-out#1\t01/01/2017 06:05 AM\r\n"
+                            "Total-hour\t7:50\r\n"
+                            "Clock-in#2\t01/01/2017 09:00 PM\r\nClock-out#2\tDid not clock-out\r\n" +
+                                rule + "All-Total\t7:50\r\n");
+    const QString week = pick({0, 1});
+    EXPECT_TRUE(week.contains("Clock-out#2\t12/31/2016 07:20 AM\r\nTotal-hour\t8:20\r\n"))
+        << week.toStdString();
+    EXPECT_FALSE(week.contains("Did not clock-out"));
+    EXPECT_TRUE(week.endsWith("All-Total\t20:10\r\n")) << week.toStdString();
+
+    c.Command11->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    const QStringList printed = printerCapture->jobs()[0].lines();
+    EXPECT_TRUE(printed.contains("Total-hour      8:20"));
+    EXPECT_TRUE(printed.contains("All-Total       20:10"));
+}
+
 TEST_F(PunchClock, NoPunchFileNoDates)
 {
     employees("\r\n1001#Ann#Day shift#0\r\n1002#Bob##0\r\n");
