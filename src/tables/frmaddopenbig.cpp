@@ -224,15 +224,13 @@ void frmaddopenbig::refreshslot(int slot)
     const QString text = unpaidtext(slot);
     if (text == heldtext_[size_t(slot)])
         return;
+    // The order and ticket numbers come from the file too: every register,
+    // and this one after a restart, pays and adds to the order under the
+    // numbers it was given.
     heldorder::HeldOrder fresh = heldorder::restore(text);
     const heldorder::HeldOrder& old = held_[size_t(slot)];
-    // The numbers are not in the file; the same order keeps them.
-    if (!old.empty() && !fresh.empty()) {
-        fresh.orderNumber = old.orderNumber;
-        fresh.ticketNumber = old.ticketNumber;
-        if (fresh.customer.phone == old.customer.phone)
-            fresh.customer.nameonly = fresh.customer.nameonly || old.customer.nameonly;
-    }
+    if (!old.empty() && !fresh.empty() && fresh.customer.phone == old.customer.phone)
+        fresh.customer.nameonly = fresh.customer.nameonly || old.customer.nameonly;
     held_[size_t(slot)] = fresh;
     heldtext_[size_t(slot)] = text;
 }
@@ -404,19 +402,27 @@ void frmaddopenbig::addtoslot(int s)
 {
     QPointer<OrderScreen> screen = getformAs<OrderScreen>();
     heldorder::HeldOrder& order = held_[size_t(s)];
-    // The add's own number, which no sale of the day has: the sale that
-    // pays the table keeps it.
-    const QString number =
-        sales::choosereceiptnumber(false, QString(), Clock::now(), sales::NumberUse::heldorder).number;
     const QList<sales::TicketLine> rows = screen->ticketLines();
-
     const heldorder::HeldCustomer customer = attachedcustomer(*screen);
     const QString discount = screen->txtdicountholder->Text();
-
+    // Every add carries the order's ticket number, so the kitchen knows
+    // whose table it is.
     mod::recordtail[0] = order.ticketNumber;
-    // Tables rung back onto this ticket leave their files in the same step.
-    const QString line = heldorder::addOnLine(rows, number, mod::recordtail, discount, customer);
-    const sales::Recorded recorded = sales::recordnow(slotfile(s), line, screen->rungback);
+
+    QString number;
+    sales::Recorded recorded = sales::Recorded::NotWritten;
+    {
+        // The number is chosen and its record written in one locked step:
+        // another register cannot take the same free second in between.
+        const datalock::Hold lock;
+        // The add's own number, which no sale of the day has: the sale that
+        // pays the table keeps it.
+        number = sales::choosereceiptnumber(false, QString(), Clock::now(), sales::NumberUse::heldorder)
+                     .number;
+        // Tables rung back onto this ticket leave their files in the same step.
+        const QString line = heldorder::addOnLine(rows, number, mod::recordtail, discount, customer);
+        recorded = sales::recordnow(slotfile(s), line, screen->rungback);
+    }
     if (recorded == sales::Recorded::PaidElsewhere) {
         msgbox::MsgBox(sales::paidelsewheremessage(sales::tablespaidelsewhere(screen->rungback)),
                        int(msgbox::OKOnly) | int(msgbox::Exclamation));
@@ -515,12 +521,10 @@ void frmaddopenbig::afterwrite(int s, const QList<sales::TicketLine>& rows, cons
     const QString after = unpaidtext(s);
     heldorder::HeldOrder& order = held_[size_t(s)];
     // Only this record was added: the order in memory takes the ticket as
-    // it stood. Anything else in the file meanwhile: the file is read.
+    // it stood, and the record's numbers. Anything else in the file
+    // meanwhile: the file is read, numbers and all.
     if (!after.startsWith(before) || nonEmptyLines(after.mid(before.size())) != 1) {
         refreshslot(s);
-        order.orderNumber = stamp;
-        if (order.ticketNumber.isEmpty())
-            order.ticketNumber = mod::recordtail[0];
         if (!customer.empty() && order.customer.phone == customer.phone)
             order.customer.nameonly = customer.nameonly;
         return;

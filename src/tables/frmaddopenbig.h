@@ -10,8 +10,10 @@
 // the kitchen display reads it, and another register on the same folder
 // holds and rings back through it, so the picker reads the files again
 // whenever it is shown or a slot is selected; what it keeps in memory is
-// only what a file does not say (the order and ticket numbers, tip shares
-// being split). "Add To This Table" parks the order screen's
+// only what a file does not say (tip shares being split). The order and
+// ticket numbers are the records' own, so a slot read from its file (at
+// start, or on the other register) carries the numbers the register that
+// held it gave. "Add To This Table" parks the order screen's
 // ticket in the selected slot (Label3), "Ready To Pay" rings it back,
 // "Print" and "Print / kithn" print a bill and a kitchen copy. The shown
 // lists and total are the selected slot's.

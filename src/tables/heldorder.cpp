@@ -77,6 +77,10 @@ HeldOrder restore(const QString& fileText)
     HeldOrder order;
     double total = 0, tax = 0, discount = 0;
     sales::forEachSaleRecord(fileText, [&](const sales::salerecord& rec) {
+        if (!rec.receiptnumber().isEmpty())
+            order.orderNumber = rec.receiptnumber().toString();
+        if (order.ticketNumber.isEmpty())
+            order.ticketNumber = rec.ticketnumber().toString();
         QList<sales::TicketLine> rows;
         if (rec.saledate() == addOnDate) {
             for (const sales::ticketelement& e : rec.elements) {
@@ -109,6 +113,10 @@ HeldOrder restore(const QString& fileText)
         }
         order.lines += rows;
     });
+    if (order.lines.isEmpty()) {
+        order.orderNumber.clear();
+        order.ticketNumber.clear();
+    }
     indentEmployeeRows(order.lines);
     order.total = format00(total);
     order.tax = format00(tax);

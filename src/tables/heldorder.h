@@ -41,7 +41,7 @@ struct HeldOrder {
     QString tax = QStringLiteral("0.00");
     QString discount = QStringLiteral("0.00");   // the tickets' discount totals, summed
     QString orderNumber;                         // "mmddyyyyhhmmss" of the last hold or add
-    QString ticketNumber;                        // given at the first hold
+    QString ticketNumber;                        // given at the first hold, carried by each add
     HeldCustomer customer;
     bool empty() const { return lines.isEmpty(); }
 };
@@ -73,8 +73,13 @@ QString attachFieldText(const HeldCustomer& customer);
 // field 8 to the discount (a record without one, written by an older
 // register, the sum of its lines' discounts) and, when it carries field 8,
 // its customer (the newest record naming one wins; an older register had
-// already credited the customer when it held the order). The order and
-// ticket numbers are not restored.
+// already credited the customer when it held the order). The numbers are
+// those the register that held and added had given the order: the order
+// number is field 1 of the last record (the newest hold or add, which the
+// sale that pays the order keeps, and by which the kitchen knows what it
+// has made), the ticket number field 6 of the first record that has one
+// (given at the first hold, and carried by every add). An order without
+// lines has neither.
 HeldOrder restore(const QString& fileText);
 
 // Adds a ticket to a held order: its lines with text, and its discount,

@@ -3,6 +3,8 @@
 #include "adjust/frmtipgiven2.h"
 #include "app/alertbigbox.h"
 #include "customers/frmcustomerlookup.h"
+#include "kitchen/frmaccept_don.h"
+#include "kitchen/frmkichendiplay.h"
 #include "order/receiptprint.h"
 #include "platform/colors.h"
 #include "platform/textfile.h"
@@ -240,7 +242,10 @@ TEST_F(Picker, HoldsComeBackAfterARestartFromTheRegistersFiles)
     EXPECT_EQ(heldTexts(p, 3), QStringList({"Burger", "Coke"}));
     EXPECT_EQ(p.heldOrder(3).total, "9.72");
     EXPECT_EQ(p.heldOrder(3).tax, "0.72");
-    EXPECT_EQ(p.heldOrder(3).orderNumber, "");
+    // The numbers of its records: the newest one's, and the first hold's
+    // ticket number.
+    EXPECT_EQ(p.heldOrder(3).orderNumber, "01052016094500");
+    EXPECT_EQ(p.heldOrder(3).ticketNumber, "5");
     EXPECT_EQ(heldTexts(p, 4), QStringList({"Soup", "---------------------------", "10% Discount"}));
     EXPECT_EQ(p.heldOrder(4).total, "9.80");
     EXPECT_EQ(p.heldOrder(4).tax, "0.80");
@@ -343,6 +348,8 @@ TEST_F(Picker, TwoRegistersShareTheirTables)
     s.cmdcash->press();
     const QString record = saleLines().value(0);
     EXPECT_TRUE(record.contains("Burger:7.50:3:") && record.contains("Wine:6.00:1:")) << record.toStdString();
+    EXPECT_EQ(sales::parsesalerecord(record).receiptnumber().toString(), "01052016094000")
+        << "the newest record's number, whichever register pays";
     EXPECT_EQ(readData("opentablefile5.txt"), "\r\n");
     s.Command3->press();
 
@@ -361,6 +368,7 @@ TEST_F(Picker, TwoRegistersShareTheirTables)
     const QStringList file = lines("opentablefile7.txt");
     ASSERT_EQ(file.size(), 2);
     EXPECT_TRUE(file[1].startsWith("0/0/0000,")) << "an add, not a second first hold";
+    EXPECT_EQ(file[1].section(u',', 6, 6), "9") << "the table's ticket number, given by the other register";
     EXPECT_EQ(rows(p.List1), QStringList({"Plate", "Coke"}));
 
     // Rung back here; the other register adds before it is paid: the
@@ -385,6 +393,123 @@ TEST_F(Picker, TwoRegistersShareTheirTables)
     s.Command3->press();
     open().Command1(7)->press();
     EXPECT_EQ(rows(p.List1), QStringList({"Cake"}));
+}
+
+// A table held and added to, its boxes marked done in the kitchen, then
+// added to and paid by a register with nothing of it in memory (this one
+// restarted, or the other one): the add carries the table's ticket number,
+// the sale keeps the number it keeps without a restart, one of the
+// table's own, and the kitchen does not get the table back as a new order.
+TEST_F(Picker, AHeldTableKeepsItsNumbersThroughARestartAndOnTheOtherRegister)
+{
+    const auto salad = [this] {
+        ticket(screen(), {{"Salad", "5.00", "1", "", "0.08", "0.00"}}, "5.40");
+        screen().taxholder = 0.4;
+    };
+    const auto at = [](int hour, int minute) {
+        Clock::set(QDateTime(QDate(2016, 1, 5), QTime(hour, minute)));
+    };
+    const auto boxes = [] {
+        QList<QStringList> out;
+        for (int i = 0; i < kitchen::boxCount; ++i)
+            out << form<frmkichendiplay>().List1(i)->items();
+        return out;
+    };
+    // A second on the clock: the display reads the files again.
+    const auto kitchentick = [] { Clock::advance(1000); };
+    const auto done = [&](const QString& number) {
+        kitchentick();
+        frmkichendiplay& k = form<frmkichendiplay>();
+        for (int i = 0; i < kitchen::boxCount; ++i) {
+            if (k.List1(i)->items().value(0) == number) {
+                k.List1(i)->setListIndex(0);
+                form<frmaccept_don>().Command2->press();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no box shows " << number.toStdString();
+    };
+    struct Seen {
+        QStringList records;   // each record's order and ticket numbers
+        QString paid;
+    };
+    QList<Seen> seen;
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "nothing in memory" : "one session");
+        writeData("mytodaydata.txt", "\r\n");
+        writeData("opentablefile3.txt", "\r\n");
+        sales::forgetreceiptnumbers();
+        screen().Label33->setCaption("4");
+        form<frmkichendiplay>().show();
+        mainform& s = screen();
+        at(9, 30);
+        burger();
+        frmaddopenbig& p = open();
+        pick(p.Command8, 3);
+        // Table 3 selected by the register that goes on with it.
+        const auto takeup = [&] {
+            if (!restart) {
+                p.Command1(3)->press();
+                return;
+            }
+            p.Command2->press();
+            EXPECT_TRUE(p.unload());
+            sales::forgetreceiptnumbers();
+            open();
+            pick(p.Command8, 3);
+        };
+        p.Command5->press();
+        done("01052016093000");
+        at(9, 45);
+        coke();
+        p.Command1(3)->press();
+        p.Command5->press();
+        done("01052016094500");
+        const heldorder::HeldOrder held = p.heldOrder(3);
+        EXPECT_EQ(held.orderNumber, "01052016094500");
+        EXPECT_EQ(held.ticketNumber, "5");
+
+        // Taken up with nothing in memory, the table has the numbers this
+        // register held it under.
+        at(10, 0);
+        salad();
+        takeup();
+        EXPECT_EQ(p.heldOrder(3).orderNumber, held.orderNumber);
+        EXPECT_EQ(p.heldOrder(3).ticketNumber, held.ticketNumber);
+        p.Command5->press();
+        const QStringList file = lines("opentablefile3.txt");
+        ASSERT_EQ(file.size(), 3);
+        kitchentick();
+        const QList<QStringList> shown = boxes();
+        EXPECT_TRUE(shown.contains(QStringList({"01052016100000", "Ticket# 5", "Salad"})))
+            << "the cook sees whose Salad it is";
+        done("01052016100000");
+
+        takeup();
+        p.Command6->press();
+        EXPECT_EQ(s.lblordernumber->Caption(), "01052016100000");
+        s.cmdcash->press();
+        const QString paid = sales::parsesalerecord(saleLines().value(0)).receiptnumber().toString();
+        QStringList numbers, records;
+        for (const QString& line : file) {
+            numbers << line.section(u',', 1, 1);
+            records << numbers.last() + u' ' + line.section(u',', 6, 6);
+        }
+        EXPECT_TRUE(numbers.contains(paid)) << paid.toStdString();
+        EXPECT_EQ(readData("opentablefile3.txt"), "\r\n");
+        // The food made is not shown again as a new order.
+        kitchentick();
+        for (const QStringList& box : boxes())
+            EXPECT_TRUE(box.isEmpty()) << box.join(u'|').toStdString();
+        seen.append({records, paid});
+
+        s.Command3->press();
+        // The kitchen's done list goes with its window.
+        form<frmkichendiplay>().Command1->press();
+    }
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].records, seen[0].records);
+    EXPECT_EQ(seen[1].paid, seen[0].paid);
 }
 
 // Two registers on one folder ring one table back; the other pays first.

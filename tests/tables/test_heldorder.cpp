@@ -59,42 +59,46 @@ TEST_F(HeldOrderRules, RestoreReadsTheTicketRowsAndEveryAddOn)
     const QString addOn = QStringLiteral(
         "0/0/0000,01052016094500,Coke:1.50:1:12:0.08:0.50:31:#Cash:0,0,0,0.00,5,,,,,,,,,,,0,0,4,0,,,,,,"
         "\r\n");
+    // The numbers: field 1 of the newest record (the order number, which
+    // the sale paying the table keeps) and field 6 of the first record
+    // that has one (the ticket number, which every add carries).
     const struct {
         QString text;
         QStringList lines;
-        const char *total, *tax, *discount;
+        const char *total, *tax, *discount, *number, *ticket;
     } cases[] = {
-        {firstHold + addOn, {"Burger", "Coke"}, "9.72", "0.72", "0.5"},
+        {firstHold + addOn, {"Burger", "Coke"}, "9.72", "0.72", "0.5", "01052016094500", "5"},
+        {firstHold, {"Burger"}, "8.10", "0.60", "0", "01052016093000", "5"},
+        // An add to a file emptied by an older day close: "Cash:0" is no line.
+        {"\r\n0/0/0000,6,Tea:2.00:2::0:0.00:21:#Cash:0,0,0,0.00", {"Tea"}, "2.00", "0.00", "0", "6", ""},
         // A discount's own rule row stays with the rows; the tender's ends them.
         {"1/5/2016,4,Soup:10.00:1::0.08#---------------------------:0.00#10% Discount:-1.00:1::0"
          "#---------------------------:0#!default:0#Cash:9.80,9.80,0.8",
-         {"Soup", "---------------------------", "10% Discount"},
-         "9.80",
-         "0.80",
-         "0"},
-        // An add to a file emptied by an older day close: "Cash:0" is no line.
-        {"\r\n0/0/0000,6,Tea:2.00:2::0:0.00:21:#Cash:0,0,0,0.00", {"Tea"}, "2.00", "0.00", "0"},
-        {"\r\n", {}, "0.00", "0.00", "0.00"},
-        {"", {}, "0.00", "0.00", "0.00"},
+         {"Soup", "---------------------------", "10% Discount"}, "9.80", "0.80", "0", "4", ""},
+        {"\r\n", {}, "0.00", "0.00", "0.00", "", ""},
+        {"", {}, "0.00", "0.00", "0.00", "", ""},
         // No rule row: every element; a short record keeps the design totals.
-        {"1/5/2016,4,Tea:1.50:1::0:0.00:3:#Cash:1.50", {"Tea"}, "0.00", "0.00", "0"},
-        {"1/5/2016,4,Tea:1.50:1::0:0.25:3:#Cash:1.50,1.50", {"Tea"}, "1.50", "0.00", "0.25"},
-        {"junk", {}, "0.00", "0.00", "0.00"},
-        {"d,1,Soup!*!1|b:2.00:1#Cash:2,2,0", {"Soup#1:b"}, "2.00", "0.00", "0"},
+        {"1/5/2016,4,Tea:1.50:1::0:0.00:3:#Cash:1.50", {"Tea"}, "0.00", "0.00", "0", "4", ""},
+        {"1/5/2016,4,Tea:1.50:1::0:0.25:3:#Cash:1.50,1.50", {"Tea"}, "1.50", "0.00", "0.25", "4", ""},
+        {"junk", {}, "0.00", "0.00", "0.00", "", ""},
+        {"d,1,Soup!*!1|b:2.00:1#Cash:2,2,0", {"Soup#1:b"}, "2.00", "0.00", "0", "1", ""},
         // Add-on lines are charged as the ticket rings them: each line's tax
         // and its amount with tax to cents (0.04 and 0.54 for 0.50 at 0.07).
         {firstHold + "0/0/0000,1,Soda:0.50:1::0.07:0.00:30:#Soda:0.50:1::0.07:0.00:30:#"
                      "Soda:0.50:1::0.07:0.00:30:#Cash:0,0,0,0.00\r\n",
-         {"Burger", "Soda", "Soda", "Soda"},
-         "9.72",
-         "0.72",
-         "0"},
+         {"Burger", "Soda", "Soda", "Soda"}, "9.72", "0.72", "0", "1", "5"},
         {"\r\n0/0/0000,1,Soda:0.50:1::0.07:0.00:30:#Cash:0,0,0,0.00\r\n"
          "0/0/0000,2,Soda:1.50:3::0.07:0.00:30:#Soda:-0.50:-1::0.07:0.00:30:#Cash:0,0,0,0.00",
-         {"Soda", "Soda", "Soda"},
-         "1.61",
-         "0.11",
-         "0"},
+         {"Soda", "Soda", "Soda"}, "1.61", "0.11", "0", "2", ""},
+        // An add written without the ticket number does not lose the
+        // table's; the first hold paid away, the adds left keep theirs.
+        {firstHold + "0/0/0000,01052016100000,Tea:2.00:1::0:0.00::#Cash:0,0,0,0.00,\r\n" + addOn,
+         {"Burger", "Tea", "Coke"}, "11.72", "0.72", "0.5", "01052016094500", "5"},
+        {"\r\n0/0/0000,01052016100000,Tea:2.00:1::0:0.00::#Cash:0,0,0,0.00,\r\n"
+         "0/0/0000,01052016100500,Pie:3.00:1::0:0.00::#Cash:0,0,0,0.00,9\r\n",
+         {"Tea", "Pie"}, "5.00", "0.00", "0", "01052016100500", "9"},
+        // A record with no lines gives no numbers to an empty slot.
+        {"0/0/0000,01052016100000,Cash:0,0,0,0.00,9\r\n", {}, "0.00", "0.00", "0.00", "", ""},
     };
     for (const auto& c : cases) {
         const HeldOrder o = heldorder::restore(c.text);
@@ -102,8 +106,8 @@ TEST_F(HeldOrderRules, RestoreReadsTheTicketRowsAndEveryAddOn)
         EXPECT_EQ(o.total, c.total) << c.text.toStdString();
         EXPECT_EQ(o.tax, c.tax) << c.text.toStdString();
         EXPECT_EQ(o.discount, c.discount) << c.text.toStdString();
-        EXPECT_EQ(o.orderNumber, "") << "number labels are not restored";
-        EXPECT_EQ(o.ticketNumber, "");
+        EXPECT_EQ(o.orderNumber, c.number) << c.text.toStdString();
+        EXPECT_EQ(o.ticketNumber, c.ticket) << c.text.toStdString();
     }
     const HeldOrder tea = heldorder::restore(cases[2].text);
     ASSERT_EQ(tea.lines.size(), 1);
