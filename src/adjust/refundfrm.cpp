@@ -309,11 +309,9 @@ void refundfrm::refund(const QString& kind)
     mod::recordtail = refund::refundtail(mod::recordtail, cashier, now.date(), note);
     // A found receipt's number: the refund is given against that receipt.
     const bool againstreceipt = !Text3->isEnabled() && !Text3->Text().isEmpty();
-    // Any other refund takes a number no other record of the day holds.
-    const QString number =
-        againstreceipt ? Text3->Text() : sales::choosereceiptnumber(false, QString(), now).number;
-    const QString line = refund::refundline(target.saledate, number, reason, amounttext, kind, m,
-                                            mod::recordtail, refund::extrataxesof(m, rate));
+    // Any other refund takes a number no other record of the day holds,
+    // chosen under the same lock as its line's append.
+    QString number = againstreceipt ? Text3->Text() : QString();
     // Only an existing sale file takes a refund: appending would create a
     // day file that no day close made. Under the data folder's lock, so a
     // day close on another register never drops it, and no other register
@@ -323,6 +321,10 @@ void refundfrm::refund(const QString& kind)
     std::optional<refund::receiptbalance> toomuch;
     if (!target.path.isEmpty()) {
         const datalock::Hold lock;
+        if (!againstreceipt)
+            number = sales::choosereceiptnumber(false, QString(), now).number;
+        const QString line = refund::refundline(target.saledate, number, reason, amounttext, kind, m,
+                                                mod::recordtail, refund::extrataxesof(m, rate));
         // A day close stopped half-way and not yet put right leaves the
         // day files in between: neither look at them nor add to them.
         bool read = lock.ready();

@@ -14,6 +14,7 @@
 #include "order/salerecord.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 #include "staff/frmlogin.h"
@@ -271,14 +272,8 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     const QString path = mod::todaydatafile.isEmpty()
                              ? textfile::dataPath(QStringLiteral("mytodaydata.txt"))
                              : mod::todaydatafile;
-    // A held order's number stays its own until the sale that pays it.
-    const sales::receiptnumberchoice number =
-        sales::choosereceiptnumber(textfile::exists(path), lblordernumber->Caption(), now,
-                                   holding ? sales::NumberUse::heldorder : sales::NumberUse::sale);
-
     sales::completedsale sale;
     sale.saledate = textrules::shortDate(now.date());
-    sale.receiptnumber = number.number;
     sale.partpayments = stufftowritetofile;
     sale.rows = rows;
     sale.paymentkind = kind;
@@ -293,18 +288,31 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     sale.customername = customerfield(customername);
     sale.customerpoints = customerfield(custmerpoint);
     sale.extrataxes = extras;
-    const QString line = sales::salerecordline(sale);
 
+    // The record takes its number in the same locked step that writes it,
+    // so no other register takes that number in between; no message is
+    // shown while the lock is held. A sale's record that cannot be written
+    // is kept, and the sale goes on.
+    sales::receiptnumberchoice number;
+    QString line;
+    sales::Recorded recorded = sales::Recorded::NotWritten;
+    const auto record = [&] {
+        const datalock::Hold lock;
+        // A held order's number stays its own until the sale that pays it.
+        number = sales::choosereceiptnumber(textfile::exists(path), lblordernumber->Caption(), now,
+                                            holding ? sales::NumberUse::heldorder : sales::NumberUse::sale);
+        sale.receiptnumber = number.number;
+        line = sales::salerecordline(sale);
+        recorded = holding ? sales::recordnow(path, line, rungback) : sales::recordsale(path, line, rungback);
+    };
     // A held order's record is written before anything changes: a slot
     // file that cannot take it refuses the hold, and the ticket stays open.
     // A ticket paying tables is recorded before anything changes too: a
     // table another register paid meanwhile refuses the payment, and the
     // ticket stays open to be cleared.
-    sales::Recorded recorded = sales::Recorded::NotWritten;
-    if (holding)
-        recorded = sales::recordnow(path, line, rungback);
-    else if (!rungback.isEmpty())
-        recorded = sales::recordsale(path, line, rungback);
+    const bool recordedearly = holding || !rungback.isEmpty();
+    if (recordedearly)
+        record();
     holdwritefailed = holding && recorded == sales::Recorded::NotWritten;
     if (holdwritefailed || recorded == sales::Recorded::PaidElsewhere) {
         if (recorded == sales::Recorded::PaidElsewhere)
@@ -315,7 +323,6 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
         custmerpoint.clear();
         return;
     }
-    const bool recordedearly = holding || !rungback.isEmpty();
     rungback.clear();
 
     for (int r = 0; r < count; ++r)
@@ -332,6 +339,10 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     // it is.
     if (!holding)
         updatecustomertotals();
+
+    // Any other sale is written once its customer is updated.
+    if (!recordedearly)
+        record();
 
     receipttext::receiptsale receipt;
     receipt.rows = shown;
@@ -396,16 +407,10 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     // next ticket is asked again.
     mod::tipsettled = false;
 
-    // Written last. A line that cannot be written is kept and goes to the
-    // file before the next sale's; the cashier must know it is not there.
-    // The tables rung back onto the ticket leave their files with it.
-    if (!holding) {
-        if (!recordedearly)
-            recorded = sales::recordsale(path, line);
-        if (recorded == sales::Recorded::Kept)
-            msgbox::MsgBox(sales::salenotrecordedmessage,
-                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
-    }
+    // A line that could not be written is kept and goes to the file before
+    // the next record; the cashier must know it is not there.
+    if (recorded == sales::Recorded::Kept)
+        msgbox::MsgBox(sales::salenotrecordedmessage(path, line), int(msgbox::OKOnly) | int(msgbox::Exclamation));
     tellrecordnotices();
 
     txtprice->setText(QString());

@@ -8,11 +8,15 @@
 #include "reports/dayclose.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -496,13 +500,66 @@ QString refundrecordline(const QString& saledate, const QString& receiptnumber, 
 
 namespace {
 
+// What was read of one shared file at the last look, so the next look reads
+// only what was appended since. Appends keep the file (its inode) and grow
+// it; a whole-file rewrite (a day close, the sale editor, a table's file)
+// renames a new file over it, which is then read again whole.
+struct FileLook {
+    bool exists = false;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 mtime = 0;    // nanoseconds
+    qint64 offset = 0;   // bytes read: up to the end of the last whole line
+};
+
+FileLook statOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, 0};
+}
+
+// The whole lines added to `path` since `look`, and `look` moved past them.
+// Nothing when the file is as it was; the whole file when it was replaced.
+// A line still being written (no line end yet) is read at the next look.
+QString readAdded(const QString& path, FileLook& look)
+{
+    const FileLook now = statOf(path);
+    if (!now.exists) {
+        look = {};
+        return {};
+    }
+    if (look.exists && now.inode == look.inode && now.size == look.size && now.mtime == look.mtime)
+        return {};
+    qint64 from = (look.exists && now.inode == look.inode && now.size >= look.offset) ? look.offset : 0;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(from))
+        return {};   // the look stays as it was: read again next time
+    QByteArray bytes = f.readAll();
+    const qsizetype end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+    bytes.truncate(end + 1);
+    look = now;
+    look.offset = from + bytes.size();
+    // Still growing past what was read: the sizes differ, so the next
+    // look reads on from the offset.
+    look.size = std::min(now.size, look.offset);
+    return textfile::fromAnsi(bytes);
+}
+
 // The receipt numbers taken today. A sale's number is the sale's alone; a
 // held order's number (its hold and its adds) is still free for the sale
-// that pays that order, which keeps it.
+// that pays that order, which keeps it. Numbers once seen stay taken for
+// the day, whatever happens to their records later.
 struct TakenNumbers {
     QDate day;
-    QSet<QString> sold;   // of sales and refunds: today's sale file, and this run's
+    QSet<QString> sold;   // of sales and refunds: the day's sale and day files, kept records, this run's
     QSet<QString> held;   // of held orders: the tables' files, and this run's
+    FileLook salefile;
+    FileLook dayfile;     // the day's own day file, which a day close of the same day writes
+    FileLook kept;        // data/keptrecords.txt, whichever register kept them
+    std::array<FileLook, tableslotcount> tables;
 };
 
 TakenNumbers& takenNumbers()
@@ -513,30 +570,61 @@ TakenNumbers& takenNumbers()
 
 QStringList keptNumbers();
 
-void readNumbers(const QString& path, const QString& prefix, QSet<QString>& into)
+// Field 1 of each record line of `text` that is a number of the day.
+void addNumbers(const QString& text, const QString& prefix, QSet<QString>& into)
 {
-    const QString text = textfile::readAll(path);
-    forEachSaleRecord(text, [&](const salerecord& r) {
-        if (r.receiptnumber().startsWith(prefix))
-            into.insert(r.receiptnumber().trimmed().toString());
+    textfile::forEachLine(text, [&](QStringView line) {
+        const qsizetype comma = line.indexOf(u',');
+        if (comma < 0) return;
+        QStringView number = line.sliced(comma + 1);
+        number = number.left(number.indexOf(u',')).trimmed();
+        if (number.startsWith(prefix))
+            into.insert(number.toString());
     });
 }
 
+// The record of each line of data/keptrecords.txt: what follows the file,
+// the count and the tables' files and texts.
+QString keptRecordsOnly(const QString& text)
+{
+    QString records;
+    textfile::forEachLine(text, [&](QStringView line) {
+        const QList<QStringView> parts = line.split(u'\t');
+        if (parts.size() < 3) return;
+        const qsizetype skip = 2 + 2 * qsizetype(std::clamp(parts[1].toInt(), 0, tableslotcount));
+        if (skip < parts.size())
+            {
+            records += line.sliced(parts[skip].data() - line.data());
+            records += QStringLiteral("\r\n");
+        }
+    });
+    return records;
+}
+
+// Brings the day's taken numbers up to what the shared files hold now:
+// another register's records appended since the last look, the day file a
+// day close has just written, records kept on any register, the tables'
+// files. Each file is read only as far as it changed.
 TakenNumbers& takenOn(const QDate& day)
 {
     TakenNumbers& t = takenNumbers();
     if (t.day != day) {
-        t = TakenNumbers{day, {}, {}};
-        const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
-        readNumbers(textfile::dataPath(QStringLiteral("mytodaydata.txt")), prefix, t.sold);
+        t = TakenNumbers{};
+        t.day = day;
         for (const QString& number : keptNumbers())
-            if (number.startsWith(prefix))
-                t.sold.insert(number);
-        // The kitchen shows the tables' orders beside the day's sales, by
-        // their numbers.
-        for (int slot = 0; slot < tableslotcount; ++slot)
-            readNumbers(textfile::dataPath(tablefilename(slot)), prefix, t.held);
+            t.sold.insert(number);
     }
+    const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
+    addNumbers(readAdded(textfile::dataPath(QStringLiteral("mytodaydata.txt")), t.salefile), prefix, t.sold);
+    addNumbers(readAdded(textfile::dataPath(day.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(".txt")),
+                         t.dayfile),
+               prefix, t.sold);
+    addNumbers(keptRecordsOnly(readAdded(textfile::dataPath(QStringLiteral("keptrecords.txt")), t.kept)),
+               prefix, t.sold);
+    // The kitchen shows the tables' orders beside the day's sales, by
+    // their numbers.
+    for (int slot = 0; slot < tableslotcount; ++slot)
+        addNumbers(readAdded(textfile::dataPath(tablefilename(slot)), t.tables[size_t(slot)]), prefix, t.held);
     return t;
 }
 
@@ -576,6 +664,9 @@ receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernum
                                         const QDateTime& now, NumberUse use)
 {
     receiptnumberchoice c;
+    // The caller holds the lock on to its record's append, so no other
+    // register takes the same second in between.
+    const datalock::Hold lock;
     TakenNumbers& taken = takenOn(now.date());
     QSet<QString>& mine = use == NumberUse::sale ? taken.sold : taken.held;
     // A held order's number, unless a sale has it already.
@@ -591,13 +682,12 @@ receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernum
     return c;
 }
 
-void forgetreceiptnumbers() { takenNumbers() = TakenNumbers{}; }
+void forgetreceiptnumbers()
+{
+    takenNumbers() = TakenNumbers{};
+}
 
 // ---------------------------------------------------------------- appending
-
-const QString salenotrecordedmessage = QStringLiteral(
-    "This sale was not recorded: the sale file could not be written.\n"
-    "The sale is kept and will be written with the next sale.");
 
 namespace {
 
@@ -634,6 +724,8 @@ struct KeptLine {
     QString line;
     QList<settledtext> settles;
     bool tried = false;   // a write was tried: its line may stand in the file
+    bool saved = false;   // data/keptrecords.txt holds it, so a stop does not lose it
+    QString refused;      // the file that refused it last
 };
 
 QList<KeptLine>& keptLines()
@@ -681,14 +773,40 @@ bool isTableFile(const QString& name)
     return m.hasMatch() && m.captured(1).toInt() < tableslotcount;
 }
 
-// The files a record of this register goes to: the sale file, a day file
-// (a refund of a closed day) or a table's file.
+// The files a kept or noted record goes to: the sale file or a table's
+// file (a sale, a hold, an add). Refunds are written at once or not at all.
 bool isRecordFile(const QString& name)
 {
-    static const QRegularExpression day(QStringLiteral("^[0-9]{2}-[0-9]{2}-[0-9]{4}\\.txt$"));
-    return name == QLatin1String("mytodaydata.txt") || isTableFile(name) ||
-           (day.match(name).hasMatch() &&
-            QDate::fromString(name.left(10), QStringLiteral("MM-dd-yyyy")).isValid());
+    return name == QLatin1String("mytodaydata.txt") || isTableFile(name);
+}
+
+// Whether a line reads as a record this register writes: a sale or a held
+// order's record (32 fields), an add-on (27), one line of printable text,
+// its date "M/d/yyyy" (an add-on's "0/0/0000") and its number
+// "mmddyyyyhhmmss" a real date and time. Anything else, written into a sale
+// file, would be read by every report as a sale.
+bool readsAsRecord(QStringView line)
+{
+    if (std::any_of(line.begin(), line.end(), [](QChar c) {
+            return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f;
+        }))
+        return false;
+    const qsizetype fields = line.count(u',') + 1;
+    if (fields != 27 && fields != 32)
+        return false;
+    const qsizetype first = line.indexOf(u',');
+    const qsizetype second = line.indexOf(u',', first + 1);
+    const QString date = line.first(first).toString();
+    const QString number = line.sliced(first + 1, second - first - 1).toString();
+    static const QRegularExpression dateform(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
+    const QRegularExpressionMatch d = dateform.match(date);
+    if (!d.hasMatch() ||
+        (date != QLatin1String("0/0/0000") &&
+         !QDate(d.captured(3).toInt(), d.captured(1).toInt(), d.captured(2).toInt()).isValid()))
+        return false;
+    return number.size() == 14 &&
+           std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+           QDateTime::fromString(number, QStringLiteral("MMddyyyyHHmmss")).isValid();
 }
 
 // One kept record as one line of a note: its file, the tables it settles
@@ -705,7 +823,8 @@ QString entryText(const KeptLine& k)
 
 // A line as entryText writes it, or nothing: a count that is no small
 // number, a file that is none of the register's (another folder, another
-// kind of file), a text that is no base64, or no record.
+// kind of file), a text that is no base64, or a record that does not read
+// as one.
 std::optional<KeptLine> entryOf(const QString& text)
 {
     const QStringList parts = text.split(u'\t');
@@ -718,7 +837,9 @@ std::optional<KeptLine> entryOf(const QString& text)
     const qsizetype n = count.toInt();
     if (n > tableslotcount || parts.size() < 3 + 2 * n)
         return std::nullopt;
-    KeptLine k{textfile::dataPath(parts[0]), {}, {}, true};
+    KeptLine k;
+    k.path = textfile::dataPath(parts[0]);
+    k.tried = true;
     for (qsizetype i = 0; i < n; ++i) {
         const QString& table = parts[2 + 2 * i];
         const QByteArray::FromBase64Result held = QByteArray::fromBase64Encoding(
@@ -728,7 +849,7 @@ std::optional<KeptLine> entryOf(const QString& text)
         k.settles.append({textfile::dataPath(table), textfile::fromAnsi(*held)});
     }
     k.line = parts.mid(2 + 2 * n).join(u'\t');
-    if (k.line.isEmpty()) return std::nullopt;
+    if (!readsAsRecord(k.line)) return std::nullopt;
     return k;
 }
 
@@ -905,41 +1026,115 @@ bool waits(const KeptLine& k, const QSet<QString>& failed)
     return false;
 }
 
-// Writes the kept records in order. A record not tried before whose table
-// was paid meanwhile is dropped into `refused` (its sale is refused on the
-// screen); one tried before, which the screen showed as kept, is put aside.
+bool keptHas(const QString& path, const QString& line);
+
+// Under the lock: takes in the records of data/keptrecords.txt that this
+// run does not hold yet (kept by another register, or by a run that
+// stopped), after its own. A line that does not read as one is put aside;
+// `stay` gets those the aside file could not take, which stay in the file.
+// False when the file is there but cannot be read: it must then not be
+// written over.
+bool takeInKeptFile(QStringList& stay)
+{
+    const QString path = textfile::dataPath(keptName());
+    if (!textfile::exists(path)) return true;
+    bool ok = false;
+    const QStringList lines = textfile::readLines(path, &ok);
+    if (!ok) return false;
+    QSet<QString> mine;
+    for (const KeptLine& k : std::as_const(keptLines()))
+        mine.insert(entryText(k));
+    QStringList unreadable;
+    for (const QString& text : lines) {
+        if (text.isEmpty() || mine.contains(text)) continue;
+        std::optional<KeptLine> k = entryOf(text);
+        if (!k) {
+            unreadable.append(text);
+        } else if (!keptHas(k->path, k->line)) {
+            k->saved = true;
+            keptLines().append(*k);
+        }
+    }
+    if (!asideUnreadable(keptName(), unreadable))
+        stay = unreadable;
+    return true;
+}
+
+// Under the lock: data/keptrecords.txt made to hold exactly the records
+// still kept (and `stay`), so a stop at any moment loses none of them and
+// the other register sees them; removed when none is left. A record
+// written since by any register is no longer in it.
+void saveKeptFile(const QStringList& stay)
+{
+    QList<KeptLine>& kept = keptLines();
+    QStringList lines = stay;
+    for (const KeptLine& k : std::as_const(kept))
+        lines.append(entryText(k));
+    const QString path = textfile::dataPath(keptName());
+    bool saved = false;
+    if (lines.isEmpty())
+        saved = !textfile::exists(path) || textfile::remove(path);
+    else if (textfile::exists(path) && textfile::readLines(path) == lines)
+        saved = true;
+    else
+        saved = textfile::replaceLines(path, lines);
+    if (saved)
+        for (KeptLine& k : kept)
+            k.saved = true;
+}
+
+// Writes the kept records in order, this run's and those data/keptrecords.txt
+// holds, and leaves that file holding the ones still kept. A record not
+// tried before whose table was paid meanwhile is dropped into `refused`
+// (its sale is refused on the screen); one tried before, which a screen
+// showed as kept, is put aside.
 bool writeKept(QList<KeptLine>* refused = nullptr)
 {
     QList<KeptLine>& kept = keptLines();
-    if (kept.isEmpty()) return true;
+    if (kept.isEmpty() && !textfile::exists(textfile::dataPath(keptName()))) {
+        // Nothing kept anywhere; only a step a stop cut short may wait.
+        if (textfile::exists(textfile::dataPath(noteName()))) {
+            const datalock::Hold lock;
+            finishNote();
+        }
+        return true;
+    }
     const datalock::Hold lock;
+    if (lock.ready())
+        finishNote();
+    QStringList stay;
+    // A file that cannot be read is read again at the next step, and not
+    // written over meanwhile; this run's records are still written.
+    const bool readable = takeInKeptFile(stay);
     // A day close that stopped half-way and cannot be put right yet could
     // empty the file over these lines: they stay kept.
-    if (!lock.ready())
-        return false;
-    finishNote();
-    QSet<QString> failed;
-    QList<KeptLine> left;
-    for (KeptLine& k : kept) {
-        if (!waits(k, failed)) {
-            QString failedfile;
-            const bool tried = k.tried;
-            const Wrote w = writeOne(k, tried, failedfile);
-            k.tried = true;
-            if (w == Wrote::Yes) continue;
-            if (w == Wrote::Elsewhere) {
-                if (!tried && refused)
-                    refused->append(k);
-                else if (!asidePaidElsewhere(k))
-                    left.append(k);
-                continue;
+    if (lock.ready()) {
+        QSet<QString> failed;
+        QList<KeptLine> left;
+        for (KeptLine& k : kept) {
+            if (!waits(k, failed)) {
+                QString failedfile;
+                const bool tried = k.tried;
+                const Wrote w = writeOne(k, tried, failedfile);
+                k.tried = true;
+                if (w == Wrote::Yes) continue;
+                if (w == Wrote::Elsewhere) {
+                    if (!tried && refused)
+                        refused->append(k);
+                    else if (!asidePaidElsewhere(k))
+                        left.append(k);
+                    continue;
+                }
+                if (w == Wrote::Stopped) return false;
+                k.refused = failedfile;
+                failed.insert(failedfile);
             }
-            if (w == Wrote::Stopped) return false;
-            failed.insert(failedfile);
+            left.append(k);
         }
-        left.append(k);
+        kept = left;
     }
-    kept = left;
+    if (readable)
+        saveKeptFile(stay);
     return kept.isEmpty();
 }
 
@@ -954,13 +1149,37 @@ bool keptHas(const QString& path, const QString& line)
 
 Recorded recordsale(const QString& path, const QString& line, const QList<settledtext>& settles)
 {
-    keptLines().append({path, line, settles});
+    KeptLine k;
+    k.path = path;
+    k.line = line;
+    k.settles = settles;
+    keptLines().append(k);
     QList<KeptLine> refused;
     writeKept(&refused);
     for (const KeptLine& k : std::as_const(refused))
         if (k.path == path && k.line == line)
             return Recorded::PaidElsewhere;
     return keptHas(path, line) ? Recorded::Kept : Recorded::Written;
+}
+
+QString salenotrecordedmessage(const QString& path, const QString& line)
+{
+    const KeptLine* found = nullptr;
+    for (const KeptLine& k : std::as_const(keptLines()))
+        if (k.path == path && k.line == line) found = &k;
+    const QString refused =
+        QStringLiteral("data/") + nameInData(found && !found->refused.isEmpty() ? found->refused : path);
+    if (!found || found->saved)
+        return QStringLiteral("This sale was not recorded: %1 could not be written.\n"
+                              "The sale is kept in data/%2 and will be written with the next sale "
+                              "(or at the next start).")
+            .arg(refused, keptName());
+    return QStringLiteral("This sale was not recorded: %1 could not be written, and data/%2 could "
+                          "not keep it either.\n"
+                          "The sale is NOT kept: it is only in this register's memory and is lost "
+                          "if the register stops. It is written with the next sale once the files "
+                          "can be written; keep the register open until then.")
+        .arg(refused, keptName());
 }
 
 bool appendsalerecord(const QString& path, const QString& line, const QList<settledtext>& settles)
@@ -973,7 +1192,11 @@ Recorded recordnow(const QString& path, const QString& line, const QList<settled
     const datalock::Hold lock;
     finishNote();
     QString failed;
-    switch (writeOne({path, line, settles}, false, failed)) {
+    KeptLine k;
+    k.path = path;
+    k.line = line;
+    k.settles = settles;
+    switch (writeOne(k, false, failed)) {
     case Wrote::Yes:
         return Recorded::Written;
     case Wrote::Elsewhere:
@@ -1045,60 +1268,18 @@ bool savekeptsalerecords()
     QList<KeptLine>& kept = keptLines();
     if (kept.isEmpty()) return true;
     const datalock::Hold lock;
-    const QString path = textfile::dataPath(keptName());
-    QString text = textfile::withLastLineEnded(textfile::readAll(path));
-    // Records this run took from the file at start are in it already.
-    const QStringList there = textfile::splitLines(text);
-    for (const KeptLine& k : std::as_const(kept))
-        if (const QString entry = entryText(k); !there.contains(entry))
-            text += entry + QStringLiteral("\r\n");
-    if (!textfile::replaceAll(path, text)) return false;
+    QStringList stay;
+    if (!takeInKeptFile(stay)) return false;
+    saveKeptFile(stay);
+    if (!std::all_of(kept.begin(), kept.end(), [](const KeptLine& k) { return k.saved; }))
+        return false;
     kept.clear();
     return true;
 }
 
 void recoverrecords()
 {
-    const datalock::Hold lock;
-    finishNote();
-    const QString path = textfile::dataPath(keptName());
-    if (!textfile::exists(path)) return;
-    // Records of the file go after those this run kept already; each is
-    // written unless its file holds it (a stop between writing it and
-    // rewriting this file). A line that does not read as one is put aside.
-    QList<KeptLine>& kept = keptLines();
-    QStringList unreadable;
-    for (const QString& text : textfile::readLines(path)) {
-        if (text.isEmpty()) continue;
-        const std::optional<KeptLine> k = entryOf(text);
-        if (!k)
-            unreadable.append(text);
-        else if (!keptHas(k->path, k->line))
-            kept.append(*k);
-    }
-    QStringList lines;
-    if (!asideUnreadable(keptName(), unreadable))
-        lines = unreadable;
-    QSet<QString> failed;
-    QList<KeptLine> left;
-    for (const KeptLine& k : std::as_const(kept)) {
-        if (!waits(k, failed)) {
-            QString failedfile;
-            const Wrote w = writeOne(k, true, failedfile);
-            if (w == Wrote::Yes || (w == Wrote::Elsewhere && asidePaidElsewhere(k)))
-                continue;
-            if (w != Wrote::Elsewhere)
-                failed.insert(failedfile);
-        }
-        left.append(k);
-    }
-    kept = left;
-    for (const KeptLine& k : std::as_const(kept))
-        lines.append(entryText(k));
-    if (lines.isEmpty())
-        textfile::remove(path);
-    else
-        textfile::replaceLines(path, lines);
+    writeKept();
 }
 
 void clearkeptsalerecords()

@@ -330,9 +330,13 @@ bool customerinforow(const QList<ticketrow>& rows, qsizetype i);
 // Field 1 of the next record. When the sale file exists and the order
 // number label holds a number of today's date (a held order's receipt),
 // that number. Otherwise a new number "mmddyyyyhhmmss": the first second
-// from now on that no sale of today has taken, by this run or in today's
-// sale file (at the end of the day, the last free second before now), so
-// one register never gives two sales of a day one number. When the file
+// from now on that no record of today has taken (at the end of the day, the
+// last free second before now), by this run or in the shared files as they
+// stand now: today's sale file and day file, data/keptrecords.txt and the
+// tables' files, each read as far as it changed since the last look. The
+// caller holds datalock::Hold from before this call until its record is
+// appended, so two registers on one data folder never give two records of a
+// day one number. When the file
 // exists and the label holds no number of today (empty, or a held order's
 // of an earlier day), the label takes the new number (setlabel). The
 // number chosen counts as taken.
@@ -356,8 +360,10 @@ void forgetreceiptnumbers();
 
 // ---------------------------------------------------------------- appending
 
-// What the order screen says when a sale could not be written.
-extern const QString salenotrecordedmessage;
+// What the order screen says when the record of a sale it completed is
+// kept, not written (recordsale gave Kept): the file that refused it, and
+// whether data/keptrecords.txt holds it, so that a stop loses nothing.
+QString salenotrecordedmessage(const QString& path, const QString& line);
 // What it asks at closing when kept records can be neither written nor
 // kept for the next start: which they are, and whether to close anyway.
 QString unwrittensalesquestion(const QStringList& records);
@@ -378,7 +384,8 @@ struct settledtext {
 // How a record step ended.
 enum class Recorded {
     Written,         // in its file; the tables it pays are no longer held
-    Kept,            // not written yet: kept, and written before the next record or at the next start
+    Kept,            // not written yet: kept (in data/keptrecords.txt at once, when it can
+                     // be written), and written by the next record step or start of any register
     NotWritten,      // a record that is written now or not at all: nothing was written
     PaidElsewhere,   // a table it pays no longer holds what was rung back (paid on another
                      // register meanwhile): nothing was written
@@ -420,7 +427,8 @@ QString keptpaymentmessage(const QString& kept);
 // kept records or the table-payment note that do not read as records,
 // kept records refused as paid elsewhere), since the last call.
 QStringList takerecordnotices();
-// Writes the lines kept so far; true when none is left.
+// Writes the lines kept so far, and those data/keptrecords.txt holds
+// (another register's, or a stopped run's); true when none is left.
 bool writekeptsalerecords();
 // The lines kept so far (oldest first).
 qsizetype keptsalerecordcount();
@@ -436,8 +444,9 @@ bool savekeptsalerecords();
 // already is not written again); those that still cannot be written stay
 // kept, in memory and in that file. A line of either file that does not
 // read as one this register wrote (a count out of range, a file that is
-// not the sale file, a day file or a table's file) is never written nor
-// dropped: it goes to data/recordsaside.txt and is named in a notice.
+// not the sale file or a table's file, a record that is not a sale's, a
+// held order's or an add-on's) is never written nor dropped: it goes to
+// data/recordsaside.txt and is named in a notice.
 void recoverrecords();
 // Drops the kept lines (a fresh start of the register's state).
 void clearkeptsalerecords();

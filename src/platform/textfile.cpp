@@ -29,8 +29,18 @@ namespace {
 std::atomic<bool> failNext{false};
 std::atomic<bool> failNextRemoval{false};
 
-// True once when a test asked the next write to fail.
-bool takeFailure() { return failNext.exchange(false); }
+QString& refusingFile()
+{
+    static QString path;
+    return path;
+}
+
+// True once when a test asked the next write to fail, and for every write
+// of the file a test made refuse.
+bool takeFailure(const QString& path)
+{
+    return failNext.exchange(false) || (!refusingFile().isEmpty() && refusingFile() == path);
+}
 
 // Windows-1252 bytes 0x80..0x9F. The five bytes Windows leaves undefined map
 // to the C1 control of the same number, so every byte survives.
@@ -166,7 +176,7 @@ int openTemporary(QByteArray& temp)
 
 bool replaceBytes(const QString& path, const QByteArray& bytes)
 {
-    if (takeFailure()) return false;
+    if (takeFailure(path)) return false;
     const QByteArray target = nativePath(path);
     if (target.isEmpty()) return false;
     QByteArray temp = target + temporaryMark;
@@ -325,7 +335,7 @@ QString withLastLineEnded(const QString& text)
 
 bool appendLine(const QString& path, const QString& line)
 {
-    if (takeFailure()) return false;
+    if (takeFailure(path)) return false;
     const QByteArray target = nativePath(path);
     if (target.isEmpty()) return false;
     QByteArray bytes = toAnsi(line);
@@ -423,6 +433,7 @@ bool remove(const QString& path)
 }
 
 void failNextWrite() { failNext.store(true); }
+void refuseWritesTo(const QString& path) { refusingFile() = path; }
 void failNextRemove() { failNextRemoval.store(true); }
 
 } // namespace textfile

@@ -124,6 +124,9 @@ QByteArray toAnsi(const QString& text);
 
 // Test hook: the next append or replace fails without touching the file.
 void failNextWrite();
+// Test hook: every append or replace of `path` fails, as on a file made
+// unwritable, until called with an empty path.
+void refuseWritesTo(const QString& path);
 // Test hook: the next remove fails and leaves the file.
 void failNextRemove();
 

@@ -11,6 +11,8 @@
 #include "platform/textfile.h"
 #include "staff/frmlogin.h"
 
+#include <QDir>
+
 namespace {
 
 const QDateTime saleTime(QDate(2015, 11, 14), QTime(10, 30, 0));
@@ -135,9 +137,16 @@ TEST_F(SalePaths, SaleThatCannotBeWrittenIsKeptAndWrittenFirstNextTime)
     s.cmdsideorder(0)->press();
     textfile::failNextWrite();
     pay(s, "1200");
-    EXPECT_EQ(messages(), QStringList{sales::salenotrecordedmessage});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("data/mytodaydata.txt could not be written") &&
+                messages()[0].contains("kept in data/keptrecords.txt"))
+        << messages()[0].toStdString();
     EXPECT_TRUE(saleLines().isEmpty());
     EXPECT_EQ(s.Label4->Caption(), "Change");
+    // Kept on disk at once: a crash now does not lose it.
+    const QStringList kept = textfile::readLines(dataFile("keptrecords.txt"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].contains(",11142015103000,Plate:12.00:")) << kept[0].toStdString();
 
     // The kept line survives the clear and goes first with the next sale.
     s.Command3->press();
@@ -150,6 +159,36 @@ TEST_F(SalePaths, SaleThatCannotBeWrittenIsKeptAndWrittenFirstNextTime)
     EXPECT_TRUE(lines[1].startsWith("11/14/2015,11142015103100,Soup:4.50:")) << lines[1].toStdString();
     EXPECT_EQ(messages().size(), 1);
     EXPECT_EQ(sales::keptsalerecordcount(), 0);
+    EXPECT_FALSE(dataExists("keptrecords.txt"));
+}
+
+// The register stops (a crash, a power cut) while a sale is kept: the next
+// start writes it, once. Where data/keptrecords.txt cannot take it either,
+// the cashier is told at once that the sale is not kept.
+TEST_F(SalePaths, AKeptSaleSurvivesACrash)
+{
+    OrderScreen& s = screen();
+    s.cmdsideorder(0)->press();
+    textfile::failNextWrite();
+    pay(s, "1500");
+    EXPECT_EQ(s.Label4->Caption(), "Change");
+    // Killed: nothing of this run's memory is left.
+    sales::clearkeptsalerecords();
+    sales::recoverrecords();
+    sales::recoverrecords();
+    const QStringList lines = saleLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(",11142015103000,Plate:12.00:")) << lines[0].toStdString();
+    EXPECT_FALSE(dataExists("keptrecords.txt"));
+
+    s.Command3->press();
+    ASSERT_TRUE(QDir().mkpath(dataFile("keptrecords.txt")));
+    Clock::set(saleTime.addSecs(60));
+    s.cmdsideorder(0)->press();
+    textfile::failNextWrite();
+    pay(s, "1200");
+    EXPECT_TRUE(messages().last().contains("NOT kept")) << messages().last().toStdString();
+    EXPECT_EQ(sales::keptsalerecordcount(), 1);
 }
 
 TEST_F(SalePaths, GuardedVoidWaitsForTheAdminPassword)

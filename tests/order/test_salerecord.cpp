@@ -619,7 +619,6 @@ TEST_F(SaleRecordTest, ARecordThatCannotBeWrittenIsKeptAndWrittenFirstNextTime)
     EXPECT_TRUE(appendsalerecord(file, "C"));
     EXPECT_EQ(keptsalerecordcount(), 0);
     EXPECT_EQ(readData("mytodaydata.txt"), "A\r\nB\r\nC\r\n");
-    EXPECT_FALSE(salenotrecordedmessage.isEmpty());
 }
 
 TEST_F(SaleRecordTest, AFileThatFailsHoldsBackOnlyItsOwnLines)

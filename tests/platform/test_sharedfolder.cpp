@@ -64,6 +64,35 @@ TEST_F(SharedFolder, ACloseOnOneRegisterLosesNoSaleTheOtherRings)
     EXPECT_FALSE(dataExists("dayclosepending.txt"));
 }
 
+TEST_F(SharedFolder, TwoRegistersInOneSecondNeverShareAReceiptNumber)
+{
+    // Both clocks stopped at the same second; each register rings sales and
+    // adds to a table while a third process closes the day (same day) again
+    // and again.
+    QProcess* one = start({"number", "40", "12132026120000", "7"});
+    QProcess* two = start({"number", "40", "12132026120000", "8"});
+    QProcess* closer = start({"close", "6"});
+    finish(one);
+    finish(two);
+    finish(closer);
+    QMap<QString, int> seen = whereFiled();
+    for (const QString& table : {QStringLiteral("opentablefile7.txt"), QStringLiteral("opentablefile8.txt")})
+        for (const QString& line : textfile::readLines(dataFile(table)))
+            if (!line.isEmpty()) ++seen[line.section(u',', 1, 1)];
+    EXPECT_EQ(seen.size(), 160);
+    for (auto it = seen.begin(); it != seen.end(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+
+    // A register started afresh in the same second takes none of them.
+    sales::forgetreceiptnumbers();
+    const QDateTime now(QDate(2026, 12, 13), QTime(12, 0));
+    for (int k = 0; k < 5; ++k) {
+        const QString number = sales::choosereceiptnumber(true, QString(), now).number;
+        EXPECT_FALSE(seen.contains(number)) << number.toStdString();
+        seen[number] = 1;
+    }
+}
+
 TEST_F(SharedFolder, BothRegistersCountTheSameItemDown)
 {
     settingsfile::parseSettingsText(settingsfile::defaultsettingstext());

@@ -24,6 +24,10 @@
 //   registerhelper <folder> hire <count> <tag>
 //       adds <count> employees, IDs <tag>0000.., as the Add Employee
 //       window does
+//   registerhelper <folder> number <count> <time mmddyyyyhhmmss> <slot>
+//       with the clock stopped at <time>: <count> times a cash sale to the
+//       sale file and an add to data/opentablefile<slot>.txt, each taking
+//       its receipt number under the lock of its record's append, 4 ms apart
 //   registerhelper <folder> pay-table <step> <slot>
 //       records a sale that pays the order of data/opentablefile<slot>.txt
 //       and is killed right after the given sales::RecordStep (None: after
@@ -33,12 +37,15 @@
 #include "customers/customerfile.h"
 #include "order/salerecord.h"
 #include "order/stockcount.h"
+#include "platform/datalock.h"
 #include "platform/textfile.h"
+#include "platform/textrules.h"
 #include "reports/dayclose.h"
 #include "reports/editsales.h"
 #include "settings/settingsfile.h"
 #include "staff/employeefile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QString>
 
@@ -100,13 +107,37 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (what == u"number" && argc == 6) {
+        const QDateTime now = QDateTime::fromString(QString::fromLatin1(argv[4]), QStringLiteral("MMddyyyyHHmmss"));
+        const QString table = textfile::dataPath(QStringLiteral("opentablefile%1.txt").arg(QString::fromLatin1(argv[5])));
+        const QString date = textrules::shortDate(now.date());
+        for (int k = 0; k < n; ++k) {
+            {
+                const datalock::Hold lock;
+                const QString number = sales::choosereceiptnumber(true, QString(), now).number;
+                if (!sales::appendsalerecord(sale, date + u',' + number +
+                                                       QStringLiteral(",Tea:1.00:1::0:0.00:::#Cash:1.00,1.00,0,0.00,1")))
+                    return 1;
+            }
+            const datalock::Hold lock;
+            const QString number =
+                sales::choosereceiptnumber(false, QString(), now, sales::NumberUse::heldorder).number;
+            if (!sales::writerecordnow(table, QStringLiteral("0/0/0000,") + number +
+                                                  QStringLiteral(",Cake:2.00:1::0:0.00::#Cash:0,0,0,0.00,1")))
+                return 1;
+            // A cashier's pace, so the two registers' records interleave.
+            ::usleep(4000);
+        }
+        return 0;
+    }
     if (what == u"pay-table" && argc == 5) {
         const QString slot = textfile::dataPath(QStringLiteral("opentablefile%1.txt")
                                                     .arg(QString::fromLatin1(argv[4])));
         sales::stopAfterRecordStepOnce(sales::RecordStep(n));
         sales::appendsalerecord(sale,
                                 QStringLiteral("12/13/2026,12132026120000,Plate:9.00:1::0:0.00:::#"
-                                               "Cash:9.00,9.00,0,0.00,1"),
+                                               "Cash:9.00,9.00,0,0.00,1") +
+                                    QString(25, u','),
                                 {{slot, textfile::readAll(slot)}});
         ::raise(SIGKILL);
         return 1;

@@ -2,6 +2,7 @@
 
 #include "core/moduletables.h"
 #include "order/salerecord.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ void RulesTest::SetUp()
 
 void RulesTest::TearDown()
 {
+    textfile::refuseWritesTo(QString());
     Clock::useVirtual(startTime());
     QDir::setCurrent(oldCwd_);
 }

@@ -580,13 +580,15 @@ TEST_F(Picker, ATableWhosePaymentIsKeptIsNotPaidAgain)
     p.Command1(3)->press();
     p.Command6->press();
     mainform& s = screen();
-    // The amount typed and Enter: the table file's rewrite is the first
-    // write of the payment, and it fails.
+    // The amount typed and Enter: the table's file cannot be rewritten
+    // (made unwritable) until it is put right.
     s.txtamounttend->typeText("810");
-    textfile::failNextWrite();
+    textfile::refuseWritesTo(dataFile("opentablefile3.txt"));
     s.txtamounttend->typeKey(13);
     EXPECT_EQ(s.Label4->Caption(), "Change");
-    EXPECT_EQ(messages().last(), sales::salenotrecordedmessage);
+    EXPECT_TRUE(messages().last().contains("data/opentablefile3.txt could not be written") &&
+                messages().last().contains("kept in data/keptrecords.txt"))
+        << messages().last().toStdString();
     s.Command3->press();
 
     open();
@@ -596,9 +598,19 @@ TEST_F(Picker, ATableWhosePaymentIsKeptIsNotPaidAgain)
     ASSERT_EQ(messages().size(), before + 1);
     EXPECT_TRUE(messages().last().contains("opentablefile3.txt")) << messages().last().toStdString();
     EXPECT_EQ(s.ticketLineCount(), 0) << "nothing rung back";
-    p.Command2->press();
 
-    ASSERT_TRUE(sales::savekeptsalerecords());
+    // The register is killed before it closes; on the other register (no
+    // memory of the payment) the table is not offered for payment either.
+    sales::clearkeptsalerecords();
+    p.Command6->press();
+    ASSERT_EQ(messages().size(), before + 2);
+    EXPECT_TRUE(messages().last().contains("opentablefile3.txt") && messages().last().contains("kept"))
+        << messages().last().toStdString();
+    EXPECT_EQ(s.ticketLineCount(), 0) << "nothing rung back";
+    p.Command2->press();
+    textfile::refuseWritesTo(QString());
+
+    // The next start writes it once and empties the table once.
     sales::clearkeptsalerecords();
     sales::recoverrecords();
     EXPECT_EQ(saleLines().size(), 1);

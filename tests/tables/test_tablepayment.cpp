@@ -11,12 +11,15 @@
 
 namespace {
 
+// Records as the register writes them: a held order's and a sale's 32
+// fields, an add-on's 27.
 const QString plate =
     QStringLiteral("12/13/2026,12132026113000,Plate:9.00:1::0:0.00:::#---------------------------:0#"
-                   "!Ann:0#openorder:0#Cash:9.00,9.00,0,0.00,5");
-const QString wine = QStringLiteral("0/0/0000,12132026114500,Wine:6.00:1::0:0.00::#Cash:0,0,0,0.00,5");
+                   "!Ann:0#openorder:0#Cash:9.00,9.00,0,0.00,5") + QString(25, u',');
+const QString wine =
+    QStringLiteral("0/0/0000,12132026114500,Wine:6.00:1::0:0.00::#Cash:0,0,0,0.00,5") + QString(20, u',');
 const QString paid =
-    QStringLiteral("12/13/2026,12132026120000,Plate:9.00:1::0:0.00:::#Cash:9.00,9.00,0,0.00,1");
+    QStringLiteral("12/13/2026,12132026120000,Plate:9.00:1::0:0.00:::#Cash:9.00,9.00,0,0.00,1") + QString(25, u',');
 
 class TablePayment : public RulesTest {
 protected:
@@ -162,6 +165,54 @@ TEST_F(TablePayment, AKeptPaymentIsWrittenOnceAndNeverPaysATableTwice)
     EXPECT_TRUE(notices[0].contains("12132026130000") && notices[0].contains("another register"));
 }
 
+// A kept record is in data/keptrecords.txt from the moment it is kept, so a
+// crash loses none; another register sees it there, and whichever starts
+// or records next writes it, once.
+TEST_F(TablePayment, AKeptRecordSurvivesACrashAndIsSeenByTheOtherRegister)
+{
+    const QString plain = QString(paid).replace("12132026120000", "12132026115500");
+    textfile::failNextWrite();
+    EXPECT_EQ(sales::recordsale(sale(), plain), sales::Recorded::Kept);
+    EXPECT_TRUE(sales::salenotrecordedmessage(sale(), plain).contains("data/mytodaydata.txt"));
+    // The table's file refuses the payment (the sale file's kept line, tried
+    // first, takes the one failure; the payment waits behind it).
+    writeData("opentablefile7.txt", (plate + "\r\n").toLatin1());
+    const QString rungback = textfile::readAll(table());
+    textfile::failNextWrite();
+    EXPECT_EQ(sales::recordsale(sale(), paid, {{table(), rungback}}), sales::Recorded::Kept);
+    const QStringList kept = textfile::readLines(dataFile("keptrecords.txt"));
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_TRUE(kept[0].endsWith(plain) && kept[1].endsWith(paid));
+
+    // Killed. The other register, while the files still refuse: both stay
+    // kept, and the table is not offered for payment there.
+    sales::clearkeptsalerecords();
+    textfile::failNextWrite();
+    sales::recoverrecords();
+    EXPECT_TRUE(textfile::readLines(sale()).isEmpty());
+    EXPECT_FALSE(sales::keptpaymentof(table(), textfile::readAll(table())).isEmpty());
+    EXPECT_EQ(textfile::readLines(dataFile("keptrecords.txt")), kept);
+
+    // That register killed too; the next start writes the payment once and
+    // empties the table once.
+    sales::clearkeptsalerecords();
+    sales::recoverrecords();
+    sales::clearkeptsalerecords();
+    sales::recoverrecords();
+    EXPECT_EQ(textfile::readLines(sale()), QStringList({plain, paid}));
+    EXPECT_EQ(readData("opentablefile7.txt"), "\r\n");
+    EXPECT_FALSE(dataExists("keptrecords.txt"));
+    EXPECT_TRUE(sales::takerecordnotices().isEmpty());
+
+    // Where data/keptrecords.txt cannot be written either, the message says
+    // the sale is not kept.
+    ASSERT_TRUE(QDir(folder()).mkpath("data/keptrecords.txt"));
+    const QString lost = QString(paid).replace("12132026120000", "12132026121000");
+    textfile::failNextWrite();
+    EXPECT_EQ(sales::recordsale(sale(), lost), sales::Recorded::Kept);
+    EXPECT_TRUE(sales::salenotrecordedmessage(sale(), lost).contains("NOT kept"));
+}
+
 // Lines of the kept records or of the table-payment note that no register
 // wrote: the register starts, writes nothing outside data/, and keeps them
 // aside, named.
@@ -185,6 +236,17 @@ TEST_F(TablePayment, DamagedSideFilesAreKeptAsideAndNamed)
         QStringLiteral("allsetting2.txt\t0\t") + paid,
         QStringLiteral("13-45-2026.txt\t0\t") + paid,
         QStringLiteral("mytodaydata.txt\t0\t"),
+        // Lines whose file and count read but whose record is none the
+        // register writes.
+        QStringLiteral("mytodaydata.txt\t0\tthis is no record at all"),
+        QStringLiteral("mytodaydata.txt\t0\t,,,"),
+        QStringLiteral("mytodaydata.txt\t0\t") + QString(100000, u'x'),
+        QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).insert(30, QChar(0)),
+        QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12132026120000", "12132026250000"),
+        QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12/13/2026", "13/13/2026"),
+        QStringLiteral("mytodaydata.txt\t0\t") + paid.section(u',', 0, 30),
+        // A day file, of a day never rung, is no file a kept record goes to.
+        QStringLiteral("12-01-2026.txt\t0\t") + paid,
     };
     for (const QString& file : {QStringLiteral("keptrecords.txt"), QStringLiteral("tablespending.txt")}) {
         for (const QString& bad : damaged) {
@@ -196,6 +258,7 @@ TEST_F(TablePayment, DamagedSideFilesAreKeptAsideAndNamed)
             const std::string how = (file + ": " + bad.left(50)).toStdString();
 
             EXPECT_FALSE(QFile::exists(stray)) << how;
+            EXPECT_FALSE(dataExists("12-01-2026.txt")) << how;
             EXPECT_FALSE(QFile::exists(outside)) << how;
             EXPECT_FALSE(readData("mytodaydata.txt").contains("Plate") && file == "tablespending.txt") << how;
             if (file == "keptrecords.txt") {
