@@ -63,9 +63,16 @@ std::unique_ptr<RawPrinterBackend>& backend()
 
 } // namespace
 
+void CaptureRawPrinter::setRefusing(const QString& deviceName, bool refusing)
+{
+    refusing_.removeAll(deviceName);
+    if (refusing)
+        refusing_.append(deviceName);
+}
+
 bool CaptureRawPrinter::send(const QString& deviceName, const QString& jobName, const QByteArray& bytes)
 {
-    if (failing_ || deviceName.isEmpty())
+    if (failing_ || deviceName.isEmpty() || refusing_.contains(deviceName))
         return false;
     jobs_.append(Job{deviceName, jobName, bytes});
     return true;
