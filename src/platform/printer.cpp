@@ -475,34 +475,14 @@ public:
         // taken. A queue that rejects jobs, or one deleted while the
         // register runs, refuses it at once; a stopped queue takes it and
         // holds it, which is no refusal.
-        reason_ = ended ? queueRefusal(name_) : QStringLiteral("the printer could not take the job");
+        reason_ =
+            ended ? printrefusal::queueRefusal(name_) : QStringLiteral("the printer could not take the job");
         return reason_.isEmpty();
     }
 
     QString refusalReason() const override { return reason_; }
 
 private:
-    // Why the queue refuses jobs now; empty when it takes them, or when
-    // the print system cannot be asked (then nothing is known for sure).
-    static QString queueRefusal(const QString& deviceName)
-    {
-        const QByteArray queue = deviceName.section(QLatin1Char('/'), 0, 0).toUtf8();
-        const QByteArray instance = deviceName.section(QLatin1Char('/'), 1).toUtf8();
-        if (queue.isEmpty())
-            return QString();
-        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                             instance.isEmpty() ? nullptr : instance.constData());
-        if (!dest) {
-            if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-                return QStringLiteral("the printer is not installed");
-            return QString();
-        }
-        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-        const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
-        cupsFreeDests(1, dest);
-        return refuses ? QStringLiteral("the printer is not accepting jobs") : QString();
-    }
-
     void open(const QPrinterInfo& info)
     {
         dev_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -1065,6 +1045,25 @@ void flush()
 void clear()
 {
     refused.clear();
+}
+
+QString queueRefusal(const QString& deviceName)
+{
+    const QByteArray queue = deviceName.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instance = deviceName.section(QLatin1Char('/'), 1).toUtf8();
+    if (queue.isEmpty())
+        return QString();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest) {
+        if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            return QStringLiteral("the printer is not installed");
+        return QString();
+    }
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
+    cupsFreeDests(1, dest);
+    return refuses ? QStringLiteral("the printer is not accepting jobs") : QString();
 }
 
 } // namespace printrefusal

@@ -294,4 +294,8 @@ QString pending();
 void flush();
 // Forgets the pending refusals unsaid (a fresh start, tests).
 void clear();
+// Why the print system refuses jobs for that queue now ("the printer is
+// not installed", "the printer is not accepting jobs"); empty when it
+// takes them, or when it cannot be asked (then nothing is known for sure).
+QString queueRefusal(const QString& deviceName);
 }
