@@ -83,6 +83,10 @@ int centredx(double scalewidth, double textwidth)
 
 bool isitalic(const QString& line)
 {
+    // An amount whose label took the line above (or that has none) is
+    // padded to its column with blanks; those blanks are no modifier mark.
+    if (textrules::toNumber(line))
+        return false;
     return line.contains(QLatin1String(" --")) || line.contains(QLatin1String(" ++"))
         || line.startsWith(QLatin1String("   "));
 }

@@ -31,7 +31,9 @@ constexpr int toherefontsize = 8;
 int centredx(double scalewidth, double textwidth);
 
 // A body line prints italic when it holds " --" or " ++" anywhere or
-// begins with three blanks.
+// begins with three blanks; a line holding nothing but an amount (padded
+// to its column, its label on the line above) prints upright as every
+// amount beside its label does.
 bool isitalic(const QString& line);
 
 // Whether Print Receipt prints line i of the body. Without "Don't print

@@ -177,6 +177,17 @@ void CapturePrinter::setNoPrinter()
     setPrinters({});
 }
 
+void CapturePrinter::removePrinter(const QString& deviceName) { installed_.removeAll(deviceName); }
+
+void CapturePrinter::addPrinter(const QString& deviceName)
+{
+    if (deviceName.isEmpty() || installed_.contains(deviceName))
+        return;
+    installed_.append(deviceName);
+    if (current_.isEmpty())
+        current_ = deviceName;
+}
+
 void CapturePrinter::setWidth(int twips) { width_ = twips; }
 void CapturePrinter::setScaleWidth(int twips) { scaleWidth_ = twips; }
 void CapturePrinter::setScaleHeight(int twips) { scaleHeight_ = twips; }
@@ -196,6 +207,14 @@ void CapturePrinter::setRefusing(const QString& deviceName, bool refusing)
 bool CapturePrinter::select(const QString& deviceName)
 {
     if (!installed_.contains(deviceName))
+        return false;
+    current_ = deviceName;
+    return true;
+}
+
+bool CapturePrinter::reselect(const QString& deviceName)
+{
+    if (deviceName.isEmpty())
         return false;
     current_ = deviceName;
     return true;
@@ -228,15 +247,21 @@ bool CapturePrinter::endDoc()
     if (pending_.items.isEmpty())
         return true;
     const PrintJob job = std::exchange(pending_, PrintJob());
-    if (refusing_.contains(job.deviceName))
+    if (!installed_.contains(job.deviceName)) {
+        refusal_ = QStringLiteral("the printer is not installed");
         return false;
+    }
+    if (refusing_.contains(job.deviceName)) {
+        refusal_ = QStringLiteral("the printer is not accepting jobs");
+        return false;
+    }
     jobs_.append(job);
     return true;
 }
 
 QString CapturePrinter::refusalReason() const
 {
-    return QStringLiteral("the printer is not accepting jobs");
+    return refusal_.isEmpty() ? QStringLiteral("the printer is not accepting jobs") : refusal_;
 }
 
 // ---------------------------------------------------------------- painting backends
@@ -397,7 +422,27 @@ public:
         if (info.isNull())
             return false;
         finish();
+        // The printer left is kept, to go back to even if its queue goes.
+        parked_ = std::move(dev_);
+        parkedName_ = std::exchange(name_, QString());
         open(info);
+        return true;
+    }
+
+    bool reselect(const QString& deviceName) override
+    {
+        // Installed: opened afresh (a queue made again may hold other paper).
+        if (select(deviceName))
+            return true;
+        if (deviceName.isEmpty() || deviceName != parkedName_ || !parked_)
+            return false;
+        // Its queue has gone: the printer kept from before stays current,
+        // so its prints are refused and said, and reach the queue by its
+        // name once it is made again.
+        finish();
+        std::swap(dev_, parked_);
+        std::swap(name_, parkedName_);
+        failed_ = false;
         return true;
     }
 
@@ -430,34 +475,14 @@ public:
         // taken. A queue that rejects jobs, or one deleted while the
         // register runs, refuses it at once; a stopped queue takes it and
         // holds it, which is no refusal.
-        reason_ = ended ? queueRefusal(name_) : QStringLiteral("the printer could not take the job");
+        reason_ =
+            ended ? printrefusal::queueRefusal(name_) : QStringLiteral("the printer could not take the job");
         return reason_.isEmpty();
     }
 
     QString refusalReason() const override { return reason_; }
 
 private:
-    // Why the queue refuses jobs now; empty when it takes them, or when
-    // the print system cannot be asked (then nothing is known for sure).
-    static QString queueRefusal(const QString& deviceName)
-    {
-        const QByteArray queue = deviceName.section(QLatin1Char('/'), 0, 0).toUtf8();
-        const QByteArray instance = deviceName.section(QLatin1Char('/'), 1).toUtf8();
-        if (queue.isEmpty())
-            return QString();
-        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                             instance.isEmpty() ? nullptr : instance.constData());
-        if (!dest) {
-            if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-                return QStringLiteral("the printer is not installed");
-            return QString();
-        }
-        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-        const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
-        cupsFreeDests(1, dest);
-        return refuses ? QStringLiteral("the printer is not accepting jobs") : QString();
-    }
-
     void open(const QPrinterInfo& info)
     {
         dev_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -476,6 +501,9 @@ private:
     QString name_;
     QString reason_;
     QElapsedTimer lastLook_;
+    // The printer the last switch left.
+    std::unique_ptr<QPrinter> parked_;
+    QString parkedName_;
 };
 
 // One printer, "PDF", writing every job to a file of its own.
@@ -539,6 +567,7 @@ Printer& Printer::instance()
 void Printer::setBackend(std::unique_ptr<PrinterBackend> backend)
 {
     backend_ = std::move(backend);
+    left_.clear();
     jobStarted_ = false;
     jobDamaged_ = false;
     jobName_.clear();
@@ -610,13 +639,24 @@ QString Printer::DeviceName() const
 
 bool Printer::setCurrent(const QString& deviceName)
 {
-    if (!backend_ || deviceName.isEmpty() || !backend_->printers().contains(deviceName))
+    if (!backend_ || deviceName.isEmpty())
         return false;
-    if (deviceName == backend_->current())
+    const QString from = backend_->current();
+    if (deviceName == from) {
+        if (deviceName == left_)
+            left_.clear();
         return true;
-    finishJob();
-    if (!backend_->select(deviceName))
+    }
+    // Going back to the printer left: it is the one the prints after the
+    // switch belong to, whether or not its queue is still there. Any other
+    // name must be installed.
+    const bool back = deviceName == left_;
+    if (!back && !backend_->printers().contains(deviceName))
         return false;
+    finishJob();
+    if (!(back ? backend_->reselect(deviceName) : backend_->select(deviceName)))
+        return false;
+    left_ = back ? QString() : from;
     resetState();
     return true;
 }
@@ -1005,6 +1045,25 @@ void flush()
 void clear()
 {
     refused.clear();
+}
+
+QString queueRefusal(const QString& deviceName)
+{
+    const QByteArray queue = deviceName.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instance = deviceName.section(QLatin1Char('/'), 1).toUtf8();
+    if (queue.isEmpty())
+        return QString();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest) {
+        if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            return QStringLiteral("the printer is not installed");
+        return QString();
+    }
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
+    cupsFreeDests(1, dest);
+    return refuses ? QStringLiteral("the printer is not accepting jobs") : QString();
 }
 
 } // namespace printrefusal

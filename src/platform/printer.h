@@ -76,6 +76,11 @@ public:
     virtual QString current() const = 0;
     // Makes the installed printer of that exact name current.
     virtual bool select(const QString& deviceName) = 0;
+    // Makes the printer that was current before the last switch current
+    // again, installed or not: a queue deleted while the register runs is
+    // still the one its prints belong to. Its prints are then refused, and
+    // go there again once the queue is made again.
+    virtual bool reselect(const QString& deviceName) { return select(deviceName); }
     // Twips. innerHeight 0 means an endless page (no page breaks).
     virtual int pageWidth() const = 0;
     virtual int innerWidth() const = 0;
@@ -108,6 +113,11 @@ public:
     // Setup. The inner width follows the width until it is set itself.
     void setPrinters(const QStringList& deviceNames);   // first becomes current
     void setNoPrinter();                                // nothing installed
+    // A queue deleted while the register runs: no longer listed, and every
+    // job sent to it is refused, but the current printer stays as it is
+    // (the program still holds it). Made again: listed and taking jobs.
+    void removePrinter(const QString& deviceName);
+    void addPrinter(const QString& deviceName);
     void setWidth(int twips);
     void setScaleWidth(int twips);
     void setScaleHeight(int twips);                     // 0: endless page
@@ -129,6 +139,7 @@ public:
     QStringList printers() const override { return installed_; }
     QString current() const override { return current_; }
     bool select(const QString& deviceName) override;
+    bool reselect(const QString& deviceName) override;
     int pageWidth() const override { return width_; }
     int innerWidth() const override { return scaleWidth_ < 0 ? width_ : scaleWidth_; }
     int innerHeight() const override { return scaleHeight_; }
@@ -146,6 +157,7 @@ private:
     int scaleHeight_ = 0;
     bool failing_ = false;
     QStringList refusing_;
+    QString refusal_;
     std::function<double(const QString&, const PrinterFont&)> textWidth_;
     QList<PrintJob> jobs_;
     PrintJob pending_;
@@ -175,7 +187,11 @@ public:
     QString DeviceName() const;
     // Makes the installed printer with exactly this device name current.
     // An unfinished job on the old printer is finished first. False (and
-    // nothing changes) when no installed printer has that name.
+    // nothing changes) when no installed printer has that name, except for
+    // the printer this switch is back to: the printer that was current
+    // before the last switch is made current again even when its queue has
+    // gone meanwhile, so a print meant for it is refused and said instead
+    // of going to the printer borrowed for a moment.
     bool setCurrent(const QString& deviceName);
 
     // Page width and inner (printable) width, twips.
@@ -244,6 +260,9 @@ private:
     bool finishJob();
 
     std::unique_ptr<PrinterBackend> backend_;
+    // The printer the last switch left, while a switch back to it is due;
+    // empty once it is current again.
+    QString left_;
     // Whether the backend had a current printer when last asked: a printer
     // that appears later (the spooler came up after the register) gets the
     // starting state for its own width.
@@ -275,4 +294,8 @@ QString pending();
 void flush();
 // Forgets the pending refusals unsaid (a fresh start, tests).
 void clear();
+// Why the print system refuses jobs for that queue now ("the printer is
+// not installed", "the printer is not accepting jobs"); empty when it
+// takes them, or when it cannot be asked (then nothing is known for sure).
+QString queueRefusal(const QString& deviceName);
 }

@@ -20,7 +20,13 @@ public:
         reason_.clear();
         const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
         if (job <= 0) {
-            reason_ = reasonOf(cupsLastError());
+            // A deleted queue fails here with a bare system error; the
+            // queue's own state says it in the shop's words.
+            const ipp_status_t status = cupsLastError();
+            const QString text = QString::fromLocal8Bit(cupsLastErrorString());
+            reason_ = printrefusal::queueRefusal(deviceName);
+            if (reason_.isEmpty())
+                reason_ = reasonOf(status, text);
             return false;
         }
         if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_RAW, 1)
@@ -43,12 +49,13 @@ public:
     QString refusalReason() const override { return reason_; }
 
 private:
-    static QString reasonOf(ipp_status_t status)
+    static QString reasonOf(ipp_status_t status, const QString& text)
     {
         switch (status) {
         case IPP_STATUS_ERROR_NOT_FOUND: return QStringLiteral("the printer is not installed");
         case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return QStringLiteral("the printer is not accepting jobs");
-        default: return QString::fromLocal8Bit(cupsLastErrorString());
+        default:
+            return text;
         }
     }
 
@@ -63,9 +70,16 @@ std::unique_ptr<RawPrinterBackend>& backend()
 
 } // namespace
 
+void CaptureRawPrinter::setRefusing(const QString& deviceName, bool refusing)
+{
+    refusing_.removeAll(deviceName);
+    if (refusing)
+        refusing_.append(deviceName);
+}
+
 bool CaptureRawPrinter::send(const QString& deviceName, const QString& jobName, const QByteArray& bytes)
 {
-    if (failing_ || deviceName.isEmpty())
+    if (failing_ || deviceName.isEmpty() || refusing_.contains(deviceName))
         return false;
     jobs_.append(Job{deviceName, jobName, bytes});
     return true;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
 #include <memory>
 
 class RawPrinterBackend {
@@ -27,6 +29,9 @@ public:
     void clearJobs() { jobs_.clear(); }
     // A spooler that refuses every job: send() gives false, nothing recorded.
     void setFailing(bool failing) { failing_ = failing; }
+    // The same for the jobs to one printer only (a queue deleted, or one
+    // that rejects jobs).
+    void setRefusing(const QString& deviceName, bool refusing = true);
 
     bool send(const QString& deviceName, const QString& jobName, const QByteArray& bytes) override;
     QString refusalReason() const override { return QStringLiteral("the printer is not accepting jobs"); }
@@ -34,6 +39,7 @@ public:
 private:
     QList<Job> jobs_;
     bool failing_ = false;
+    QStringList refusing_;
 };
 
 class RawPrinter {

@@ -38,13 +38,20 @@ TEST(ReceiptRules, CentringRoundsTheRoomThenHalvesIt)
 TEST(ReceiptRules, ItalicMarks)
 {
     const struct { const char* line; bool italic; } cases[] = {
-        {"   no onions", true},         // three blanks in front
-        {"  !Ann", false},              // two are not enough
-        {"Fries --no salt", true},      // " --" anywhere
-        {"Tea ++lemon", true},          // " ++" anywhere
+        {"   no onions", true},      // three blanks in front
+        {"  !Ann", false},           // two are not enough
+        {"Fries --no salt", true},   // " --" anywhere
+        {"Tea ++lemon", true},       // " ++" anywhere
         {"Fries--no salt", false},
         {"    4.5 [X] 2             9.00", true},
+        {"    12.95 [X] 10", true},   // a quantity line whose amount went below
+        {"   2 eggs", true},
         {"", false},
+        // An amount alone on its line, padded to its column: it is not a
+        // modifier however many blanks stand before it.
+        {"                         12.95", false},
+        {"                        -3.00", false},
+        {"   9.00", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isitalic(QString::fromLatin1(c.line)), c.italic) << c.line;
@@ -456,5 +463,58 @@ TEST_F(ReceiptPrint, ALongNameKeepsItsAmountOnThePaper)
             for (const PrintItem& i : texts(job))
                 EXPECT_LE(i.x + i.width, width) << qPrintable(i.text);
         }
+    }
+}
+
+// An amount laid below a label too long to share its line is padded to its
+// column with blanks: it prints upright like every amount beside its
+// label, while the label keeps its own marks (a modifier, a quantity line).
+TEST_F(ReceiptPrint, AnAmountBelowItsLabelPrintsUpright)
+{
+    printerCapture->setWidth(3288);
+    printerCapture->setScaleWidth(3288);
+    ASSERT_EQ(linewidth(), 27);
+    struct Case {
+        const char* name;
+        receipttext::receiptrow row;
+        const char* label;   // the line above the amount
+        bool labelitalic;
+    };
+    const Case cases[] = {
+        {"a long name", {"Burger Deluxe With Cheese", "12.95", "1"}, "Burger Deluxe With Cheese", false},
+        {"a long modifier",
+         {"   extra cheese on the side", "1.50", "1"},
+         "   extra cheese on the side",
+         true},
+        {"a marked name", {"Fries --no salt no pepper", "3.00", "1"}, "Fries --no salt no pepper", true},
+        {"a wide quantity line", {"Wings", "123450.00", "100"}, "    1234.5 [X] 100", true},
+        {"a negative amount",
+         {"Refund of the large platter", "-25.00", "1"},
+         "Refund of the large platter",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printerCapture->clearJobs();
+        const QStringList rows = receipttext::rowlines(c.row, false, linewidth());
+        const QString amountline = rows.last().section("\r\n", 1);
+        ASSERT_EQ(amountline, QString(27 - c.row.amount.size(), u' ') + c.row.amount)
+            << "the amount went below its label";
+        receipt r = sale();
+        // An extra tax without a name has only its amount on its line, too.
+        r.body = "\r\n" + rows.join("\r\n") + "\r\n" + receipttext::receiptline(QString(), "0.50", 27) +
+                 "\r\n" + receipttext::receiptline("Total:", "13.45", 27);
+        printreceipt(r);
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        const QList<PrintItem> items = texts(printerCapture->jobs()[0]);
+        const auto line = [&](const QString& text) {
+            const auto it =
+                std::find_if(items.begin(), items.end(), [&](const PrintItem& i) { return i.text == text; });
+            EXPECT_NE(it, items.end()) << qPrintable(text);
+            return it == items.end() ? PrintItem() : *it;
+        };
+        EXPECT_FALSE(line(amountline).font.italic);
+        EXPECT_FALSE(line(QString(23, u' ') + "0.50").font.italic);
+        EXPECT_EQ(line(QString::fromLatin1(c.label)).font.italic, c.labelitalic);
     }
 }

@@ -217,6 +217,63 @@ TEST_F(TenderPrint, ARefusedReceiptIsSaidOnceAndCanBePrintedAgain)
     EXPECT_TRUE(messages()[1].contains("\"Kitchen\": Kitchen copy"));
 }
 
+// The receipt printer's queue deleted while the register runs: sale after
+// sale the kitchen printer gets the kitchen copy and nothing else, the
+// drawer pulse and the receipt are said as not printed on the receipt
+// printer, and once the queue is made again they go to it.
+TEST_F(TenderPrint, ADeletedReceiptQueueIsSaidAndTheKitchenGetsOnlyItsCopy)
+{
+    settings([] {
+        mod::optionflags[mod::flag::autoprintreceipt] = "1";
+        mod::optionflags[mod::flag::printtokitchen] = "1";
+        mod::optionflags[mod::flag::autoprintkitchen] = "1";
+        mod::optiontexts[mod::text::kitchenprinter] = "Kitchen";
+    });
+    mainform& s = screen();
+    printerCapture->removePrinter("Receipt");
+    rawCapture->setRefusing("Receipt");
+    for (int sale = 1; sale <= 2; ++sale) {
+        SCOPED_TRACE(sale);
+        msgbox::clearShown();
+        printerCapture->clearJobs();
+        s.Command3->press();
+        fries(s);
+        s.cmdcash->press();
+        EXPECT_EQ(saleLines().size(), sale) << "the sale is kept";
+        const QList<PrintJob>& jobs = printerCapture->jobs();
+        ASSERT_EQ(jobs.size(), 1);
+        EXPECT_EQ(jobs[0].deviceName, "Kitchen");
+        EXPECT_TRUE(jobs[0].lines().value(0).startsWith("Order # ")) << "the kitchen copy";
+        EXPECT_EQ(pulses(), 0) << "no drawer pulse on the kitchen printer";
+        EXPECT_EQ(printer().DeviceName(), "Receipt");
+        DoEvents();
+        ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
+        const QString said = messages()[0];
+        EXPECT_TRUE(said.contains("\"Receipt\": Cash drawer pulse, Receipt.")) << qPrintable(said);
+        EXPECT_FALSE(said.contains("Kitchen")) << qPrintable(said);
+    }
+
+    printerCapture->addPrinter("Receipt");
+    rawCapture->setRefusing("Receipt", false);
+    msgbox::clearShown();
+    printerCapture->clearJobs();
+    s.Command109->press();
+    s.Command7->press();
+    s.Command109->press();
+    DoEvents();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+    const QList<PrintJob>& jobs = printerCapture->jobs();
+    ASSERT_EQ(jobs.size(), 3);
+    for (int j : {0, 2}) {
+        EXPECT_EQ(jobs[j].deviceName, "Receipt");
+        EXPECT_TRUE(jobs[j].lines().contains("Fries"));
+    }
+    EXPECT_EQ(jobs[1].deviceName, "Kitchen");
+    ASSERT_EQ(pulses(), 2);
+    for (const CaptureRawPrinter::Job& pulse : rawCapture->jobs())
+        EXPECT_EQ(pulse.deviceName, "Receipt");
+}
+
 TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
 {
     settings([] {

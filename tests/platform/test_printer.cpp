@@ -207,6 +207,59 @@ TEST_F(CapturePrinterTest, KitchenCopyRoundTripKeepsEachJobOnItsPrinter)
     EXPECT_EQ(cap->jobs()[2].deviceName, "Front");
 }
 
+// The printer left for a moment (for the kitchen copy) is gone back to even
+// when its queue was deleted, before the switch or while away: what is
+// printed for it after the switch is refused and said, none of it lands on
+// the printer borrowed, and once the queue is made again it prints there.
+TEST_F(CapturePrinterTest, GoingBackToAPrinterWhoseQueueWasDeleted)
+{
+    msgbox::useScript();
+    for (const bool whileaway : {false, true}) {
+        SCOPED_TRACE(whileaway ? "deleted while away" : "deleted before");
+        msgbox::clearShown();
+        cap->setPrinters({"Front", "Kitchen"});
+        cap->clearJobs();
+        if (!whileaway)
+            cap->removePrinter("Front");
+        ASSERT_TRUE(p.setCurrent("Kitchen"));
+        if (whileaway)
+            cap->removePrinter("Front");
+        p.Print("Order # 1");
+        EXPECT_TRUE(p.EndDoc());
+        EXPECT_TRUE(p.setCurrent("Front"));
+        EXPECT_EQ(p.DeviceName(), "Front");
+        EXPECT_EQ(p.Printers(), QStringList{"Kitchen"});
+        for (int receipt = 0; receipt < 2; ++receipt) {
+            p.setJobName("Receipt");
+            p.Print("Ticket# 1");
+            EXPECT_FALSE(p.EndDoc());
+        }
+        ASSERT_EQ(cap->jobs().size(), 1);
+        EXPECT_EQ(cap->jobs()[0].deviceName, "Kitchen");
+        QCoreApplication::processEvents();
+        ASSERT_EQ(msgbox::shown().size(), 1u);
+        const QString text = msgbox::shown()[0].text;
+        EXPECT_TRUE(text.contains("\"Front\": Receipt.\nReason: the printer is not installed."))
+            << qPrintable(text);
+        EXPECT_FALSE(text.contains("Kitchen")) << qPrintable(text);
+    }
+
+    // Only the printer just left is gone back to: a queue deleted after
+    // it was used is no printer to switch to.
+    ASSERT_TRUE(p.setCurrent("Kitchen"));
+    ASSERT_TRUE(p.setCurrent("Front"));
+    cap->removePrinter("Kitchen");
+    EXPECT_FALSE(p.setCurrent("Kitchen"));
+    EXPECT_EQ(p.DeviceName(), "Front");
+
+    // The queue made again takes the prints, no switch needed.
+    cap->addPrinter("Front");
+    p.Print("again");
+    EXPECT_TRUE(p.EndDoc());
+    ASSERT_EQ(cap->jobs().size(), 2);
+    EXPECT_EQ(cap->jobs()[1].deviceName, "Front");
+}
+
 TEST_F(CapturePrinterTest, WithNoPrinterEveryUseFailsAndNothingIsRecorded)
 {
     cap->setNoPrinter();
