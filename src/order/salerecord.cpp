@@ -510,6 +510,7 @@ struct FileLook {
     qint64 size = 0;
     qint64 mtime = 0;    // nanoseconds
     qint64 offset = 0;   // bytes read: up to the end of the last whole line
+    QByteArray last;     // the bytes read just before `offset`: the last whole line
 };
 
 FileLook statOf(const QString& path)
@@ -518,7 +519,7 @@ FileLook statOf(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     return {true, quint64(st.st_ino), qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, 0};
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, 0, {}};
 }
 
 // The whole lines added to `path` since `look`, and `look` moved past them.
@@ -533,15 +534,33 @@ QString readAdded(const QString& path, FileLook& look)
     }
     if (look.exists && now.inode == look.inode && now.size == look.size && now.mtime == look.mtime)
         return {};
+    // Read on from the offset only while the bytes before it are still the
+    // ones read there: an inode number can come back for a new file.
     qint64 from = (look.exists && now.inode == look.inode && now.size >= look.offset) ? look.offset : 0;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(from))
+    if (!f.open(QIODevice::ReadOnly))
         return {};   // the look stays as it was: read again next time
+    if (from > 0) {
+        if (!f.seek(from - look.last.size()) || f.read(look.last.size()) != look.last)
+            from = 0;
+    }
+    if (!f.seek(from))
+        return {};
     QByteArray bytes = f.readAll();
     const qsizetype end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
     bytes.truncate(end + 1);
+    const QByteArray before = look.last;
     look = now;
     look.offset = from + bytes.size();
+    // The last whole line read: it holds its record's number, so another
+    // file rarely has the same bytes at the same place.
+    const QByteArray read = from > 0 ? before + bytes : bytes;
+    qsizetype start = read.size();
+    while (start > 0 && (read[start - 1] == '\n' || read[start - 1] == '\r'))
+        --start;
+    while (start > 0 && read[start - 1] != '\n' && read[start - 1] != '\r')
+        --start;
+    look.last = read.sliced(start).right(4096);
     // Still growing past what was read: the sizes differ, so the next
     // look reads on from the offset.
     look.size = std::min(now.size, look.offset);
@@ -1037,12 +1056,17 @@ bool keptHas(const QString& path, const QString& line);
 bool takeInKeptFile(QStringList& stay)
 {
     const QString path = textfile::dataPath(keptName());
-    if (!textfile::exists(path)) return true;
-    bool ok = false;
-    const QStringList lines = textfile::readLines(path, &ok);
+    bool ok = true;
+    const QStringList lines = textfile::exists(path) ? textfile::readLines(path, &ok) : QStringList();
     if (!ok) return false;
+    // The file is what every register goes by: a record this run saved
+    // there that is gone from it was written (or put aside) by another
+    // register since, and is not written again from memory.
+    const QSet<QString> there(lines.begin(), lines.end());
+    QList<KeptLine>& kept = keptLines();
+    kept.removeIf([&](const KeptLine& k) { return k.saved && !there.contains(entryText(k)); });
     QSet<QString> mine;
-    for (const KeptLine& k : std::as_const(keptLines()))
+    for (const KeptLine& k : std::as_const(kept))
         mine.insert(entryText(k));
     QStringList unreadable;
     for (const QString& text : lines) {

@@ -4,13 +4,16 @@
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
+#include "reports/editsales.h"
 #include "support/rulesfixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace sales;
 
@@ -640,4 +643,68 @@ TEST_F(SaleRecordTest, AFileThatFailsHoldsBackOnlyItsOwnLines)
     EXPECT_EQ(readData("opentablefile3.txt"), "H1\r\nH2\r\n");
     EXPECT_EQ(readData("mytodaydata.txt"), "T1\r\nT2\r\nT3\r\n");
     EXPECT_EQ(keptsalerecordcount(), 0);
+}
+
+namespace {
+
+QString soupWith(const QString& number)
+{
+    return QString(soupLine).replace(QStringLiteral("11142015103000"), number);
+}
+
+quint64 inodeOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_ino;
+}
+
+} // namespace
+
+// A record this register kept, which the other register has written since
+// and a manager then deleted in the sale editor, is not written again from
+// this register's memory.
+TEST_F(SaleRecordTest, AKeptRecordTheOtherRegisterWroteIsNotWrittenAgain)
+{
+    const QString sale = dataFile("mytodaydata.txt");
+    const QString s = soupWith("11142015103000");
+    textfile::refuseWritesTo(sale);
+    EXPECT_EQ(recordsale(sale, s), Recorded::Kept);
+    textfile::refuseWritesTo(QString());
+    ASSERT_TRUE(dataExists("keptrecords.txt"));
+    // The other register writes it and empties the kept file.
+    ASSERT_TRUE(textfile::appendLine(sale, s));
+    ASSERT_TRUE(textfile::remove(dataFile("keptrecords.txt")));
+    EXPECT_EQ(editsales::deleteline(sale, s), editsales::Deleted::Yes);
+    EXPECT_TRUE(writekeptsalerecords());
+    EXPECT_FALSE(textfile::readLines(sale).contains(s));
+    EXPECT_EQ(keptsalerecordcount(), 0);
+}
+
+// The sale file replaced (sale editor deletes) until its inode number
+// comes back, then appended to: the numbers appended are still seen.
+TEST_F(SaleRecordTest, ANewFileUnderAnOldInodeNumberIsReadWhole)
+{
+    const QString sale = dataFile("mytodaydata.txt");
+    QStringList lines;
+    for (int k = 0; k < 4; ++k)
+        lines << soupWith(QStringLiteral("1114201510000%1").arg(k));
+    ASSERT_TRUE(textfile::replaceLines(sale, lines));
+    const QDateTime now(QDate(2015, 11, 14), QTime(10, 30, 0));
+    ASSERT_TRUE(textfile::appendLine(sale, soupWith(choosereceiptnumber(true, QString(), now).number)));
+    const quint64 before = inodeOf(sale);
+    lines = textfile::readLines(sale);
+    lines.removeAll(QString());
+    lines = lines.mid(2);
+    ASSERT_TRUE(textfile::replaceLines(sale, lines));
+    ASSERT_TRUE(textfile::appendLine(sale, soupWith("11142015103001")));
+    for (int tries = 0; tries < 20 && inodeOf(sale) != before; ++tries) {
+        lines = textfile::readLines(sale);
+        lines.removeAll(QString());
+        ASSERT_TRUE(textfile::replaceLines(sale, lines));
+    }
+    ASSERT_TRUE(textfile::appendLine(sale, soupWith("11142015103002")));
+    const QString next = choosereceiptnumber(true, QString(), now).number;
+    EXPECT_NE(next, "11142015103001");
+    EXPECT_NE(next, "11142015103002");
 }
