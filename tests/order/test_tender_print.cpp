@@ -22,6 +22,18 @@ protected:
         printerCapture->setScaleWidth(4400);
     }
 
+    // Receipts and kitchen copies printed by themselves at each sale, the
+    // kitchen's on "Kitchen".
+    void autoprintwithkitchen()
+    {
+        settings([] {
+            mod::optionflags[mod::flag::autoprintreceipt] = "1";
+            mod::optionflags[mod::flag::printtokitchen] = "1";
+            mod::optionflags[mod::flag::autoprintkitchen] = "1";
+            mod::optiontexts[mod::text::kitchenprinter] = "Kitchen";
+        });
+    }
+
     // A paid Fries ticket, nothing printed yet.
     mainform& paid()
     {
@@ -80,12 +92,7 @@ protected:
 
 TEST_F(TenderPrint, SaleWithAutomaticPrintingGivesKitchenCopyThenReceipt)
 {
-    settings([] {
-        mod::optionflags[mod::flag::autoprintreceipt] = "1";   // Auto print receipt
-        mod::optionflags[mod::flag::printtokitchen] = "1";   // Print to kitchen
-        mod::optionflags[mod::flag::autoprintkitchen] = "1";   // Auto print to kitchen
-        mod::optiontexts[mod::text::kitchenprinter] = "Kitchen";
-    });
+    autoprintwithkitchen();
     printerCapture->setTextWidth([](const QString& line, const PrinterFont& f) {
         return line == "Cafe" ? 1000.6 : double(line.size()) * f.size * 12;
     });
@@ -180,12 +187,7 @@ TEST_F(TenderPrint, TheThankYouLinesKeepTheirCommas)
 // "Print Receipt" prints.
 TEST_F(TenderPrint, ARefusedReceiptIsSaidOnceAndCanBePrintedAgain)
 {
-    settings([] {
-        mod::optionflags[mod::flag::autoprintreceipt] = "1";
-        mod::optionflags[mod::flag::printtokitchen] = "1";
-        mod::optionflags[mod::flag::autoprintkitchen] = "1";
-        mod::optiontexts[mod::text::kitchenprinter] = "Kitchen";
-    });
+    autoprintwithkitchen();
     mainform& s = screen();
     printerCapture->setRefusing("Receipt");
     printerCapture->setRefusing("Kitchen");
@@ -223,12 +225,7 @@ TEST_F(TenderPrint, ARefusedReceiptIsSaidOnceAndCanBePrintedAgain)
 // printer, and once the queue is made again they go to it.
 TEST_F(TenderPrint, ADeletedReceiptQueueIsSaidAndTheKitchenGetsOnlyItsCopy)
 {
-    settings([] {
-        mod::optionflags[mod::flag::autoprintreceipt] = "1";
-        mod::optionflags[mod::flag::printtokitchen] = "1";
-        mod::optionflags[mod::flag::autoprintkitchen] = "1";
-        mod::optiontexts[mod::text::kitchenprinter] = "Kitchen";
-    });
+    autoprintwithkitchen();
     mainform& s = screen();
     printerCapture->removePrinter("Receipt");
     rawCapture->setRefusing("Receipt");
