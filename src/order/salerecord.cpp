@@ -588,6 +588,7 @@ TakenNumbers& takenNumbers()
 }
 
 QStringList keptNumbers();
+QString keptRecords(const QString& entries);
 
 // Field 1 of each record line of `text` that is a number of the day.
 void addNumbers(const QString& text, const QString& prefix, QSet<QString>& into)
@@ -600,24 +601,6 @@ void addNumbers(const QString& text, const QString& prefix, QSet<QString>& into)
         if (number.startsWith(prefix))
             into.insert(number.toString());
     });
-}
-
-// The record of each line of data/keptrecords.txt: what follows the file,
-// the count and the tables' files and texts.
-QString keptRecordsOnly(const QString& text)
-{
-    QString records;
-    textfile::forEachLine(text, [&](QStringView line) {
-        const QList<QStringView> parts = line.split(u'\t');
-        if (parts.size() < 3) return;
-        const qsizetype skip = 2 + 2 * qsizetype(std::clamp(parts[1].toInt(), 0, tableslotcount));
-        if (skip < parts.size())
-            {
-            records += line.sliced(parts[skip].data() - line.data());
-            records += QStringLiteral("\r\n");
-        }
-    });
-    return records;
 }
 
 // Brings the day's taken numbers up to what the shared files hold now:
@@ -638,7 +621,7 @@ TakenNumbers& takenOn(const QDate& day)
     addNumbers(readAdded(textfile::dataPath(day.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(".txt")),
                          t.dayfile),
                prefix, t.sold);
-    addNumbers(keptRecordsOnly(readAdded(textfile::dataPath(QStringLiteral("keptrecords.txt")), t.kept)),
+    addNumbers(keptRecords(readAdded(textfile::dataPath(QStringLiteral("keptrecords.txt")), t.kept)),
                prefix, t.sold);
     // The kitchen shows the tables' orders beside the day's sales, by
     // their numbers.
@@ -746,6 +729,15 @@ struct KeptLine {
     bool saved = false;   // data/keptrecords.txt holds it, so a stop does not lose it
     QString refused;      // the file that refused it last
 };
+
+KeptLine keptLine(const QString& path, const QString& line, const QList<settledtext>& settles)
+{
+    KeptLine k;
+    k.path = path;
+    k.line = line;
+    k.settles = settles;
+    return k;
+}
 
 QList<KeptLine>& keptLines()
 {
@@ -856,8 +848,7 @@ std::optional<KeptLine> entryOf(const QString& text)
     const qsizetype n = count.toInt();
     if (n > tableslotcount || parts.size() < 3 + 2 * n)
         return std::nullopt;
-    KeptLine k;
-    k.path = textfile::dataPath(parts[0]);
+    KeptLine k = keptLine(textfile::dataPath(parts[0]), QString(), {});
     k.tried = true;
     for (qsizetype i = 0; i < n; ++i) {
         const QString& table = parts[2 + 2 * i];
@@ -870,6 +861,19 @@ std::optional<KeptLine> entryOf(const QString& text)
     k.line = parts.mid(2 + 2 * n).join(u'\t');
     if (!readsAsRecord(k.line)) return std::nullopt;
     return k;
+}
+
+// The records of lines of data/keptrecords.txt, one a line.
+QString keptRecords(const QString& entries)
+{
+    QString records;
+    textfile::forEachLine(entries, [&](QStringView line) {
+        if (const std::optional<KeptLine> k = entryOf(line.toString())) {
+            records += k->line;
+            records += QStringLiteral("\r\n");
+        }
+    });
+    return records;
 }
 
 bool holdsLine(const QString& path, const QString& line)
@@ -1051,14 +1055,14 @@ bool keptHas(const QString& path, const QString& line);
 // run does not hold yet (kept by another register, or by a run that
 // stopped), after its own. A line that does not read as one is put aside;
 // `stay` gets those the aside file could not take, which stay in the file.
-// False when the file is there but cannot be read: it must then not be
-// written over.
-bool takeInKeptFile(QStringList& stay)
+// The file's lines as read; nothing when the file is there but cannot be
+// read: it must then not be written over.
+std::optional<QStringList> takeInKeptFile(QStringList& stay)
 {
     const QString path = textfile::dataPath(keptName());
     bool ok = true;
     const QStringList lines = textfile::exists(path) ? textfile::readLines(path, &ok) : QStringList();
-    if (!ok) return false;
+    if (!ok) return std::nullopt;
     // The file is what every register goes by: a record this run saved
     // there that is gone from it was written (or put aside) by another
     // register since, and is not written again from memory.
@@ -1081,14 +1085,15 @@ bool takeInKeptFile(QStringList& stay)
     }
     if (!asideUnreadable(keptName(), unreadable))
         stay = unreadable;
-    return true;
+    return lines;
 }
 
 // Under the lock: data/keptrecords.txt made to hold exactly the records
 // still kept (and `stay`), so a stop at any moment loses none of them and
 // the other register sees them; removed when none is left. A record
-// written since by any register is no longer in it.
-void saveKeptFile(const QStringList& stay)
+// written since by any register is no longer in it. `there`: the lines the
+// file held when taken in, under the same lock.
+void saveKeptFile(const QStringList& stay, const QStringList& there)
 {
     QList<KeptLine>& kept = keptLines();
     QStringList lines = stay;
@@ -1096,10 +1101,10 @@ void saveKeptFile(const QStringList& stay)
         lines.append(entryText(k));
     const QString path = textfile::dataPath(keptName());
     bool saved = false;
-    if (lines.isEmpty())
-        saved = !textfile::exists(path) || textfile::remove(path);
-    else if (textfile::exists(path) && textfile::readLines(path) == lines)
+    if (lines == there)
         saved = true;
+    else if (lines.isEmpty())
+        saved = textfile::remove(path);
     else
         saved = textfile::replaceLines(path, lines);
     if (saved)
@@ -1129,7 +1134,7 @@ bool writeKept(QList<KeptLine>* refused = nullptr)
     QStringList stay;
     // A file that cannot be read is read again at the next step, and not
     // written over meanwhile; this run's records are still written.
-    const bool readable = takeInKeptFile(stay);
+    const std::optional<QStringList> there = takeInKeptFile(stay);
     // A day close that stopped half-way and cannot be put right yet could
     // empty the file over these lines: they stay kept.
     if (lock.ready()) {
@@ -1157,8 +1162,8 @@ bool writeKept(QList<KeptLine>* refused = nullptr)
         }
         kept = left;
     }
-    if (readable)
-        saveKeptFile(stay);
+    if (there)
+        saveKeptFile(stay, *there);
     return kept.isEmpty();
 }
 
@@ -1173,11 +1178,7 @@ bool keptHas(const QString& path, const QString& line)
 
 Recorded recordsale(const QString& path, const QString& line, const QList<settledtext>& settles)
 {
-    KeptLine k;
-    k.path = path;
-    k.line = line;
-    k.settles = settles;
-    keptLines().append(k);
+    keptLines().append(keptLine(path, line, settles));
     QList<KeptLine> refused;
     writeKept(&refused);
     for (const KeptLine& k : std::as_const(refused))
@@ -1216,11 +1217,7 @@ Recorded recordnow(const QString& path, const QString& line, const QList<settled
     const datalock::Hold lock;
     finishNote();
     QString failed;
-    KeptLine k;
-    k.path = path;
-    k.line = line;
-    k.settles = settles;
-    switch (writeOne(k, false, failed)) {
+    switch (writeOne(keptLine(path, line, settles), false, failed)) {
     case Wrote::Yes:
         return Recorded::Written;
     case Wrote::Elsewhere:
@@ -1293,8 +1290,9 @@ bool savekeptsalerecords()
     if (kept.isEmpty()) return true;
     const datalock::Hold lock;
     QStringList stay;
-    if (!takeInKeptFile(stay)) return false;
-    saveKeptFile(stay);
+    const std::optional<QStringList> there = takeInKeptFile(stay);
+    if (!there) return false;
+    saveKeptFile(stay, *there);
     if (!std::all_of(kept.begin(), kept.end(), [](const KeptLine& k) { return k.saved; }))
         return false;
     kept.clear();
