@@ -575,6 +575,8 @@ struct TakenNumbers {
     QDate day;
     QSet<QString> sold;   // of sales and refunds: the day's sale and day files, kept records, this run's
     QSet<QString> held;   // of held orders: the tables' files, and this run's
+    FileLook given;       // data/receiptnumbers.txt: every number given, on any register
+    QStringList unlogged; // numbers given here that the list of given numbers could not take yet
     FileLook salefile;
     FileLook dayfile;     // the day's own day file, which a day close of the same day writes
     FileLook kept;        // data/keptrecords.txt, whichever register kept them
@@ -603,6 +605,84 @@ void addNumbers(const QString& text, const QString& prefix, QSet<QString>& into)
     });
 }
 
+// Every number given is listed in data/receiptnumbers.txt, one line each,
+// "sale,<number>" or "held,<number>", before its record is written. The
+// records alone do not keep a number taken: a paid table's file is
+// emptied, and with it the numbers of its hold and its adds, and a refund
+// filed into a past day stands in a day file no register looks at. A
+// clock that stands behind such a number (set back, an hour repeated in
+// autumn, a register running behind the other) would reach it again.
+QString givenName() { return QStringLiteral("receiptnumbers.txt"); }
+
+QString givenLine(NumberUse use, const QString& number)
+{
+    return (use == NumberUse::sale ? QStringLiteral("sale,") : QStringLiteral("held,")) + number;
+}
+
+// The day a number "mmddyyyyhhmmss" is of; invalid when it is none.
+QDate dayOfNumber(QStringView number)
+{
+    if (number.size() != 14) return {};
+    return QDate::fromString(number.first(8).toString(), QStringLiteral("MMddyyyy"));
+}
+
+// The numbers of `day` listed in `text`, into `taken`; true when the text
+// holds lines the list need not keep: of a day before yesterday, or none
+// of its own.
+bool addGiven(const QString& text, const QDate& day, TakenNumbers& taken)
+{
+    const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
+    bool stale = false;
+    textfile::forEachLine(text, [&](QStringView line) {
+        if (line.isEmpty()) return;
+        const qsizetype comma = line.indexOf(u',');
+        const QStringView kind = line.first(std::max<qsizetype>(comma, 0));
+        const QStringView number = comma < 0 ? QStringView() : line.sliced(comma + 1);
+        const QDate of = dayOfNumber(number);
+        if (!of.isValid() || (kind != u"sale" && kind != u"held")) {
+            stale = true;
+            return;
+        }
+        if (of < day.addDays(-1)) stale = true;
+        if (!number.startsWith(prefix)) return;
+        (kind == u"sale" ? taken.sold : taken.held).insert(number.toString());
+    });
+    return stale;
+}
+
+// The list keeps the numbers of yesterday on (the other register's clock
+// may still stand there) and of any later day; the rest is dropped once a
+// day, at the day's first number, so the list stays a day or two long.
+void trimGiven(TakenNumbers& taken)
+{
+    const QString path = textfile::dataPath(givenName());
+    bool ok = false;
+    const QString text = textfile::readAll(path, &ok);
+    if (!ok) return;
+    const textfile::WritesBeside beside;
+    QStringList keep;
+    textfile::forEachLine(text, [&](QStringView line) {
+        const qsizetype comma = line.indexOf(u',');
+        const QStringView kind = line.first(std::max<qsizetype>(comma, 0));
+        const QDate of = comma < 0 ? QDate() : dayOfNumber(line.sliced(comma + 1));
+        if ((kind == u"sale" || kind == u"held") && of.isValid() && of >= taken.day.addDays(-1))
+            keep.append(line.toString());
+    });
+    if (textfile::replaceAll(path, keep.isEmpty() ? QString() : keep.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")))
+        readAdded(path, taken.given);   // only moves the look past the new file
+}
+
+// Lists the numbers given here that the list has not taken yet; those it
+// cannot take stay in memory, taken for this run, and go at the next try.
+void logGiven(TakenNumbers& taken, const QString& line)
+{
+    taken.unlogged.append(line);
+    const textfile::WritesBeside beside;
+    const QString path = textfile::dataPath(givenName());
+    while (!taken.unlogged.isEmpty() && textfile::appendLine(path, taken.unlogged.front()))
+        taken.unlogged.removeFirst();
+}
+
 // Brings the day's taken numbers up to what the shared files hold now:
 // another register's records appended since the last look, the day file a
 // day close has just written, records kept on any register, the tables'
@@ -611,11 +691,17 @@ TakenNumbers& takenOn(const QDate& day)
 {
     TakenNumbers& t = takenNumbers();
     if (t.day != day) {
+        QStringList unlogged = std::move(t.unlogged);
         t = TakenNumbers{};
         t.day = day;
+        t.unlogged = std::move(unlogged);
         for (const QString& number : keptNumbers())
             t.sold.insert(number);
+        // The whole list is read once a day; trimmed when it holds more.
+        if (addGiven(readAdded(textfile::dataPath(givenName()), t.given), day, t))
+            trimGiven(t);
     }
+    addGiven(readAdded(textfile::dataPath(givenName()), t.given), day, t);
     const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
     addNumbers(readAdded(textfile::dataPath(QStringLiteral("mytodaydata.txt")), t.salefile), prefix, t.sold);
     addNumbers(readAdded(textfile::dataPath(day.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(".txt")),
@@ -675,12 +761,16 @@ receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernum
     if ((fileexists || use == NumberUse::heldorder) && isNumberOf(ordernumberlabel, now.date()) &&
         !taken.sold.contains(ordernumberlabel)) {
         c.number = ordernumberlabel;
-        mine.insert(c.number);
-        return c;
+    } else {
+        c.number = freeNumber(taken, now);
+        c.setlabel = fileexists || use == NumberUse::heldorder;
     }
-    c.number = freeNumber(taken, now);
-    mine.insert(c.number);
-    c.setlabel = fileexists || use == NumberUse::heldorder;
+    // Listed before its record is written: a stop in between leaves a
+    // number given to nothing, never a record whose number is free.
+    if (!mine.contains(c.number)) {
+        mine.insert(c.number);
+        logGiven(taken, givenLine(use, c.number));
+    }
     return c;
 }
 
@@ -794,7 +884,7 @@ bool isRecordFile(const QString& name)
 // Whether a line reads as a record this register writes: a sale or a held
 // order's record (32 fields), an add-on (27), one line of printable text,
 // its date "M/d/yyyy" (an add-on's "0/0/0000") and its number
-// "mmddyyyyhhmmss" a real date and time. Anything else, written into a sale
+// "mmddyyyyhhmmss" a real date and time of that date. Anything else, written into a sale
 // file, would be read by every report as a sale.
 bool readsAsRecord(QStringView line)
 {
@@ -811,13 +901,16 @@ bool readsAsRecord(QStringView line)
     const QString number = line.sliced(first + 1, second - first - 1).toString();
     static const QRegularExpression dateform(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
     const QRegularExpressionMatch d = dateform.match(date);
-    if (!d.hasMatch() ||
-        (date != QLatin1String("0/0/0000") &&
-         !QDate(d.captured(3).toInt(), d.captured(1).toInt(), d.captured(2).toInt()).isValid()))
+    if (!d.hasMatch())
         return false;
-    return number.size() == 14 &&
-           std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
-           QDateTime::fromString(number, QStringLiteral("MMddyyyyHHmmss")).isValid();
+    if (number.size() != 14 ||
+        !std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) ||
+        !QDateTime::fromString(number, QStringLiteral("MMddyyyyHHmmss")).isValid())
+        return false;
+    // A sale's or a hold's number is taken on the day its record is
+    // written; a record dated otherwise would file a day never rung.
+    return date == QLatin1String("0/0/0000") ||
+           QDate(d.captured(3).toInt(), d.captured(1).toInt(), d.captured(2).toInt()) == dayOfNumber(number);
 }
 
 // One kept record as one line of a note: its file, the tables it settles

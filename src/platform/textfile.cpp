@@ -28,6 +28,7 @@ namespace {
 
 std::atomic<bool> failNext{false};
 std::atomic<bool> failNextRemoval{false};
+std::atomic<int> writingBeside{0};
 
 QString& refusingFile()
 {
@@ -39,7 +40,8 @@ QString& refusingFile()
 // of the file a test made refuse.
 bool takeFailure(const QString& path)
 {
-    return failNext.exchange(false) || (!refusingFile().isEmpty() && refusingFile() == path);
+    return (writingBeside.load() == 0 && failNext.exchange(false)) ||
+           (!refusingFile().isEmpty() && refusingFile() == path);
 }
 
 // Windows-1252 bytes 0x80..0x9F. The five bytes Windows leaves undefined map
@@ -433,6 +435,8 @@ bool remove(const QString& path)
 }
 
 void failNextWrite() { failNext.store(true); }
+WritesBeside::WritesBeside() { ++writingBeside; }
+WritesBeside::~WritesBeside() { --writingBeside; }
 void refuseWritesTo(const QString& path) { refusingFile() = path; }
 void failNextRemove() { failNextRemoval.store(true); }
 

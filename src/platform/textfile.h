@@ -124,6 +124,16 @@ QByteArray toAnsi(const QString& text);
 
 // Test hook: the next append or replace fails without touching the file.
 void failNextWrite();
+// While one lives, the next write that failNextWrite fails is the first one
+// after it: the bookkeeping written beside a record (the list of receipt
+// numbers given) is not the write a test means to fail.
+class WritesBeside {
+public:
+    WritesBeside();
+    ~WritesBeside();
+    WritesBeside(const WritesBeside&) = delete;
+    WritesBeside& operator=(const WritesBeside&) = delete;
+};
 // Test hook: every append or replace of `path` fails, as on a file made
 // unwritable, until called with an empty path.
 void refuseWritesTo(const QString& path);

@@ -174,7 +174,8 @@ bool isDataFileStem(const QString& stem)
     static const char* const own[] = {
         "employee", "curcashier", "loggedperson", "mytodaydata", "data_dates", "allsetting2",
         "itemsdata", "customers", "customerdisplay", "venders", "expense", "outofstock",
-        "kichenposition", "kichen_display"};
+        "kichenposition", "kichen_display", "dayclosepending", "keptrecords", "tablespending",
+        "recordsaside", "receiptnumbers"};
     for (const char* o : own)
         if (stem.compare(QLatin1String(o), Qt::CaseInsensitive) == 0)
             return true;

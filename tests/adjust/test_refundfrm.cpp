@@ -147,6 +147,7 @@ TEST_F(RefundTest, CashAndCardRefundsOfTenDollarsIntoToday)
         SCOPED_TRACE(kind.toStdString());
         writeData("mytodaydata.txt", "\r\n");
         sales::forgetreceiptnumbers();
+        QFile::remove(dataFile("receiptnumbers.txt"));   // a fresh day
         printerCapture->clearJobs();
         mainform& s = screen();
         refundfrm& r = open();

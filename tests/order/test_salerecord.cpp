@@ -525,7 +525,9 @@ TEST_F(SaleRecordTest, ReceiptNumberRule)
         {false, "", "11142015103000", false},
     };
     for (const Case& c : cases) {
+        // Each case on a register of its own: no number given yet.
         forgetreceiptnumbers();
+        QFile::remove(dataFile("receiptnumbers.txt"));
         const receiptnumberchoice r = choosereceiptnumber(c.exists, c.label, saleTime());
         EXPECT_EQ(r.number, c.number) << c.label.toStdString();
         EXPECT_EQ(r.setlabel, c.setlabel) << c.label.toStdString();
@@ -598,6 +600,75 @@ TEST_F(SaleRecordTest, HeldOrdersAndSalesNeverShareANumber)
         EXPECT_TRUE(k % 2 ? s == h : !numbers.contains(s)) << k;
         numbers.insert(s);
     }
+}
+
+// A number given once that day is never given again, though the records
+// that carried it are gone from every file the register reads: a paid
+// table's hold and adds, a refund filed into a past day. A restart, or the
+// other register, with its clock behind them must still pass them by.
+TEST_F(SaleRecordTest, ANumberGivenOnceIsNeverGivenAgainThatDay)
+{
+    const QDateTime seven(QDate(2027, 5, 14), QTime(19, 0, 0));
+    const auto held = [](const QDateTime& at) {
+        return choosereceiptnumber(false, QString(), at, NumberUse::heldorder).number;
+    };
+    const auto sale = [](const QDateTime& at, const QString& label = QString()) {
+        return choosereceiptnumber(true, label, at).number;
+    };
+    // Table 12 held and added to, table 21 held, in one second; a refund
+    // into a past day's file; then both tables paid, which empties them.
+    const QString hold12 = held(seven);
+    const QString add12 = held(seven);
+    const QString hold21 = held(seven);
+    const QString refund = choosereceiptnumber(false, QString(), seven).number;
+    writeData("opentablefile12.txt", "\r\n");
+    writeData("opentablefile21.txt", "\r\n");
+    const QString paid21 = sale(seven.addSecs(2), hold21);   // keeps its held number
+    EXPECT_EQ(paid21, hold21);
+    const QSet<QString> given{hold12, add12, hold21, refund};
+    EXPECT_EQ(given.size(), 4);
+
+    // A restart (or the other register) whose clock stands before them all:
+    // its holds, adds and sales take none of them, and a sale cannot take
+    // the number of a table already paid under it.
+    forgetreceiptnumbers();
+    const QDateTime behind = seven.addSecs(-1);
+    QSet<QString> next;
+    for (int k = 0; k < 4; ++k) {
+        next.insert(held(behind));
+        next.insert(sale(behind));
+    }
+    EXPECT_EQ(next.size(), 8);
+    EXPECT_FALSE(next.intersects(given));
+    EXPECT_NE(sale(behind, hold21), hold21);
+    // A table held before the restart and not paid keeps its number.
+    EXPECT_EQ(sale(behind, hold12), hold12);
+
+    // The next day starts afresh, and the list keeps only yesterday on.
+    const QString tomorrow = sale(seven.addDays(1));
+    EXPECT_EQ(tomorrow, "05152027190000");
+    forgetreceiptnumbers();
+    EXPECT_EQ(sale(seven.addDays(3)), "05172027190000");
+    EXPECT_EQ(textfile::readLines(dataFile("receiptnumbers.txt")).filter(QStringLiteral("05142027")),
+              QStringList());
+}
+
+// The list of given numbers that cannot take a number, or holds lines of
+// no number: the number is still taken on this register, listed at the
+// next try, and nothing read from a bad line is taken as a number.
+TEST_F(SaleRecordTest, AListThatRefusesANumberTakesItLater)
+{
+    const QDateTime at(QDate(2027, 5, 14), QTime(19, 0, 0));
+    writeData("receiptnumbers.txt", "junk\r\nsale,\r\nsale,0514202719000x\r\nheld,99999999999999\r\n"
+                                    ",05142027190002\r\nsale,05142027190001\r\n");
+    textfile::refuseWritesTo(dataFile("receiptnumbers.txt"));
+    const QString first = choosereceiptnumber(true, QString(), at).number;
+    EXPECT_EQ(first, "05142027190000");
+    EXPECT_EQ(choosereceiptnumber(true, QString(), at).number, "05142027190002");
+    textfile::refuseWritesTo(QString());
+    EXPECT_EQ(choosereceiptnumber(true, QString(), at).number, "05142027190003");
+    forgetreceiptnumbers();
+    EXPECT_EQ(choosereceiptnumber(true, QString(), at).number, "05142027190004");
 }
 
 TEST_F(SaleRecordTest, StockLeftOfSlot)

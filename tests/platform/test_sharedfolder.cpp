@@ -83,9 +83,12 @@ TEST_F(SharedFolder, TwoRegistersInOneSecondNeverShareAReceiptNumber)
     for (auto it = seen.begin(); it != seen.end(); ++it)
         EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 
-    // A register started afresh in the same second takes none of them.
+    // Both tables paid, which empties their files; a register started
+    // afresh with its clock a second behind takes none of the numbers.
+    for (const char* table : {"opentablefile7.txt", "opentablefile8.txt"})
+        writeData(table, "\r\n");
     sales::forgetreceiptnumbers();
-    const QDateTime now(QDate(2026, 12, 13), QTime(12, 0));
+    const QDateTime now(QDate(2026, 12, 13), QTime(11, 59, 59));
     for (int k = 0; k < 5; ++k) {
         const QString number = sales::choosereceiptnumber(true, QString(), now).number;
         EXPECT_FALSE(seen.contains(number)) << number.toStdString();

@@ -141,7 +141,8 @@ TEST_F(EmployeeFileTest, PunchFileIsNamedAfterTheEmployeeUnlessTheNameIsUnsafe)
     // the data folder.
     for (const char* unsafe :
          {"", "mytodaydata", "Employee", "CURCASHIER", "allsetting2", "kichen_display",
-          "opentablefile12", "OpenTableFile0", "01-05-2016", "../x", "a\\b", "A:B", "a*", "a?",
+          "opentablefile12", "OpenTableFile0", "01-05-2016", "keptrecords", "TablesPending",
+          "recordsaside", "dayclosepending", "receiptnumbers", "../x", "a\\b", "A:B", "a*", "a?",
           "a\"b", "a<b", "a|b", "Ann.", ".Ann", " Ann", "Ann ", "A\tB", "A\x7f"})
         EXPECT_EQ(employeefile::employeetimefile(QString::fromLatin1(unsafe)), QString()) << unsafe;
 }

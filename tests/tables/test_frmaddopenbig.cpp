@@ -439,6 +439,7 @@ TEST_F(Picker, AHeldTableKeepsItsNumbersThroughARestartAndOnTheOtherRegister)
         writeData("mytodaydata.txt", "\r\n");
         writeData("opentablefile3.txt", "\r\n");
         sales::forgetreceiptnumbers();
+        QFile::remove(dataFile("receiptnumbers.txt"));   // a fresh day
         screen().Label33->setCaption("4");
         form<frmkichendiplay>().show();
         mainform& s = screen();

@@ -245,6 +245,10 @@ TEST_F(TablePayment, DamagedSideFilesAreKeptAsideAndNamed)
         QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12132026120000", "12132026250000"),
         QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12/13/2026", "13/13/2026"),
         QStringLiteral("mytodaydata.txt\t0\t") + paid.section(u',', 0, 30),
+        // Dated otherwise than its number: it would file a day never rung.
+        QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12/13/2026", "1/1/9999"),
+        QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12/13/2026", "12/12/2026"),
+        QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12132026120000", "01012027120000"),
         // A day file, of a day never rung, is no file a kept record goes to.
         QStringLiteral("12-01-2026.txt\t0\t") + paid,
     };
@@ -259,6 +263,7 @@ TEST_F(TablePayment, DamagedSideFilesAreKeptAsideAndNamed)
 
             EXPECT_FALSE(QFile::exists(stray)) << how;
             EXPECT_FALSE(dataExists("12-01-2026.txt")) << how;
+            EXPECT_FALSE(readData("mytodaydata.txt").contains("9999")) << how;
             EXPECT_FALSE(QFile::exists(outside)) << how;
             EXPECT_FALSE(readData("mytodaydata.txt").contains("Plate") && file == "tablespending.txt") << how;
             if (file == "keptrecords.txt") {
