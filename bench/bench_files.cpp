@@ -1,5 +1,6 @@
 // Reading and looking at data files: the day files of a year pass through
 // here, and every record looks at the shared files for its number.
+#include "order/receiptnumber.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 

@@ -5,6 +5,7 @@
 #include "saleday.h"
 #include "app/frmsplash.h"
 #include "core/moduletables.h"
+#include "order/keptrecords.h"
 #include "app/resize.h"
 #include "order/layouts/mainform.h"
 #include "order/salerecord.h"

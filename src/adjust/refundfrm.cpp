@@ -6,6 +6,7 @@
 #include "core/moduletables.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
+#include "order/receiptnumber.h"
 #include "order/receiptprint.h"
 #include "platform/clock.h"
 #include "platform/datalock.h"

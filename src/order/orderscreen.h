@@ -10,6 +10,7 @@
 // the ticket's line functions below touch them row by row, so the six can
 // never fall out of step.
 #include "order/entryrules.h"
+#include "order/keptrecords.h"
 #include "order/salerecord.h"
 #include "order/tenderrules.h"
 #include "platform/controls.h"

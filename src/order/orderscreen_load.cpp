@@ -3,6 +3,7 @@
 #include "app/resize.h"
 #include "app/services.h"
 #include "order/orderscreen.h"
+#include "order/keptrecords.h"
 #include "order/salerecord.h"
 #include "order/screenfit.h"
 #include "platform/clock.h"

@@ -11,6 +11,8 @@
 #include "order/orderscreen.h"
 #include "order/receiptprint.h"
 #include "order/receipttext.h"
+#include "order/receiptnumber.h"
+#include "order/keptrecords.h"
 #include "order/salerecord.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"

@@ -13,6 +13,7 @@
 #include "app/services.h"
 #include "order/dialognew1.h"
 #include "order/orderscreen.h"
+#include "order/keptrecords.h"
 #include "order/salerecord.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"

@@ -11,6 +11,8 @@
 #include "customers/frmcustomerlookup.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
+#include "order/keptrecords.h"
+#include "order/receiptnumber.h"
 #include "order/receiptprint.h"
 #include "order/salerecord.h"
 #include "platform/clock.h"

@@ -4,6 +4,7 @@
 #include "app/alertbigbox.h"
 #include "app/resize.h"
 #include "core/moduletables.h"
+#include "order/receiptnumber.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
 #include "reports/dayclose.h"

@@ -3,6 +3,7 @@
 // take get a last chance, and are kept for the next start.
 #include "app/form3.h"
 #include "app/frmsplash.h"
+#include "order/keptrecords.h"
 #include "order/salerecord.h"
 #include "support/orderfixture.h"
 #include "platform/textfile.h"

@@ -5,6 +5,7 @@
 #include "app/alertbigbox.h"
 #include "customers/customerfile.h"
 #include "customers/frmcustomerlookup.h"
+#include "order/keptrecords.h"
 #include "order/salerecord.h"
 #include "support/orderfixture.h"
 #include "platform/clock.h"

@@ -1,6 +1,8 @@
 // The sale record: the line a completed sale writes, the one reader every
 // report uses, the receipt number and the lines kept when the file fails.
 #include "core/moduletables.h"
+#include "order/keptrecords.h"
+#include "order/receiptnumber.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"

@@ -2,6 +2,8 @@
 // program runs the register's rules), meeting only through the files and
 // the data folder's lock.
 #include "core/moduletables.h"
+#include "order/keptrecords.h"
+#include "order/receiptnumber.h"
 #include "order/salerecord.h"
 #include "platform/datalock.h"
 #include "platform/textfile.h"

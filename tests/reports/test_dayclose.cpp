@@ -1,3 +1,4 @@
+#include "order/keptrecords.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 #include "reports/dayclose.h"

@@ -35,6 +35,8 @@
 #include "core/moduletables.h"
 #include "core/startup.h"
 #include "customers/customerfile.h"
+#include "order/keptrecords.h"
+#include "order/receiptnumber.h"
 #include "order/salerecord.h"
 #include "order/stockcount.h"
 #include "platform/datalock.h"

@@ -1,6 +1,8 @@
 #include "support/rulesfixture.h"
 
 #include "core/moduletables.h"
+#include "order/keptrecords.h"
+#include "order/receiptnumber.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 

@@ -5,6 +5,8 @@
 #include "customers/frmcustomerlookup.h"
 #include "kitchen/frmaccept_don.h"
 #include "kitchen/frmkichendiplay.h"
+#include "order/keptrecords.h"
+#include "order/receiptnumber.h"
 #include "order/receiptprint.h"
 #include "platform/colors.h"
 #include "platform/textfile.h"

@@ -1,6 +1,7 @@
 // A held table being paid, stopped at any point: after the restart the
 // table is held (not paid) or paid (in the sale file) and no longer held,
 // exactly once; what another register added to the table meanwhile stays.
+#include "order/keptrecords.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
 #include "support/rulesfixture.h"

@@ -1,0 +1,299 @@
+#include "order/receiptnumber.h"
+
+#include "order/keptrecords.h"
+#include "order/salerecord.h"
+#include "platform/datalock.h"
+#include "platform/textfile.h"
+#include "platform/textrules.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSet>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace sales {
+
+QDate dayofreceiptnumber(QStringView number)
+{
+    if (number.size() != 14) return {};
+    return QDate::fromString(number.first(8).toString(), QStringLiteral("MMddyyyy"));
+}
+
+namespace {
+
+// What was read of one shared file at the last look, so the next look reads
+// only what was appended since. Appends keep the file (its inode) and grow
+// it; a whole-file rewrite (a day close, the sale editor, a table's file)
+// renames a new file over it, which is then read again whole.
+struct FileLook {
+    bool exists = false;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 mtime = 0;    // nanoseconds
+    qint64 offset = 0;   // bytes read: up to the end of the last whole line
+    QByteArray last;     // the bytes read just before `offset`: the last whole line
+};
+
+FileLook statOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, 0, {}};
+}
+
+// The whole lines added to `path` since `look`, and `look` moved past them.
+// Nothing when the file is as it was; the whole file when it was replaced.
+// A line still being written (no line end yet) is read at the next look.
+QString readAdded(const QString& path, FileLook& look)
+{
+    const FileLook now = statOf(path);
+    if (!now.exists) {
+        look = {};
+        return {};
+    }
+    if (look.exists && now.inode == look.inode && now.size == look.size && now.mtime == look.mtime)
+        return {};
+    // Read on from the offset only while the bytes before it are still the
+    // ones read there: an inode number can come back for a new file.
+    qint64 from = (look.exists && now.inode == look.inode && now.size >= look.offset) ? look.offset : 0;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};   // the look stays as it was: read again next time
+    if (from > 0) {
+        if (!f.seek(from - look.last.size()) || f.read(look.last.size()) != look.last)
+            from = 0;
+    }
+    if (!f.seek(from))
+        return {};
+    QByteArray bytes = f.readAll();
+    const qsizetype end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+    bytes.truncate(end + 1);
+    const QByteArray before = look.last;
+    look = now;
+    look.offset = from + bytes.size();
+    // The last whole line read: it holds its record's number, so another
+    // file rarely has the same bytes at the same place.
+    const QByteArray read = from > 0 ? before + bytes : bytes;
+    qsizetype start = read.size();
+    while (start > 0 && (read[start - 1] == '\n' || read[start - 1] == '\r'))
+        --start;
+    while (start > 0 && read[start - 1] != '\n' && read[start - 1] != '\r')
+        --start;
+    look.last = read.sliced(start).right(4096);
+    // Still growing past what was read: the sizes differ, so the next
+    // look reads on from the offset.
+    look.size = std::min(now.size, look.offset);
+    return textfile::fromAnsi(bytes);
+}
+
+// The receipt numbers taken today. A sale's number is the sale's alone; a
+// held order's number (its hold and its adds) is still free for the sale
+// that pays that order, which keeps it. Numbers once seen stay taken for
+// the day, whatever happens to their records later.
+struct TakenNumbers {
+    QDate day;
+    QSet<QString> sold;   // of sales and refunds: the day's sale and day files, kept records, this run's
+    QSet<QString> held;   // of held orders: the tables' files, and this run's
+    FileLook given;       // data/receiptnumbers.txt: every number given, on any register
+    QStringList unlogged; // numbers given here that the list of given numbers could not take yet
+    FileLook salefile;
+    FileLook dayfile;     // the day's own day file, which a day close of the same day writes
+    FileLook kept;        // data/keptrecords.txt, whichever register kept them
+    std::array<FileLook, tableslotcount> tables;
+};
+
+TakenNumbers& takenNumbers()
+{
+    static TakenNumbers taken;
+    return taken;
+}
+
+
+// Field 1 of each record line of `text` that is a number of the day.
+void addNumbers(const QString& text, const QString& prefix, QSet<QString>& into)
+{
+    textfile::forEachLine(text, [&](QStringView line) {
+        const qsizetype comma = line.indexOf(u',');
+        if (comma < 0) return;
+        QStringView number = line.sliced(comma + 1);
+        number = number.left(number.indexOf(u',')).trimmed();
+        if (number.startsWith(prefix))
+            into.insert(number.toString());
+    });
+}
+
+// Every number given is listed in data/receiptnumbers.txt, one line each,
+// "sale,<number>" or "held,<number>", before its record is written. The
+// records alone do not keep a number taken: a paid table's file is
+// emptied, and with it the numbers of its hold and its adds, and a refund
+// filed into a past day stands in a day file no register looks at. A
+// clock that stands behind such a number (set back, an hour repeated in
+// autumn, a register running behind the other) would reach it again.
+QString givenName() { return QStringLiteral("receiptnumbers.txt"); }
+
+QString givenLine(NumberUse use, const QString& number)
+{
+    return (use == NumberUse::sale ? QStringLiteral("sale,") : QStringLiteral("held,")) + number;
+}
+
+// The numbers of `day` listed in `text`, into `taken`; true when the text
+// holds lines the list need not keep: of a day before yesterday, or none
+// of its own.
+bool addGiven(const QString& text, const QDate& day, TakenNumbers& taken)
+{
+    const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
+    bool stale = false;
+    textfile::forEachLine(text, [&](QStringView line) {
+        if (line.isEmpty()) return;
+        const qsizetype comma = line.indexOf(u',');
+        const QStringView kind = line.first(std::max<qsizetype>(comma, 0));
+        const QStringView number = comma < 0 ? QStringView() : line.sliced(comma + 1);
+        const QDate of = dayofreceiptnumber(number);
+        if (!of.isValid() || (kind != u"sale" && kind != u"held")) {
+            stale = true;
+            return;
+        }
+        if (of < day.addDays(-1)) stale = true;
+        if (!number.startsWith(prefix)) return;
+        (kind == u"sale" ? taken.sold : taken.held).insert(number.toString());
+    });
+    return stale;
+}
+
+// The list keeps the numbers of yesterday on (the other register's clock
+// may still stand there) and of any later day; the rest is dropped once a
+// day, at the day's first number, so the list stays a day or two long.
+void trimGiven(TakenNumbers& taken)
+{
+    const QString path = textfile::dataPath(givenName());
+    bool ok = false;
+    const QString text = textfile::readAll(path, &ok);
+    if (!ok) return;
+    const textfile::WritesBeside beside;
+    QStringList keep;
+    textfile::forEachLine(text, [&](QStringView line) {
+        const qsizetype comma = line.indexOf(u',');
+        const QStringView kind = line.first(std::max<qsizetype>(comma, 0));
+        const QDate of = comma < 0 ? QDate() : dayofreceiptnumber(line.sliced(comma + 1));
+        if ((kind == u"sale" || kind == u"held") && of.isValid() && of >= taken.day.addDays(-1))
+            keep.append(line.toString());
+    });
+    if (textfile::replaceLines(path, keep))
+        readAdded(path, taken.given);   // only moves the look past the new file
+}
+
+// Lists the numbers given here that the list has not taken yet; those it
+// cannot take stay in memory, taken for this run, and go at the next try.
+void logGiven(TakenNumbers& taken, const QString& line)
+{
+    taken.unlogged.append(line);
+    const textfile::WritesBeside beside;
+    const QString path = textfile::dataPath(givenName());
+    while (!taken.unlogged.isEmpty() && textfile::appendLine(path, taken.unlogged.front()))
+        taken.unlogged.removeFirst();
+}
+
+// Brings the day's taken numbers up to what the shared files hold now:
+// another register's records appended since the last look, the day file a
+// day close has just written, records kept on any register, the tables'
+// files. Each file is read only as far as it changed.
+TakenNumbers& takenOn(const QDate& day)
+{
+    TakenNumbers& t = takenNumbers();
+    if (t.day != day) {
+        QStringList unlogged = std::move(t.unlogged);
+        t = TakenNumbers{};
+        t.day = day;
+        t.unlogged = std::move(unlogged);
+        for (const QString& number : keptrecordnumbers())
+            t.sold.insert(number);
+        // The whole list is read once a day; trimmed when it holds more.
+        if (addGiven(readAdded(textfile::dataPath(givenName()), t.given), day, t))
+            trimGiven(t);
+    }
+    addGiven(readAdded(textfile::dataPath(givenName()), t.given), day, t);
+    const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
+    addNumbers(readAdded(textfile::dataPath(QStringLiteral("mytodaydata.txt")), t.salefile), prefix, t.sold);
+    addNumbers(readAdded(textfile::dataPath(day.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(".txt")),
+                         t.dayfile),
+               prefix, t.sold);
+    addNumbers(keptrecordlines(readAdded(textfile::dataPath(QStringLiteral("keptrecords.txt")), t.kept)),
+               prefix, t.sold);
+    // The kitchen shows the tables' orders beside the day's sales, by
+    // their numbers.
+    for (int slot = 0; slot < tableslotcount; ++slot)
+        addNumbers(readAdded(textfile::dataPath(tablefilename(slot)), t.tables[size_t(slot)]), prefix, t.held);
+    return t;
+}
+
+// A held order's number of the day it is paid.
+bool isNumberOf(const QString& number, const QDate& day)
+{
+    return number.size() == 14 && number.startsWith(day.toString(QStringLiteral("MMddyyyy")));
+}
+
+// The first second from now on that no record of the day has taken (at
+// the end of the day, the last free second before now).
+QString freeNumber(const TakenNumbers& taken, const QDateTime& now)
+{
+    QString number;
+    QDateTime t = now;
+    for (int step : {1, -1}) {
+        if (step == -1)
+            t = now.addSecs(-1);
+        for (; t.date() == now.date(); t = t.addSecs(step)) {
+            number = textrules::receiptNumber(t);
+            if (!taken.sold.contains(number) && !taken.held.contains(number))
+                return number;
+        }
+    }
+    return number;
+}
+
+} // namespace
+
+receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
+                                        const QDateTime& now)
+{
+    return choosereceiptnumber(fileexists, ordernumberlabel, now, NumberUse::sale);
+}
+
+receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
+                                        const QDateTime& now, NumberUse use)
+{
+    receiptnumberchoice c;
+    // The caller holds the lock on to its record's append, so no other
+    // register takes the same second in between.
+    const datalock::Hold lock;
+    TakenNumbers& taken = takenOn(now.date());
+    QSet<QString>& mine = use == NumberUse::sale ? taken.sold : taken.held;
+    // A held order's number, unless a sale has it already.
+    if ((fileexists || use == NumberUse::heldorder) && isNumberOf(ordernumberlabel, now.date()) &&
+        !taken.sold.contains(ordernumberlabel)) {
+        c.number = ordernumberlabel;
+    } else {
+        c.number = freeNumber(taken, now);
+        c.setlabel = fileexists || use == NumberUse::heldorder;
+    }
+    // Listed before its record is written: a stop in between leaves a
+    // number given to nothing, never a record whose number is free.
+    if (!mine.contains(c.number)) {
+        mine.insert(c.number);
+        logGiven(taken, givenLine(use, c.number));
+    }
+    return c;
+}
+
+void forgetreceiptnumbers()
+{
+    takenNumbers() = TakenNumbers{};
+}
+
+} // namespace sales
