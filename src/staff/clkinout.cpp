@@ -349,8 +349,9 @@ void clkinout::Command9_Click()
     Frame2->setVisible(true);
     Frame2->raise();
     buildhourstext();
-    // The boxes hold the date's shifts as written, one row a shift: a
-    // night shift shows its clock-in and its clock-out from either date.
+    // The boxes hold the date's shifts as written, one row a shift, in
+    // the order they began: a night shift shows its clock-in and its
+    // clock-out from either date.
     // Shifts beyond the sixth are kept as they are.
     editfile = punchfile();
     editdate = selecteddate();

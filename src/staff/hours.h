@@ -19,28 +19,29 @@ QStringList punchdates(const QString& filetext);
 QString hoursminutes(qint64 minutes);
 
 // The hours text of the shifts (below) that begin on the selected dates,
-// in file order, CR LF after every line: for the k-th "Clock-in#k", TAB,
-// its clock-in time; then "Clock-out#k", TAB, the time of the clock-out
-// that ends it, whichever date that lies on, or "Did not clock-out" when
-// it has none or its times cannot be read or run backwards; "Total-hour",
+// in the order they began, CR LF after every line: for the k-th
+// "Clock-in#k", TAB, its clock-in time; then "Clock-out#k", TAB, the time
+// of the clock-out that ends it, whichever date that lies on, or "Did not
+// clock-out" when it has none or its times cannot be read; "Total-hour",
 // TAB, H:M when the shift's minutes are not 0; after the shifts a rule of
 // 34 "-" and "All-Total", TAB, H:M of all of them. A clock-out that ends a
 // shift begun on another date is that shift's, never a later clock-in's.
 QString buildhourstext(const QString& filetext, const QStringList& selecteddates);
 
 // One shift of the punch file: a "Logged-in" line and the "Logged-out"
-// line that closes it, the first one after it in the file before another
-// clock-in. A clock-in left open has no clock-out; a clock-out with no
-// open clock-in before it stands alone. A night shift's two lines lie on
-// two dates and are still one shift. The times are as written.
+// line that ends it, the first clock-out after it in time, wherever the
+// two lines stand in the file, unless another clock-in comes between. A
+// clock-in left open has no clock-out; a clock-out with no open clock-in
+// before it stands alone. A night shift's two lines lie on two dates and
+// are still one shift. The times are as written.
 struct shift {
     QString in;
     QString out;
     bool operator==(const shift&) const = default;
 };
 
-// The shifts with a clock-in or a clock-out on `date`, in file order:
-// selecting either date of a night shift shows the whole shift.
+// The shifts with a clock-in or a clock-out on `date`, in the order they
+// began: selecting either date of a night shift shows the whole shift.
 QList<shift> shiftsof(const QString& filetext, const QString& date);
 
 // The file text with the shifts of `date` (shiftsof) set to `edited`, the
