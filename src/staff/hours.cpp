@@ -248,9 +248,15 @@ QList<shift> shiftsof(const QString& filetext, const QString& date)
 }
 
 std::optional<QString> editshifts(const QString& filetext, const QString& date, const QList<shift>& edited,
-                                  QString* unreadable)
+                                  editrefusal* refusal)
 {
+    const auto refuse = [&](editrefusal::reason why, qsizetype row, const QString& time = QString()) {
+        if (refusal)
+            *refusal = {why, row, time};
+        return std::nullopt;
+    };
     const QStringList lines = textfile::splitLines(filetext);
+    const QList<shiftlines> was = allshiftlines(lines);
     const QList<shiftlines> before = shiftlinesof(lines, date);
     QStringList own;
     for (const shiftlines& s : before)
@@ -266,13 +272,14 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
                 continue;
             }
             const std::optional<QDateTime> read = readtime(*from);
-            if (!read) {
-                if (unreadable)
-                    *unreadable = *from;
-                return std::nullopt;
-            }
+            if (!read)
+                return refuse(editrefusal::unreadable, times.size(), *from);
             *to = textrules::dateTimeSlashed(*read);
         }
+        const std::optional<qint64> in = minuteof(w.in);
+        const std::optional<qint64> out = minuteof(w.out);
+        if (in && out && *out < *in)
+            return refuse(editrefusal::backwards, times.size());
         times.append(w);
     }
 
@@ -323,21 +330,66 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
     }
     if (!added.isEmpty()) {
         if (last < 0)
-            return std::nullopt;   // a date without lines has no times to edit
+            return refuse(editrefusal::nolines, before.size());
         // Not between a night shift's clock-in and its clock-out, so a
         // shift's lines stay together in the file.
-        for (const shiftlines& s : allshiftlines(lines))
+        for (const shiftlines& s : was)
             if (s.in >= 0 && s.in <= last && last < s.out)
                 last = s.out;
         behind[last].append(added);
     }
 
     QStringList out;
+    QList<qsizetype> moved(lines.size(), -1);   // each kept line's place in `out`
     for (qsizetype i = 0; i < lines.size(); ++i) {
         out.append(ahead[i]);
-        if (!gone[i])
+        if (!gone[i]) {
+            moved[i] = out.size();
             out.append(result[i]);
+        }
         out.append(behind[i]);
+    }
+
+    // The saved file must read back as the rows typed, each row one shift
+    // with its own times. A shift typed over another would not: the
+    // clock-in that another clock-in follows stays open and the clock-outs
+    // end other shifts than typed, so the report would show hours nobody
+    // entered.
+    for (qsizetype k = times.size(); k < before.size(); ++k)
+        times.append({timeofline(lines, before[k].in), timeofline(lines, before[k].out)});
+    const QList<shiftlines> now = allshiftlines(out);
+    QList<shift> readback;
+    for (const shiftlines& s : now)
+        readback.append({timeofline(out, s.in), timeofline(out, s.out)});
+    // From the last row, so a shift added below the others is the one
+    // named.
+    for (qsizetype k = times.size() - 1; k >= 0; --k) {
+        if (times[k].in.isEmpty() && times[k].out.isEmpty())
+            continue;
+        const qsizetype found = readback.indexOf(times[k]);
+        if (found < 0)
+            return refuse(editrefusal::overlaps, k);
+        readback.removeAt(found);
+    }
+
+    // The shift the employee is clocked in for, the last one begun and
+    // still open, must stay the last begun unless the edit gives it its
+    // clock-out: the punch clock's clock-out, appended later, ends the
+    // last clock-in, and a shift typed after the running one would leave
+    // that one open for good.
+    const auto lastbegun = [](const QList<shiftlines>& shifts) {
+        for (qsizetype k = shifts.size() - 1; k >= 0; --k)
+            if (shifts[k].in >= 0)
+                return k;
+        return qsizetype(-1);
+    };
+    const qsizetype running = lastbegun(was);
+    if (running >= 0 && was[running].out < 0 && moved[was[running].in] >= 0) {
+        const qsizetype line = moved[was[running].in];
+        const qsizetype last = lastbegun(now);
+        for (qsizetype k = 0; k < now.size(); ++k)
+            if (now[k].in == line && now[k].out < 0 && k != last)
+                return refuse(editrefusal::running, -1, timeofline(out, line));
     }
     return out.join(QStringLiteral("\r\n"));
 }

@@ -44,6 +44,21 @@ struct shift {
 // began: selecting either date of a night shift shows the whole shift.
 QList<shift> shiftsof(const QString& filetext, const QString& date);
 
+// Why editshifts refuses an edit: the row of `edited` it stops at and,
+// for a time that cannot be read, that time.
+struct editrefusal {
+    enum reason {
+        unreadable,   // `time` cannot be read as a time
+        backwards,    // the row's clock-out is earlier than its clock-in
+        overlaps,     // the row would not read back as one shift as typed
+        running,      // a shift typed after the one clocked in since `time`
+        nolines,      // a new shift on a date that has no lines left
+    };
+    reason why = unreadable;
+    qsizetype row = -1;
+    QString time;
+};
+
 // The file text with the shifts of `date` (shiftsof) set to `edited`, the
 // k-th edited shift for the k-th shift shown: each time replaces its own
 // line, where it stands, on whichever date that line lies; an emptied time
@@ -54,10 +69,13 @@ QList<shift> shiftsof(const QString& filetext, const QString& date);
 // (ID and name of the date's first line). Shifts beyond `edited`
 // stay as they are. A time that is none of the shown shifts' own times
 // must read as "mm/dd/yyyy hh:mm AM/PM" and is written in that form. Every
-// other line stays as it is. None, with the first time that cannot be read
-// in `unreadable`, when a time cannot be read.
+// other line stays as it is. None, with the reason in `refusal`, when a
+// time cannot be read, a shift ends before it begins, the new text would
+// not pair every shift as edited (one typed over another), or a shift
+// would begin after the one the employee is clocked in for while that one
+// keeps no clock-out.
 std::optional<QString> editshifts(const QString& filetext, const QString& date, const QList<shift>& edited,
-                                  QString* unreadable);
+                                  editrefusal* refusal);
 
 // The file text without the lines of `date`.
 QString withoutdate(const QString& filetext, const QString& date);

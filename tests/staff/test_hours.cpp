@@ -338,6 +338,83 @@ TEST(Hours, AClockInIsEndedByTheFirstClockOutAfterItInTime)
                                    {"03/04/2026 04:30 PM", "03/04/2026 11:10 PM"}}));
 }
 
+// An edit is refused, with the row it stops at, when a shift would end
+// before it begins, would not read back as the shift typed, or would
+// begin after the shift the employee is still clocked in for.
+TEST(Hours, AnEditThatWouldNotReadBackAsTypedIsRefused)
+{
+    const QString file = punches({{"Logged-in", "03/04/2026 07:00 AM"},
+                                  {"Logged-out", "03/04/2026 11:30 AM"},
+                                  {"Logged-in", "03/04/2026 04:30 PM"}});
+    const QString date = QStringLiteral("03/04/2026");
+    const hours::shift morning{"03/04/2026 07:00 AM", "03/04/2026 11:30 AM"};
+    const hours::shift running{"03/04/2026 04:30 PM", ""};
+    ASSERT_EQ(hours::shiftsof(file, date), (QList<hours::shift>{morning, running}));
+    using why = hours::editrefusal;
+    struct Case {
+        const char* what;
+        QList<hours::shift> edited;
+        std::optional<why::reason> refused;
+        qsizetype row;
+    };
+    const Case cases[] = {
+        {"a clock-out moved before its clock-in",
+         {{morning.in, "3/4/2026 6:45 am"}, running},
+         why::backwards,
+         0},
+        {"a new shift that ends before it begins",
+         {morning, running, {"03/04/2026 02:00 PM", "03/04/2026 01:00 PM"}},
+         why::backwards,
+         2},
+        {"a new shift over the morning",
+         {morning, running, {"03/04/2026 10:00 AM", "03/04/2026 01:00 PM"}},
+         why::overlaps,
+         2},
+        {"the morning stretched over a new shift",
+         {{morning.in, "03/04/2026 03:00 PM"}, running, {"03/04/2026 12:00 PM", "03/04/2026 01:00 PM"}},
+         why::overlaps,
+         0},
+        {"a new shift after the running one",
+         {morning, running, {"03/04/2026 05:00 PM", "03/04/2026 06:00 PM"}},
+         why::running,
+         -1},
+        {"a new clock-in after the running one",
+         {morning, running, {"03/04/2026 05:00 PM", ""}},
+         why::running,
+         -1},
+        {"a new shift before the running one",
+         {morning, running, {"03/04/2026 12:00 PM", "03/04/2026 02:00 PM"}},
+         std::nullopt,
+         -1},
+        {"a new shift back to back between the two",
+         {morning, running, {"03/04/2026 11:30 AM", "03/04/2026 04:30 PM"}},
+         std::nullopt,
+         -1},
+        {"a shift after the running one once that one has its clock-out",
+         {morning, {running.in, "03/04/2026 05:00 PM"}, {"03/04/2026 06:00 PM", "03/04/2026 08:00 PM"}},
+         std::nullopt,
+         -1},
+        {"a clock-in and clock-out in one minute",
+         {morning, running, {"03/04/2026 01:00 PM", "03/04/2026 01:00 PM"}},
+         std::nullopt,
+         -1},
+    };
+    for (const Case& c : cases) {
+        hours::editrefusal refusal;
+        const std::optional<QString> edited = hours::editshifts(file, date, c.edited, &refusal);
+        if (!c.refused) {
+            ASSERT_TRUE(edited.has_value()) << c.what << " " << refusal.why;
+            continue;
+        }
+        EXPECT_FALSE(edited.has_value()) << c.what;
+        EXPECT_EQ(refusal.why, *c.refused) << c.what;
+        if (*c.refused == why::running)
+            EXPECT_EQ(refusal.time, running.in) << c.what;
+        else
+            EXPECT_EQ(refusal.row, c.row) << c.what;
+    }
+}
+
 // A forgotten clock-out added, a time corrected, a punch removed: only
 // the edited shifts' lines change, and the file keeps its own form.
 TEST(Hours, EditedTimesGoBackIntoTheShiftsLines)
@@ -386,10 +463,10 @@ TEST(Hours, EditedTimesGoBackIntoTheShiftsLines)
                   {"Logged-out", "01/05/2016 05:00 PM"}})},
     };
     for (const Case& c : cases) {
-        QString bad;
+        hours::editrefusal bad;
         const std::optional<QString> edited =
             hours::editshifts(file, QStringLiteral("01/05/2016"), c.edited, &bad);
-        ASSERT_TRUE(edited.has_value()) << c.what << " " << bad.toStdString();
+        ASSERT_TRUE(edited.has_value()) << c.what << " " << bad.why << " " << bad.row;
         EXPECT_EQ(*edited, night + c.day + next) << c.what;
     }
     // The forgotten clock-out pairs with the open clock-in.
@@ -399,12 +476,13 @@ TEST(Hours, EditedTimesGoBackIntoTheShiftsLines)
     EXPECT_TRUE(hours::buildhourstext(*fixed, {QStringLiteral("01/05/2016")}).endsWith(tail("7:0")));
 
     for (const char* wrong : {"01/05/2016 25:00", "13/05/2016 09:00 AM", "9 AM"}) {
-        QString bad;
+        hours::editrefusal bad;
         EXPECT_FALSE(hours::editshifts(file, QStringLiteral("01/05/2016"),
                                        {{QString::fromLatin1(wrong), "01/05/2016 05:00 PM"}}, &bad)
                          .has_value())
             << wrong;
-        EXPECT_EQ(bad, QLatin1String(wrong));
+        EXPECT_EQ(bad.why, hours::editrefusal::unreadable);
+        EXPECT_EQ(bad.time, QLatin1String(wrong));
     }
 }
 

@@ -577,6 +577,51 @@ TEST_F(PunchClock, AShiftAddedWhileClockedInKeepsTheRunningShiftWhole)
     }
 }
 
+// Save refuses shifts that cannot be what the manager meant, says which
+// row, and leaves the punch file as it was.
+TEST_F(PunchClock, EditHoursRefusesAShiftThatCannotBeRight)
+{
+    const QByteArray file =
+        "1001#Ann#Logged-in#01/05/2016 07:00 AM\r\n1001#Ann#Logged-out#01/05/2016 11:30 AM\r\n"
+        "1001#Ann#Logged-in#01/05/2016 04:30 PM\r\n";
+    punchfile(file);
+    const struct {
+        int box;   // the first of the two boxes typed into
+        const char* in;
+        const char* out;
+        const char* message;
+    } cases[] = {
+        {0, "01/05/2016 07:00 AM", "01/05/2016 6:45 AM",
+         "Clock-Out 1 (01/05/2016 6:45 AM) is earlier than Clock-in 1 (01/05/2016 07:00 AM)"},
+        {4, "01/05/2016 02:00 PM", "01/05/2016 01:00 PM",
+         "Clock-Out 3 (01/05/2016 01:00 PM) is earlier than Clock-in 3 (01/05/2016 02:00 PM)"},
+        {4, "01/05/2016 10:00 AM", "01/05/2016 01:00 PM", "Clock-in 3 and Clock-Out 3 overlap another shift"},
+        {4, "01/05/2016 05:00 PM", "01/05/2016 06:00 PM",
+         "The shift clocked in at 01/05/2016 04:30 PM has no clock-out yet"},
+    };
+    clkinout& c = open();
+    c.Command4->press();
+    c.List1->setListIndex(0);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.message);
+        const qsizetype seen = messages().size();
+        c.Command9->press();
+        ASSERT_EQ(c.Text2(2)->Text(), "01/05/2016 04:30 PM");
+        for (int i : {k.box, k.box + 1})
+            c.Text2(i)->setText(QString());
+        c.Text2(k.box)->typeText(k.in);
+        c.Text2(k.box + 1)->typeText(k.out);
+        c.Command15->press();
+        ASSERT_EQ(messages().size(), seen + 1);
+        const QString said = messages().constLast();
+        EXPECT_TRUE(said.startsWith(k.message)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith("Nothing was saved.")) << said.toStdString();
+        EXPECT_EQ(readData("Ann.txt"), file);
+        EXPECT_TRUE(ctl::visible(c.Frame2)) << "the typed times stay to be mended";
+        c.Command16->press();
+    }
+}
+
 // A new employee named like a removed one starts with no hours, and the
 // removed one's punches, still to be paid, stay in the hours report.
 TEST_F(PunchClock, AFormerEmployeesHoursOutliveANewEmployeeOfTheName)
