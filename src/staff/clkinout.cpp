@@ -349,8 +349,9 @@ void clkinout::Command9_Click()
     Frame2->setVisible(true);
     Frame2->raise();
     buildhourstext();
-    // The boxes hold the date's shifts as written, one row a shift: a
-    // night shift shows its clock-in and its clock-out from either date.
+    // The boxes hold the date's shifts as written, one row a shift, in
+    // the order they began: a night shift shows its clock-in and its
+    // clock-out from either date.
     // Shifts beyond the sixth are kept as they are.
     editfile = punchfile();
     editdate = selecteddate();
@@ -360,6 +361,40 @@ void clkinout::Command9_Click()
         Text2(2 * k + 1)->setText(editshown.value(k).out);
     }
 }
+
+namespace {
+
+// Why the edit frame's hours were not saved, naming the row by its boxes'
+// captions.
+QString refusaltext(const hours::editrefusal& refusal, const QList<hours::shift>& edited)
+{
+    const QString n = QString::number(refusal.row + 1);
+    const hours::shift row = edited.value(refusal.row);
+    switch (refusal.why) {
+    case hours::editrefusal::backwards:
+        return QStringLiteral("Clock-Out %1 (%2) is earlier than Clock-in %1 (%3): a shift must end after it "
+                              "begins. Nothing was saved.")
+            .arg(n, row.out, row.in);
+    case hours::editrefusal::overlaps:
+        return QStringLiteral("Clock-in %1 and Clock-Out %1 overlap another shift, so they would not be read "
+                              "back as the shift typed. Nothing was saved.")
+            .arg(n);
+    case hours::editrefusal::running:
+        return QStringLiteral(
+                   "The shift clocked in at %1 has no clock-out yet: a shift after it would leave it "
+                   "without one. Type its clock-out too, or enter that shift once it is clocked out. "
+                   "Nothing was saved.")
+            .arg(refusal.time);
+    case hours::editrefusal::unreadable:
+    case hours::editrefusal::nolines:
+        break;
+    }
+    return QStringLiteral("\"%1\" cannot be read as a time: write it as mm/dd/yyyy hh:mm AM/PM, "
+                          "as in 01/05/2016 05:30 PM. Nothing was saved.")
+        .arg(refusal.time);
+}
+
+}   // namespace
 
 void clkinout::Command15_Click()
 {
@@ -371,8 +406,8 @@ void clkinout::Command15_Click()
         edited.append({Text2(2 * k)->Text().trimmed(), Text2(2 * k + 1)->Text().trimmed()});
     edited += editshown.mid(6);
 
-    enum { saved, changed, unreadable, unwritten } result = saved;
-    QString bad;
+    enum { saved, changed, refused, unwritten } result = saved;
+    hours::editrefusal refusal;
     {
         const datalock::Hold lock;
         bool ok = !textfile::exists(editfile);
@@ -382,18 +417,16 @@ void clkinout::Command15_Click()
         } else if (hours::shiftsof(text, editdate) != editshown) {
             result = changed;
         } else {
-            const std::optional<QString> newtext = hours::editshifts(text, editdate, edited, &bad);
+            const std::optional<QString> newtext = hours::editshifts(text, editdate, edited, &refusal);
             if (!newtext)
-                result = unreadable;
+                result = refusal.why == hours::editrefusal::nolines ? changed : refused;
             else if (*newtext != text && !textfile::replaceAll(editfile, *newtext))
                 result = unwritten;
         }
     }
     switch (result) {
-    case unreadable:
-        warn(QStringLiteral("\"%1\" cannot be read as a time: write it as mm/dd/yyyy hh:mm AM/PM, "
-                            "as in 01/05/2016 05:30 PM. Nothing was saved.")
-                 .arg(bad));
+    case refused:
+        warn(refusaltext(refusal, edited));
         return;
     case changed:
         warn(QStringLiteral("The hours of %1 were changed on another register meanwhile. They are "

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace hours {
@@ -92,28 +94,76 @@ struct shiftlines {
     qsizetype out = -1;
 };
 
-// The file's shifts by their lines, in file order: a clock-in opens a
-// shift and the next clock-out closes it; a clock-in that another one
-// follows before any clock-out stays open, and a clock-out with no open
-// shift before it stands alone.
+// The file's shifts by their lines, in the order they began. The
+// clock-ins and clock-outs are walked in time order, not file order: a
+// shift added in the edit frame while another is running is written
+// after that shift's clock-in, and the punch clock appends the running
+// shift's clock-out at the file's end later, so only time tells which
+// clock-out ends which clock-in. A clock-in that another one follows
+// before any clock-out stays open, and a clock-out with no open shift
+// before it stands alone.
+//
+// Lines of one minute keep their file order, the order the punch clock
+// wrote them, with one exception: when a shift is still open as the
+// minute begins, the minute's first clock-out ends it before a clock-in
+// of that minute opens the next, so a shift typed to end the minute
+// another began takes neither's clock-out. A line whose time cannot be
+// read stays right after the clock-in or clock-out before it in the file
+// (where the punch clock, which writes in time order, put it); before
+// any other it goes first.
 QList<shiftlines> allshiftlines(const QStringList& lines)
 {
-    QList<shiftlines> all;
-    qsizetype open = -1;
+    struct walked {
+        qsizetype line;
+        qint64 minute;
+        bool in;
+        bool readable;
+    };
+    QList<walked> walk;
+    qint64 minute = std::numeric_limits<qint64>::min();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const std::optional<punch> p = readpunch(lines[i]);
         if (!p)
             continue;
-        if (p->event == QLatin1String("Logged-in")) {
-            all.append({i, -1});
+        const bool in = p->event == QLatin1String("Logged-in");
+        if (!in && p->event != QLatin1String("Logged-out"))
+            continue;
+        const std::optional<qint64> m = minuteof(p->time);
+        if (m)
+            minute = *m;
+        walk.append({i, minute, in, m.has_value()});
+    }
+    std::stable_sort(walk.begin(), walk.end(),
+                     [](const walked& a, const walked& b) { return a.minute < b.minute; });
+
+    QList<shiftlines> all;
+    qsizetype open = -1;
+    const auto take = [&](const walked& w) {
+        if (w.in) {
+            all.append({w.line, -1});
             open = all.size() - 1;
-        } else if (p->event == QLatin1String("Logged-out")) {
-            if (open >= 0)
-                all[open].out = i;
-            else
-                all.append({-1, i});
-            open = -1;
+            return;
         }
+        if (open >= 0)
+            all[open].out = w.line;
+        else
+            all.append({-1, w.line});
+        open = -1;
+    };
+    for (qsizetype from = 0; from < walk.size();) {
+        qsizetype to = from;
+        while (to < walk.size() && walk[to].minute == walk[from].minute)
+            ++to;
+        qsizetype first = -1;   // the clock-out that ends the shift left open
+        for (qsizetype k = from; open >= 0 && first < 0 && k < to; ++k)
+            if (!walk[k].in && walk[k].readable)
+                first = k;
+        if (first >= 0)
+            take(walk[first]);
+        for (qsizetype k = from; k < to; ++k)
+            if (k != first)
+                take(walk[k]);
+        from = to;
     }
     return all;
 }
@@ -171,8 +221,9 @@ QString buildhourstext(const QString& filetext, const QStringList& selecteddates
         text += QStringLiteral("Clock-out#") + n + u'\t' + out + crlf;
         const std::optional<qint64> from = minuteof(in.time);
         const std::optional<qint64> to = minuteof(out);
-        // A clock-out that reads earlier than its clock-in (a time typed
-        // wrong) is no more usable than one that cannot be read.
+        // Walked in time order, no clock-out reads earlier than the
+        // clock-in it ends; should one ever, it counts nothing rather than
+        // below zero, like one that cannot be read.
         if (!from || !to || *to < *from) {
             text += missing;
             continue;
@@ -197,9 +248,15 @@ QList<shift> shiftsof(const QString& filetext, const QString& date)
 }
 
 std::optional<QString> editshifts(const QString& filetext, const QString& date, const QList<shift>& edited,
-                                  QString* unreadable)
+                                  editrefusal* refusal)
 {
+    const auto refuse = [&](editrefusal::reason why, qsizetype row, const QString& time = QString()) {
+        if (refusal)
+            *refusal = {why, row, time};
+        return std::nullopt;
+    };
     const QStringList lines = textfile::splitLines(filetext);
+    const QList<shiftlines> was = allshiftlines(lines);
     const QList<shiftlines> before = shiftlinesof(lines, date);
     QStringList own;
     for (const shiftlines& s : before)
@@ -215,13 +272,14 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
                 continue;
             }
             const std::optional<QDateTime> read = readtime(*from);
-            if (!read) {
-                if (unreadable)
-                    *unreadable = *from;
-                return std::nullopt;
-            }
+            if (!read)
+                return refuse(editrefusal::unreadable, times.size(), *from);
             *to = textrules::dateTimeSlashed(*read);
         }
+        const std::optional<qint64> in = minuteof(w.in);
+        const std::optional<qint64> out = minuteof(w.out);
+        if (in && out && *out < *in)
+            return refuse(editrefusal::backwards, times.size());
         times.append(w);
     }
 
@@ -272,21 +330,66 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
     }
     if (!added.isEmpty()) {
         if (last < 0)
-            return std::nullopt;   // a date without lines has no times to edit
-        // Never between a clock-in and the clock-out that ends it (the
-        // date's night shift): the new clock-out would end that shift.
-        for (const shiftlines& s : allshiftlines(lines))
+            return refuse(editrefusal::nolines, before.size());
+        // Not between a night shift's clock-in and its clock-out, so a
+        // shift's lines stay together in the file.
+        for (const shiftlines& s : was)
             if (s.in >= 0 && s.in <= last && last < s.out)
                 last = s.out;
         behind[last].append(added);
     }
 
     QStringList out;
+    QList<qsizetype> moved(lines.size(), -1);   // each kept line's place in `out`
     for (qsizetype i = 0; i < lines.size(); ++i) {
         out.append(ahead[i]);
-        if (!gone[i])
+        if (!gone[i]) {
+            moved[i] = out.size();
             out.append(result[i]);
+        }
         out.append(behind[i]);
+    }
+
+    // The saved file must read back as the rows typed, each row one shift
+    // with its own times. A shift typed over another would not: the
+    // clock-in that another clock-in follows stays open and the clock-outs
+    // end other shifts than typed, so the report would show hours nobody
+    // entered.
+    for (qsizetype k = times.size(); k < before.size(); ++k)
+        times.append({timeofline(lines, before[k].in), timeofline(lines, before[k].out)});
+    const QList<shiftlines> now = allshiftlines(out);
+    QList<shift> readback;
+    for (const shiftlines& s : now)
+        readback.append({timeofline(out, s.in), timeofline(out, s.out)});
+    // From the last row, so a shift added below the others is the one
+    // named.
+    for (qsizetype k = times.size() - 1; k >= 0; --k) {
+        if (times[k].in.isEmpty() && times[k].out.isEmpty())
+            continue;
+        const qsizetype found = readback.indexOf(times[k]);
+        if (found < 0)
+            return refuse(editrefusal::overlaps, k);
+        readback.removeAt(found);
+    }
+
+    // The shift the employee is clocked in for, the last one begun and
+    // still open, must stay the last begun unless the edit gives it its
+    // clock-out: the punch clock's clock-out, appended later, ends the
+    // last clock-in, and a shift typed after the running one would leave
+    // that one open for good.
+    const auto lastbegun = [](const QList<shiftlines>& shifts) {
+        for (qsizetype k = shifts.size() - 1; k >= 0; --k)
+            if (shifts[k].in >= 0)
+                return k;
+        return qsizetype(-1);
+    };
+    const qsizetype running = lastbegun(was);
+    if (running >= 0 && was[running].out < 0 && moved[was[running].in] >= 0) {
+        const qsizetype line = moved[was[running].in];
+        const qsizetype last = lastbegun(now);
+        for (qsizetype k = 0; k < now.size(); ++k)
+            if (now[k].in == line && now[k].out < 0 && k != last)
+                return refuse(editrefusal::running, -1, timeofline(out, line));
     }
     return out.join(QStringLiteral("\r\n"));
 }

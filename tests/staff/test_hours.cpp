@@ -190,11 +190,9 @@ TEST(Hours, NoShiftCountsBelowZero)
                   {"Logged-out", "03/02/2025 11:00 AM"}}),
          lines({"Clock-in#1\t03/02/2025 09:00 AM", "Clock-out#1\t03/02/2025 11:00 AM", "Total-hour\t2:0"}) +
              tail("2:0")},
-        {"a clock-out written before its clock-in's time",
+        {"a clock-out written after a clock-in but earlier in time ends nothing",
          punches({{"Logged-in", "03/02/2025 09:00 PM"}, {"Logged-out", "03/02/2025 05:00 AM"}}),
-         lines({"Clock-in#1\t03/02/2025 09:00 PM", "Clock-out#1\t03/02/2025 05:00 AM",
-                "Clock-out#1\tDid not clock-out"}) +
-             tail("0:0")},
+         lines({"Clock-in#1\t03/02/2025 09:00 PM", "Clock-out#1\tDid not clock-out"}) + tail("0:0")},
         {"two clock-ins: the clock-out ends the later one",
          punches({{"Logged-in", "03/02/2025 09:00 AM"},
                   {"Logged-in", "03/02/2025 01:00 PM"},
@@ -205,6 +203,216 @@ TEST(Hours, NoShiftCountsBelowZero)
     };
     for (const Case& c : cases)
         EXPECT_EQ(hours::buildhourstext(c.file, {QStringLiteral("03/02/2025")}), c.text) << c.what;
+}
+
+// The hours text of shifts given as clock-in, clock-out and pair total.
+struct row {
+    const char* in;
+    const char* out;
+    const char* total;
+};
+QString report(std::initializer_list<row> rows, const char* total)
+{
+    QString t;
+    int k = 0;
+    for (const row& r : rows) {
+        const QString n = QString::number(++k);
+        t += QStringLiteral("Clock-in#") + n + u'\t' + QLatin1String(r.in) + QStringLiteral("\r\n");
+        t += QStringLiteral("Clock-out#") + n + u'\t' + QLatin1String(r.out) + QStringLiteral("\r\n");
+        t += QStringLiteral("Total-hour\t") + QLatin1String(r.total) + QStringLiteral("\r\n");
+    }
+    return t + tail(total);
+}
+
+// A shift typed in while another is running lands after that shift's
+// clock-in in the file, and the punch clock appends the clock-out at the
+// end: each clock-in is ended by the first clock-out after it in time,
+// and the shifts are listed in the order they began.
+TEST(Hours, AClockInIsEndedByTheFirstClockOutAfterItInTime)
+{
+    struct Case {
+        const char* what;
+        QString file;
+        QStringList dates;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a morning added while clocked in for the evening",
+         punches({{"Logged-in", "03/04/2026 04:30 PM"},
+                  {"Logged-in", "03/04/2026 07:00 AM"},
+                  {"Logged-out", "03/04/2026 11:30 AM"},
+                  {"Logged-out", "03/04/2026 11:10 PM"}}),
+         {"03/04/2026"},
+         report({{"03/04/2026 07:00 AM", "03/04/2026 11:30 AM", "4:30"},
+                 {"03/04/2026 04:30 PM", "03/04/2026 11:10 PM", "6:40"}},
+                "11:10")},
+        {"a shift added on the date a running night shift began",
+         punches({{"Logged-in", "02/01/2026 11:55 PM"},
+                  {"Logged-in", "02/01/2026 04:00 PM"},
+                  {"Logged-out", "02/01/2026 06:00 PM"},
+                  {"Logged-out", "02/02/2026 07:40 AM"}}),
+         {"02/01/2026"},
+         report({{"02/01/2026 04:00 PM", "02/01/2026 06:00 PM", "2:0"},
+                 {"02/01/2026 11:55 PM", "02/02/2026 07:40 AM", "7:45"}},
+                "9:45")},
+        {"the night shift's clock-out date lists none of them",
+         punches({{"Logged-in", "02/01/2026 11:55 PM"},
+                  {"Logged-in", "02/01/2026 04:00 PM"},
+                  {"Logged-out", "02/01/2026 06:00 PM"},
+                  {"Logged-out", "02/02/2026 07:40 AM"}}),
+         {"02/02/2026"},
+         tail("0:0")},
+        {"shifts added before and between, a night shift over the month end",
+         punches({{"Logged-in", "01/31/2026 06:00 AM"},
+                  {"Logged-out", "01/31/2026 10:00 AM"},
+                  {"Logged-in", "01/31/2026 10:00 PM"},
+                  {"Logged-in", "01/31/2026 12:00 PM"},
+                  {"Logged-out", "01/31/2026 04:00 PM"},
+                  {"Logged-in", "01/31/2026 02:00 AM"},
+                  {"Logged-out", "01/31/2026 04:00 AM"},
+                  {"Logged-out", "02/01/2026 06:30 AM"}}),
+         {"01/31/2026", "02/01/2026"},
+         report({{"01/31/2026 02:00 AM", "01/31/2026 04:00 AM", "2:0"},
+                 {"01/31/2026 06:00 AM", "01/31/2026 10:00 AM", "4:0"},
+                 {"01/31/2026 12:00 PM", "01/31/2026 04:00 PM", "4:0"},
+                 {"01/31/2026 10:00 PM", "02/01/2026 06:30 AM", "8:30"}},
+                "18:30")},
+        {"over the year end, a shift added on each date",
+         punches({{"Logged-in", "12/31/2026 09:00 PM"},
+                  {"Logged-in", "12/31/2026 08:00 AM"},
+                  {"Logged-out", "12/31/2026 12:00 PM"},
+                  {"Logged-out", "01/01/2027 05:15 AM"},
+                  {"Logged-in", "01/01/2027 02:00 PM"},
+                  {"Logged-in", "01/01/2027 06:00 AM"},
+                  {"Logged-out", "01/01/2027 10:00 AM"},
+                  {"Logged-out", "01/01/2027 10:00 PM"}}),
+         {"12/31/2026", "01/01/2027"},
+         report({{"12/31/2026 08:00 AM", "12/31/2026 12:00 PM", "4:0"},
+                 {"12/31/2026 09:00 PM", "01/01/2027 05:15 AM", "8:15"},
+                 {"01/01/2027 06:00 AM", "01/01/2027 10:00 AM", "4:0"},
+                 {"01/01/2027 02:00 PM", "01/01/2027 10:00 PM", "8:0"}},
+                "24:15")},
+        {"an added shift ends the minute the running one began",
+         punches({{"Logged-in", "03/04/2026 04:30 PM"},
+                  {"Logged-in", "03/04/2026 07:00 AM"},
+                  {"Logged-out", "03/04/2026 04:30 PM"},
+                  {"Logged-out", "03/04/2026 11:10 PM"}}),
+         {"03/04/2026"},
+         report({{"03/04/2026 07:00 AM", "03/04/2026 04:30 PM", "9:30"},
+                 {"03/04/2026 04:30 PM", "03/04/2026 11:10 PM", "6:40"}},
+                "16:10")},
+        {"an added shift begins the minute an earlier one ended",
+         punches({{"Logged-in", "03/04/2026 11:30 AM"},
+                  {"Logged-out", "03/04/2026 02:00 PM"},
+                  {"Logged-in", "03/04/2026 07:00 AM"},
+                  {"Logged-out", "03/04/2026 11:30 AM"}}),
+         {"03/04/2026"},
+         report({{"03/04/2026 07:00 AM", "03/04/2026 11:30 AM", "4:30"},
+                 {"03/04/2026 11:30 AM", "03/04/2026 02:00 PM", "2:30"}},
+                "7:0")},
+        {"a clock-in that another follows in time stays open",
+         punches({{"Logged-in", "03/04/2026 01:00 PM"},
+                  {"Logged-out", "03/04/2026 03:30 PM"},
+                  {"Logged-in", "03/04/2026 09:00 AM"}}),
+         {"03/04/2026"},
+         lines({"Clock-in#1\t03/04/2026 09:00 AM", "Clock-out#1\tDid not clock-out",
+                "Clock-in#2\t03/04/2026 01:00 PM", "Clock-out#2\t03/04/2026 03:30 PM", "Total-hour\t2:30"}) +
+             tail("2:30")},
+        {"a time that cannot be read stays after the line before it",
+         punches({{"Logged-in", "03/04/2026 02:00 PM"},
+                  {"Logged-out", "03/04/2026 5 pm"},
+                  {"Logged-in", "03/04/2026 09:00 AM"},
+                  {"Logged-out", "03/04/2026 12:00 PM"}}),
+         {"03/04/2026"},
+         lines({"Clock-in#1\t03/04/2026 09:00 AM", "Clock-out#1\t03/04/2026 12:00 PM", "Total-hour\t3:0",
+                "Clock-in#2\t03/04/2026 02:00 PM", "Clock-out#2\t03/04/2026 5 pm",
+                "Clock-out#2\tDid not clock-out"}) +
+             tail("3:0")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hours::buildhourstext(c.file, c.dates), c.text) << c.what;
+
+    // The edit frame shows the shifts in the same order.
+    EXPECT_EQ(hours::shiftsof(cases[0].file, QStringLiteral("03/04/2026")),
+              (QList<hours::shift>{{"03/04/2026 07:00 AM", "03/04/2026 11:30 AM"},
+                                   {"03/04/2026 04:30 PM", "03/04/2026 11:10 PM"}}));
+}
+
+// An edit is refused, with the row it stops at, when a shift would end
+// before it begins, would not read back as the shift typed, or would
+// begin after the shift the employee is still clocked in for.
+TEST(Hours, AnEditThatWouldNotReadBackAsTypedIsRefused)
+{
+    const QString file = punches({{"Logged-in", "03/04/2026 07:00 AM"},
+                                  {"Logged-out", "03/04/2026 11:30 AM"},
+                                  {"Logged-in", "03/04/2026 04:30 PM"}});
+    const QString date = QStringLiteral("03/04/2026");
+    const hours::shift morning{"03/04/2026 07:00 AM", "03/04/2026 11:30 AM"};
+    const hours::shift running{"03/04/2026 04:30 PM", ""};
+    ASSERT_EQ(hours::shiftsof(file, date), (QList<hours::shift>{morning, running}));
+    using why = hours::editrefusal;
+    struct Case {
+        const char* what;
+        QList<hours::shift> edited;
+        std::optional<why::reason> refused;
+        qsizetype row;
+    };
+    const Case cases[] = {
+        {"a clock-out moved before its clock-in",
+         {{morning.in, "3/4/2026 6:45 am"}, running},
+         why::backwards,
+         0},
+        {"a new shift that ends before it begins",
+         {morning, running, {"03/04/2026 02:00 PM", "03/04/2026 01:00 PM"}},
+         why::backwards,
+         2},
+        {"a new shift over the morning",
+         {morning, running, {"03/04/2026 10:00 AM", "03/04/2026 01:00 PM"}},
+         why::overlaps,
+         2},
+        {"the morning stretched over a new shift",
+         {{morning.in, "03/04/2026 03:00 PM"}, running, {"03/04/2026 12:00 PM", "03/04/2026 01:00 PM"}},
+         why::overlaps,
+         0},
+        {"a new shift after the running one",
+         {morning, running, {"03/04/2026 05:00 PM", "03/04/2026 06:00 PM"}},
+         why::running,
+         -1},
+        {"a new clock-in after the running one",
+         {morning, running, {"03/04/2026 05:00 PM", ""}},
+         why::running,
+         -1},
+        {"a new shift before the running one",
+         {morning, running, {"03/04/2026 12:00 PM", "03/04/2026 02:00 PM"}},
+         std::nullopt,
+         -1},
+        {"a new shift back to back between the two",
+         {morning, running, {"03/04/2026 11:30 AM", "03/04/2026 04:30 PM"}},
+         std::nullopt,
+         -1},
+        {"a shift after the running one once that one has its clock-out",
+         {morning, {running.in, "03/04/2026 05:00 PM"}, {"03/04/2026 06:00 PM", "03/04/2026 08:00 PM"}},
+         std::nullopt,
+         -1},
+        {"a clock-in and clock-out in one minute",
+         {morning, running, {"03/04/2026 01:00 PM", "03/04/2026 01:00 PM"}},
+         std::nullopt,
+         -1},
+    };
+    for (const Case& c : cases) {
+        hours::editrefusal refusal;
+        const std::optional<QString> edited = hours::editshifts(file, date, c.edited, &refusal);
+        if (!c.refused) {
+            ASSERT_TRUE(edited.has_value()) << c.what << " " << refusal.why;
+            continue;
+        }
+        EXPECT_FALSE(edited.has_value()) << c.what;
+        EXPECT_EQ(refusal.why, *c.refused) << c.what;
+        if (*c.refused == why::running)
+            EXPECT_EQ(refusal.time, running.in) << c.what;
+        else
+            EXPECT_EQ(refusal.row, c.row) << c.what;
+    }
 }
 
 // A forgotten clock-out added, a time corrected, a punch removed: only
@@ -255,10 +463,10 @@ TEST(Hours, EditedTimesGoBackIntoTheShiftsLines)
                   {"Logged-out", "01/05/2016 05:00 PM"}})},
     };
     for (const Case& c : cases) {
-        QString bad;
+        hours::editrefusal bad;
         const std::optional<QString> edited =
             hours::editshifts(file, QStringLiteral("01/05/2016"), c.edited, &bad);
-        ASSERT_TRUE(edited.has_value()) << c.what << " " << bad.toStdString();
+        ASSERT_TRUE(edited.has_value()) << c.what << " " << bad.why << " " << bad.row;
         EXPECT_EQ(*edited, night + c.day + next) << c.what;
     }
     // The forgotten clock-out pairs with the open clock-in.
@@ -268,12 +476,13 @@ TEST(Hours, EditedTimesGoBackIntoTheShiftsLines)
     EXPECT_TRUE(hours::buildhourstext(*fixed, {QStringLiteral("01/05/2016")}).endsWith(tail("7:0")));
 
     for (const char* wrong : {"01/05/2016 25:00", "13/05/2016 09:00 AM", "9 AM"}) {
-        QString bad;
+        hours::editrefusal bad;
         EXPECT_FALSE(hours::editshifts(file, QStringLiteral("01/05/2016"),
                                        {{QString::fromLatin1(wrong), "01/05/2016 05:00 PM"}}, &bad)
                          .has_value())
             << wrong;
-        EXPECT_EQ(bad, QLatin1String(wrong));
+        EXPECT_EQ(bad.why, hours::editrefusal::unreadable);
+        EXPECT_EQ(bad.time, QLatin1String(wrong));
     }
 }
 

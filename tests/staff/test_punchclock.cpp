@@ -475,6 +475,153 @@ TEST_F(PunchClock, ANightShiftIsEditedInPlaceFromEitherOfItsDates)
     }
 }
 
+// A manager adds a forgotten shift in Edit Hours while the employee is
+// clocked in; the employee clocks out later at the punch clock. Every
+// shift of the date keeps its own clock-out and the total is their sum,
+// for a day shift, a night shift and a night shift over the year end.
+TEST_F(PunchClock, AShiftAddedWhileClockedInKeepsTheRunningShiftWhole)
+{
+    employees("\r\n1001#Ann#Day shift#0\r\n1002#Cato##0\r\n1003#Ansel##0\r\n1004#Dana##0\r\n");
+    const auto at = [](int y, int mo, int d, int h, int mi) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi));
+    };
+    const struct {
+        const char* id;
+        const char* name;
+        QDateTime in, edit, out;
+        const char* date;
+        const char* typedin;   // the added shift as the manager types it
+        const char* typedout;
+        QStringList rows;   // the date's shifts in Edit Hours afterwards
+        QString report;
+    } cases[] = {
+        {"1002",
+         "Cato",
+         at(2026, 3, 4, 16, 30),
+         at(2026, 3, 4, 21, 0),
+         at(2026, 3, 4, 23, 10),
+         "03/04/2026",
+         "03/04/2026 07:00 AM",
+         "03/04/2026 11:30 AM",
+         {"03/04/2026 07:00 AM", "03/04/2026 11:30 AM", "03/04/2026 04:30 PM", "03/04/2026 11:10 PM"},
+         "Clock-in#1\t03/04/2026 07:00 AM\r\nClock-out#1\t03/04/2026 11:30 AM\r\nTotal-hour\t4:30\r\n"
+         "Clock-in#2\t03/04/2026 04:30 PM\r\nClock-out#2\t03/04/2026 11:10 PM\r\nTotal-hour\t6:40\r\n" +
+             QString(34, u'-') + "\r\nAll-Total\t11:10\r\n"},
+        {"1003",
+         "Ansel",
+         at(2026, 2, 1, 23, 55),
+         at(2026, 2, 2, 3, 0),
+         at(2026, 2, 2, 7, 40),
+         "02/01/2026",
+         "02/01/2026 04:00 PM",
+         "02/01/2026 06:00 PM",
+         {"02/01/2026 04:00 PM", "02/01/2026 06:00 PM", "02/01/2026 11:55 PM", "02/02/2026 07:40 AM"},
+         "Clock-in#1\t02/01/2026 04:00 PM\r\nClock-out#1\t02/01/2026 06:00 PM\r\nTotal-hour\t2:0\r\n"
+         "Clock-in#2\t02/01/2026 11:55 PM\r\nClock-out#2\t02/02/2026 07:40 AM\r\nTotal-hour\t7:45\r\n" +
+             QString(34, u'-') + "\r\nAll-Total\t9:45\r\n"},
+        {"1004",
+         "Dana",
+         at(2026, 12, 31, 22, 0),
+         at(2027, 1, 1, 1, 0),
+         at(2027, 1, 1, 6, 15),
+         "12/31/2026",
+         "12/31/2026 9:00 am",
+         "12/31/2026 1:15 pm",
+         {"12/31/2026 09:00 AM", "12/31/2026 01:15 PM", "12/31/2026 10:00 PM", "01/01/2027 06:15 AM"},
+         "Clock-in#1\t12/31/2026 09:00 AM\r\nClock-out#1\t12/31/2026 01:15 PM\r\nTotal-hour\t4:15\r\n"
+         "Clock-in#2\t12/31/2026 10:00 PM\r\nClock-out#2\t01/01/2027 06:15 AM\r\nTotal-hour\t8:15\r\n" +
+             QString(34, u'-') + "\r\nAll-Total\t12:30\r\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto punch = [&](const QDateTime& when, bool in) {
+            Clock::set(when);
+            clkinout& c = open();
+            keyin(c, k.id);
+            c.Command5->press();
+            (in ? c.Command3 : c.Command6)->press();
+            EXPECT_EQ(notice(), (in ? "Hello: Clocked-IN " : "GoodBye: Clocked-OUT ") + QString(k.name));
+            form<alertbigbox>().unload();
+        };
+        // The report of the date alone, Edit Hours open on it.
+        const auto edithours = [&]() -> clkinout& {
+            clkinout& c = open();
+            c.Command4->press();
+            c.List1->setListIndex(int(c.List1->items().indexOf(k.name)));
+            for (int i = 0; i < c.List2->ListCount(); ++i)
+                c.List2->item(i)->setSelected(c.List2->List(i) == k.date);
+            c.Command9->press();
+            EXPECT_TRUE(ctl::visible(c.Frame2));
+            return c;
+        };
+
+        punch(k.in, true);
+        Clock::set(k.edit);
+        clkinout& c = edithours();
+        ASSERT_EQ(c.Text2(0)->Text(), k.rows[2]);
+        ASSERT_EQ(c.Text2(1)->Text(), QString());
+        c.Text2(2)->typeText(k.typedin);
+        c.Text2(3)->typeText(k.typedout);
+        c.Command15->press();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        c.Command14->press();   // Close
+
+        punch(k.out, false);
+        edithours();
+        EXPECT_EQ(
+            QStringList({c.Text2(0)->Text(), c.Text2(1)->Text(), c.Text2(2)->Text(), c.Text2(3)->Text()}),
+            k.rows);
+        EXPECT_EQ(c.Text2(4)->Text(), QString());
+        EXPECT_EQ(c.Text1->Text().replace("\n", "\r\n"), k.report);
+        c.Command14->press();
+    }
+}
+
+// Save refuses shifts that cannot be what the manager meant, says which
+// row, and leaves the punch file as it was.
+TEST_F(PunchClock, EditHoursRefusesAShiftThatCannotBeRight)
+{
+    const QByteArray file =
+        "1001#Ann#Logged-in#01/05/2016 07:00 AM\r\n1001#Ann#Logged-out#01/05/2016 11:30 AM\r\n"
+        "1001#Ann#Logged-in#01/05/2016 04:30 PM\r\n";
+    punchfile(file);
+    const struct {
+        int box;   // the first of the two boxes typed into
+        const char* in;
+        const char* out;
+        const char* message;
+    } cases[] = {
+        {0, "01/05/2016 07:00 AM", "01/05/2016 6:45 AM",
+         "Clock-Out 1 (01/05/2016 6:45 AM) is earlier than Clock-in 1 (01/05/2016 07:00 AM)"},
+        {4, "01/05/2016 02:00 PM", "01/05/2016 01:00 PM",
+         "Clock-Out 3 (01/05/2016 01:00 PM) is earlier than Clock-in 3 (01/05/2016 02:00 PM)"},
+        {4, "01/05/2016 10:00 AM", "01/05/2016 01:00 PM", "Clock-in 3 and Clock-Out 3 overlap another shift"},
+        {4, "01/05/2016 05:00 PM", "01/05/2016 06:00 PM",
+         "The shift clocked in at 01/05/2016 04:30 PM has no clock-out yet"},
+    };
+    clkinout& c = open();
+    c.Command4->press();
+    c.List1->setListIndex(0);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.message);
+        const qsizetype seen = messages().size();
+        c.Command9->press();
+        ASSERT_EQ(c.Text2(2)->Text(), "01/05/2016 04:30 PM");
+        for (int i : {k.box, k.box + 1})
+            c.Text2(i)->setText(QString());
+        c.Text2(k.box)->typeText(k.in);
+        c.Text2(k.box + 1)->typeText(k.out);
+        c.Command15->press();
+        ASSERT_EQ(messages().size(), seen + 1);
+        const QString said = messages().constLast();
+        EXPECT_TRUE(said.startsWith(k.message)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith("Nothing was saved.")) << said.toStdString();
+        EXPECT_EQ(readData("Ann.txt"), file);
+        EXPECT_TRUE(ctl::visible(c.Frame2)) << "the typed times stay to be mended";
+        c.Command16->press();
+    }
+}
+
 // A new employee named like a removed one starts with no hours, and the
 // removed one's punches, still to be paid, stay in the hours report.
 TEST_F(PunchClock, AFormerEmployeesHoursOutliveANewEmployeeOfTheName)
