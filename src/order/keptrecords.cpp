@@ -122,11 +122,12 @@ bool isRecordFile(const QString& name)
 }
 
 // Whether a line reads as a record this register writes: a sale or a held
-// order's record (32 fields), an add-on (27), one line of printable text,
-// its date "M/d/yyyy" (an add-on's "0/0/0000") and its number
-// "mmddyyyyhhmmss" a real date and time of that date. Anything else, written into a sale
-// file, would be read by every report as a sale.
-bool readsAsRecord(QStringView line)
+// order's record (32 fields), an add-on (27, for a table's file only),
+// one line of printable text, its date "M/d/yyyy" (an add-on's "0/0/0000")
+// and its number "mmddyyyyhhmmss" a real date and time of that date.
+// Anything else, written into a sale file, would be read by every report
+// as a sale.
+bool readsAsRecord(QStringView line, const QString& file)
 {
     if (std::any_of(line.begin(), line.end(), [](QChar c) {
             return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f;
@@ -147,10 +148,14 @@ bool readsAsRecord(QStringView line)
         !std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) ||
         !QDateTime::fromString(number, QStringLiteral("MMddyyyyHHmmss")).isValid())
         return false;
+    // An add-on is undated and goes to its table only: in the sale file
+    // the day close would take it for a sale of another day.
+    if (date == QLatin1String("0/0/0000"))
+        return fields == addonfieldcount && isTableFile(file);
     // A sale's or a hold's number is taken on the day its record is
     // written; a record dated otherwise would file a day never rung.
-    return date == QLatin1String("0/0/0000") ||
-           QDate(d.captured(3).toInt(), d.captured(1).toInt(), d.captured(2).toInt()) == dayofreceiptnumber(number);
+    return QDate(d.captured(3).toInt(), d.captured(1).toInt(), d.captured(2).toInt()) ==
+           dayofreceiptnumber(number);
 }
 
 // One kept record as one line of a note: its file, the tables it settles
@@ -192,7 +197,7 @@ std::optional<KeptLine> entryOf(const QString& text)
         k.settles.append({textfile::dataPath(table), textfile::fromAnsi(*held)});
     }
     k.line = parts.mid(2 + 2 * n).join(u'\t');
-    if (!readsAsRecord(k.line)) return std::nullopt;
+    if (!readsAsRecord(k.line, parts[0])) return std::nullopt;
     return k;
 }
 

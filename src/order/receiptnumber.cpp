@@ -212,6 +212,8 @@ TakenNumbers& takenOn(const QDate& day)
         t = TakenNumbers{};
         t.day = day;
         t.unlogged = std::move(unlogged);
+        // Numbers the list has not taken yet are known only here.
+        addGiven(t.unlogged.join(QStringLiteral("\r\n")), day, t);
         for (const QString& number : keptrecordnumbers())
             t.sold.insert(number);
         // The whole list is read once a day; trimmed when it holds more.

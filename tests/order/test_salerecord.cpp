@@ -667,10 +667,14 @@ TEST_F(SaleRecordTest, AListThatRefusesANumberTakesItLater)
     const QString first = choosereceiptnumber(true, QString(), at).number;
     EXPECT_EQ(first, "05142027190000");
     EXPECT_EQ(choosereceiptnumber(true, QString(), at).number, "05142027190002");
+    // A clock set back over midnight and forward again meanwhile: the
+    // numbers not listed yet are still taken.
+    EXPECT_EQ(choosereceiptnumber(true, QString(), at.addDays(-1)).number, "05132027190000");
+    EXPECT_EQ(choosereceiptnumber(false, QString(), at, NumberUse::heldorder).number, "05142027190003");
     textfile::refuseWritesTo(QString());
-    EXPECT_EQ(choosereceiptnumber(true, QString(), at).number, "05142027190003");
-    forgetreceiptnumbers();
     EXPECT_EQ(choosereceiptnumber(true, QString(), at).number, "05142027190004");
+    forgetreceiptnumbers();
+    EXPECT_EQ(choosereceiptnumber(true, QString(), at).number, "05142027190005");
 }
 
 TEST_F(SaleRecordTest, StockLeftOfSlot)

@@ -250,6 +250,10 @@ TEST_F(TablePayment, DamagedSideFilesAreKeptAsideAndNamed)
         QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12/13/2026", "1/1/9999"),
         QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12/13/2026", "12/12/2026"),
         QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12132026120000", "01012027120000"),
+        // Undated: an add-on's date, for a table's file alone.
+        QStringLiteral("mytodaydata.txt\t0\t") + QString(paid).replace("12/13/2026", "0/0/0000"),
+        QStringLiteral("mytodaydata.txt\t0\t") + wine,
+        QStringLiteral("opentablefile7.txt\t0\t") + QString(paid).replace("12/13/2026", "0/0/0000"),
         // A day file, of a day never rung, is no file a kept record goes to.
         QStringLiteral("12-01-2026.txt\t0\t") + paid,
     };
