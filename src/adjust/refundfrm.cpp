@@ -319,11 +319,18 @@ void refundfrm::refund(const QString& kind)
     // refunds the same receipt between the look at what it has left and
     // the line.
     bool recorded = false;
+    bool unlisted = false;
     std::optional<refund::receiptbalance> toomuch;
     if (!target.path.isEmpty()) {
         const datalock::Hold lock;
-        if (!againstreceipt)
-            number = sales::choosereceiptnumber(false, QString(), now).number;
+        if (!againstreceipt) {
+            const sales::receiptnumberchoice choice = sales::choosereceiptnumber(false, QString(), now);
+            number = choice.number;
+            // Filed into a past day, the refund's number stands in no file
+            // a register looks at for today's numbers: only the list of
+            // numbers given keeps it from being given again today.
+            unlisted = !choice.listed && target.path != textfile::dataPath(QStringLiteral("mytodaydata.txt"));
+        }
         const QString line = refund::refundline(target.saledate, number, reason, amounttext, kind, m,
                                                 mod::recordtail, refund::extrataxesof(m, rate));
         // A day close stopped half-way and not yet put right leaves the
@@ -343,7 +350,8 @@ void refundfrm::refund(const QString& kind)
         }
         // The one locked append of a record line to an existing sale file.
         recorded =
-            read && !toomuch && editsales::appendline(target.path, line) == editsales::Appended::Yes;
+            read && !toomuch && !unlisted &&
+            editsales::appendline(target.path, line) == editsales::Appended::Yes;
     }
     refund::clearrefundtail(mod::recordtail);
     if (toomuch) {
@@ -351,7 +359,10 @@ void refundfrm::refund(const QString& kind)
         return;
     }
     if (!recorded) {
-        msgbox::MsgBox(notrecorded, msgbox::OKOnly);
+        msgbox::MsgBox(unlisted ? QStringLiteral("This refund was not recorded: data/receiptnumbers.txt could "
+                                                 "not be written.")
+                                : notrecorded,
+                       msgbox::OKOnly);
         return;
     }
     txtprice->setText(QString());

@@ -116,6 +116,9 @@ public:
     // The held record could not be written to the slot's file: the sale
     // was not completed and the ticket is still open.
     bool holdwritefailed = false;
+    // ... because data/receiptnumbers.txt could not list its number, which
+    // no file would keep taken once the table is paid.
+    bool holdnotlisted = false;
     // The tables rung back onto this ticket, as their files stood: the
     // record that takes the ticket (its sale or a hold) settles them in the
     // same step; an emptied ticket leaves them held.

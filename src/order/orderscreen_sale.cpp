@@ -303,6 +303,11 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
         // A held order's number stays its own until the sale that pays it.
         number = sales::choosereceiptnumber(textfile::exists(path), lblordernumber->Caption(), now,
                                             holding ? sales::NumberUse::heldorder : sales::NumberUse::sale);
+        // A hold's number leaves every file when the table is paid: unless
+        // the list of numbers given keeps it, a restart could give it again.
+        holdnotlisted = holding && !number.listed;
+        if (holdnotlisted)
+            return;
         sale.receiptnumber = number.number;
         line = sales::salerecordline(sale);
         recorded = holding ? sales::recordnow(path, line, rungback) : sales::recordsale(path, line, rungback);

@@ -191,13 +191,14 @@ void trimGiven(TakenNumbers& taken)
 
 // Lists the numbers given here that the list has not taken yet; those it
 // cannot take stay in memory, taken for this run, and go at the next try.
-void logGiven(TakenNumbers& taken, const QString& line)
+// True when the list holds every number given here.
+bool logGiven(TakenNumbers& taken)
 {
-    taken.unlogged.append(line);
     const textfile::WritesBeside beside;
     const QString path = textfile::dataPath(givenName());
     while (!taken.unlogged.isEmpty() && textfile::appendLine(path, taken.unlogged.front()))
         taken.unlogged.removeFirst();
+    return taken.unlogged.isEmpty();
 }
 
 // Brings the day's taken numbers up to what the shared files hold now:
@@ -288,8 +289,9 @@ receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernum
     // number given to nothing, never a record whose number is free.
     if (!mine.contains(c.number)) {
         mine.insert(c.number);
-        logGiven(taken, givenLine(use, c.number));
+        taken.unlogged.append(givenLine(use, c.number));
     }
+    c.listed = logGiven(taken);
     return c;
 }
 

@@ -27,9 +27,15 @@ namespace sales {
 // exists and the label holds no number of today (empty, or a held order's
 // of an earlier day), the label takes the new number (setlabel). The
 // number chosen counts as taken.
+// `listed` is false when data/receiptnumbers.txt could not take the
+// number: it is taken on this register until it stops, but a restart
+// would not know it unless its record stands in a file the chooser reads.
+// A number no such file keeps (a hold's or an add's, gone when the table
+// is paid; a refund's filed into a past day) is then given to no record.
 struct receiptnumberchoice {
     QString number;
     bool setlabel = false;
+    bool listed = true;
 };
 receiptnumberchoice choosereceiptnumber(bool fileexists, const QString& ordernumberlabel,
                                         const QDateTime& now);
