@@ -750,9 +750,7 @@ void frmaddopenbig::Command11_Click()
         msgbox::MsgBox(receiptprint::kitchenoffmessage, msgbox::OKOnly);
         return;
     }
-    const QString before = p.DeviceName();
-    p.setCurrent(mod::kitchenprintername);
-
+    const receiptprint::OnKitchenPrinter kitchen(mod::kitchenprintername);
     const heldorder::HeldOrder& order = held_[size_t(s)];
     p.setFontSize(receiptprint::fontsize(p.Width()));
     p.setFontName(printerfonts::Receipt);
@@ -765,6 +763,4 @@ void frmaddopenbig::Command11_Click()
     p.Print(Text1->Text());
     p.setFontBold(false);
     p.EndDoc();
-    // Back to the receipt printer, whatever the kitchen printer did.
-    p.setCurrent(before);
 }

@@ -1054,6 +1054,28 @@ TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
     EXPECT_EQ(pulses(), 4);
 }
 
+// "Print / kithn" while the kitchen printer is not installed: the copy
+// prints on the receipt printer, and the cashier is told so, in the words
+// of the order screen's kitchen copy; the receipt printer stays current.
+TEST_F(Picker, AKitchenCopyThatCannotReachTheKitchenIsSaid)
+{
+    printerCapture->removePrinter("KitchenP");
+    frmaddopenbig& p = open();
+    p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
+    pick(p.Command8, 12);
+    msgbox::clearShown();
+    p.Command11->press();
+    DoEvents();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt");
+    EXPECT_TRUE(printerCapture->jobs()[0].lines().contains("Coke"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("Not printed on the printer \"KitchenP\": Kitchen copy (printed on "
+                                         "\"Receipt\" instead).\nReason: the printer is not installed."))
+        << qPrintable(messages()[0]);
+    EXPECT_EQ(printer().DeviceName(), "Receipt");
+}
+
 // The settings keep the business texts' commas and "#" as marks; the bill
 // shows them as the receipt's header does.
 TEST_F(Picker, TheBillPrintsTheBusinessTextsAsTyped)
