@@ -227,7 +227,7 @@ OnKitchenPrinter::OnKitchenPrinter(const QString& kitchenprintername)
         printrefusal::note(kitchenprintername,
                            QStringLiteral("Kitchen copy (printed on \"%1\" instead)").arg(before_),
                            QStringLiteral("the printer is not installed"));
-    p.setJobName(QStringLiteral("Kitchen copy"));
+    p.setJobName(QStringLiteral("Kitchen copy"), true);
 }
 
 OnKitchenPrinter::~OnKitchenPrinter()

@@ -105,10 +105,11 @@ void printcopy(copykind kind, const QString& header, const QString& body,
                const QString& ticketcounter);
 
 // The kitchen printer made current for one kitchen copy (the order
-// screen's and the table picker's): the installed printer named exactly as
-// the setting. When none is (and a name is set), the copy stays on the
-// current printer and the cashier is told where it went instead. When this
-// ends, the printer current before is current again.
+// screen's and the table picker's), its job marked as the kitchen's: the
+// installed printer named exactly as the setting. When none is (and a name
+// is set), the copy stays on the current printer and the cashier is told
+// where it went instead. When this ends, the printer current before is
+// current again.
 class OnKitchenPrinter {
 public:
     explicit OnKitchenPrinter(const QString& kitchenprintername);
