@@ -257,10 +257,13 @@ void frmaddopenbig::colourslots(int selected)
             ctl::setBackColor(own, rgb(0, 255, 0));
 }
 
-void frmaddopenbig::QueryUnload(int& cancel, int)
+void frmaddopenbig::QueryUnload(int& cancel, int mode)
 {
-    // Open, it holds the orders on the screen: it only hides.
-    if (isVisible())
+    // Open, its own close box does nothing: "Cancel / Close" hides it. The
+    // register closing takes it with the other windows, also when it stays
+    // open after a hold: every held order is in its slot's file, held
+    // still, and shows again when the picker next opens.
+    if (isVisible() && mode == unloadmode::FormControlMenu)
         cancel = 1;
 }
 

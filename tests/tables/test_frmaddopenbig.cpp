@@ -103,9 +103,10 @@ TEST_F(Picker, OpensOnAFreshFolderWithEverySlotEmpty)
     EXPECT_FALSE(p.Command6->isEnabled());
     EXPECT_FALSE(p.Command7->isEnabled());
 
-    // Open, the picker refuses to close; Cancel / Close hides it and
+    // Open, its close box does nothing; Cancel / Close hides it and
     // brings the screen back with its idle timer still off.
-    EXPECT_FALSE(p.unload());
+    p.window()->close();
+    EXPECT_TRUE(p.isVisible());
     p.Command2->press();
     EXPECT_FALSE(p.isVisible());
     EXPECT_TRUE(screen().isVisible());
