@@ -1,7 +1,9 @@
 #include "app/frmsplash.h"
 #include "app/presshook.h"
+#include "core/moduletables.h"
 #include "platform/form.h"
 #include "platform/fonts.h"
+#include "platform/printer.h"
 
 #include <QApplication>
 
@@ -13,6 +15,9 @@ int main(int argc, char** argv)
     // still loaded, and a message box closing must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     startup::prepareProcess();
+    // The printer receipts go to is never the kitchen's while another is
+    // installed.
+    Printer::setKitchenPrinter([] { return mod::optiontext(mod::text::kitchenprinter); });
     fonts::install();
     form<frmsplash>().show();
     startup::pressFromEnvironment();

@@ -20,8 +20,11 @@ void opencashdrawer()
         const QString device = p.DeviceName();
         if (device.isEmpty())
             return;
-        RawPrinter::send(device, QStringLiteral("OPENCASH"), QByteArray(pulse, sizeof pulse),
-                         QStringLiteral("Cash drawer pulse"));
+        const QString what = QStringLiteral("Cash drawer pulse");
+        // The drawer at the counter does not open from the kitchen printer
+        // standing in for a receipt printer: the cashier is told.
+        if (RawPrinter::send(device, QStringLiteral("OPENCASH"), QByteArray(pulse, sizeof pulse), what))
+            p.noteAstray(what, true);
     } catch (...) {
         // A drawer that does not open must not stop the sale.
     }

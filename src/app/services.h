@@ -2,8 +2,9 @@
 // Small procedures that windows of several subsystems share.
 
 // Opens the cash drawer wired to the current printer's kick-out port: one
-// raw job "OPENCASH" with the ESC/POS pulse. With no current printer, or
-// when the spooler refuses, nothing is sent and nothing is reported.
+// raw job "OPENCASH" with the ESC/POS pulse. With no current printer
+// nothing is sent; a pulse the spooler refuses, or one sent to the kitchen
+// printer standing in for a receipt printer, is said to the cashier.
 void opencashdrawer();
 
 class ListBox;

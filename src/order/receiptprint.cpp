@@ -215,6 +215,27 @@ void printcopy(copykind kind, const QString& header, const QString& body,
     p.EndDoc();
 }
 
+OnKitchenPrinter::OnKitchenPrinter(const QString& kitchenprintername)
+{
+    Printer& p = printer();
+    before_ = p.DeviceName();
+    // An exact name only (case and blanks count); otherwise the copy goes
+    // to the current printer, and the cashier is told: the kitchen would
+    // never see it.
+    if (!p.setCurrent(kitchenprintername) && !kitchenprintername.isEmpty()
+        && p.DeviceName() != kitchenprintername)
+        printrefusal::note(kitchenprintername,
+                           QStringLiteral("Kitchen copy (printed on \"%1\" instead)").arg(before_),
+                           QStringLiteral("the printer is not installed"));
+    p.setJobName(QStringLiteral("Kitchen copy"), true);
+}
+
+OnKitchenPrinter::~OnKitchenPrinter()
+{
+    // Back to the receipt printer, whatever the kitchen printer did.
+    printer().setCurrent(before_);
+}
+
 bool printkitchencopy(const kitchenticket& k)
 {
     if (!kitchencopyon(k.kitchenprintflag)) {
@@ -223,17 +244,7 @@ bool printkitchencopy(const kitchenticket& k)
     }
     Printer& p = printer();
     if (!p.hasPrinter()) return true;
-    const QString before = p.DeviceName();
-    // An exact name only (case and blanks count); otherwise the copy goes
-    // to the current printer, and the cashier is told: the kitchen would
-    // never see it.
-    if (!p.setCurrent(k.kitchenprintername) && !k.kitchenprintername.isEmpty()
-        && p.DeviceName() != k.kitchenprintername)
-        printrefusal::note(k.kitchenprintername,
-                           QStringLiteral("Kitchen copy (printed on \"%1\" instead)").arg(before),
-                           QStringLiteral("the printer is not installed"));
-
-    p.setJobName(QStringLiteral("Kitchen copy"));
+    const OnKitchenPrinter kitchen(k.kitchenprintername);
     p.setFontName(printerfonts::Receipt);
     p.setFontSize(fontsize(p.Width()));
     p.Print(QStringLiteral("Order # ") + k.ordernumber + QStringLiteral("\r\nTicket # ")
@@ -241,8 +252,6 @@ bool printkitchencopy(const kitchenticket& k)
     for (const QString& line : kitchenlines(k.body)) p.Print(line);
     p.Print();
     p.EndDoc();
-
-    p.setCurrent(before);
     return true;
 }
 

@@ -104,6 +104,23 @@ enum class copykind { tohere, togo, togosecond };
 void printcopy(copykind kind, const QString& header, const QString& body,
                const QString& ticketcounter);
 
+// The kitchen printer made current for one kitchen copy (the order
+// screen's and the table picker's), its job marked as the kitchen's: the
+// installed printer named exactly as the setting. When none is (and a name
+// is set), the copy stays on the current printer and the cashier is told
+// where it went instead. When this ends, the printer current before is
+// current again.
+class OnKitchenPrinter {
+public:
+    explicit OnKitchenPrinter(const QString& kitchenprintername);
+    ~OnKitchenPrinter();
+    OnKitchenPrinter(const OnKitchenPrinter&) = delete;
+    OnKitchenPrinter& operator=(const OnKitchenPrinter&) = delete;
+
+private:
+    QString before_;
+};
+
 // What the kitchen copy prints.
 struct kitchenticket {
     QString kitchenprintflag;    // option "Print to kichen"
@@ -114,10 +131,8 @@ struct kitchenticket {
 };
 // The kitchen copy: with the option off, the message and nothing else
 // (false). Otherwise it prints, in "Consolas" at the size for that
-// printer, on the installed printer named exactly as the setting (on the
-// current one when none is), the order and ticket numbers, the body above
-// its total and an empty line, then makes the printer that was current
-// before current again.
+// printer, on the kitchen printer (OnKitchenPrinter), the order and ticket
+// numbers, the body above its total and an empty line.
 bool printkitchencopy(const kitchenticket& k);
 
 // One document of a box's text (reports, hours, refunds): "Consolas" at

@@ -1,10 +1,10 @@
 #include "platform/printer.h"
 
+#include "platform/clock.h"
 #include "platform/msgbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -162,14 +162,16 @@ QStringList PrintJob::lines() const
 // ---------------------------------------------------------------- capture
 
 CapturePrinter::CapturePrinter()
-    : installed_{QStringLiteral("Capture Printer")}, current_(installed_.first())
+    : installed_{QStringLiteral("Capture Printer")}, default_(installed_.first()),
+      current_(installed_.first())
 {
 }
 
 void CapturePrinter::setPrinters(const QStringList& deviceNames)
 {
     installed_ = deviceNames;
-    current_ = installed_.isEmpty() ? QString() : installed_.first();
+    default_ = installed_.isEmpty() ? QString() : installed_.first();
+    current_ = default_;
 }
 
 void CapturePrinter::setNoPrinter()
@@ -177,15 +179,29 @@ void CapturePrinter::setNoPrinter()
     setPrinters({});
 }
 
-void CapturePrinter::removePrinter(const QString& deviceName) { installed_.removeAll(deviceName); }
+void CapturePrinter::setDefault(const QString& deviceName)
+{
+    default_ = installed_.contains(deviceName) ? deviceName : QString();
+}
+
+QString CapturePrinter::systemDefault() const
+{
+    ++defaultLookups_;
+    return default_;
+}
+
+void CapturePrinter::removePrinter(const QString& deviceName)
+{
+    installed_.removeAll(deviceName);
+    if (default_ == deviceName)
+        default_.clear();
+}
 
 void CapturePrinter::addPrinter(const QString& deviceName)
 {
     if (deviceName.isEmpty() || installed_.contains(deviceName))
         return;
     installed_.append(deviceName);
-    if (current_.isEmpty())
-        current_ = deviceName;
 }
 
 void CapturePrinter::setWidth(int twips) { width_ = twips; }
@@ -394,25 +410,21 @@ protected:
     bool failed_ = false;
 };
 
-// The system's printers through Qt PrintSupport (CUPS).
+// The system's printers through Qt PrintSupport (CUPS). The printer
+// object chooses which is current (Printer::follow); until then none is.
 class SystemBackend : public PaintBackend {
 public:
-    SystemBackend() { openDefault(); }
-
     QStringList printers() const override
     {
         return qGuiApp ? QPrinterInfo::availablePrinterNames() : QStringList();
     }
 
-    QString current() const override
+    QString systemDefault() const override
     {
-        // The spooler may come up, or the first printer be installed, after
-        // the register started: until a printer is found, look again (not
-        // more than once a second, as every printing call asks).
-        if (name_.isEmpty() && (!lastLook_.isValid() || lastLook_.hasExpired(1000)))
-            const_cast<SystemBackend*>(this)->openDefault();
-        return name_;
+        return qGuiApp ? QPrinterInfo::defaultPrinterName() : QString();
     }
+
+    QString current() const override { return name_; }
 
     bool select(const QString& deviceName) override
     {
@@ -446,25 +458,6 @@ public:
         return true;
     }
 
-private:
-    void openDefault()
-    {
-        lastLook_.start();
-        if (!qGuiApp)
-            return;
-        QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            // Printers but no default chosen: the first one serves, as it
-            // would be the default on a system that always has one.
-            const QStringList names = QPrinterInfo::availablePrinterNames();
-            if (!names.isEmpty())
-                info = QPrinterInfo::printerInfo(names.first());
-        }
-        if (!info.isNull())
-            open(info);
-    }
-
-public:
     bool endDoc() override
     {
         const bool sent = painter_.isActive();
@@ -500,7 +493,6 @@ private:
 
     QString name_;
     QString reason_;
-    QElapsedTimer lastLook_;
     // The printer the last switch left.
     std::unique_ptr<QPrinter> parked_;
     QString parkedName_;
@@ -521,6 +513,7 @@ public:
     }
 
     QStringList printers() const override { return {name()}; }
+    QString systemDefault() const override { return name(); }
     QString current() const override { return name(); }
     bool select(const QString& deviceName) override { return deviceName == name(); }
 
@@ -547,6 +540,23 @@ private:
 
 Printer* theInstance = nullptr;
 
+std::function<QString()>& kitchenPrinterName()
+{
+    static std::function<QString()> name;
+    return name;
+}
+
+QString kitchenPrinter()
+{
+    const std::function<QString()>& name = kitchenPrinterName();
+    return name ? name() : QString();
+}
+
+// What the cashier reads for a print sent for the counter to the kitchen
+// printer standing in.
+const QString astrayReason =
+    QStringLiteral("the kitchen printer is the only printer installed, and it is not the default printer");
+
 } // namespace
 
 // ---------------------------------------------------------------- printer object
@@ -571,10 +581,95 @@ void Printer::setBackend(std::unique_ptr<PrinterBackend> backend)
     jobStarted_ = false;
     jobDamaged_ = false;
     jobName_.clear();
+    jobForKitchen_ = false;
     jobFirstLine_.clear();
     printrefusal::clear();
+    chosen_ = false;
+    standIn_ = false;
+    lastLook_ = QDateTime();
+    follow();
     hadPrinter_ = backend_ && !backend_->current().isEmpty();
     resetState();
+}
+
+void Printer::setKitchenPrinter(std::function<QString()> deviceName)
+{
+    kitchenPrinterName() = std::move(deviceName);
+}
+
+QString Printer::choose(const QStringList& installed, const QString& systemDefault, const QString& kitchen)
+{
+    const auto forCounter = [&](const QString& name) { return kitchen.isEmpty() || name != kitchen; };
+    const bool other = std::any_of(installed.begin(), installed.end(), forCounter);
+    if (!systemDefault.isEmpty() && installed.contains(systemDefault)
+        && (forCounter(systemDefault) || !other))
+        return systemDefault;
+    for (const QString& name : installed)
+        if (forCounter(name))
+            return name;
+    return installed.value(0);
+}
+
+void Printer::follow()
+{
+    // Never in the middle of a job, nor while the kitchen copy has the
+    // kitchen printer current for a moment.
+    if (!backend_ || looking_ || jobStarted_ || !left_.isEmpty())
+        return;
+    const QString kitchen = kitchenPrinter();
+    const QString current = backend_->current();
+    const bool renamed = kitchen != lookedKitchen_;
+    const bool onKitchen = !kitchen.isEmpty() && current == kitchen;
+    // The default printer chosen is kept: nothing to ask the print system.
+    if (chosen_ && !renamed && !standIn_ && !current.isEmpty() && !onKitchen)
+        return;
+    // The printing calls come many to a receipt: the print system is
+    // asked at most once a second (the clock going back asks at once).
+    const QDateTime now = Clock::now();
+    if (chosen_ && !renamed && lastLook_.isValid() && now >= lastLook_ && lastLook_.msecsTo(now) < 1000)
+        return;
+    looking_ = true;
+    lastLook_ = now;
+    lookedKitchen_ = kitchen;
+    const QStringList installed = backend_->printers();
+    const QString systemDefault = backend_->systemDefault();
+    const QString want = choose(installed, systemDefault, kitchen);
+    const bool start = !chosen_;
+    chosen_ = true;
+    if (want.isEmpty() || want == current) {
+        if (!current.isEmpty() && want == current)
+            standIn_ = current != systemDefault;
+        looking_ = false;
+        return;
+    }
+    // After start, a printer stood in for the default is left for it, and
+    // the kitchen printer for any other; a printer that stood in and whose
+    // queue went is kept, so its prints are said and not sent elsewhere.
+    const bool better = start || want == systemDefault || current.isEmpty() || onKitchen;
+    if (better && backend_->select(want)) {
+        standIn_ = want != systemDefault;
+        resetState();
+    }
+    looking_ = false;
+}
+
+bool Printer::kitchenStandsIn() const
+{
+    if (!backend_ || !standIn_ || !left_.isEmpty())
+        return false;
+    const QString kitchen = kitchenPrinter();
+    return !kitchen.isEmpty() && backend_->current() == kitchen;
+}
+
+void Printer::noteAstray(const QString& what, bool pulse)
+{
+    if (!kitchenStandsIn())
+        return;
+    printrefusal::note(QString(),
+                       QStringLiteral("%1 (%2 \"%3\" instead)")
+                           .arg(what, pulse ? QStringLiteral("sent to") : QStringLiteral("printed on"),
+                                backend_->current()),
+                       astrayReason);
 }
 
 void Printer::useSystem()
@@ -614,11 +709,13 @@ void Printer::resetState()
 
 bool Printer::hasPrinter() const
 {
+    // (The object is never made const.)
+    const_cast<Printer*>(this)->follow();
     const bool has = backend_ && !backend_->current().isEmpty();
     if (has != hadPrinter_) {
         // A printer that appears where there was none (the spooler came up
         // after the register) starts from the starting state for its own
-        // width. (The object is never made const.)
+        // width.
         Printer* self = const_cast<Printer*>(this);
         self->hadPrinter_ = has;
         if (has)
@@ -634,7 +731,7 @@ QStringList Printer::Printers() const
 
 QString Printer::DeviceName() const
 {
-    return backend_ ? backend_->current() : QString();
+    return hasPrinter() ? backend_->current() : QString();
 }
 
 bool Printer::setCurrent(const QString& deviceName)
@@ -955,17 +1052,22 @@ bool Printer::finishJob()
 {
     const bool ended = backend_->endDoc();
     const bool whole = ended && !jobDamaged_;
-    if (jobStarted_ && !whole) {
+    if (jobStarted_) {
         const QString what = !jobName_.isEmpty() ? jobName_
                              : !jobFirstLine_.isEmpty()
                                  ? QStringLiteral("the print beginning \"%1\"").arg(jobFirstLine_.left(40))
                                  : QStringLiteral("a print");
-        printrefusal::note(backend_->current(), what,
-                           ended ? QStringLiteral("the printer could not take the job") : backend_->refusalReason());
+        if (!whole)
+            printrefusal::note(backend_->current(), what,
+                               ended ? QStringLiteral("the printer could not take the job")
+                                     : backend_->refusalReason());
+        else if (!jobForKitchen_)
+            noteAstray(what);
     }
     jobStarted_ = false;
     jobDamaged_ = false;
     jobName_.clear();
+    jobForKitchen_ = false;
     jobFirstLine_.clear();
     return whole;
 }
@@ -1022,8 +1124,9 @@ QString pending()
 {
     QStringList lines;
     for (const Refused& r : refused) {
-        const QString name = r.deviceName.isEmpty() ? QStringLiteral("(no name)") : r.deviceName;
-        lines << QStringLiteral("Not printed on the printer \"%1\": %2.").arg(name, r.what.join(QStringLiteral(", ")));
+        const QString where = r.deviceName.isEmpty() ? QStringLiteral("a receipt printer")
+                                                     : QStringLiteral("the printer \"%1\"").arg(r.deviceName);
+        lines << QStringLiteral("Not printed on %1: %2.").arg(where, r.what.join(QStringLiteral(", ")));
         if (!r.reason.isEmpty())
             lines << QStringLiteral("Reason: %1.").arg(r.reason);
     }

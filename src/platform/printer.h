@@ -12,6 +12,7 @@
 // A job is begun lazily by the first drawing call and finished by EndDoc().
 // EndDoc() also puts the printer object back to its starting state (default
 // font, position 0,0), so each document sets its own font.
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -72,6 +73,8 @@ public:
     virtual ~PrinterBackend() = default;
     // Installed printers, in the order the system lists them.
     virtual QStringList printers() const = 0;
+    // The printer the system names its default; empty when none is.
+    virtual QString systemDefault() const = 0;
     // Device name of the current printer; empty when there is none.
     virtual QString current() const = 0;
     // Makes the installed printer of that exact name current.
@@ -103,19 +106,25 @@ public:
 //   TextWidth = characters x font size x 12 twips (12 pt: 144 twips a
 //   character), unless setTextWidth() gives another rule;
 //   line height = font size x 24 twips (12 pt: 288 twips).
-// Starts with one installed printer, "Capture Printer", current, on a page
-// 4535 twips wide (80 mm roll) with the inner width equal to the width and
-// no page breaks.
+// Starts with one installed printer, "Capture Printer", the system's
+// default and current, on a page 4535 twips wide (80 mm roll) with the
+// inner width equal to the width and no page breaks.
 class CapturePrinter : public PrinterBackend {
 public:
     CapturePrinter();
 
     // Setup. The inner width follows the width until it is set itself.
-    void setPrinters(const QStringList& deviceNames);   // first becomes current
+    // The first printer becomes the system's default and current, as at a
+    // start with a default printer.
+    void setPrinters(const QStringList& deviceNames);
     void setNoPrinter();                                // nothing installed
-    // A queue deleted while the register runs: no longer listed, and every
-    // job sent to it is refused, but the current printer stays as it is
-    // (the program still holds it). Made again: listed and taking jobs.
+    // The system's default printer chosen (an installed one) or given up
+    // (empty). The current printer stays: the register notices by itself.
+    void setDefault(const QString& deviceName);
+    // A queue deleted while the register runs: no longer listed (nor the
+    // default), and every job sent to it is refused, but the current
+    // printer stays as it is (the program still holds it). Made again:
+    // listed and taking jobs, and not the default until made so.
     void removePrinter(const QString& deviceName);
     void addPrinter(const QString& deviceName);
     void setWidth(int twips);
@@ -133,10 +142,14 @@ public:
     const QList<PrintJob>& jobs() const { return jobs_; }
     const PrintJob& pending() const { return pending_; }   // not yet ended
     void clearJobs() { jobs_.clear(); }
+    // How often the system was asked for its default printer: each time
+    // is a look at the print system, which must stay rare.
+    int defaultLookups() const { return defaultLookups_; }
 
     static double lineHeightFor(double fontSize) { return fontSize * 24; }
 
     QStringList printers() const override { return installed_; }
+    QString systemDefault() const override;
     QString current() const override { return current_; }
     bool select(const QString& deviceName) override;
     bool reselect(const QString& deviceName) override;
@@ -151,7 +164,9 @@ public:
 
 private:
     QStringList installed_;
+    QString default_;
     QString current_;
+    mutable int defaultLookups_ = 0;
     int width_ = 4535;
     int scaleWidth_ = -1;
     int scaleHeight_ = 0;
@@ -163,14 +178,29 @@ private:
     PrintJob pending_;
 };
 
+// Which printer is current. At start (and at each switch of backend) the
+// system's default printer; without one, the first printer listed. The
+// kitchen printer the settings name is never taken while another printer
+// is installed, even when it is the default: every receipt would print,
+// and the drawer be pulsed, in the kitchen. A printer taken for want of a
+// default (or of any printer) stands in: while it is current, the printing
+// calls look at the print system again, at most once a second, and take
+// the default once there is one, or, in place of the kitchen printer,
+// another printer once one is installed. The default printer, once
+// current, is kept even when its queue goes: what is printed for it is
+// refused and said, never sent elsewhere. The kitchen printer is current
+// for the counter's prints only when no other printer is installed and it
+// is not the default; what is sent there for the counter is then said to
+// the cashier (noteAstray).
 class Printer {
 public:
     // The printer object the program prints to (see printer() below).
     static Printer& instance();
 
     // Backends. Each switch finishes an unfinished job of the old backend
-    // and starts the printer object afresh.
-    // The system's printers; the current one is the default printer.
+    // and starts the printer object afresh, choosing the current printer
+    // as at start.
+    // The system's printers.
     static void useSystem();
     // One printer, "PDF", writing each job to a PDF file: the first to
     // `path`, later ones to "<name>-2.pdf", "<name>-3.pdf"...
@@ -179,6 +209,10 @@ public:
     // next switch.
     static CapturePrinter* useCapture();
     static void useBackend(std::unique_ptr<PrinterBackend> backend);
+
+    // The device name of the kitchen printer the settings name (empty: none
+    // named), asked whenever the current printer is chosen.
+    static void setKitchenPrinter(std::function<QString()> deviceName);
 
     bool hasPrinter() const;
 
@@ -243,8 +277,23 @@ public:
 
     // What the running job is, in the cashier's words ("Receipt",
     // "Kitchen copy"), for the message when it does not print. Without
-    // one, the job is named by its first printed line. Cleared by EndDoc.
-    void setJobName(const QString& what) { jobName_ = what; }
+    // one, the job is named by its first printed line. A job for the
+    // kitchen belongs on the kitchen printer; any other job belongs at the
+    // counter. Cleared by EndDoc.
+    void setJobName(const QString& what, bool forKitchen = false)
+    {
+        jobName_ = what;
+        jobForKitchen_ = forKitchen;
+    }
+
+    // Whether the current printer is the kitchen printer standing in: no
+    // other printer is installed and it is not the system's default.
+    bool kitchenStandsIn() const;
+    // Tells the cashier that `what`, sent for the counter to the current
+    // printer (a receipt; with `pulse`, the drawer pulse), went to the
+    // kitchen printer standing in. Nothing while the current printer is
+    // any other.
+    void noteAstray(const QString& what, bool pulse = false);
 
 private:
     Printer();
@@ -256,8 +305,14 @@ private:
     // The parts of one line as they fit the paper from `x` on (see Print).
     QStringList fitToPaper(const QString& line, double x) const;
     void noteItem(const PrintItem& item, bool drawn);
-    // Ends the backend's job and notes a refusal; true when it went out whole.
+    // Ends the backend's job and notes a refusal, or a counter's job that
+    // went to the kitchen printer standing in; true when it went out whole.
     bool finishJob();
+    // Chooses the current printer at start, and again while it stands in
+    // (see the rule above the class). Called by every printing call.
+    void follow();
+    static QString choose(const QStringList& installed, const QString& systemDefault,
+                          const QString& kitchen);
 
     std::unique_ptr<PrinterBackend> backend_;
     // The printer the last switch left, while a switch back to it is due;
@@ -275,18 +330,31 @@ private:
     bool jobStarted_ = false;
     bool jobDamaged_ = false;
     QString jobName_;
+    bool jobForKitchen_ = false;
     QString jobFirstLine_;
+    // The choice of the current printer: whether it was made since the
+    // backend was set, whether the printer chosen stands in, the kitchen
+    // printer's name it was made with, and when the print system was last
+    // asked.
+    bool chosen_ = false;
+    bool standIn_ = false;
+    bool looking_ = false;
+    QString lookedKitchen_;
+    QDateTime lastLook_;
 };
 
 inline Printer& printer() { return Printer::instance(); }
 
-// Prints the print system refused. Each refusal is noted as it happens;
+// Prints the print system refused, and prints sent for the counter to the
+// kitchen printer standing in. Each refusal is noted as it happens;
 // all those of one action (a button press: the drawer pulse, the receipt,
 // the kitchen copy) are said in one message, naming each printer and what
 // did not print on it, as soon as the action has finished (the event loop
 // runs again). Nothing else changes: the sale is kept, and the cashier can
 // print again.
 namespace printrefusal {
+// An empty device name stands for a receipt printer where none is
+// installed ("Not printed on a receipt printer").
 void note(const QString& deviceName, const QString& what, const QString& reason = QString());
 // The message of the refusals noted and not said yet; empty when none.
 QString pending();

@@ -259,10 +259,13 @@ void frmaddopenbig::colourslots(int selected)
             ctl::setBackColor(own, rgb(0, 255, 0));
 }
 
-void frmaddopenbig::QueryUnload(int& cancel, int)
+void frmaddopenbig::QueryUnload(int& cancel, int mode)
 {
-    // Open, it holds the orders on the screen: it only hides.
-    if (isVisible())
+    // Open, its own close box does nothing: "Cancel / Close" hides it. The
+    // register closing takes it with the other windows, also when it stays
+    // open after a hold: every held order is in its slot's file, held
+    // still, and shows again when the picker next opens.
+    if (isVisible() && mode == unloadmode::FormControlMenu)
         cancel = 1;
 }
 
@@ -752,9 +755,7 @@ void frmaddopenbig::Command11_Click()
         msgbox::MsgBox(receiptprint::kitchenoffmessage, msgbox::OKOnly);
         return;
     }
-    const QString before = p.DeviceName();
-    p.setCurrent(mod::kitchenprintername);
-
+    const receiptprint::OnKitchenPrinter kitchen(mod::kitchenprintername);
     const heldorder::HeldOrder& order = held_[size_t(s)];
     p.setFontSize(receiptprint::fontsize(p.Width()));
     p.setFontName(printerfonts::Receipt);
@@ -767,6 +768,4 @@ void frmaddopenbig::Command11_Click()
     p.Print(Text1->Text());
     p.setFontBold(false);
     p.EndDoc();
-    // Back to the receipt printer, whatever the kitchen printer did.
-    p.setCurrent(before);
 }

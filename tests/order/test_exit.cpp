@@ -8,6 +8,7 @@
 #include "support/orderfixture.h"
 #include "platform/textfile.h"
 #include "staff/frmlogin.h"
+#include "tables/frmaddopenbig.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,6 +108,42 @@ TEST_F(Exit, EveryWayOutUnloadsEveryWindow)
                           << (forms::loaded().empty() ? "" : ", the first ")
                           << (forms::loaded().empty() ? "" : forms::loaded().front()->name().toStdString());
         forms::resetAll();
+    }
+}
+
+// The table picker stays open after "Add To This Table". Every way out
+// closes it with the register, and the table it holds stays held: its
+// file as it was, and the picker shows it at the next start.
+TEST_F(Exit, EveryWayOutClosesThePickerLeftOpenAndTheTableStaysHeld)
+{
+    for (const Route& r : routes()) {
+        SCOPED_TRACE(r.how);
+        mainform& s = start(r.flag12);
+        ring(s, "822");
+        click(s.Command103);
+        frmaddopenbig& picker = form<frmaddopenbig>();
+        click(picker.Command8);
+        click(picker.Command1(3));
+        click(picker.Command5);
+        ASSERT_TRUE(picker.isVisible());
+        const QStringList held = lines("opentablefile3.txt");
+        ASSERT_EQ(held.size(), 1);
+        const QString total = picker.heldOrder(3).total;
+
+        msgbox::clearShown();
+        r.close(*this, s);
+        EXPECT_TRUE(ended()) << forms::loaded().size() << " windows left";
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+        EXPECT_EQ(lines("opentablefile3.txt"), held);
+        forms::resetAll();
+
+        mainform& again = start(r.flag12);
+        click(again.Command103);
+        const heldorder::HeldOrder& order = form<frmaddopenbig>().heldOrder(3);
+        ASSERT_EQ(order.lines.size(), 1);
+        EXPECT_EQ(order.total, total);
+        forms::resetAll();
+        textfile::remove(dataFile("opentablefile3.txt"));
     }
 }
 

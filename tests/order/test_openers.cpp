@@ -309,35 +309,34 @@ TYPED_TEST(Openers, UngatedTheyOpenMinimiseAndEnd)
     EXPECT_TRUE(this->ended());
 }
 
-TYPED_TEST(Openers, TheTablePickerHoldingOrdersKeepsTheScreenOpen)
+// The held orders are in their slots' files: the table picker, open or
+// hidden, closes with the register.
+TYPED_TEST(Openers, TheTablePickerClosesWithTheScreen)
 {
     // "X" itself, and "X" behind the password.
     for (const char* flag12 : {"0", "1"}) {
-        SCOPED_TRACE(flag12);
-        OrderScreen& s = this->screenWith("0", flag12, "0");
-        this->click(s.Command103);
-        frmaddopenbig& picker = form<frmaddopenbig>();
-        ASSERT_TRUE(picker.isVisible());
-        auto exit = [&] {
+        for (const bool open : {true, false}) {
+            SCOPED_TRACE(flag12);
+            SCOPED_TRACE(open ? "the picker open" : "the picker hidden");
+            OrderScreen& s = this->screenWith("0", flag12, "0");
+            this->click(s.Command103);
+            frmaddopenbig& picker = form<frmaddopenbig>();
+            ASSERT_TRUE(picker.isVisible());
+            if (!open) {
+                this->click(picker.Command2);
+                EXPECT_FALSE(picker.isVisible());
+            }
             this->click(s.Command27);
             if (*flag12 == '1') {
                 frmLogin& login = form<frmLogin>();
                 login.Text3->typeText("123");
                 login.Command3->press();
             }
-        };
-        exit();
-        EXPECT_FALSE(this->ended());
-        EXPECT_TRUE(s.isLoaded());
-        EXPECT_TRUE(s.isVisible());
-        EXPECT_TRUE(picker.isVisible());
-
-        this->click(picker.Command2);
-        EXPECT_FALSE(picker.isVisible());
-        exit();
-        EXPECT_TRUE(this->ended());
-        forms::resetAll();
-        this->ended_ = false;
+            EXPECT_TRUE(this->ended());
+            EXPECT_FALSE(picker.isLoaded());
+            forms::resetAll();
+            this->ended_ = false;
+        }
     }
 }
 

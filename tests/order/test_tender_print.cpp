@@ -271,6 +271,70 @@ TEST_F(TenderPrint, ADeletedReceiptQueueIsSaidAndTheKitchenGetsOnlyItsCopy)
         EXPECT_EQ(pulse.deviceName, "Receipt");
 }
 
+// The register started without a default printer, the kitchen's listed
+// first: a sale's receipt and drawer pulses go to the printer that stands
+// in for the receipt printer, or, with only the kitchen printer installed,
+// the cashier is told they went there; once the receipt queue is the
+// system's default, the next sale's go to it, without a restart.
+TEST_F(TenderPrint, WithoutADefaultPrinterNoReceiptLandsInTheKitchenUnsaid)
+{
+    autoprintwithkitchen();
+    struct Start {
+        const char* what;
+        QStringList installed;
+        QString counter;   // where receipts and pulses go
+        bool said;
+    };
+    const Start starts[] = {
+        {"two queues, none the default, the kitchen's first", {"Kitchen", "Receipt"}, "Receipt", false},
+        {"the receipt queue missing", {"Kitchen"}, "Kitchen", true},
+    };
+    for (const Start& c : starts) {
+        SCOPED_TRACE(c.what);
+        startPrinters(c.installed, "");
+        rawCapture->clearJobs();
+        msgbox::clearShown();
+        mainform& s = screen();
+        const auto sale = [&](const QString& counter) {
+            s.Command3->press();
+            fries(s);
+            s.cmdcash->press();
+            const QList<PrintJob>& jobs = printerCapture->jobs();
+            ASSERT_EQ(jobs.size(), 2);
+            EXPECT_EQ(jobs[0].deviceName, "Kitchen");
+            EXPECT_TRUE(jobs[0].lines().value(0).startsWith("Order # ")) << "the kitchen copy";
+            EXPECT_EQ(jobs[1].deviceName, counter);
+            EXPECT_TRUE(jobs[1].lines().contains("Fries")) << "the receipt";
+            ASSERT_GT(pulses(), 0);
+            for (const CaptureRawPrinter::Job& pulse : rawCapture->jobs())
+                EXPECT_EQ(pulse.deviceName, counter);
+            DoEvents();
+        };
+        sale(c.counter);
+        if (c.said) {
+            ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
+            EXPECT_TRUE(messages()[0].startsWith(
+                "Not printed on a receipt printer: Cash drawer pulse (sent to \"Kitchen\" instead), "
+                "Receipt (printed on \"Kitchen\" instead).\n"))
+                << qPrintable(messages()[0]);
+            EXPECT_FALSE(messages()[0].contains("Kitchen copy"));
+        } else {
+            EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+        }
+
+        // The receipt queue made (again) and made the default.
+        printerCapture->addPrinter("Receipt");
+        printerCapture->setDefault("Receipt");
+        advance(1000);
+        printerCapture->clearJobs();
+        rawCapture->clearJobs();
+        msgbox::clearShown();
+        sale("Receipt");
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+        EXPECT_EQ(printer().DeviceName(), "Receipt");
+    }
+}
+
 TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
 {
     settings([] {

@@ -1,3 +1,5 @@
+#include "app/services.h"
+#include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/rawprinter.h"
 #include "platform/msgbox.h"
@@ -258,6 +260,171 @@ TEST_F(CapturePrinterTest, GoingBackToAPrinterWhoseQueueWasDeleted)
     EXPECT_TRUE(p.EndDoc());
     ASSERT_EQ(cap->jobs().size(), 2);
     EXPECT_EQ(cap->jobs()[1].deviceName, "Front");
+}
+
+// ---------------------------------------------------------------- the current printer
+
+// The printer object as the register starts: these printers installed, one
+// of them (or none) the system's default, and the settings naming the
+// kitchen printer. The clock is virtual: the print system is looked at
+// again only as it moves.
+class PrinterChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::useVirtual(QDateTime(QDate(2026, 3, 4), QTime(19, 0)));
+        msgbox::useScript();
+        msgbox::clearShown();
+        raw = RawPrinter::useCapture();
+    }
+    void TearDown() override
+    {
+        Printer::setKitchenPrinter({});
+        Printer::useCapture();
+        Clock::useSystem();
+    }
+
+    void start(const QStringList& installed, const QString& systemDefault, const QString& kitchen)
+    {
+        Printer::setKitchenPrinter([kitchen] { return kitchen; });
+        auto capture = std::make_unique<CapturePrinter>();
+        capture->setPrinters(installed);
+        capture->setDefault(systemDefault);
+        cap = capture.get();
+        Printer::useBackend(std::move(capture));
+    }
+
+    // A receipt and the drawer pulse, as a sale sends them; what the
+    // cashier is then told.
+    QString receipt()
+    {
+        msgbox::clearShown();
+        p.setJobName("Receipt");
+        p.Print("Ticket# 1");
+        p.EndDoc();
+        opencashdrawer();
+        QCoreApplication::processEvents();
+        return msgbox::shown().empty() ? QString() : msgbox::shown().back().text;
+    }
+
+    Printer& p = printer();
+    CapturePrinter* cap = nullptr;
+    CaptureRawPrinter* raw = nullptr;
+};
+
+TEST_F(PrinterChoiceTest, TheKitchenPrinterIsNeverCurrentAtStartWhileAnotherIsInstalled)
+{
+    struct Case {
+        const char* what;
+        QStringList installed;
+        QString systemDefault;
+        QString kitchen;
+        QString current;
+        bool standsIn;   // the kitchen printer, for want of any other
+    };
+    const Case cases[] = {
+        {"two queues, none the default, the kitchen's first", {"Kitchen", "Receipt"}, "", "Kitchen", "Receipt",
+         false},
+        {"three, none the default", {"Kitchen", "Bar", "Receipt"}, "", "Kitchen", "Bar", false},
+        {"one printer never made the default", {"Receipt"}, "", "Kitchen", "Receipt", false},
+        {"the default", {"Kitchen", "Bar", "Receipt"}, "Receipt", "Kitchen", "Receipt", false},
+        {"the kitchen's made the default", {"Kitchen", "Receipt"}, "Kitchen", "Kitchen", "Receipt", false},
+        {"no kitchen printer named", {"Kitchen", "Receipt"}, "", "", "Kitchen", false},
+        {"only the kitchen's, the default", {"Kitchen"}, "Kitchen", "Kitchen", "Kitchen", false},
+        {"only the kitchen's: the receipt queue missing", {"Kitchen"}, "", "Kitchen", "Kitchen", true},
+        {"nothing installed", {}, "", "Kitchen", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.installed, c.systemDefault, c.kitchen);
+        EXPECT_EQ(p.DeviceName(), c.current);
+        EXPECT_EQ(p.kitchenStandsIn(), c.standsIn);
+        raw->clearJobs();
+        const QString said = receipt();
+        if (c.current.isEmpty()) {
+            EXPECT_TRUE(cap->jobs().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(cap->jobs().size(), 1);
+        EXPECT_EQ(cap->jobs()[0].deviceName, c.current);
+        ASSERT_EQ(raw->jobs().size(), 1);
+        EXPECT_EQ(raw->jobs()[0].deviceName, c.current);
+        if (c.standsIn)
+            EXPECT_TRUE(said.startsWith("Not printed on a receipt printer: Receipt (printed on \"Kitchen\" "
+                                        "instead), Cash drawer pulse (sent to \"Kitchen\" instead).\n"
+                                        "Reason: the kitchen printer is the only printer installed"))
+                << qPrintable(said);
+        else
+            EXPECT_EQ(said, "");
+    }
+
+    // A job for the kitchen on the kitchen printer standing in is where it
+    // belongs: nothing to say.
+    start({"Kitchen"}, "", "Kitchen");
+    p.setJobName("Kitchen copy", true);
+    p.Print("Order # 1");
+    p.EndDoc();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cap->jobs().size(), 1);
+    EXPECT_TRUE(msgbox::shown().empty());
+}
+
+// A printer taken for want of a default gives way to the default once the
+// system has one, without a restart; the print system is asked at most
+// once a second meanwhile, and not at all while the default is current.
+TEST_F(PrinterChoiceTest, AStandInGivesWayToTheDefaultOnceThereIsOne)
+{
+    struct Case {
+        const char* what;
+        QStringList installed;
+        QString standIn;
+    };
+    for (const Case& c : {Case{"the receipt queue missing at start", {"Kitchen"}, "Kitchen"},
+                          Case{"two queues, none the default", {"Kitchen", "Bar"}, "Bar"}}) {
+        SCOPED_TRACE(c.what);
+        start(c.installed, "", "Kitchen");
+        ASSERT_EQ(p.DeviceName(), c.standIn);
+        cap->addPrinter("Receipt");
+        cap->setDefault("Receipt");
+        const int asked = cap->defaultLookups();
+        for (int call = 0; call < 1000; ++call)
+            p.hasPrinter();
+        EXPECT_EQ(p.DeviceName(), c.standIn) << "not looked at again within the second";
+        EXPECT_EQ(cap->defaultLookups(), asked);
+
+        Clock::advance(1000);
+        EXPECT_EQ(receipt(), "");
+        EXPECT_EQ(cap->jobs().value(0).deviceName, "Receipt");
+        EXPECT_EQ(cap->defaultLookups(), asked + 1);
+        Clock::advance(60000);
+        for (int call = 0; call < 1000; ++call)
+            p.hasPrinter();
+        EXPECT_EQ(cap->defaultLookups(), asked + 1) << "the default current: nothing to ask";
+    }
+
+    // The kitchen printer standing in gives way to any other printer once
+    // one is installed.
+    start({"Kitchen"}, "", "Kitchen");
+    cap->addPrinter("Bar");
+    Clock::advance(1000);
+    EXPECT_EQ(p.DeviceName(), "Bar");
+
+    // A printer that stood in and whose queue went stays current: its
+    // prints are refused and said, none goes to the kitchen.
+    start({"Kitchen", "Receipt"}, "", "Kitchen");
+    cap->removePrinter("Receipt");
+    Clock::advance(1000);
+    EXPECT_EQ(p.DeviceName(), "Receipt");
+    const QString said = receipt();
+    EXPECT_TRUE(cap->jobs().isEmpty());
+    EXPECT_TRUE(said.contains("\"Receipt\": Receipt.")) << qPrintable(said);
+
+    // The kitchen printer named after the choice (the settings read later)
+    // is left at once.
+    start({"Kitchen", "Receipt"}, "", "");
+    ASSERT_EQ(p.DeviceName(), "Kitchen");
+    Printer::setKitchenPrinter([] { return QStringLiteral("Kitchen"); });
+    EXPECT_EQ(p.DeviceName(), "Receipt");
 }
 
 TEST_F(CapturePrinterTest, WithNoPrinterEveryUseFailsAndNothingIsRecorded)

@@ -19,6 +19,7 @@ void RegisterTest::SetUp()
     forms::setQuitHook([this] { ended_ = true; });
     resize::resetlayouts();
     msgbox::useScript();
+    Printer::setKitchenPrinter([] { return mod::optiontext(mod::text::kitchenprinter); });
     printerCapture = Printer::useCapture();
     printerCapture->setPrinters({QStringLiteral("Receipt Printer")});
     printerCapture->setWidth(4535);
@@ -32,6 +33,15 @@ void RegisterTest::TearDown()
     forms::setQuitHook([] {});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RulesTest::TearDown();
+}
+
+void RegisterTest::startPrinters(const QStringList& installed, const QString& systemDefault)
+{
+    auto capture = std::make_unique<CapturePrinter>();
+    capture->setPrinters(installed);
+    capture->setDefault(systemDefault);
+    printerCapture = capture.get();
+    Printer::useBackend(std::move(capture));
 }
 
 bool RegisterTest::programEnded()

@@ -40,6 +40,10 @@ protected:
     // wide) and the capture raw printer, fresh for every test.
     CapturePrinter* printerCapture = nullptr;
     CaptureRawPrinter* rawCapture = nullptr;
+    // The printer object as at a start with these printers installed and
+    // `systemDefault` the system's default (empty: none is); printerCapture
+    // becomes that capture, 4535 twips wide.
+    void startPrinters(const QStringList& installed, const QString& systemDefault);
 
 private:
     bool ended_ = false;

@@ -105,9 +105,10 @@ TEST_F(Picker, OpensOnAFreshFolderWithEverySlotEmpty)
     EXPECT_FALSE(p.Command6->isEnabled());
     EXPECT_FALSE(p.Command7->isEnabled());
 
-    // Open, the picker refuses to close; Cancel / Close hides it and
+    // Open, its close box does nothing; Cancel / Close hides it and
     // brings the screen back with its idle timer still off.
-    EXPECT_FALSE(p.unload());
+    p.window()->close();
+    EXPECT_TRUE(p.isVisible());
     p.Command2->press();
     EXPECT_FALSE(p.isVisible());
     EXPECT_TRUE(screen().isVisible());
@@ -1055,6 +1056,28 @@ TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
     p.Command7->press();
     p.Command11->press();
     EXPECT_EQ(pulses(), 4);
+}
+
+// "Print / kithn" while the kitchen printer is not installed: the copy
+// prints on the receipt printer, and the cashier is told so, in the words
+// of the order screen's kitchen copy; the receipt printer stays current.
+TEST_F(Picker, AKitchenCopyThatCannotReachTheKitchenIsSaid)
+{
+    printerCapture->removePrinter("KitchenP");
+    frmaddopenbig& p = open();
+    p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
+    pick(p.Command8, 12);
+    msgbox::clearShown();
+    p.Command11->press();
+    DoEvents();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt");
+    EXPECT_TRUE(printerCapture->jobs()[0].lines().contains("Coke"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("Not printed on the printer \"KitchenP\": Kitchen copy (printed on "
+                                         "\"Receipt\" instead).\nReason: the printer is not installed."))
+        << qPrintable(messages()[0]);
+    EXPECT_EQ(printer().DeviceName(), "Receipt");
 }
 
 // The settings keep the business texts' commas and "#" as marks; the bill
