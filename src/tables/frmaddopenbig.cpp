@@ -86,19 +86,31 @@ void reattach(OrderScreen& screen, const heldorder::HeldOrder& order)
 
 } // namespace
 
-QString frmaddopenbig::notheldmessage(int slot)
+QString frmaddopenbig::notheldmessage(int slot) { return notheldmessage(heldorder::slotFileName(slot)); }
+
+QString frmaddopenbig::notaddedmessage(int slot) { return notaddedmessage(heldorder::slotFileName(slot)); }
+
+QString frmaddopenbig::notheldmessage(const QString& file)
 {
     return QStringLiteral("The order was not held: data/%1 could not be written. The ticket is "
                           "still on the screen.")
-        .arg(heldorder::slotFileName(slot));
+        .arg(file);
 }
 
-QString frmaddopenbig::notaddedmessage(int slot)
+QString frmaddopenbig::notaddedmessage(const QString& file)
 {
     return QStringLiteral("The lines could not be added to the table's file: data/%1 could not be "
                           "written. Nothing was added; the ticket is still on the screen.")
-        .arg(heldorder::slotFileName(slot));
+        .arg(file);
 }
+
+namespace {
+
+// Where the numbers given are listed: a hold's and an add's number stand
+// in no other file once the table is paid.
+const QString numberlist = QStringLiteral("receiptnumbers.txt");
+
+} // namespace
 const QString frmaddopenbig::partpaidmessage = QStringLiteral(
     "Part of this ticket is paid already. Finish the payment before holding it.");
 const QString frmaddopenbig::pointsnotspentmessage = QStringLiteral(
@@ -416,17 +428,21 @@ void frmaddopenbig::addtoslot(int s)
 
     QString number;
     sales::Recorded recorded = sales::Recorded::NotWritten;
+    bool listed = true;
     {
         // The number is chosen and its record written in one locked step:
         // another register cannot take the same free second in between.
         const datalock::Hold lock;
         // The add's own number, which no sale of the day has: the sale that
         // pays the table keeps it.
-        number = sales::choosereceiptnumber(false, QString(), Clock::now(), sales::NumberUse::heldorder)
-                     .number;
+        const sales::receiptnumberchoice choice =
+            sales::choosereceiptnumber(false, QString(), Clock::now(), sales::NumberUse::heldorder);
+        number = choice.number;
+        listed = choice.listed;
         // Tables rung back onto this ticket leave their files in the same step.
         const QString line = heldorder::addOnLine(rows, number, mod::recordtail, discount, customer);
-        recorded = sales::recordnow(slotfile(s), line, screen->rungback);
+        if (listed)
+            recorded = sales::recordnow(slotfile(s), line, screen->rungback);
     }
     if (recorded == sales::Recorded::PaidElsewhere) {
         msgbox::MsgBox(sales::paidelsewheremessage(sales::tablespaidelsewhere(screen->rungback)),
@@ -434,7 +450,8 @@ void frmaddopenbig::addtoslot(int s)
         return;
     }
     if (recorded != sales::Recorded::Written) {
-        msgbox::MsgBox(notaddedmessage(s), int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        msgbox::MsgBox(listed ? notaddedmessage(s) : notaddedmessage(numberlist),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }
     screen->rungback.clear();
@@ -504,7 +521,8 @@ void frmaddopenbig::firsthold(int s)
         screen->Text1->setText(text1);
         mod::tipsettled = tipsettled;
         if (failed)
-            msgbox::MsgBox(notheldmessage(s), int(msgbox::OKOnly) | int(msgbox::Exclamation));
+            msgbox::MsgBox(screen->holdnotlisted ? notheldmessage(numberlist) : notheldmessage(s),
+                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
         pressslot(s);
         return;
     }

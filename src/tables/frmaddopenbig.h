@@ -76,9 +76,12 @@ public:
     void showslot();
 
     static QString slotfile(int slot);
-    // What the buttons say when a file could not be written.
+    // What the buttons say when a file could not be written: the slot's
+    // own, or the one named (a file in data/).
     static QString notheldmessage(int slot);
     static QString notaddedmessage(int slot);
+    static QString notheldmessage(const QString& file);
+    static QString notaddedmessage(const QString& file);
     static const QString partpaidmessage;
     static const QString pointsnotspentmessage;
 

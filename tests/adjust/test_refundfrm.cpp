@@ -738,6 +738,23 @@ TEST_F(RefundTest, ARefundNotWrittenSaysSoAndKeepsItsAmount)
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
     EXPECT_EQ(r.Text1->Text(), "10.00");
 
+    // Into a past day while the list of numbers given refuses the number:
+    // no other file would keep it taken today.
+    writeData("11-11-2015.txt", "\r\n");
+    textfile::refuseWritesTo(dataFile("receiptnumbers.txt"));
+    r.List1->setListIndex(1);
+    r.Command37->press();
+    EXPECT_EQ(messages().value(2),
+              "This refund was not recorded: data/receiptnumbers.txt could not be written.");
+    EXPECT_EQ(readData("11-11-2015.txt"), "\r\n");
+    EXPECT_EQ(r.Text1->Text(), "10.00");
+    // Into today it goes on: the sale file keeps its number.
+    r.List1->setListIndex(0);
+    r.Command37->press();
+    EXPECT_EQ(messages().size(), 3);
+    EXPECT_EQ(sales::parsesalerecord(saleLines().value(0)).field(3), u"-10.8");
+    textfile::refuseWritesTo(QString());
+
     // The next sale carries neither the refund's cashier nor its note.
     r.Command1->press();
     mainform& s = screen();

@@ -317,6 +317,41 @@ TEST_F(Picker, RefusalsLeaveSlotAndScreenAsTheyWere)
     EXPECT_EQ(messages().size(), 3);
 }
 
+// A hold's and an add's number stand in no file once the table is paid;
+// where the list of numbers given cannot take them, the hold and the add
+// are refused as a file that refuses their record would refuse them. A
+// sale keeps its number in the sale file and goes on.
+TEST_F(Picker, AHoldOrAddWhoseNumberCannotBeListedIsRefused)
+{
+    frmaddopenbig& p = open();
+    burger();
+    pick(p.Command8, 2);
+    p.Command5->press();
+    ASSERT_FALSE(p.heldOrder(2).empty());
+    const QByteArray held = readData("opentablefile2.txt");
+
+    textfile::refuseWritesTo(dataFile("receiptnumbers.txt"));
+    coke();
+    p.Command1(2)->press();
+    p.Command5->press();
+    EXPECT_EQ(messages().value(0), frmaddopenbig::notaddedmessage(QStringLiteral("receiptnumbers.txt")));
+    EXPECT_EQ(readData("opentablefile2.txt"), held);
+    EXPECT_EQ(screen().ticketLineCount(), 1) << "the ticket stays on the screen";
+
+    pick(p.Command8, 6);
+    p.Command5->press();
+    EXPECT_EQ(messages().value(1), frmaddopenbig::notheldmessage(QStringLiteral("receiptnumbers.txt")));
+    EXPECT_TRUE(p.heldOrder(6).empty());
+    EXPECT_FALSE(dataExists("opentablefile6.txt") && readData("opentablefile6.txt").contains("Coke"));
+    EXPECT_EQ(screen().ticketLineCount(), 1);
+
+    p.Command2->press();
+    screen().lblordertype->setCaption("Dine-in");
+    screen().cmdcash->press();
+    EXPECT_EQ(saleLines().size(), 1);
+    EXPECT_EQ(messages().size(), 2);
+}
+
 // Another register on the same folder holds and adds through the same
 // files; its records are written here as it would write them.
 TEST_F(Picker, TwoRegistersShareTheirTables)
