@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace sales {
@@ -115,7 +116,6 @@ TakenNumbers& takenNumbers()
     return taken;
 }
 
-
 // Field 1 of each record line of `text` that is a number of the day.
 void addNumbers(const QString& text, const QString& prefix, QSet<QString>& into)
 {
@@ -143,48 +143,56 @@ QString givenLine(NumberUse use, const QString& number)
     return (use == NumberUse::sale ? QStringLiteral("sale,") : QStringLiteral("held,")) + number;
 }
 
-// The numbers of `day` listed in `text`, into `taken`; true when the text
-// holds lines the list need not keep: of a day before yesterday, or none
-// of its own.
-bool addGiven(const QString& text, const QDate& day, TakenNumbers& taken)
+// One line of the list; none when it is no line the list writes.
+struct GivenLine {
+    bool sale = false;
+    QStringView number;
+    QDate day;
+};
+
+std::optional<GivenLine> readGiven(QStringView line)
 {
-    const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
+    const qsizetype comma = line.indexOf(u',');
+    if (comma < 0) return std::nullopt;
+    const QStringView kind = line.first(comma);
+    GivenLine g{kind == u"sale", line.sliced(comma + 1), dayofreceiptnumber(line.sliced(comma + 1))};
+    if (!g.day.isValid() || (kind != u"sale" && kind != u"held")) return std::nullopt;
+    return g;
+}
+
+// Whether the list need keep a line: the numbers of yesterday on (the
+// other register's clock may still stand there) and of any later day.
+bool keepsGiven(const std::optional<GivenLine>& g, const QDate& day)
+{
+    return g && g->day >= day.addDays(-1);
+}
+
+// The numbers of `day` listed in `lines`, into `taken`; true when they
+// hold a line the list need not keep.
+bool addGiven(const QStringList& lines, const QDate& day, TakenNumbers& taken)
+{
     bool stale = false;
-    textfile::forEachLine(text, [&](QStringView line) {
-        if (line.isEmpty()) return;
-        const qsizetype comma = line.indexOf(u',');
-        const QStringView kind = line.first(std::max<qsizetype>(comma, 0));
-        const QStringView number = comma < 0 ? QStringView() : line.sliced(comma + 1);
-        const QDate of = dayofreceiptnumber(number);
-        if (!of.isValid() || (kind != u"sale" && kind != u"held")) {
-            stale = true;
-            return;
-        }
-        if (of < day.addDays(-1)) stale = true;
-        if (!number.startsWith(prefix)) return;
-        (kind == u"sale" ? taken.sold : taken.held).insert(number.toString());
-    });
+    for (const QString& line : lines) {
+        if (line.isEmpty()) continue;
+        const std::optional<GivenLine> g = readGiven(line);
+        stale = stale || !keepsGiven(g, day);
+        if (g && g->day == day)
+            (g->sale ? taken.sold : taken.held).insert(g->number.toString());
+    }
     return stale;
 }
 
-// The list keeps the numbers of yesterday on (the other register's clock
-// may still stand there) and of any later day; the rest is dropped once a
-// day, at the day's first number, so the list stays a day or two long.
-void trimGiven(TakenNumbers& taken)
+// Drops from the list, as `lines` read it whole, the lines it need not
+// keep: once a day, at the day's first number, so it stays a day or two
+// long.
+void trimGiven(TakenNumbers& taken, const QStringList& lines)
 {
-    const QString path = textfile::dataPath(givenName());
-    bool ok = false;
-    const QString text = textfile::readAll(path, &ok);
-    if (!ok) return;
     const textfile::WritesBeside beside;
     QStringList keep;
-    textfile::forEachLine(text, [&](QStringView line) {
-        const qsizetype comma = line.indexOf(u',');
-        const QStringView kind = line.first(std::max<qsizetype>(comma, 0));
-        const QDate of = comma < 0 ? QDate() : dayofreceiptnumber(line.sliced(comma + 1));
-        if ((kind == u"sale" || kind == u"held") && of.isValid() && of >= taken.day.addDays(-1))
-            keep.append(line.toString());
-    });
+    for (const QString& line : lines)
+        if (keepsGiven(readGiven(line), taken.day))
+            keep.append(line);
+    const QString path = textfile::dataPath(givenName());
     if (textfile::replaceLines(path, keep))
         readAdded(path, taken.given);   // only moves the look past the new file
 }
@@ -214,14 +222,15 @@ TakenNumbers& takenOn(const QDate& day)
         t.day = day;
         t.unlogged = std::move(unlogged);
         // Numbers the list has not taken yet are known only here.
-        addGiven(t.unlogged.join(QStringLiteral("\r\n")), day, t);
+        addGiven(t.unlogged, day, t);
         for (const QString& number : keptrecordnumbers())
             t.sold.insert(number);
         // The whole list is read once a day; trimmed when it holds more.
-        if (addGiven(readAdded(textfile::dataPath(givenName()), t.given), day, t))
-            trimGiven(t);
+        const QStringList whole = textfile::splitLines(readAdded(textfile::dataPath(givenName()), t.given));
+        if (addGiven(whole, day, t))
+            trimGiven(t, whole);
     }
-    addGiven(readAdded(textfile::dataPath(givenName()), t.given), day, t);
+    addGiven(textfile::splitLines(readAdded(textfile::dataPath(givenName()), t.given)), day, t);
     const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
     addNumbers(readAdded(textfile::dataPath(QStringLiteral("mytodaydata.txt")), t.salefile), prefix, t.sold);
     addNumbers(readAdded(textfile::dataPath(day.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(".txt")),
@@ -237,10 +246,7 @@ TakenNumbers& takenOn(const QDate& day)
 }
 
 // A held order's number of the day it is paid.
-bool isNumberOf(const QString& number, const QDate& day)
-{
-    return number.size() == 14 && number.startsWith(day.toString(QStringLiteral("MMddyyyy")));
-}
+bool isNumberOf(const QString& number, const QDate& day) { return dayofreceiptnumber(number) == day; }
 
 // The first second from now on that no record of the day has taken (at
 // the end of the day, the last free second before now).

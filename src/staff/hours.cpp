@@ -168,12 +168,12 @@ QList<shiftlines> allshiftlines(const QStringList& lines)
     return all;
 }
 
-// The shifts with a line on `date`.
-QList<shiftlines> shiftlinesof(const QStringList& lines, const QString& date)
+// The shifts of `all` (the file's, allshiftlines) with a line on `date`.
+QList<shiftlines> shiftlinesof(const QStringList& lines, const QList<shiftlines>& all, const QString& date)
 {
     const auto on = [&](qsizetype i) { return i >= 0 && readpunch(lines[i])->date == date; };
     QList<shiftlines> out;
-    for (const shiftlines& s : allshiftlines(lines))
+    for (const shiftlines& s : all)
         if (on(s.in) || on(s.out))
             out.append(s);
     return out;
@@ -242,7 +242,7 @@ QList<shift> shiftsof(const QString& filetext, const QString& date)
 {
     const QStringList lines = textfile::splitLines(filetext);
     QList<shift> out;
-    for (const shiftlines& s : shiftlinesof(lines, date))
+    for (const shiftlines& s : shiftlinesof(lines, allshiftlines(lines), date))
         out.append({timeofline(lines, s.in), timeofline(lines, s.out)});
     return out;
 }
@@ -257,7 +257,7 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
     };
     const QStringList lines = textfile::splitLines(filetext);
     const QList<shiftlines> was = allshiftlines(lines);
-    const QList<shiftlines> before = shiftlinesof(lines, date);
+    const QList<shiftlines> before = shiftlinesof(lines, was, date);
     QStringList own;
     for (const shiftlines& s : before)
         own << timeofline(lines, s.in) << timeofline(lines, s.out);
