@@ -298,6 +298,15 @@ QString clkinout::punchfile()
     return row < 0 ? QString() : employeefile::employeetimefile(List1->List(row));
 }
 
+bool clkinout::statusfollows(const QString& file, const QString& text)
+{
+    const int k = selectedemployee();
+    if (k < 0 || file != punchfile() || mod::employeeclockedin.value(k) == QLatin1String("0")
+        || hours::lastshiftopen(text))
+        return true;
+    return employeefile::writestatus(k, QStringLiteral("0"));
+}
+
 QString clkinout::punchfiletext()
 {
     const QString file = punchfile();
@@ -407,6 +416,7 @@ void clkinout::Command15_Click()
     edited += editshown.mid(6);
 
     enum { saved, changed, refused, unwritten } result = saved;
+    bool statuswritten = true;
     hours::editrefusal refusal;
     {
         const datalock::Hold lock;
@@ -422,6 +432,8 @@ void clkinout::Command15_Click()
                 result = refusal.why == hours::editrefusal::nolines ? changed : refused;
             else if (*newtext != text && !textfile::replaceAll(editfile, *newtext))
                 result = unwritten;
+            else if (*newtext != text)
+                statuswritten = statusfollows(editfile, *newtext);
         }
     }
     switch (result) {
@@ -438,6 +450,10 @@ void clkinout::Command15_Click()
         warn(QStringLiteral("The hours were not saved: %1 could not be written.").arg(shownpath(editfile)));
         return;
     case saved:
+        if (!statuswritten)
+            warn(QStringLiteral("The hours were saved, but data/employee.txt could not be written: it "
+                                "still shows %1 clocked in.")
+                     .arg(List1->List(List1->ListIndex())));
         break;
     }
     const QString date = editdate;
@@ -461,17 +477,23 @@ void clkinout::Command8_Click()
                        int(msgbox::YesNo) | int(msgbox::Question)) != msgbox::Yes)
         return;
     bool written = true;
+    bool statuswritten = true;
     {
         const datalock::Hold lock;
         bool ok = false;
         const QString text = textfile::readAll(file, &ok);
         const QString rest = hours::withoutdate(text, date);
         written = ok && (rest == text || textfile::replaceAll(file, rest));
+        statuswritten = !written || rest == text || statusfollows(file, rest);
     }
     if (!written) {
         warn(QStringLiteral("%1 was not deleted: %2 could not be written.").arg(date, shownpath(file)));
         return;
     }
+    if (!statuswritten)
+        warn(QStringLiteral("%1 was deleted, but data/employee.txt could not be written: it still shows "
+                            "%2 clocked in.")
+                 .arg(date, List1->List(List1->ListIndex())));
     listdates(QString());
 }
 

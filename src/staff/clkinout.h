@@ -84,6 +84,12 @@ private:
     // employee's kept history), or empty.
     QString punchfile();
     QString punchfiletext();
+    // After the report changed `file` to `text`: when the employee shown
+    // is clocked in but the file now ends their last shift (its clock-out
+    // typed in, or its clock-in deleted), they are clocked out, so the
+    // punch clock offers Clock-in again instead of a clock-out that would
+    // end nothing. False when data/employee.txt could not be written.
+    bool statusfollows(const QString& file, const QString& text);
     int selecteddatecount();
     // The one date selected in List2, or empty.
     QString selecteddate();

@@ -92,6 +92,7 @@ namespace {
 struct shiftlines {
     qsizetype in = -1;
     qsizetype out = -1;
+    bool operator==(const shiftlines&) const = default;
 };
 
 // The file's shifts by their lines, in the order they began. The
@@ -182,6 +183,31 @@ QList<shiftlines> shiftlinesof(const QStringList& lines, const QList<shiftlines>
 QString timeofline(const QStringList& lines, qsizetype i)
 {
     return i < 0 ? QString() : readpunch(lines[i])->time;
+}
+
+// The shift of `shifts` begun last, or -1.
+qsizetype lastbegun(const QList<shiftlines>& shifts)
+{
+    for (qsizetype k = shifts.size() - 1; k >= 0; --k)
+        if (shifts[k].in >= 0)
+            return k;
+    return -1;
+}
+
+// The minutes a shift spans, for telling which row lies over which: a
+// missing or unreadable end stands at the other end. None when neither
+// end can be read.
+std::optional<std::pair<qint64, qint64>> spanof(const shift& s)
+{
+    std::optional<qint64> from = minuteof(s.in);
+    std::optional<qint64> to = minuteof(s.out);
+    if (!from)
+        from = to;
+    if (!to)
+        to = from;
+    if (!from)
+        return std::nullopt;
+    return std::pair{*from, *to};
 }
 
 // "ID#Name#" of a punch line.
@@ -351,25 +377,63 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
     }
 
     // The saved file must read back as the rows typed, each row one shift
-    // with its own times. A shift typed over another would not: the
-    // clock-in that another clock-in follows stays open and the clock-outs
-    // end other shifts than typed, so the report would show hours nobody
-    // entered.
-    for (qsizetype k = times.size(); k < before.size(); ++k)
-        times.append({timeofline(lines, before[k].in), timeofline(lines, before[k].out)});
+    // with its own times, and every other shift of the file as it was. A
+    // shift typed over another would not: the clock-in that another
+    // clock-in follows stays open and the clock-outs end other shifts than
+    // typed, so the report would show hours nobody entered. The other
+    // shift may lie on another date, out of the frame's sight.
+    struct expected {
+        shift times;
+        bool changed;   // a row the manager typed into
+    };
+    QList<expected> expect;
+    for (qsizetype k = 0; k < before.size() || k < times.size(); ++k) {
+        const shift was_k = k < before.size() ? shift{timeofline(lines, before[k].in), timeofline(lines, before[k].out)}
+                                              : shift{};
+        if (k < times.size())
+            expect.append({times[k], k >= before.size() || times[k] != was_k});
+        else
+            expect.append({was_k, false});
+    }
+    for (const shiftlines& s : was)
+        if (!before.contains(s))
+            expect.append({{timeofline(lines, s.in), timeofline(lines, s.out)}, false});
     const QList<shiftlines> now = allshiftlines(out);
     QList<shift> readback;
     for (const shiftlines& s : now)
         readback.append({timeofline(out, s.in), timeofline(out, s.out)});
-    // From the last row, so a shift added below the others is the one
-    // named.
-    for (qsizetype k = times.size() - 1; k >= 0; --k) {
-        if (times[k].in.isEmpty() && times[k].out.isEmpty())
+    QList<qsizetype> broken;
+    for (qsizetype k = expect.size() - 1; k >= 0; --k) {
+        if (expect[k].times.in.isEmpty() && expect[k].times.out.isEmpty())
             continue;
-        const qsizetype found = readback.indexOf(times[k]);
+        const qsizetype found = readback.indexOf(expect[k].times);
         if (found < 0)
-            return refuse(editrefusal::overlaps, k);
-        readback.removeAt(found);
+            broken.append(k);
+        else
+            readback.removeAt(found);
+    }
+    if (!broken.isEmpty()) {
+        // The row named is one the manager typed into: the last such row
+        // that does not read back, else the last that lies over a shift
+        // that no longer does (from the last row, so a shift added below
+        // the others is the one named).
+        for (qsizetype k : broken)
+            if (expect[k].changed)
+                return refuse(editrefusal::overlaps, k);
+        for (qsizetype k = times.size() - 1; k >= 0; --k) {
+            const auto row = spanof(expect[k].times);
+            if (!expect[k].changed || !row)
+                continue;
+            for (qsizetype b : broken) {
+                const auto other = spanof(expect[b].times);
+                if (other && row->first <= other->second && other->first <= row->second)
+                    return refuse(editrefusal::overlaps, k);
+            }
+        }
+        for (qsizetype k = times.size() - 1; k >= 0; --k)
+            if (expect[k].changed)
+                return refuse(editrefusal::overlaps, k);
+        return refuse(editrefusal::overlaps, std::min(broken.front(), times.size() - 1));
     }
 
     // The shift the employee is clocked in for, the last one begun and
@@ -377,12 +441,6 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
     // clock-out: the punch clock's clock-out, appended later, ends the
     // last clock-in, and a shift typed after the running one would leave
     // that one open for good.
-    const auto lastbegun = [](const QList<shiftlines>& shifts) {
-        for (qsizetype k = shifts.size() - 1; k >= 0; --k)
-            if (shifts[k].in >= 0)
-                return k;
-        return qsizetype(-1);
-    };
     const qsizetype running = lastbegun(was);
     if (running >= 0 && was[running].out < 0 && moved[was[running].in] >= 0) {
         const qsizetype line = moved[was[running].in];
@@ -392,6 +450,14 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
                 return refuse(editrefusal::running, -1, timeofline(out, line));
     }
     return out.join(QStringLiteral("\r\n"));
+}
+
+bool lastshiftopen(const QString& filetext)
+{
+    const QStringList lines = textfile::splitLines(filetext);
+    const QList<shiftlines> all = allshiftlines(lines);
+    const qsizetype last = lastbegun(all);
+    return last >= 0 && all[last].out < 0;
 }
 
 QString withoutdate(const QString& filetext, const QString& date)

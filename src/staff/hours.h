@@ -71,11 +71,16 @@ struct editrefusal {
 // must read as "mm/dd/yyyy hh:mm AM/PM" and is written in that form. Every
 // other line stays as it is. None, with the reason in `refusal`, when a
 // time cannot be read, a shift ends before it begins, the new text would
-// not pair every shift as edited (one typed over another), or a shift
+// not pair every shift as edited and every other shift of the file as it
+// was (one typed over another, on any date), or a shift
 // would begin after the one the employee is clocked in for while that one
 // keeps no clock-out.
 std::optional<QString> editshifts(const QString& filetext, const QString& date, const QList<shift>& edited,
                                   editrefusal* refusal);
+
+// Whether the shift begun last has no clock-out: the punch file's own
+// word that the employee is clocked in.
+bool lastshiftopen(const QString& filetext);
 
 // The file text without the lines of `date`.
 QString withoutdate(const QString& filetext, const QString& date);

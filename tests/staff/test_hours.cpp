@@ -415,6 +415,49 @@ TEST(Hours, AnEditThatWouldNotReadBackAsTypedIsRefused)
     }
 }
 
+// A shift the frame does not show (on another date, or beyond its six
+// rows) is refused over just the same, and the row named is the one typed
+// into, never a row the manager left alone.
+TEST(Hours, AnEditOverAShiftOutOfSightIsRefusedNamingTheRowTyped)
+{
+    QList<hours::shift> shown;
+    for (const char* h : {"01", "03", "05", "07", "09", "11"})
+        shown.append(hours::shift{QStringLiteral("04/01/2026 %1:00 AM").arg(h), QStringLiteral("04/01/2026 %1:30 AM").arg(h)});
+    shown.append(hours::shift{"04/01/2026 01:00 PM", "04/01/2026 01:30 PM"});
+    QString file = punches({{"Logged-in", "03/31/2026 08:30 AM"}, {"Logged-out", "03/31/2026 12:45 PM"}});
+    for (const hours::shift& s : shown)
+        file += QStringLiteral("1001#Ann#Logged-in#%1\r\n1001#Ann#Logged-out#%2\r\n").arg(s.in, s.out);
+    const QString date = QStringLiteral("04/01/2026");
+    ASSERT_EQ(hours::shiftsof(file, date), shown);
+    const auto with = [&](qsizetype row, const char* in, const char* out) {
+        QList<hours::shift> e = shown;
+        e[row] = {in, out};
+        return e;
+    };
+    const struct {
+        const char* what;
+        QList<hours::shift> edited;
+        qsizetype refusedrow;   // -1: saved
+    } cases[] = {
+        {"a row moved inside the day before's shift", with(0, "03/31/2026 09:00 AM", "03/31/2026 10:00 AM"), 0},
+        {"a row stretched over the hidden seventh", with(5, "04/01/2026 11:00 AM", "04/01/2026 01:10 PM"), 5},
+        {"a row moved inside the next, untouched one", with(2, "04/01/2026 07:10 AM", "04/01/2026 07:20 AM"), 2},
+        {"a row moved within its own hour", with(0, "04/01/2026 01:05 AM", "04/01/2026 01:25 AM"), -1},
+    };
+    for (const auto& c : cases) {
+        hours::editrefusal refusal;
+        const std::optional<QString> edited = hours::editshifts(file, date, c.edited, &refusal);
+        if (c.refusedrow < 0) {
+            ASSERT_TRUE(edited.has_value()) << c.what;
+            EXPECT_TRUE(hours::buildhourstext(*edited, {"03/31/2026"}).endsWith(tail("4:15"))) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(edited.has_value()) << c.what;
+        EXPECT_EQ(refusal.why, hours::editrefusal::overlaps) << c.what;
+        EXPECT_EQ(refusal.row, c.refusedrow) << c.what;
+    }
+}
+
 // A forgotten clock-out added, a time corrected, a punch removed: only
 // the edited shifts' lines change, and the file keeps its own form.
 TEST(Hours, EditedTimesGoBackIntoTheShiftsLines)

@@ -577,11 +577,73 @@ TEST_F(PunchClock, AShiftAddedWhileClockedInKeepsTheRunningShiftWhole)
     }
 }
 
+// A manager who ends the running shift in the report (its clock-out typed
+// in Edit Hours, or its date deleted) clocks the employee out: the punch
+// clock offers Clock-in again, not a clock-out that would end nothing.
+// A shift added while the running one stays open keeps them clocked in.
+TEST_F(PunchClock, EndingTheRunningShiftInTheReportClocksOut)
+{
+    clkinout& c = open();
+    const auto status = [&] {
+        form<alertbigbox>().unload();
+        open();
+        keyin(c, "1001");
+        c.Command5->press();
+        return std::pair{c.Command3->isEnabled(), c.Command6->isEnabled()};
+    };
+    // Edit Hours on the punch date: row `row` typed anew, then Save.
+    const auto edit = [&](int row, const char* in, const char* out) {
+        c.Command4->press();
+        c.List1->setListIndex(0);
+        for (int i = 0; i < c.List2->ListCount(); ++i)
+            c.List2->item(i)->setSelected(c.List2->List(i) == "01/05/2016");
+        c.Command9->press();
+        for (int box : {2 * row, 2 * row + 1})
+            c.Text2(box)->setText(QString());
+        c.Text2(2 * row)->typeText(in);
+        c.Text2(2 * row + 1)->typeText(out);
+        c.Command15->press();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        c.Command14->press();
+    };
+    keyin(c, "1001");
+    c.Command5->press();
+    c.Command3->press();   // clocked in at 09:07
+    ASSERT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#1\r\n");
+
+    open();
+    edit(1, "01/05/2016 06:00 AM", "01/05/2016 08:00 AM");   // a morning shift before the running one
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#1\r\n");
+    EXPECT_EQ(status(), std::pair(false, true)) << "still clocked in";
+
+    open();
+    edit(1, "01/05/2016 09:07 AM", "01/05/2016 05:00 PM");   // the running shift's clock-out
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
+    EXPECT_EQ(status(), std::pair(true, false));
+    Clock::set(QDateTime(QDate(2016, 1, 5), QTime(22, 0)));
+    c.Command3->press();   // clocked in again, for the night
+    EXPECT_EQ(notice(), "Hello: Clocked-IN Ann");
+
+    Clock::set(QDateTime(QDate(2016, 1, 6), QTime(8, 0)));
+    EXPECT_EQ(status(), std::pair(false, true));
+    c.Command2->press();
+    open();
+    c.Command4->press();
+    c.List1->setListIndex(0);
+    for (int i = 0; i < c.List2->ListCount(); ++i)
+        c.List2->item(i)->setSelected(c.List2->List(i) == "01/05/2016");
+    c.Command8->press();   // Delete selected date Worked, Yes
+    EXPECT_FALSE(readData("Ann.txt").contains("01/05/2016"));
+    EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
+    EXPECT_EQ(status(), std::pair(true, false));
+}
+
 // Save refuses shifts that cannot be what the manager meant, says which
 // row, and leaves the punch file as it was.
 TEST_F(PunchClock, EditHoursRefusesAShiftThatCannotBeRight)
 {
     const QByteArray file =
+        "1001#Ann#Logged-in#01/04/2016 08:30 AM\r\n1001#Ann#Logged-out#01/04/2016 12:45 PM\r\n"
         "1001#Ann#Logged-in#01/05/2016 07:00 AM\r\n1001#Ann#Logged-out#01/05/2016 11:30 AM\r\n"
         "1001#Ann#Logged-in#01/05/2016 04:30 PM\r\n";
     punchfile(file);
@@ -596,6 +658,8 @@ TEST_F(PunchClock, EditHoursRefusesAShiftThatCannotBeRight)
         {4, "01/05/2016 02:00 PM", "01/05/2016 01:00 PM",
          "Clock-Out 3 (01/05/2016 01:00 PM) is earlier than Clock-in 3 (01/05/2016 02:00 PM)"},
         {4, "01/05/2016 10:00 AM", "01/05/2016 01:00 PM", "Clock-in 3 and Clock-Out 3 overlap another shift"},
+        // inside the day before's shift, which the frame does not show
+        {4, "01/04/2016 09:00 AM", "01/04/2016 10:00 AM", "Clock-in 3 and Clock-Out 3 overlap another shift"},
         {4, "01/05/2016 05:00 PM", "01/05/2016 06:00 PM",
          "The shift clocked in at 01/05/2016 04:30 PM has no clock-out yet"},
     };
