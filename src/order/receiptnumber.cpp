@@ -160,22 +160,39 @@ std::optional<GivenLine> readGiven(QStringView line)
     return g;
 }
 
-// Whether the list need keep a line: the numbers of yesterday on (the
-// other register's clock may still stand there) and of any later day.
-bool keepsGiven(const std::optional<GivenLine>& g, const QDate& day)
+// The days whose lines the list keeps: yesterday's on (the other
+// register's clock may still stand there), and the last three days to
+// appear in it, whatever the clock says: a register whose clock runs days
+// ahead must not drop the numbers of the day the others are still giving.
+struct KeptDays {
+    QDate from;
+    QList<QDate> recent;
+    bool keeps(const std::optional<GivenLine>& g) const
+    {
+        return g && (g->day >= from || recent.contains(g->day));
+    }
+};
+
+KeptDays keptDays(const QStringList& lines, const QDate& day)
 {
-    return g && g->day >= day.addDays(-1);
+    KeptDays k{day.addDays(-1), {}};
+    for (qsizetype i = lines.size() - 1; i >= 0 && k.recent.size() < 3; --i)
+        if (const std::optional<GivenLine> g = readGiven(lines[i]); g && !k.recent.contains(g->day))
+            k.recent.append(g->day);
+    return k;
 }
 
 // The numbers of `day` listed in `lines`, into `taken`; true when they
-// hold a line the list need not keep.
-bool addGiven(const QStringList& lines, const QDate& day, TakenNumbers& taken)
+// hold a line the list need not keep (`keep`: the list's days to keep,
+// when `lines` is the whole list).
+bool addGiven(const QStringList& lines, const QDate& day, TakenNumbers& taken,
+              const std::optional<KeptDays>& keep = std::nullopt)
 {
     bool stale = false;
     for (const QString& line : lines) {
         if (line.isEmpty()) continue;
         const std::optional<GivenLine> g = readGiven(line);
-        stale = stale || !keepsGiven(g, day);
+        stale = stale || (keep && !keep->keeps(g));
         if (g && g->day == day)
             (g->sale ? taken.sold : taken.held).insert(g->number.toString());
     }
@@ -183,17 +200,17 @@ bool addGiven(const QStringList& lines, const QDate& day, TakenNumbers& taken)
 }
 
 // Drops from the list, as `lines` read it whole, the lines it need not
-// keep: once a day, at the day's first number, so it stays a day or two
+// keep: once a day, at the day's first number, so it stays a few days
 // long.
-void trimGiven(TakenNumbers& taken, const QStringList& lines)
+void trimGiven(TakenNumbers& taken, const QStringList& lines, const KeptDays& keep)
 {
     const textfile::WritesBeside beside;
-    QStringList keep;
+    QStringList keepLines;
     for (const QString& line : lines)
-        if (keepsGiven(readGiven(line), taken.day))
-            keep.append(line);
+        if (keep.keeps(readGiven(line)))
+            keepLines.append(line);
     const QString path = textfile::dataPath(givenName());
-    if (textfile::replaceLines(path, keep))
+    if (textfile::replaceLines(path, keepLines))
         readAdded(path, taken.given);   // only moves the look past the new file
 }
 
@@ -227,8 +244,9 @@ TakenNumbers& takenOn(const QDate& day)
             t.sold.insert(number);
         // The whole list is read once a day; trimmed when it holds more.
         const QStringList whole = textfile::splitLines(readAdded(textfile::dataPath(givenName()), t.given));
-        if (addGiven(whole, day, t))
-            trimGiven(t, whole);
+        const KeptDays keep = keptDays(whole, day);
+        if (addGiven(whole, day, t, keep))
+            trimGiven(t, whole, keep);
     }
     addGiven(textfile::splitLines(readAdded(textfile::dataPath(givenName()), t.given)), day, t);
     const QString prefix = day.toString(QStringLiteral("MMddyyyy"));

@@ -646,13 +646,29 @@ TEST_F(SaleRecordTest, ANumberGivenOnceIsNeverGivenAgainThatDay)
     // A table held before the restart and not paid keeps its number.
     EXPECT_EQ(sale(behind, hold12), hold12);
 
-    // The next day starts afresh, and the list keeps only yesterday on.
-    const QString tomorrow = sale(seven.addDays(1));
-    EXPECT_EQ(tomorrow, "05152027190000");
+    // A register whose clock runs two days ahead starts its own day and
+    // trims the list; the registers of the day still pass every number.
     forgetreceiptnumbers();
-    EXPECT_EQ(sale(seven.addDays(3)), "05172027190000");
-    EXPECT_EQ(textfile::readLines(dataFile("receiptnumbers.txt")).filter(QStringLiteral("05142027")),
-              QStringList());
+    EXPECT_EQ(sale(seven.addDays(2)), "05162027190000");
+    forgetreceiptnumbers();
+    QSet<QString> after;
+    for (int k = 0; k < 4; ++k) {
+        after.insert(held(behind));
+        after.insert(sale(behind));
+    }
+    EXPECT_EQ(after.size(), 8);
+    EXPECT_FALSE(after.intersects(given + next));
+
+    // The next day starts afresh, and a day leaves the list once three
+    // other days have been rung after its last number.
+    EXPECT_EQ(sale(seven.addDays(1)), "05152027190000");
+    for (int d : {3, 4, 5}) {
+        forgetreceiptnumbers();
+        sale(seven.addDays(d));
+        EXPECT_EQ(textfile::readLines(dataFile("receiptnumbers.txt")).filter(QStringLiteral("05142027")).isEmpty(),
+                  d == 5)
+            << d;
+    }
 }
 
 // The list of given numbers that cannot take a number, or holds lines of
