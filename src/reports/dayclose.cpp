@@ -343,13 +343,41 @@ std::optional<QString> newestSaleDate(const QString& daytext)
     return date;
 }
 
+namespace {
+
+// Whether a line of the day's text is a sale of `today`, newest first.
+bool holdsSaleOf(const QString& daytext, const QString& today)
+{
+    bool found = false;
+    newestFirst(daytext, [&](QStringView line) {
+        found = sales::parsesalerecord(daytext, line).saledate().trimmed() == today;
+        return found;
+    });
+    return found;
+}
+
+// Whether the newest record is of an earlier day than today while today's
+// sales stand before it: a record written late (kept while its file
+// refused it and written at the next start, or rung on a register whose
+// clock stands behind). Today has begun; filing now would close it at
+// noon.
+bool writtenLate(const QString& newest, const QString& daytext, const QString& today)
+{
+    const QDate n = textrules::parseShortDate(newest);
+    const QDate t = textrules::parseShortDate(today);
+    return n.isValid() && t.isValid() && n < t && holdsSaleOf(daytext, today);
+}
+
+} // namespace
+
 CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QString& today,
                       bool screenattached, const QString& clocklabel)
 {
     const std::optional<QString> newest = newestSaleDate(daytext);
     if (!newest) return CloseCheck::Nothing;
     if (closemode.isEmpty() || closemode == u"0")
-        return *newest == today ? CloseCheck::ReloadOnly : CloseCheck::FileAtDateChange;
+        return *newest == today || writtenLate(*newest, daytext, today) ? CloseCheck::ReloadOnly
+                                                                         : CloseCheck::FileAtDateChange;
     if (screenattached && clocklabel == closemode) return CloseCheck::FileAtClockTime;
     return CloseCheck::Nothing;
 }

@@ -72,7 +72,8 @@ std::optional<QString> newestSaleDate(const QString& daytext);
 // What the daily summary's run does about closing the day.
 enum class CloseCheck {
     Nothing,          // no record, or a clock-time mode that is not met
-    ReloadOnly,       // close mode "0" or empty, the newest record is today's
+    ReloadOnly,       // close mode "0" or empty, the newest record is today's, or of an
+                      // earlier day but written after today's records (late)
     FileAtDateChange, // close mode "0" or empty, the newest record is of another day
     FileAtClockTime,  // the attached order screen's clock label equals the close mode
 };

@@ -233,6 +233,7 @@ TEST(CloseCheck, ByModeNewestRecordAndClockLabel)
 {
     using dayclose::CloseCheck;
     const QString day = QString::fromLatin1(sampleday::text());   // newest record 11/14/2015
+    const QString late = QStringLiteral("11/13/2015,11132015235900,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n");
     struct Case {
         const char* mode;
         QString daytext;
@@ -247,6 +248,11 @@ TEST(CloseCheck, ByModeNewestRecordAndClockLabel)
         {"", day + "\r\n\r\n", "11/14/2015", false, "", CloseCheck::ReloadOnly},
         {"0", "\r\n\r\n", "11/15/2015", true, "", CloseCheck::Nothing},
         {"0", day + ",x\r\n", "11/14/2015", true, "", CloseCheck::FileAtDateChange},
+        // a record of the day before written after today's (kept, or a
+        // clock behind): today is not closed at noon; tomorrow both are
+        {"0", day + late, "11/14/2015", true, "", CloseCheck::ReloadOnly},
+        {"", day + late, "11/15/2015", false, "", CloseCheck::FileAtDateChange},
+        {"0", late, "11/14/2015", true, "", CloseCheck::FileAtDateChange},
         {"manual", day, "11/15/2015", true, "8 00 AM", CloseCheck::Nothing},
         {"manual", day, "11/15/2015", false, "", CloseCheck::Nothing},
         {"5 00 PM", day, "11/14/2015", true, "5 00 PM", CloseCheck::FileAtClockTime},
