@@ -24,6 +24,8 @@ const QString kitchenoffmessage = QStringLiteral(
 
 const QString nothingtoprint = QStringLiteral("Nothing to print.");
 
+const QString kitchencopyname = QStringLiteral("Kitchen copy");
+
 namespace {
 
 constexpr int headerlinecount = 8;
@@ -163,9 +165,11 @@ bool kitchencopyon(const QString& kitchenprintflag)
 void printreceipt(const receipt& r)
 {
     Printer& p = printer();
-    if (!p.hasPrinter()) return;
+    const QString name = QStringLiteral("Receipt");
+    if (!p.hasPrinterFor(name))
+        return;
     const int size = fontsize(p.Width());
-    p.setJobName(QStringLiteral("Receipt"));
+    p.setJobName(name);
     p.setFontSize(size);
     p.setFontName(printerfonts::Receipt);
     if (r.printlogo) printlogo(p, r, size);
@@ -187,7 +191,7 @@ void printreceipt(const receipt& r)
         p.setCurrentX(centredx(p.ScaleWidth(), p.TextWidth(r.receiptbarcode)));
         p.Print(QLatin1Char('*') + r.receiptbarcode + QLatin1Char('*'));
         p.EndDoc();
-        p.setJobName(QStringLiteral("Receipt"));
+        p.setJobName(name);
     }
 
     const QString ticket = QStringLiteral("Ticket# ") + r.ticketcounter;
@@ -204,8 +208,11 @@ void printcopy(copykind kind, const QString& header, const QString& body,
                const QString& ticketcounter)
 {
     Printer& p = printer();
-    if (!p.hasPrinter()) return;
-    p.setJobName(kind == copykind::tohere ? QStringLiteral("TO HERE copy") : QStringLiteral("TO GO copy"));
+    const QString name =
+        kind == copykind::tohere ? QStringLiteral("TO HERE copy") : QStringLiteral("TO GO copy");
+    if (!p.hasPrinterFor(name))
+        return;
+    p.setJobName(name);
     p.setFontSize(kind == copykind::tohere ? toherefontsize : fontsize(p.Width()));
     p.setFontName(printerfonts::Receipt);
     printheader(p, header, false);
@@ -219,15 +226,16 @@ OnKitchenPrinter::OnKitchenPrinter(const QString& kitchenprintername)
 {
     Printer& p = printer();
     before_ = p.DeviceName();
-    // An exact name only (case and blanks count); otherwise the copy goes
-    // to the current printer, and the cashier is told: the kitchen would
-    // never see it.
-    if (!p.setCurrent(kitchenprintername) && !kitchenprintername.isEmpty()
-        && p.DeviceName() != kitchenprintername)
+    // The print system takes a queue's name in any case; blanks count.
+    // A name no installed printer has leaves the copy on the current
+    // printer, and the cashier is told: the kitchen would never see it.
+    const QString kitchen = p.installedName(kitchenprintername);
+    if ((kitchen.isEmpty() || !p.setCurrent(kitchen)) && !kitchenprintername.isEmpty() &&
+        !Printer::sameName(p.DeviceName(), kitchenprintername))
         printrefusal::note(kitchenprintername,
-                           QStringLiteral("Kitchen copy (printed on \"%1\" instead)").arg(before_),
+                           QStringLiteral("%1 (printed on \"%2\" instead)").arg(kitchencopyname, before_),
                            QStringLiteral("the printer is not installed"));
-    p.setJobName(QStringLiteral("Kitchen copy"), true);
+    p.setJobName(kitchencopyname, true);
 }
 
 OnKitchenPrinter::~OnKitchenPrinter()
@@ -243,7 +251,8 @@ bool printkitchencopy(const kitchenticket& k)
         return false;
     }
     Printer& p = printer();
-    if (!p.hasPrinter()) return true;
+    if (!p.hasPrinterFor(kitchencopyname, k.kitchenprintername))
+        return true;
     const OnKitchenPrinter kitchen(k.kitchenprintername);
     p.setFontName(printerfonts::Receipt);
     p.setFontSize(fontsize(p.Width()));
@@ -266,6 +275,8 @@ void printdocument(const QString& text, int size)
         return;
     }
     Printer& p = printer();
+    if (!p.hasPrinterFor(printrefusal::printBeginning(text)))
+        return;
     p.setFontSize(size);
     p.setFontName(printerfonts::Receipt);
     p.Print(textrules::expandtabs(text));

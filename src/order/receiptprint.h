@@ -4,7 +4,8 @@
 // size, centring, italic marks, the "!" filter, the logo rectangle, the
 // decoding of the boxes) are pure functions; the print procedures below
 // them draw on the current printer and skip every step that fails, so with
-// no printer nothing prints and nothing breaks.
+// no printer nothing prints and nothing breaks; the cashier is told what
+// did not print (printrefusal), once for the action.
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -104,12 +105,15 @@ enum class copykind { tohere, togo, togosecond };
 void printcopy(copykind kind, const QString& header, const QString& body,
                const QString& ticketcounter);
 
+// What the cashier reads for the kitchen copy when it does not print.
+extern const QString kitchencopyname;
+
 // The kitchen printer made current for one kitchen copy (the order
 // screen's and the table picker's), its job marked as the kitchen's: the
-// installed printer named exactly as the setting. When none is (and a name
-// is set), the copy stays on the current printer and the cashier is told
-// where it went instead. When this ends, the printer current before is
-// current again.
+// installed printer named as the setting, in any case (the print system
+// takes queue names so). When none is (and a name is set), the copy stays
+// on the current printer and the cashier is told where it went instead.
+// When this ends, the printer current before is current again.
 class OnKitchenPrinter {
 public:
     explicit OnKitchenPrinter(const QString& kitchenprintername);
@@ -132,14 +136,16 @@ struct kitchenticket {
 // The kitchen copy: with the option off, the message and nothing else
 // (false). Otherwise it prints, in "Consolas" at the size for that
 // printer, on the kitchen printer (OnKitchenPrinter), the order and ticket
-// numbers, the body above its total and an empty line.
+// numbers, the body above its total and an empty line. With no printer
+// installed at all, the cashier is told the copy did not print.
 bool printkitchencopy(const kitchenticket& k);
 
 // One document of a box's text (reports, hours, refunds): "Consolas" at
 // the size for the current printer's page width, the text with its TABs
 // at 8-column stops, one printed line per line, and the end of the
-// document. Without a printer every step does nothing. An empty text (or
-// one of blanks only) sends no job: the message `nothingtoprint` says so.
+// document. Without a printer nothing prints and the cashier is told. An
+// empty text (or one of blanks only) sends no job: the message
+// `nothingtoprint` says so.
 extern const QString nothingtoprint;
 void printdocument(const QString& text);
 // The same at a size the caller fixes (a reprint that is always small).

@@ -599,7 +599,9 @@ void Printer::setKitchenPrinter(std::function<QString()> deviceName)
 
 QString Printer::choose(const QStringList& installed, const QString& systemDefault, const QString& kitchen)
 {
-    const auto forCounter = [&](const QString& name) { return kitchen.isEmpty() || name != kitchen; };
+    const auto forCounter = [&](const QString& name) {
+        return kitchen.isEmpty() || !sameName(name, kitchen);
+    };
     const bool other = std::any_of(installed.begin(), installed.end(), forCounter);
     if (!systemDefault.isEmpty() && installed.contains(systemDefault)
         && (forCounter(systemDefault) || !other))
@@ -619,12 +621,12 @@ void Printer::follow()
     const QString kitchen = kitchenPrinter();
     const QString current = backend_->current();
     const bool renamed = kitchen != lookedKitchen_;
-    const bool onKitchen = !kitchen.isEmpty() && current == kitchen;
-    // The default printer chosen is kept: nothing to ask the print system.
-    if (chosen_ && !renamed && !standIn_ && !current.isEmpty() && !onKitchen)
-        return;
-    // The printing calls come many to a receipt: the print system is
-    // asked at most once a second (the clock going back asks at once).
+    const bool onKitchen = !kitchen.isEmpty() && sameName(current, kitchen);
+    // The default can change while the register runs (another queue made
+    // the default, or one made after the default's queue was deleted), so
+    // the print system is asked again even while the default is current.
+    // The printing calls come many to a receipt: it is asked at most once
+    // a second, and only from them (the clock going back asks at once).
     const QDateTime now = Clock::now();
     if (chosen_ && !renamed && lastLook_.isValid() && now >= lastLook_ && lastLook_.msecsTo(now) < 1000)
         return;
@@ -642,8 +644,9 @@ void Printer::follow()
         looking_ = false;
         return;
     }
-    // After start, a printer stood in for the default is left for it, and
-    // the kitchen printer for any other; a printer that stood in and whose
+    // After start, the current printer is left for the system's default
+    // (a new default, or a default where a stand-in was), and the kitchen
+    // printer for any other. Without a default, a current printer whose
     // queue went is kept, so its prints are said and not sent elsewhere.
     const bool better = start || want == systemDefault || current.isEmpty() || onKitchen;
     if (better && backend_->select(want)) {
@@ -658,7 +661,30 @@ bool Printer::kitchenStandsIn() const
     if (!backend_ || !standIn_ || !left_.isEmpty())
         return false;
     const QString kitchen = kitchenPrinter();
-    return !kitchen.isEmpty() && backend_->current() == kitchen;
+    return !kitchen.isEmpty() && sameName(backend_->current(), kitchen);
+}
+
+bool Printer::sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString Printer::installedName(const QString& deviceName) const
+{
+    if (!backend_ || deviceName.isEmpty())
+        return QString();
+    const QStringList installed = backend_->printers();
+    if (installed.contains(deviceName))
+        return deviceName;
+    for (const QString& name : installed)
+        if (sameName(name, deviceName))
+            return name;
+    return QString();
+}
+
+bool Printer::hasPrinterFor(const QString& what, const QString& meantFor)
+{
+    if (hasPrinter())
+        return true;
+    printrefusal::note(meantFor, what, QStringLiteral("no printer is installed"));
+    return false;
 }
 
 void Printer::noteAstray(const QString& what, bool pulse)
@@ -1053,10 +1079,7 @@ bool Printer::finishJob()
     const bool ended = backend_->endDoc();
     const bool whole = ended && !jobDamaged_;
     if (jobStarted_) {
-        const QString what = !jobName_.isEmpty() ? jobName_
-                             : !jobFirstLine_.isEmpty()
-                                 ? QStringLiteral("the print beginning \"%1\"").arg(jobFirstLine_.left(40))
-                                 : QStringLiteral("a print");
+        const QString what = !jobName_.isEmpty() ? jobName_ : printrefusal::printBeginning(jobFirstLine_);
         if (!whole)
             printrefusal::note(backend_->current(), what,
                                ended ? QStringLiteral("the printer could not take the job")
@@ -1148,6 +1171,16 @@ void flush()
 void clear()
 {
     refused.clear();
+}
+
+QString printBeginning(const QString& text)
+{
+    for (const QString& line : splitLines(text)) {
+        const QString shown = line.trimmed();
+        if (!shown.isEmpty())
+            return QStringLiteral("the print beginning \"%1\"").arg(shown.left(40));
+    }
+    return QStringLiteral("a print");
 }
 
 QString queueRefusal(const QString& deviceName)

@@ -180,18 +180,20 @@ private:
 
 // Which printer is current. At start (and at each switch of backend) the
 // system's default printer; without one, the first printer listed. The
-// kitchen printer the settings name is never taken while another printer
-// is installed, even when it is the default: every receipt would print,
-// and the drawer be pulsed, in the kitchen. A printer taken for want of a
-// default (or of any printer) stands in: while it is current, the printing
+// kitchen printer the settings name (in any case) is never taken while
+// another printer is installed, even when it is the default: every receipt
+// would print, and the drawer be pulsed, in the kitchen. The printing
 // calls look at the print system again, at most once a second, and take
-// the default once there is one, or, in place of the kitchen printer,
-// another printer once one is installed. The default printer, once
-// current, is kept even when its queue goes: what is printed for it is
-// refused and said, never sent elsewhere. The kitchen printer is current
-// for the counter's prints only when no other printer is installed and it
-// is not the default; what is sent there for the counter is then said to
-// the cashier (noteAstray).
+// the system's default whenever it names another printer (a new default,
+// a default where there was none, a default made after the current
+// printer's queue was deleted), no restart needed. A printer taken for
+// want of a default (or of any printer) stands in; the kitchen printer
+// standing in gives way to another printer once one is installed. While
+// there is no default, the current printer is kept even when its queue
+// goes: what is printed for it is refused and said, never sent elsewhere.
+// The kitchen printer is current for the counter's prints only when no
+// other printer is installed and it is not the default; what is sent there
+// for the counter is then said to the cashier (noteAstray).
 class Printer {
 public:
     // The printer object the program prints to (see printer() below).
@@ -286,6 +288,19 @@ public:
         jobForKitchen_ = forKitchen;
     }
 
+    // Whether two device names name the same printer: the print system
+    // takes a queue's name in any case ("Grill" is the queue "grill").
+    static bool sameName(const QString& a, const QString& b);
+    // The installed printer of that name, in any case (the exact name
+    // first); empty when none is installed by that name.
+    QString installedName(const QString& deviceName) const;
+
+    // Whether there is a printer to print `what` ("Receipt") on. When none
+    // is installed at all, the cashier is told, with the other refusals of
+    // the action (printrefusal), that `what` did not print on the printer
+    // it was meant for (`meantFor`; empty: the receipt printer).
+    bool hasPrinterFor(const QString& what, const QString& meantFor = QString());
+
     // Whether the current printer is the kitchen printer standing in: no
     // other printer is installed and it is not the system's default.
     bool kitchenStandsIn() const;
@@ -308,8 +323,9 @@ private:
     // Ends the backend's job and notes a refusal, or a counter's job that
     // went to the kitchen printer standing in; true when it went out whole.
     bool finishJob();
-    // Chooses the current printer at start, and again while it stands in
-    // (see the rule above the class). Called by every printing call.
+    // Chooses the current printer at start, and again as the print system
+    // changes (see the rule above the class). Called by every printing
+    // call.
     void follow();
     static QString choose(const QStringList& installed, const QString& systemDefault,
                           const QString& kitchen);
@@ -362,6 +378,9 @@ QString pending();
 void flush();
 // Forgets the pending refusals unsaid (a fresh start, tests).
 void clear();
+// How a print without a name is named for the cashier: by its first line
+// that shows anything ("the print beginning \"Daily Report\"").
+QString printBeginning(const QString& text);
 // Why the print system refuses jobs for that queue now ("the printer is
 // not installed", "the printer is not accepting jobs"); empty when it
 // takes them, or when it cannot be asked (then nothing is known for sure).

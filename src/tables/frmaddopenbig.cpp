@@ -724,11 +724,16 @@ void frmaddopenbig::Command7_Click()
     const int s = selectedSlot();
     OrderScreen* screen = getformAs<OrderScreen>();
     Printer& p = printer();
-    // No printer: no drawer to open and nothing to print on.
-    if (s < 0 || !screen || !p.hasPrinter())
+    const QString name = QStringLiteral("Bill");
+    if (s < 0 || !screen)
+        return;
+    // No printer: no drawer to open and nothing to print on; the cashier
+    // is told the bill did not print.
+    if (!p.hasPrinterFor(name))
         return;
     opencashdrawer();
     Text1->setText(QString());
+    p.setJobName(name);
     const int size = receiptprint::fontsize(p.Width());
 
     if (screen->Check4->isChecked() && !mod::optiontext(mod::text::logo).isEmpty()) {
@@ -765,7 +770,11 @@ void frmaddopenbig::Command11_Click()
 {
     const int s = selectedSlot();
     Printer& p = printer();
-    if (s < 0 || !p.hasPrinter())
+    if (s < 0)
+        return;
+    // No printer: no drawer to open and nothing to print on; the cashier
+    // is told the kitchen copy did not print.
+    if (!p.hasPrinterFor(receiptprint::kitchencopyname, mod::kitchenprintername))
         return;
     opencashdrawer();
     Text1->setText(QString());

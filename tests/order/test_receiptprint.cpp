@@ -351,24 +351,34 @@ TEST_F(ReceiptPrint, KitchenCopyGoesToTheKitchenPrinterAndBack)
     EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(ReceiptPrint, KitchenPrinterNameMustMatchExactly)
+// The print system takes a queue's name in any case, so the kitchen
+// printer is found whatever case the setting is typed in; blanks count.
+TEST_F(ReceiptPrint, KitchenPrinterNameMatchesInAnyCase)
 {
-    for (const char* name : {"kitchen", "Kitchen ", ""}) {
+    struct Case {
+        const char* name;
+        QString printedOn;
+        bool said;   // the kitchen would never see it
+    };
+    for (const Case& c :
+         {Case{"kitchen", "Kitchen", false}, Case{"KITCHEN", "Kitchen", false},
+          Case{"Kitchen ", "Receipt", true}, Case{"Grill", "Receipt", true}, Case{"", "Receipt", false}}) {
+        SCOPED_TRACE(c.name);
         printerCapture->clearJobs();
-        kitchenticket k{"1", name, "\r\nFries\r\nTotal: 9.00", "", "2"};
+        kitchenticket k{"1", c.name, "\r\nFries\r\nTotal: 9.00", "", "2"};
         printkitchencopy(k);
-        ASSERT_EQ(printerCapture->jobs().size(), 1) << name;
-        EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt") << name;
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        EXPECT_EQ(printerCapture->jobs()[0].deviceName, c.printedOn);
         EXPECT_EQ(printerCapture->jobs()[0].lines().first(), "Order # ");
-        // A kitchen printer that is not installed (deleted, or named with
-        // another case) is said: the kitchen would never see the copy.
+        EXPECT_EQ(printer().DeviceName(), "Receipt");
         const QString said = printrefusal::pending();
         printrefusal::clear();
-        if (*name)
-            EXPECT_TRUE(said.contains(QString("\"%1\": Kitchen copy (printed on \"Receipt\" instead)").arg(name)))
+        if (c.said)
+            EXPECT_TRUE(
+                said.contains(QString("\"%1\": Kitchen copy (printed on \"Receipt\" instead)").arg(c.name)))
                 << qPrintable(said);
         else
-            EXPECT_TRUE(said.isEmpty()) << "no kitchen printer chosen";
+            EXPECT_TRUE(said.isEmpty()) << qPrintable(said);
     }
 }
 
@@ -386,7 +396,10 @@ TEST_F(ReceiptPrint, KitchenCopyOffShowsTheMessageOnly)
     }
 }
 
-TEST_F(ReceiptPrint, NoPrinterPrintsNothing)
+// With no printer installed nothing prints, and the cashier is told what
+// did not, in one message for the action: on the printer each was meant
+// for, and why.
+TEST_F(ReceiptPrint, NoPrinterPrintsNothingAndSaysSo)
 {
     printerCapture->setNoPrinter();
     receipt r = sale();
@@ -398,9 +411,17 @@ TEST_F(ReceiptPrint, NoPrinterPrintsNothing)
     printreceipt(r);
     printcopy(copykind::togosecond, r.header, r.body, "1");
     EXPECT_TRUE(printkitchencopy({"1", "Kitchen", r.body, "1", "1"}));
+    printdocument("\r\n  Daily Report\r\nCash 9.00");
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
     EXPECT_TRUE(printerCapture->pending().items.isEmpty());
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(messages().isEmpty()) << "said when the action has finished";
+    DoEvents();
+    EXPECT_EQ(messages(), QStringList{"Not printed on a receipt printer: Receipt, TO GO copy, the print "
+                                      "beginning \"Daily Report\".\n"
+                                      "Reason: no printer is installed.\n"
+                                      "Not printed on the printer \"Kitchen\": Kitchen copy.\n"
+                                      "Reason: no printer is installed.\n"
+                                      "Nothing else changed. Print again once the printer takes jobs."});
 }
 
 } // namespace

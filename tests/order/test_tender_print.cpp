@@ -335,7 +335,10 @@ TEST_F(TenderPrint, WithoutADefaultPrinterNoReceiptLandsInTheKitchenUnsaid)
     }
 }
 
-TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
+// The print system takes a queue's name in any case: the kitchen copy
+// finds "Kitchen" by the setting "kitchen"; a name no printer has prints on
+// the receipt printer and is said.
+TEST_F(TenderPrint, KitchenCopyByNameInAnyCaseOrSaid)
 {
     settings([] {
         mod::optionflags[mod::flag::printtokitchen] = "1";
@@ -344,17 +347,89 @@ TEST_F(TenderPrint, KitchenCopyByTheExactNameOrNotAtAll)
     mainform& s = paid();
     s.Command7->press();
     ASSERT_EQ(printerCapture->jobs().size(), 1);
-    EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt") << "no printer of that exact name";
+    EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Kitchen");
+    DoEvents();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+
+    mod::kitchenprintername = "Grill";
+    s.Command7->press();
+    ASSERT_EQ(printerCapture->jobs().size(), 2);
+    EXPECT_EQ(printerCapture->jobs()[1].deviceName, "Receipt") << "no printer of that name";
     DoEvents();
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains("\"kitchen\": Kitchen copy (printed on \"Receipt\" instead)"));
+    EXPECT_TRUE(messages()[0].contains("\"Grill\": Kitchen copy (printed on \"Receipt\" instead)"));
     msgbox::clearShown();
 
     mod::kitchenprintflag = "0";
     s.Command7->press();
-    EXPECT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs().size(), 2);
     EXPECT_EQ(messages(), QStringList{"To print to kichen please go to edit menu and check print to "
                                       "kichen box and select kichen printer set and save"});
+}
+
+// The system's default changed while the register runs, the kitchen
+// printer named in the settings in another case than its queue: each
+// sale's kitchen copy goes to the kitchen, its receipt and drawer pulses
+// to the default of the moment, no restart. The default's queue deleted:
+// receipt and pulses refused and said (none lands in the kitchen) until
+// the system has a default again.
+TEST_F(TenderPrint, ReceiptsFollowTheSystemDefaultWithoutARestart)
+{
+    settings([] {
+        mod::optionflags[mod::flag::autoprintreceipt] = "1";
+        mod::optionflags[mod::flag::printtokitchen] = "1";
+        mod::optionflags[mod::flag::autoprintkitchen] = "1";
+        mod::optiontexts[mod::text::kitchenprinter] = "Grill";
+    });
+    startPrinters({"bar", "grill", "till"}, "bar");
+    mainform& s = screen();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QString counter;   // where receipts and pulses belong
+        bool refused;
+    };
+    const Step steps[] = {
+        {"at start", [] {}, "bar", false},
+        {"till made the default", [&] { printerCapture->setDefault("till"); }, "till", false},
+        {"till deleted",
+         [&] {
+             printerCapture->removePrinter("till");
+             rawCapture->setRefusing("till");
+         },
+         "till", true},
+        {"bar made the default", [&] { printerCapture->setDefault("bar"); }, "bar", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        advance(1000);
+        printerCapture->clearJobs();
+        rawCapture->clearJobs();
+        msgbox::clearShown();
+        s.Command3->press();
+        fries(s);
+        s.cmdcash->press();
+        const QList<PrintJob>& jobs = printerCapture->jobs();
+        ASSERT_EQ(jobs.size(), step.refused ? 1 : 2);
+        EXPECT_EQ(jobs[0].deviceName, "grill");
+        EXPECT_TRUE(jobs[0].lines().value(0).startsWith("Order # ")) << "the kitchen copy";
+        DoEvents();
+        if (step.refused) {
+            EXPECT_EQ(pulses(), 0);
+            ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
+            EXPECT_TRUE(
+                messages()[0].startsWith("Not printed on the printer \"till\": Cash drawer pulse, Receipt."))
+                << qPrintable(messages()[0]);
+            continue;
+        }
+        EXPECT_EQ(jobs[1].deviceName, step.counter);
+        EXPECT_TRUE(jobs[1].lines().contains("Fries")) << "the receipt";
+        ASSERT_GT(pulses(), 0);
+        for (const CaptureRawPrinter::Job& pulse : rawCapture->jobs())
+            EXPECT_EQ(pulse.deviceName, step.counter);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+    }
 }
 
 TEST_F(TenderPrint, WithoutAPrinterTheSaleIsRecordedAndNothingPrints)
@@ -375,6 +450,42 @@ TEST_F(TenderPrint, WithoutAPrinterTheSaleIsRecordedAndNothingPrints)
     s.Command14->press();
     advance(2000);
     EXPECT_FALSE(s.Timer3->Enabled());
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+}
+
+// No printer installed: the sale is kept, and each press that prints tells
+// the cashier what did not print, once for the press.
+TEST_F(TenderPrint, WithoutAPrinterEachPrintIsSaidOncePerPress)
+{
+    autoprintwithkitchen();
+    startPrinters({}, "");
+    mainform& s = screen();
+    fries(s);
+    s.cmdcash->press();
+    EXPECT_EQ(saleLines().size(), 1);
+    DoEvents();
+    ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
+    EXPECT_TRUE(messages()[0].contains("Not printed on the printer \"Kitchen\": Kitchen copy.\n"
+                                       "Reason: no printer is installed."))
+        << qPrintable(messages()[0]);
+    EXPECT_TRUE(messages()[0].contains("Not printed on a receipt printer: Receipt.\n"
+                                       "Reason: no printer is installed."))
+        << qPrintable(messages()[0]);
+
+    struct Press {
+        CommandButton* button;
+        QString said;
+    };
+    for (const Press& press : {Press{s.Command109.get(), "a receipt printer: Receipt."},
+                               Press{s.Command7.get(), "the printer \"Kitchen\": Kitchen copy."},
+                               Press{s.Command10.get(), "a receipt printer: TO HERE copy."}}) {
+        SCOPED_TRACE(qPrintable(press.button->objectName()));
+        msgbox::clearShown();
+        press.button->press();
+        DoEvents();
+        ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
+        EXPECT_TRUE(messages()[0].startsWith("Not printed on " + press.said)) << qPrintable(messages()[0]);
+    }
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -332,6 +333,10 @@ TEST_F(PrinterChoiceTest, TheKitchenPrinterIsNeverCurrentAtStartWhileAnotherIsIn
         {"no kitchen printer named", {"Kitchen", "Receipt"}, "", "", "Kitchen", false},
         {"only the kitchen's, the default", {"Kitchen"}, "Kitchen", "Kitchen", "Kitchen", false},
         {"only the kitchen's: the receipt queue missing", {"Kitchen"}, "", "Kitchen", "Kitchen", true},
+        // The print system takes a queue's name in any case.
+        {"the kitchen's in another case, the default", {"grill", "till"}, "grill", "Grill", "till", false},
+        {"the kitchen's in another case, listed first", {"grill", "till"}, "", "Grill", "till", false},
+        {"only the kitchen's, in another case", {"grill"}, "", "Grill", "grill", true},
         {"nothing installed", {}, "", "Kitchen", "", false},
     };
     for (const Case& c : cases) {
@@ -349,11 +354,12 @@ TEST_F(PrinterChoiceTest, TheKitchenPrinterIsNeverCurrentAtStartWhileAnotherIsIn
         EXPECT_EQ(cap->jobs()[0].deviceName, c.current);
         ASSERT_EQ(raw->jobs().size(), 1);
         EXPECT_EQ(raw->jobs()[0].deviceName, c.current);
+        const QString astray = QString("Not printed on a receipt printer: Receipt (printed on \"%1\" "
+                                       "instead), Cash drawer pulse (sent to \"%1\" instead).\n"
+                                       "Reason: the kitchen printer is the only printer installed")
+                                   .arg(c.current);
         if (c.standsIn)
-            EXPECT_TRUE(said.startsWith("Not printed on a receipt printer: Receipt (printed on \"Kitchen\" "
-                                        "instead), Cash drawer pulse (sent to \"Kitchen\" instead).\n"
-                                        "Reason: the kitchen printer is the only printer installed"))
-                << qPrintable(said);
+            EXPECT_TRUE(said.startsWith(astray)) << qPrintable(said);
         else
             EXPECT_EQ(said, "");
     }
@@ -399,15 +405,17 @@ TEST_F(PrinterChoiceTest, AStandInGivesWayToTheDefaultOnceThereIsOne)
         Clock::advance(60000);
         for (int call = 0; call < 1000; ++call)
             p.hasPrinter();
-        EXPECT_EQ(cap->defaultLookups(), asked + 1) << "the default current: nothing to ask";
+        EXPECT_EQ(cap->defaultLookups(), asked + 2) << "the default current: asked once in the second";
     }
 
     // The kitchen printer standing in gives way to any other printer once
-    // one is installed.
-    start({"Kitchen"}, "", "Kitchen");
-    cap->addPrinter("Bar");
-    Clock::advance(1000);
-    EXPECT_EQ(p.DeviceName(), "Bar");
+    // one is installed, whatever the case its name is set in.
+    for (const char* kitchen : {"Kitchen", "KITCHEN"}) {
+        start({"Kitchen"}, "", kitchen);
+        cap->addPrinter("Bar");
+        Clock::advance(1000);
+        EXPECT_EQ(p.DeviceName(), "Bar") << kitchen;
+    }
 
     // A printer that stood in and whose queue went stays current: its
     // prints are refused and said, none goes to the kitchen.
@@ -425,6 +433,110 @@ TEST_F(PrinterChoiceTest, AStandInGivesWayToTheDefaultOnceThereIsOne)
     ASSERT_EQ(p.DeviceName(), "Kitchen");
     Printer::setKitchenPrinter([] { return QStringLiteral("Kitchen"); });
     EXPECT_EQ(p.DeviceName(), "Receipt");
+}
+
+// The system's default changed while the register runs: the next receipt
+// and drawer pulse go to the printer it names, from the first printing
+// call a second after the change, no restart. The kitchen printer made the
+// default is not taken while another printer is installed. While there is
+// no default, a current printer whose queue was deleted stays current:
+// its prints are refused and said, never sent to another printer.
+TEST_F(PrinterChoiceTest, ReceiptsFollowTheSystemDefaultAsItChanges)
+{
+    using Change = std::function<void(CapturePrinter&, CaptureRawPrinter&)>;
+    const auto makeDefault = [](QString name) -> Change {
+        return [name](CapturePrinter& c, CaptureRawPrinter&) { c.setDefault(name); };
+    };
+    const auto deleteQueue = [](QString name) -> Change {
+        return [name](CapturePrinter& c, CaptureRawPrinter& r) {
+            c.removePrinter(name);
+            r.setRefusing(name);
+        };
+    };
+    const auto makeQueue = [](QString name) -> Change {
+        return [name](CapturePrinter& c, CaptureRawPrinter& r) {
+            c.addPrinter(name);
+            r.setRefusing(name, false);
+        };
+    };
+    struct Step {
+        Change change;
+        QString current;   // where the receipt and the pulse belong after it
+        bool refused;      // its queue gone: nothing printed, both said
+    };
+    struct Case {
+        const char* what;
+        QStringList installed;
+        QString systemDefault;
+        QString kitchen;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"another queue made the default, and back",
+         {"bar", "grill", "till"}, "bar", "grill",
+         {{makeDefault("till"), "till", false}, {makeDefault("bar"), "bar", false}}},
+        {"the kitchen printer made the default",
+         {"bar", "grill", "till"}, "bar", "grill",
+         {{makeDefault("grill"), "bar", false}, {makeDefault("till"), "till", false}}},
+        {"the kitchen printer, named in another case, made the default",
+         {"bar", "grill", "till"}, "till", "Grill",
+         {{makeDefault("grill"), "till", false}}},
+        {"the default deleted, then another made the default",
+         {"Receipt", "Kitchen", "Bar"}, "Receipt", "Kitchen",
+         {{deleteQueue("Receipt"), "Receipt", true},
+          {makeDefault("Kitchen"), "Receipt", true},
+          {makeDefault("Bar"), "Bar", false}}},
+        {"the default deleted, made again, then another made the default",
+         {"Receipt", "Kitchen", "Bar"}, "Receipt", "Kitchen",
+         {{deleteQueue("Receipt"), "Receipt", true},
+          {makeQueue("Receipt"), "Receipt", false},
+          {makeDefault("Bar"), "Bar", false}}},
+        {"the default deleted, then the kitchen printer, the only one, made the default",
+         {"Receipt", "Kitchen"}, "Receipt", "Kitchen",
+         {{deleteQueue("Receipt"), "Receipt", true}, {makeDefault("Kitchen"), "Kitchen", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        raw = RawPrinter::useCapture();
+        start(c.installed, c.systemDefault, c.kitchen);
+        QString was = p.DeviceName();
+        ASSERT_EQ(was, c.systemDefault);
+        // Only the printing calls look: no timer does while time passes.
+        int asked = cap->defaultLookups();
+        Clock::advance(5000);
+        EXPECT_EQ(cap->defaultLookups(), asked);
+        p.hasPrinter();
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(qPrintable(step.current));
+            step.change(*cap, *raw);
+            asked = cap->defaultLookups();
+            for (int call = 0; call < 1000; ++call)
+                p.hasPrinter();
+            EXPECT_EQ(p.DeviceName(), was) << "not looked at again within the second";
+            EXPECT_EQ(cap->defaultLookups(), asked);
+
+            Clock::advance(1000);
+            cap->clearJobs();
+            raw->clearJobs();
+            const QString said = receipt();
+            EXPECT_EQ(cap->defaultLookups(), asked + 1);
+            EXPECT_EQ(p.DeviceName(), step.current);
+            if (step.refused) {
+                EXPECT_TRUE(cap->jobs().isEmpty());
+                EXPECT_TRUE(raw->jobs().isEmpty());
+                const QString refused = "Not printed on the printer \"%1\": Receipt, Cash drawer pulse.";
+                EXPECT_TRUE(said.startsWith(refused.arg(step.current)))
+                    << qPrintable(said);
+            } else {
+                ASSERT_EQ(cap->jobs().size(), 1);
+                EXPECT_EQ(cap->jobs()[0].deviceName, step.current);
+                ASSERT_EQ(raw->jobs().size(), 1);
+                EXPECT_EQ(raw->jobs()[0].deviceName, step.current);
+                EXPECT_EQ(said, "");
+            }
+            was = step.current;
+        }
+    }
 }
 
 TEST_F(CapturePrinterTest, WithNoPrinterEveryUseFailsAndNothingIsRecorded)

@@ -1115,6 +1115,51 @@ TEST_F(Picker, AKitchenCopyThatCannotReachTheKitchenIsSaid)
     EXPECT_EQ(printer().DeviceName(), "Receipt");
 }
 
+// With no printer installed, "Print" and "Print / kithn" print nothing and
+// open no drawer, and each press tells the cashier what did not print.
+TEST_F(Picker, WithoutAPrinterTheBillAndTheKitchenCopyAreSaid)
+{
+    frmaddopenbig& p = open();
+    p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
+    pick(p.Command8, 12);
+    printerCapture->setNoPrinter();
+    const QString reason = "Reason: no printer is installed.\n";
+    struct Case {
+        CommandButton* button;
+        QString said;
+    };
+    for (const Case& c :
+         {Case{p.Command7, "Not printed on a receipt printer: Bill.\n" + reason},
+          Case{p.Command11, "Not printed on the printer \"KitchenP\": Kitchen copy.\n" + reason}}) {
+        SCOPED_TRACE(qPrintable(c.button->objectName()));
+        msgbox::clearShown();
+        c.button->press();
+        DoEvents();
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].startsWith(c.said)) << qPrintable(messages()[0]);
+    }
+    EXPECT_EQ(pulses(), 0);
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+}
+
+// The kitchen printer's name in the settings in another case than its
+// queue's: "Print / kithn" prints on it, and nothing is said.
+TEST_F(Picker, TheKitchenCopyFindsItsPrinterInAnyCase)
+{
+    mod::optiontexts[mod::text::kitchenprinter] = "kitchenp";
+    mod::kitchenprintername = "kitchenp";
+    frmaddopenbig& p = open();
+    p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
+    pick(p.Command8, 12);
+    msgbox::clearShown();
+    p.Command11->press();
+    DoEvents();
+    ASSERT_EQ(printerCapture->jobs().size(), 1);
+    EXPECT_EQ(printerCapture->jobs()[0].deviceName, "KitchenP");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+    EXPECT_EQ(printer().DeviceName(), "Receipt");
+}
+
 // The settings keep the business texts' commas and "#" as marks; the bill
 // shows them as the receipt's header does.
 TEST_F(Picker, TheBillPrintsTheBusinessTextsAsTyped)
