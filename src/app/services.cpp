@@ -15,12 +15,13 @@ void opencashdrawer()
     static const char pulse[] = {0x1B, 0x70, 0x00, 0x19, 0x1E};
     try {
         Printer& p = printer();
-        if (!p.hasPrinter())
+        const QString what = QStringLiteral("Cash drawer pulse");
+        // A drawer that stays shut is said, as any print that did not go.
+        if (!p.hasPrinterFor(what))
             return;
         const QString device = p.DeviceName();
         if (device.isEmpty())
             return;
-        const QString what = QStringLiteral("Cash drawer pulse");
         // The drawer at the counter does not open from the kitchen printer
         // standing in for a receipt printer: the cashier is told.
         if (RawPrinter::send(device, QStringLiteral("OPENCASH"), QByteArray(pulse, sizeof pulse), what))

@@ -49,9 +49,13 @@ TEST_F(OpenCashDrawerTest, KeepsAReceiptInProgressIntact)
 
 TEST_F(OpenCashDrawerTest, NoPrinterOrRefusingSpoolerSendsNothingAndGoesOn)
 {
+    printrefusal::clear();
     printers->setNoPrinter();
     EXPECT_NO_THROW(opencashdrawer());
     EXPECT_TRUE(raw->jobs().isEmpty());
+    const QString said = printrefusal::pending();
+    EXPECT_TRUE(said.contains("Cash drawer pulse") && said.contains("no printer is installed")) << qPrintable(said);
+    printrefusal::clear();
 
     printers->setPrinters({"Receipt"});
     raw->setFailing(true);

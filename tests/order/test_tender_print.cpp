@@ -468,7 +468,7 @@ TEST_F(TenderPrint, WithoutAPrinterEachPrintIsSaidOncePerPress)
     EXPECT_TRUE(messages()[0].contains("Not printed on the printer \"Kitchen\": Kitchen copy.\n"
                                        "Reason: no printer is installed."))
         << qPrintable(messages()[0]);
-    EXPECT_TRUE(messages()[0].contains("Not printed on a receipt printer: Receipt.\n"
+    EXPECT_TRUE(messages()[0].contains("Not printed on a receipt printer: Cash drawer pulse, Receipt.\n"
                                        "Reason: no printer is installed."))
         << qPrintable(messages()[0]);
 
@@ -476,7 +476,7 @@ TEST_F(TenderPrint, WithoutAPrinterEachPrintIsSaidOncePerPress)
         CommandButton* button;
         QString said;
     };
-    for (const Press& press : {Press{s.Command109.get(), "a receipt printer: Receipt."},
+    for (const Press& press : {Press{s.Command109.get(), "a receipt printer: Cash drawer pulse, Receipt."},
                                Press{s.Command7.get(), "the printer \"Kitchen\": Kitchen copy."},
                                Press{s.Command10.get(), "a receipt printer: TO HERE copy."}}) {
         SCOPED_TRACE(qPrintable(press.button->objectName()));

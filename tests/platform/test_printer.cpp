@@ -305,6 +305,7 @@ protected:
         p.EndDoc();
         opencashdrawer();
         QCoreApplication::processEvents();
+        printrefusal::flush();
         return msgbox::shown().empty() ? QString() : msgbox::shown().back().text;
     }
 
@@ -348,6 +349,9 @@ TEST_F(PrinterChoiceTest, TheKitchenPrinterIsNeverCurrentAtStartWhileAnotherIsIn
         const QString said = receipt();
         if (c.current.isEmpty()) {
             EXPECT_TRUE(cap->jobs().isEmpty());
+            EXPECT_TRUE(said.startsWith("Not printed on a receipt printer: Cash drawer pulse.\n"
+                                        "Reason: no printer is installed."))
+                << qPrintable(said);
             continue;
         }
         ASSERT_EQ(cap->jobs().size(), 1);
@@ -367,6 +371,7 @@ TEST_F(PrinterChoiceTest, TheKitchenPrinterIsNeverCurrentAtStartWhileAnotherIsIn
     // A job for the kitchen on the kitchen printer standing in is where it
     // belongs: nothing to say.
     start({"Kitchen"}, "", "Kitchen");
+    msgbox::clearShown();
     p.setJobName("Kitchen copy", true);
     p.Print("Order # 1");
     p.EndDoc();
