@@ -232,14 +232,25 @@ OnKitchenPrinter::OnKitchenPrinter(const QString& kitchenprintername)
     const QString kitchen = p.installedName(kitchenprintername);
     if ((kitchen.isEmpty() || !p.setCurrent(kitchen)) && !kitchenprintername.isEmpty() &&
         !Printer::sameName(p.DeviceName(), kitchenprintername))
-        printrefusal::note(kitchenprintername,
-                           QStringLiteral("%1 (printed on \"%2\" instead)").arg(kitchencopyname, before_),
-                           QStringLiteral("the printer is not installed"));
+        missing_ = kitchenprintername;
     p.setJobName(kitchencopyname, true);
+}
+
+bool OnKitchenPrinter::endDoc()
+{
+    whole_ = printer().EndDoc();
+    return whole_;
 }
 
 OnKitchenPrinter::~OnKitchenPrinter()
 {
+    // Where the copy went instead is said only when it went there: a
+    // printer that refused it too has said so itself.
+    if (!missing_.isEmpty())
+        printrefusal::note(missing_,
+                           whole_ ? QStringLiteral("%1 (printed on \"%2\" instead)").arg(kitchencopyname, before_)
+                                  : kitchencopyname,
+                           QStringLiteral("the printer is not installed"));
     // Back to the receipt printer, whatever the kitchen printer did.
     printer().setCurrent(before_);
 }
@@ -253,14 +264,14 @@ bool printkitchencopy(const kitchenticket& k)
     Printer& p = printer();
     if (!p.hasPrinterFor(kitchencopyname, k.kitchenprintername))
         return true;
-    const OnKitchenPrinter kitchen(k.kitchenprintername);
+    OnKitchenPrinter kitchen(k.kitchenprintername);
     p.setFontName(printerfonts::Receipt);
     p.setFontSize(fontsize(p.Width()));
     p.Print(QStringLiteral("Order # ") + k.ordernumber + QStringLiteral("\r\nTicket # ")
             + k.ticketcounter);
     for (const QString& line : kitchenlines(k.body)) p.Print(line);
     p.Print();
-    p.EndDoc();
+    kitchen.endDoc();
     return true;
 }
 

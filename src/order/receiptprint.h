@@ -112,7 +112,8 @@ extern const QString kitchencopyname;
 // screen's and the table picker's), its job marked as the kitchen's: the
 // installed printer named as the setting, in any case (the print system
 // takes queue names so). When none is (and a name is set), the copy stays
-// on the current printer and the cashier is told where it went instead.
+// on the current printer and the cashier is told where it went instead,
+// or, when that printer refused it too, that it did not print.
 // When this ends, the printer current before is current again.
 class OnKitchenPrinter {
 public:
@@ -120,9 +121,13 @@ public:
     ~OnKitchenPrinter();
     OnKitchenPrinter(const OnKitchenPrinter&) = delete;
     OnKitchenPrinter& operator=(const OnKitchenPrinter&) = delete;
+    // Ends the copy (Printer::EndDoc), noting whether it went out whole.
+    bool endDoc();
 
 private:
     QString before_;
+    QString missing_;   // the kitchen printer's name when not installed
+    bool whole_ = false;
 };
 
 // What the kitchen copy prints.

@@ -782,7 +782,7 @@ void frmaddopenbig::Command11_Click()
         msgbox::MsgBox(receiptprint::kitchenoffmessage, msgbox::OKOnly);
         return;
     }
-    const receiptprint::OnKitchenPrinter kitchen(mod::kitchenprintername);
+    receiptprint::OnKitchenPrinter kitchen(mod::kitchenprintername);
     const heldorder::HeldOrder& order = held_[size_t(s)];
     p.setFontSize(receiptprint::fontsize(p.Width()));
     p.setFontName(printerfonts::Receipt);
@@ -794,5 +794,5 @@ void frmaddopenbig::Command11_Click()
     p.setFontBold(true);
     p.Print(Text1->Text());
     p.setFontBold(false);
-    p.EndDoc();
+    kitchen.endDoc();
 }

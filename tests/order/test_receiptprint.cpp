@@ -382,6 +382,21 @@ TEST_F(ReceiptPrint, KitchenPrinterNameMatchesInAnyCase)
     }
 }
 
+// With the kitchen printer missing and the receipt printer refusing the
+// copy too, the cashier is told it printed nowhere, not where it went
+// instead.
+TEST_F(ReceiptPrint, AKitchenCopyRefusedEverywhereIsNotSaidPrintedElsewhere)
+{
+    printerCapture->setRefusing("Receipt");
+    printkitchencopy(kitchenticket{"1", "Grill", "\r\nFries\r\nTotal: 9.00", "", "2"});
+    EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    const QString said = printrefusal::pending();
+    printrefusal::clear();
+    EXPECT_TRUE(said.contains("\"Receipt\": Kitchen copy.")) << qPrintable(said);
+    EXPECT_TRUE(said.contains("\"Grill\": Kitchen copy.\nReason: the printer is not installed")) << qPrintable(said);
+    EXPECT_FALSE(said.contains("instead")) << qPrintable(said);
+}
+
 TEST_F(ReceiptPrint, KitchenCopyOffShowsTheMessageOnly)
 {
     for (const char* flag : {"0", ""}) {
