@@ -388,12 +388,12 @@ std::optional<QString> editshifts(const QString& filetext, const QString& date, 
     };
     QList<expected> expect;
     for (qsizetype k = 0; k < before.size() || k < times.size(); ++k) {
-        const shift was_k = k < before.size() ? shift{timeofline(lines, before[k].in), timeofline(lines, before[k].out)}
+        const shift shown = k < before.size() ? shift{timeofline(lines, before[k].in), timeofline(lines, before[k].out)}
                                               : shift{};
         if (k < times.size())
-            expect.append({times[k], k >= before.size() || times[k] != was_k});
+            expect.append({times[k], k >= before.size() || times[k] != shown});
         else
-            expect.append({was_k, false});
+            expect.append({shown, false});
     }
     for (const shiftlines& s : was)
         if (!before.contains(s))

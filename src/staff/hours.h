@@ -50,7 +50,8 @@ struct editrefusal {
     enum reason {
         unreadable,   // `time` cannot be read as a time
         backwards,    // the row's clock-out is earlier than its clock-in
-        overlaps,     // the row would not read back as one shift as typed
+        overlaps,     // the row would not read back as one shift as typed, or it lies
+                      // over another shift that would not read back as it was
         running,      // a shift typed after the one clocked in since `time`
         nolines,      // a new shift on a date that has no lines left
     };
