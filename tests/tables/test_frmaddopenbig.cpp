@@ -1093,26 +1093,49 @@ TEST_F(Picker, PrintsTheBillAndTheKitchenCopy)
     EXPECT_EQ(pulses(), 4);
 }
 
-// "Print / kithn" while the kitchen printer is not installed: the copy
-// prints on the receipt printer, and the cashier is told so, in the words
-// of the order screen's kitchen copy; the receipt printer stays current.
-TEST_F(Picker, AKitchenCopyThatCannotReachTheKitchenIsSaid)
+// "Print / kithn" finds the kitchen printer whatever case its name is
+// typed in, and says nothing. While it is not installed, the copy prints
+// on the receipt printer and the cashier is told so, in the words of the
+// order screen's kitchen copy. The receipt printer stays current.
+TEST_F(Picker, AKitchenCopyGoesToTheKitchenOrSaysWhereItWent)
 {
-    printerCapture->removePrinter("KitchenP");
-    frmaddopenbig& p = open();
-    p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
-    pick(p.Command8, 12);
-    msgbox::clearShown();
-    p.Command11->press();
-    DoEvents();
-    ASSERT_EQ(printerCapture->jobs().size(), 1);
-    EXPECT_EQ(printerCapture->jobs()[0].deviceName, "Receipt");
-    EXPECT_TRUE(printerCapture->jobs()[0].lines().contains("Coke"));
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].startsWith("Not printed on the printer \"KitchenP\": Kitchen copy (printed on "
-                                         "\"Receipt\" instead).\nReason: the printer is not installed."))
-        << qPrintable(messages()[0]);
-    EXPECT_EQ(printer().DeviceName(), "Receipt");
+    const struct {
+        const char* what;
+        const char* kitchenname;
+        bool installed;
+        const char* printedon;
+        QString said;
+    } cases[] = {
+        {"named in another case", "kitchenp", true, "KitchenP", ""},
+        {"not installed", "KitchenP", false, "Receipt",
+         "Not printed on the printer \"KitchenP\": Kitchen copy (printed on \"Receipt\" instead).\n"
+         "Reason: the printer is not installed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mod::optiontexts[mod::text::kitchenprinter] = c.kitchenname;
+        mod::kitchenprintername = c.kitchenname;
+        if (!c.installed)
+            printerCapture->removePrinter("KitchenP");
+        printerCapture->clearJobs();
+        frmaddopenbig& p = open();
+        p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
+        pick(p.Command8, 12);
+        msgbox::clearShown();
+        p.Command11->press();
+        DoEvents();
+        ASSERT_EQ(printerCapture->jobs().size(), 1);
+        EXPECT_EQ(printerCapture->jobs()[0].deviceName, c.printedon);
+        EXPECT_TRUE(printerCapture->jobs()[0].lines().contains("Coke"));
+        if (c.said.isEmpty())
+            EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+        else {
+            ASSERT_EQ(messages().size(), 1);
+            EXPECT_TRUE(messages()[0].startsWith(c.said)) << qPrintable(messages()[0]);
+        }
+        EXPECT_EQ(printer().DeviceName(), "Receipt");
+        p.Command2->press();   // Cancel / Close
+    }
 }
 
 // With no printer installed, "Print" and "Print / kithn" print nothing and
@@ -1140,24 +1163,6 @@ TEST_F(Picker, WithoutAPrinterTheBillAndTheKitchenCopyAreSaid)
     }
     EXPECT_EQ(pulses(), 0);
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
-}
-
-// The kitchen printer's name in the settings in another case than its
-// queue's: "Print / kithn" prints on it, and nothing is said.
-TEST_F(Picker, TheKitchenCopyFindsItsPrinterInAnyCase)
-{
-    mod::optiontexts[mod::text::kitchenprinter] = "kitchenp";
-    mod::kitchenprintername = "kitchenp";
-    frmaddopenbig& p = open();
-    p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
-    pick(p.Command8, 12);
-    msgbox::clearShown();
-    p.Command11->press();
-    DoEvents();
-    ASSERT_EQ(printerCapture->jobs().size(), 1);
-    EXPECT_EQ(printerCapture->jobs()[0].deviceName, "KitchenP");
-    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
-    EXPECT_EQ(printer().DeviceName(), "Receipt");
 }
 
 // The settings keep the business texts' commas and "#" as marks; the bill
