@@ -359,8 +359,8 @@ void refundfrm::refund(const QString& kind)
         return;
     }
     if (!recorded) {
-        msgbox::MsgBox(unlisted ? QStringLiteral("This refund was not recorded: data/receiptnumbers.txt could "
-                                                 "not be written.")
+        msgbox::MsgBox(unlisted ? QStringLiteral("This refund was not recorded: data/%1 could not be written.")
+                                      .arg(sales::receiptnumberlist)
                                 : notrecorded,
                        msgbox::OKOnly);
         return;

@@ -19,6 +19,8 @@
 
 namespace sales {
 
+const QString receiptnumberlist = QStringLiteral("receiptnumbers.txt");
+
 QDate dayofreceiptnumber(QStringView number)
 {
     if (number.size() != 14) return {};
@@ -136,8 +138,6 @@ void addNumbers(const QString& text, const QString& prefix, QSet<QString>& into)
 // filed into a past day stands in a day file no register looks at. A
 // clock that stands behind such a number (set back, an hour repeated in
 // autumn, a register running behind the other) would reach it again.
-QString givenName() { return QStringLiteral("receiptnumbers.txt"); }
-
 QString givenLine(NumberUse use, const QString& number)
 {
     return (use == NumberUse::sale ? QStringLiteral("sale,") : QStringLiteral("held,")) + number;
@@ -209,7 +209,7 @@ void trimGiven(TakenNumbers& taken, const QStringList& lines, const KeptDays& ke
     for (const QString& line : lines)
         if (keep.keeps(readGiven(line)))
             keepLines.append(line);
-    const QString path = textfile::dataPath(givenName());
+    const QString path = textfile::dataPath(receiptnumberlist);
     if (textfile::replaceLines(path, keepLines))
         readAdded(path, taken.given);   // only moves the look past the new file
 }
@@ -220,7 +220,7 @@ void trimGiven(TakenNumbers& taken, const QStringList& lines, const KeptDays& ke
 bool logGiven(TakenNumbers& taken)
 {
     const textfile::WritesBeside beside;
-    const QString path = textfile::dataPath(givenName());
+    const QString path = textfile::dataPath(receiptnumberlist);
     while (!taken.unlogged.isEmpty() && textfile::appendLine(path, taken.unlogged.front()))
         taken.unlogged.removeFirst();
     return taken.unlogged.isEmpty();
@@ -243,12 +243,12 @@ TakenNumbers& takenOn(const QDate& day)
         for (const QString& number : keptrecordnumbers())
             t.sold.insert(number);
         // The whole list is read once a day; trimmed when it holds more.
-        const QStringList whole = textfile::splitLines(readAdded(textfile::dataPath(givenName()), t.given));
+        const QStringList whole = textfile::splitLines(readAdded(textfile::dataPath(receiptnumberlist), t.given));
         const KeptDays keep = keptDays(whole, day);
         if (addGiven(whole, day, t, keep))
             trimGiven(t, whole, keep);
     }
-    addGiven(textfile::splitLines(readAdded(textfile::dataPath(givenName()), t.given)), day, t);
+    addGiven(textfile::splitLines(readAdded(textfile::dataPath(receiptnumberlist), t.given)), day, t);
     const QString prefix = day.toString(QStringLiteral("MMddyyyy"));
     addNumbers(readAdded(textfile::dataPath(QStringLiteral("mytodaydata.txt")), t.salefile), prefix, t.sold);
     addNumbers(readAdded(textfile::dataPath(day.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(".txt")),

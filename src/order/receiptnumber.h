@@ -3,7 +3,7 @@
 // order to the second, moved on to the next free second when taken, and
 // never given twice in a day, on one register or two. Every number given
 // is listed in data/receiptnumbers.txt ("sale,<number>" or
-// "held,<number>", one a line, yesterday's and today's), which the chooser
+// "held,<number>", one a line, of the last few days), which the chooser
 // reads, with the day's sale and day files, the kept records and the
 // tables' files, as far as each grew since its last look.
 #include <QDate>
@@ -13,6 +13,9 @@
 class QDateTime;
 
 namespace sales {
+
+// The list of numbers given, a file of data/, as messages name it.
+extern const QString receiptnumberlist;
 
 // Field 1 of the next record. When the sale file exists and the order
 // number label holds a number of today's date (a held order's receipt),

@@ -104,13 +104,6 @@ QString frmaddopenbig::notaddedmessage(const QString& file)
         .arg(file);
 }
 
-namespace {
-
-// Where the numbers given are listed: a hold's and an add's number stand
-// in no other file once the table is paid.
-const QString numberlist = QStringLiteral("receiptnumbers.txt");
-
-} // namespace
 const QString frmaddopenbig::partpaidmessage = QStringLiteral(
     "Part of this ticket is paid already. Finish the payment before holding it.");
 const QString frmaddopenbig::pointsnotspentmessage = QStringLiteral(
@@ -450,7 +443,7 @@ void frmaddopenbig::addtoslot(int s)
         return;
     }
     if (recorded != sales::Recorded::Written) {
-        msgbox::MsgBox(listed ? notaddedmessage(s) : notaddedmessage(numberlist),
+        msgbox::MsgBox(listed ? notaddedmessage(s) : notaddedmessage(sales::receiptnumberlist),
                        int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }
@@ -521,7 +514,7 @@ void frmaddopenbig::firsthold(int s)
         screen->Text1->setText(text1);
         mod::tipsettled = tipsettled;
         if (failed)
-            msgbox::MsgBox(screen->holdnotlisted ? notheldmessage(numberlist) : notheldmessage(s),
+            msgbox::MsgBox(screen->holdnotlisted ? notheldmessage(sales::receiptnumberlist) : notheldmessage(s),
                            int(msgbox::OKOnly) | int(msgbox::Exclamation));
         pressslot(s);
         return;

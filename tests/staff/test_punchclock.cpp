@@ -49,6 +49,14 @@ protected:
                 if (c.cmdkeyletter(i)->Caption() == QString(d))
                     c.cmdkeyletter(i)->press();
     }
+    // The hours report of `name` with only `date` picked.
+    void report(clkinout& c, const QString& name, const QString& date)
+    {
+        c.Command4->press();
+        c.List1->setListIndex(int(c.List1->items().indexOf(name)));
+        for (int i = 0; i < c.List2->ListCount(); ++i)
+            c.List2->item(i)->setSelected(c.List2->List(i) == date);
+    }
     QString notice() { return form<alertbigbox>().Label1->Caption(); }
     QColor noticeColour() { return form<alertbigbox>().window()->palette().color(QPalette::Window); }
     void punchfile(const QByteArray& text) { writeData("Ann.txt", text); }
@@ -546,10 +554,7 @@ TEST_F(PunchClock, AShiftAddedWhileClockedInKeepsTheRunningShiftWhole)
         // The report of the date alone, Edit Hours open on it.
         const auto edithours = [&]() -> clkinout& {
             clkinout& c = open();
-            c.Command4->press();
-            c.List1->setListIndex(int(c.List1->items().indexOf(k.name)));
-            for (int i = 0; i < c.List2->ListCount(); ++i)
-                c.List2->item(i)->setSelected(c.List2->List(i) == k.date);
+            report(c, k.name, k.date);
             c.Command9->press();
             EXPECT_TRUE(ctl::visible(c.Frame2));
             return c;
@@ -593,10 +598,7 @@ TEST_F(PunchClock, EndingTheRunningShiftInTheReportClocksOut)
     };
     // Edit Hours on the punch date: row `row` typed anew, then Save.
     const auto edit = [&](int row, const char* in, const char* out) {
-        c.Command4->press();
-        c.List1->setListIndex(0);
-        for (int i = 0; i < c.List2->ListCount(); ++i)
-            c.List2->item(i)->setSelected(c.List2->List(i) == "01/05/2016");
+        report(c, "Ann", "01/05/2016");
         c.Command9->press();
         for (int box : {2 * row, 2 * row + 1})
             c.Text2(box)->setText(QString());
@@ -628,10 +630,7 @@ TEST_F(PunchClock, EndingTheRunningShiftInTheReportClocksOut)
     EXPECT_EQ(status(), std::pair(false, true));
     c.Command2->press();
     open();
-    c.Command4->press();
-    c.List1->setListIndex(0);
-    for (int i = 0; i < c.List2->ListCount(); ++i)
-        c.List2->item(i)->setSelected(c.List2->List(i) == "01/05/2016");
+    report(c, "Ann", "01/05/2016");
     c.Command8->press();   // Delete selected date Worked, Yes
     EXPECT_FALSE(readData("Ann.txt").contains("01/05/2016"));
     EXPECT_EQ(readData("employee.txt"), "\r\n1001#Ann#Day shift#0\r\n");
