@@ -223,6 +223,21 @@ qsizetype detail::nextLineEnd(QStringView text, qsizetype from)
 
 bool exists(const QString& path) { return !path.isEmpty() && QFile::exists(path); }
 
+Stamp stamp(const QString& path)
+{
+    Stamp s;
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
 namespace {
 
 // Decodes n bytes into dst, which has room for n characters.

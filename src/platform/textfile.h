@@ -20,6 +20,22 @@ bool ensureDataFolder();
 
 bool exists(const QString& path);
 
+// What a file was like when it was last read: another register's append
+// changes its size, and a whole-file rewrite (a new file renamed over the
+// old) its identity and times, so a reader can tell a file changed by
+// anyone since it last looked without reading it again. A missing file has
+// a stamp of its own; two stamps of one unchanged file are equal.
+struct Stamp {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = -1;
+    qint64 changedNs = -1;
+    bool operator==(const Stamp&) const = default;
+};
+Stamp stamp(const QString& path);
+
 // The whole file as text (Windows-1252 decoded), or empty when missing.
 QString readAll(const QString& path, bool* ok = nullptr);
 // The same into `text`, whose room is kept when nothing else shares it, so

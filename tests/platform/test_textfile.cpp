@@ -506,3 +506,32 @@ TEST_F(TextFileTest, AStartBesideAWriteInProgressLeavesTheWriteWhole)
     EXPECT_EQ(bytesOf(target), "write 399\r\n");
     EXPECT_EQ(entries(dir.path()), QStringList({"opentablefile2.txt"}));
 }
+
+// A stamp tells every way another register changes a file (an append, a
+// rewrite of the same size, a delete) and stays equal while nothing does.
+TEST_F(TextFileTest, StampChangesWithEveryWriteAndOnlyThen)
+{
+    const QString file = path("employee.txt");
+    const textfile::Stamp missing = textfile::stamp(file);
+    EXPECT_FALSE(missing.exists);
+    EXPECT_EQ(textfile::stamp(file), missing);
+
+    ASSERT_TRUE(textfile::replaceAll(file, QStringLiteral("1#Mara##0\r\n")));
+    const textfile::Stamp written = textfile::stamp(file);
+    EXPECT_TRUE(written.exists);
+    EXPECT_NE(written, missing);
+    EXPECT_EQ(textfile::stamp(file), written);
+    (void)textfile::readAll(file);
+    EXPECT_EQ(textfile::stamp(file), written);   // reading changes nothing
+
+    // Same size, same second: the rewrite is still seen.
+    ASSERT_TRUE(textfile::replaceAll(file, QStringLiteral("1#Mara##1\r\n")));
+    const textfile::Stamp rewritten = textfile::stamp(file);
+    EXPECT_NE(rewritten, written);
+
+    ASSERT_TRUE(textfile::appendLine(file, QStringLiteral("2#Eli##0")));
+    EXPECT_NE(textfile::stamp(file), rewritten);
+
+    ASSERT_TRUE(textfile::remove(file));
+    EXPECT_EQ(textfile::stamp(file), missing);
+}
