@@ -368,6 +368,18 @@ bool writtenLate(const QString& newest, const QString& daytext, const QString& t
     return n.isValid() && t.isValid() && n < t && holdsSaleOf(daytext, today);
 }
 
+// Whether the newest record is of a day after today: rung on the other
+// register, whose clock has passed midnight before this one's. This
+// register's day has not ended; filing now would take the other's first
+// sales of the new day out of its report a minute after the day began.
+// The day is filed once this register's own date reaches it.
+bool ofLaterDay(const QString& newest, const QString& today)
+{
+    const QDate n = textrules::parseShortDate(newest);
+    const QDate t = textrules::parseShortDate(today);
+    return n.isValid() && t.isValid() && n > t;
+}
+
 } // namespace
 
 CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QString& today,
@@ -376,8 +388,9 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
     const std::optional<QString> newest = newestSaleDate(daytext);
     if (!newest) return CloseCheck::Nothing;
     if (closemode.isEmpty() || closemode == u"0")
-        return *newest == today || writtenLate(*newest, daytext, today) ? CloseCheck::ReloadOnly
-                                                                         : CloseCheck::FileAtDateChange;
+        return *newest == today || ofLaterDay(*newest, today) || writtenLate(*newest, daytext, today)
+                   ? CloseCheck::ReloadOnly
+                   : CloseCheck::FileAtDateChange;
     if (screenattached && clocklabel == closemode) return CloseCheck::FileAtClockTime;
     return CloseCheck::Nothing;
 }

@@ -72,9 +72,10 @@ std::optional<QString> newestSaleDate(const QString& daytext);
 // What the daily summary's run does about closing the day.
 enum class CloseCheck {
     Nothing,          // no record, or a clock-time mode that is not met
-    ReloadOnly,       // close mode "0" or empty, the newest record is today's, or of an
-                      // earlier day but written after today's records (late)
-    FileAtDateChange, // close mode "0" or empty, the newest record is of another day
+    ReloadOnly,       // close mode "0" or empty, the newest record is today's, of a later
+                      // day (the other register's clock is ahead), or of an earlier day
+                      // but written after today's records (late)
+    FileAtDateChange, // close mode "0" or empty, the newest record is of an earlier day
     FileAtClockTime,  // the attached order screen's clock label equals the close mode
 };
 // closemode: the settings' close mode ("0", "", "manual" or a clock text

@@ -253,6 +253,11 @@ TEST(CloseCheck, ByModeNewestRecordAndClockLabel)
         {"0", day + late, "11/14/2015", true, "", CloseCheck::ReloadOnly},
         {"", day + late, "11/15/2015", false, "", CloseCheck::FileAtDateChange},
         {"0", late, "11/14/2015", true, "", CloseCheck::FileAtDateChange},
+        // a record of a later day (the other register past midnight, or
+        // days ahead) closes nothing until this register reaches its day
+        {"0", day, "11/13/2015", true, "11 58 PM", CloseCheck::ReloadOnly},
+        {"", day, "11/11/2015", false, "", CloseCheck::ReloadOnly},
+        {"0", day + ",x\r\n", "11/13/2015", true, "", CloseCheck::FileAtDateChange},
         {"manual", day, "11/15/2015", true, "8 00 AM", CloseCheck::Nothing},
         {"manual", day, "11/15/2015", false, "", CloseCheck::Nothing},
         {"5 00 PM", day, "11/14/2015", true, "5 00 PM", CloseCheck::FileAtClockTime},

@@ -207,6 +207,37 @@ TEST_F(SummaryRunTest, StartingTheNormalScreenOnANewDayFilesOnce)
     EXPECT_FALSE(form<mainform>().Timer5->Enabled());
 }
 
+// Two registers a minute apart over midnight: the one still before
+// midnight starts while the sale file holds the other's first sale of the
+// new day. Nothing is filed until its own date reaches a day after them.
+TEST_F(SummaryRunTest, ARecordOfALaterDayClosesNothing)
+{
+    const QByteArray late = "11/14/2015,11142015235000,Tea:1.00:1::0:0.00:::#Cash:1.00,1.00,0,0.00,3\r\n";
+    const QByteArray early = "11/15/2015,11152015000300,Pie:2.00:1::0:0.00:::#Cash:2.00,2.00,0,0.00,4\r\n";
+    writeData("mytodaydata.txt", late + early);
+    forms::resetAll();
+    for (const QTime& t : {QTime(23, 58), QTime(23, 59, 59)}) {
+        Clock::set(QDateTime(QDate(2015, 11, 14), t));
+        form<frmsplash>().show();
+        form<frmsplash>().Command1->press();
+        form<mainform>().Timer4->fire();
+        EXPECT_EQ(readData("mytodaydata.txt"), late + early);
+        EXPECT_FALSE(dataExists("11-14-2015.txt"));
+        EXPECT_FALSE(dataExists("11-15-2015.txt"));
+        EXPECT_FALSE(dataExists("data_dates.txt"));
+        forms::resetAll();
+    }
+
+    // A day after both, each sale goes to its own day's file once.
+    Clock::set(QDateTime(QDate(2015, 11, 16), QTime(8, 0)));
+    form<frmsplash>().show();
+    form<frmsplash>().Command1->press();
+    EXPECT_EQ(readData("11-14-2015.txt"), late + "\r\n");
+    EXPECT_EQ(readData("11-15-2015.txt"), early + "\r\n");
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-14-2015\r\n11-15-2015\r\n"));
+    EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+}
+
 TEST_F(SummaryRunTest, AStartThatCannotCloseTheDaySaysSoAndFilesEachDayLater)
 {
     // Day 1's sales; the start on day 2 cannot write day 1's file.
