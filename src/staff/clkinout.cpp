@@ -142,7 +142,11 @@ void clkinout::Command5_Click()
         alertbigbox::notify(QStringLiteral("ID Not Found"));
         return;
     }
-    const bool clockedin = mod::employeeclockedin.value(e) != QLatin1String("0");
+    offerpunch(employeefile::clockedin(mod::employeeclockedin.value(e)));
+}
+
+void clkinout::offerpunch(bool clockedin)
+{
     Command6->setEnabled(clockedin);
     Command3->setEnabled(!clockedin);
     Command13->setEnabled(true);
@@ -174,40 +178,77 @@ QString shownpath(const QString& file)
 
 void clkinout::punchemployee(const QString& id, bool clockin)
 {
-    const qsizetype e = employeefile::findEmployee(id);
-    if (e < 0) {
+    enum { punched, notfound, badname, already, statusunwritten, lineunwritten } result = punched;
+    QString name;
+    QString file;
+    bool setback = true;
+    {
+        // The employee and their status as the file holds them now, and
+        // nothing written by the other register between that look and the
+        // punch: a punch is made against the file, never against what this
+        // register read earlier.
+        const datalock::Hold lock;
+        const qsizetype e = employeefile::findEmployee(id);
+        name = mod::employeename.value(e);
+        // Punch lines must never land in another data file; such a name
+        // (only a hand-edited employee file holds one) gets no punch at
+        // all, so the status never claims a punch the hours report cannot
+        // see.
+        file = e < 0 ? QString() : employeefile::employeetimefile(name);
+        const QString before = mod::employeeclockedin.value(e);
+        if (e < 0)
+            result = notfound;
+        else if (file.isEmpty())
+            result = badname;
+        else if (employeefile::clockedin(before) == clockin)
+            result = already;   // punched on the other register since the status was shown
+        // The status goes first, since it can be set back; the punch line
+        // is appended after it, and a punch whose line is not written is
+        // no punch.
+        else if (!employeefile::writestatus(e, clockin ? QStringLiteral("1") : QStringLiteral("0")))
+            result = statusunwritten;
+        else if (!textfile::appendLine(file, employeefile::punchline(id, name, clockin, Clock::now()))) {
+            result = lineunwritten;
+            setback = employeefile::writestatus(e, before);
+        }
+    }
+    switch (result) {
+    case notfound:
         alertbigbox::notify(QStringLiteral("ID Not Found"));
         return;
-    }
-    const QString name = mod::employeename.value(e);
-    // Punch lines must never land in another data file; such a name (only
-    // a hand-edited employee file holds one) gets no punch at all, so the
-    // status never claims a punch the hours report cannot see.
-    const QString file = employeefile::employeetimefile(name);
-    if (file.isEmpty()) {
+    case badname:
         warn(QStringLiteral("The punch was not recorded: the name \"%1\" cannot name the "
                             "employee's time file. Delete the employee and add them again under "
                             "a name of letters, digits and blanks.")
                  .arg(name));
         return;
-    }
-    // The status goes first, since it can be set back; the punch line is
-    // appended after it, and a punch whose line is not written is no punch.
-    const QString before = mod::employeeclockedin.value(e);
-    if (!employeefile::writestatus(e, clockin ? QStringLiteral("1") : QStringLiteral("0"))) {
+    case already:
+        // The status shown again as the file holds it, with the punch it
+        // offers.
+        offerpunch(clockin);
+        warn(clockin ? QStringLiteral("%1 is clocked in already: the status changed after it was "
+                                      "checked, on another register. Nothing was recorded; "
+                                      "Clock-Out is offered.")
+                           .arg(name)
+                     : QStringLiteral("%1 is clocked out already: the status changed after it was "
+                                      "checked, on another register or in the hours report. "
+                                      "Nothing was recorded; Clock-in is offered.")
+                           .arg(name));
+        return;
+    case statusunwritten:
         warn(QStringLiteral("The punch was not recorded: %1's line in data/employee.txt could "
                             "not be written.")
                  .arg(name));
         return;
-    }
-    if (!textfile::appendLine(file, employeefile::punchline(id, name, clockin, Clock::now()))) {
-        const bool setback = employeefile::writestatus(e, before);
+    case lineunwritten:
         warn(QStringLiteral("The punch was not recorded: %1 could not be written.").arg(shownpath(file))
              + (setback ? QString()
                         : QStringLiteral(" data/employee.txt could not be set back either: it "
                                          "shows %1 clocked %2.")
                               .arg(name, clockin ? QStringLiteral("in") : QStringLiteral("out"))));
         return;
+    case punched:
+        break;
     }
     form<alertbigbox>().setBackColor(clockin ? green : red);
     alertbigbox::notify((clockin ? QStringLiteral("Hello: Clocked-IN ") : QStringLiteral("GoodBye: Clocked-OUT "))
@@ -253,9 +294,17 @@ void clkinout::Command13_Click()
 
 void clkinout::printemployeebadge()
 {
+    // An employee deleted on the other register since "Check status" gets
+    // no badge to clock in with.
+    const QString id = Text3->Text();
+    if (!id.isEmpty() && employeefile::findEmployee(id) < 0) {
+        Command13->setEnabled(false);
+        alertbigbox::notify(QStringLiteral("ID Not Found"));
+        return;
+    }
     // A badge that would scan as another ID (small letters read as
     // capitals) is refused with the reason, like an item label.
-    barcodeprint::printcode(Text3->Text(), receiptprint::fontsize(printer().Width()), QStringLiteral("Badge"));
+    barcodeprint::printcode(id, receiptprint::fontsize(printer().Width()), QStringLiteral("Badge"));
 }
 
 // ---------------------------------------------------------------- report
@@ -268,28 +317,44 @@ void clkinout::showhoursreport()
     List1->Clear();
     List2->Clear();
     List3->Clear();
+    listedids.clear();
+    employeefile::refresh();
     for (qsizetype i = 0; i < mod::employeename.size(); ++i) {
         if (mod::employeename[i].isEmpty())
             continue;
         List1->AddItem(mod::employeename[i]);
         List3->AddItem(QString::number(i));
+        listedids.append(mod::employeeid.value(i));
     }
     // The hours of former employees whose name a new employee took stay
     // to be shown and paid; they belong to no employee of the tables.
     for (const QString& kept : employeefile::formerhistories()) {
         List1->AddItem(kept);
         List3->AddItem(QString());
+        listedids.append(QString());
     }
 }
 
-int clkinout::selectedemployee()
+clkinout::listedrow clkinout::selectedrow()
 {
-    const int row = List1->ListIndex();
-    if (row < 0)
-        return -1;
-    bool ok = false;
-    const int k = List3->List(row).toInt(&ok);
-    return ok ? k : -1;
+    listedrow r;
+    r.row = List1->ListIndex();
+    if (r.row < 0)
+        return r;
+    r.former = List3->List(r.row).isEmpty();
+    if (!r.former)
+        r.index = employeefile::findEmployee(listedids.value(r.row), List1->List(r.row));
+    return r;
+}
+
+void clkinout::listchanged()
+{
+    warn(QStringLiteral("%1 is no longer in data/employee.txt: the employees were changed on "
+                        "another register. They are listed again as they are now; nothing was "
+                        "changed.")
+             .arg(List1->List(List1->ListIndex())));
+    showhoursreport();
+    Text1->setText(QString());
 }
 
 QString clkinout::punchfile()
@@ -300,9 +365,11 @@ QString clkinout::punchfile()
 
 bool clkinout::statusfollows(const QString& file, const QString& text)
 {
-    const int k = selectedemployee();
-    if (k < 0 || file != punchfile() || mod::employeeclockedin.value(k) == QLatin1String("0")
-        || hours::lastshiftopen(text))
+    if (file != punchfile())
+        return true;
+    // An employee deleted meanwhile has no status to follow.
+    const qsizetype k = selectedrow().index;
+    if (k < 0 || !employeefile::clockedin(mod::employeeclockedin.value(k)) || hours::lastshiftopen(text))
         return true;
     return employeefile::writestatus(k, QStringLiteral("0"));
 }
@@ -504,15 +571,28 @@ void clkinout::Command10_Click()
         msgbox::MsgBox(QStringLiteral("Select item from list to delete"));
         return;
     }
-    if (selectedemployee() < 0) {
+    if (selectedrow().former) {
         warn(QStringLiteral("%1 holds the hours of a former employee; it is no employee. Delete "
                             "Employee History removes it.")
                  .arg(List1->List(row)));
         return;
     }
-    // Only the selected employee's line goes: lines the list does not show
-    // (no name, a bare ID) stay in the file.
-    if (!employeefile::removeemployee(selectedemployee())) {
+    enum { removed, gone, unwritten } result = removed;
+    {
+        const datalock::Hold lock;
+        const qsizetype k = selectedrow().index;
+        // Only the selected employee's line goes: lines the list does not
+        // show (no name, a bare ID) stay in the file.
+        if (k < 0)
+            result = gone;
+        else if (!employeefile::removeemployee(k))
+            result = unwritten;
+    }
+    if (result == gone) {
+        listchanged();
+        return;
+    }
+    if (result == unwritten) {
         warn(QStringLiteral("%1 was not deleted: data/employee.txt could not be written.")
                  .arg(List1->List(row)));
         return;
@@ -535,23 +615,38 @@ void clkinout::Command12_Click()
     }
     const QString name = List1->List(row);
     const QString file = employeefile::employeetimefile(name);
-    const int k = selectedemployee();
-    bool cleared = true;
-    if (!file.isEmpty()) {
+    enum { cleared, gone, fileunwritten, statusunwritten } result = cleared;
+    {
+        // The history and the status go together: a punch on the other
+        // register cannot fall between them.
         const datalock::Hold lock;
+        const listedrow r = selectedrow();
+        if (!r.former && r.index < 0)
+            result = gone;
         // A former employee's kept history goes whole; an employee's punch
         // file stays, empty, for the punches to come.
-        cleared = k < 0 ? textfile::remove(file) : textfile::replaceAll(file, QStringLiteral("\r\n"));
+        else if (!file.isEmpty() &&
+                 !(r.former ? textfile::remove(file) : textfile::replaceAll(file, QStringLiteral("\r\n"))))
+            result = fileunwritten;
+        else if (r.index > 0 && employeefile::clockedin(mod::employeeclockedin.value(r.index)) &&
+                 !employeefile::writestatus(r.index, QStringLiteral("0")))
+            result = statusunwritten;
     }
-    if (!cleared) {
+    switch (result) {
+    case gone:
+        listchanged();
+        return;
+    case fileunwritten:
         warn(QStringLiteral("%1's history was not deleted: %2 could not be written.")
                  .arg(name, shownpath(file)));
         return;
+    case statusunwritten:
+    case cleared:
+        break;
     }
     List2->Clear();
     Text1->setText(QString());
-    if (k > 0 && mod::employeeclockedin.value(k) != QLatin1String("0")
-        && !employeefile::writestatus(k, QStringLiteral("0"))) {
+    if (result == statusunwritten) {
         warn(QStringLiteral("%1's history was deleted, but %1's line in data/employee.txt could not "
                             "be written: it still shows %1 clocked in.")
                  .arg(name));

@@ -77,9 +77,26 @@ protected:
     void build() override;
 
 private:
+    // A punch against the status the employee file holds at that moment:
+    // one that no longer fits it (a punch on the other register since the
+    // status was shown) is refused, and the status is shown again.
     void punchemployee(const QString& id, bool clockin);
-    // The table index of the employee selected in List1, or -1.
-    int selectedemployee();
+    // "Check status"'s answer: Clock-Out alone for an employee clocked in,
+    // else Clock-in/ alone; and the badge.
+    void offerpunch(bool clockedin);
+    // The row selected in List1, with its employee as the employee file
+    // holds them now: found by the ID and name the row was listed with,
+    // since a re-read of the file can renumber the tables and List3's
+    // index then names another employee or none.
+    struct listedrow {
+        int row = -1;           // none selected
+        bool former = false;    // a former employee's kept history
+        qsizetype index = -1;   // -1 when the file no longer holds them
+    };
+    listedrow selectedrow();
+    // Says that the employee of the selected row is no longer in the
+    // employee file, and lists the employees as the file holds them now.
+    void listchanged();
     // The punch file of the row selected in List1 (an employee or a former
     // employee's kept history), or empty.
     QString punchfile();
@@ -96,6 +113,9 @@ private:
     // Lists the dates of the selected row's punch file and selects
     // `select` when listed, else the last.
     void listdates(const QString& select);
+    // The ID each row of List1 was listed with (empty for a former
+    // employee's history).
+    QStringList listedids;
     // What the edit frame was filled from: the file, the date and its
     // shifts, so a save never writes over punches it did not show.
     QString editfile;

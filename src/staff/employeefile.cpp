@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace employeefile {
 
@@ -43,7 +44,18 @@ QString employeeLine(const employeerecord& e)
            cleanField(e.about) + u'#' + cleanField(e.status);
 }
 
-void loadEmployeeText(const QString& text)
+namespace {
+
+// The file the tables were last loaded from and its stamp as it was read;
+// no stamp when the read failed, so the next look tries again. None while
+// the tables come from a text.
+struct LoadedFrom {
+    QString file;
+    std::optional<textfile::Stamp> stamp;
+};
+std::optional<LoadedFrom> loadedFrom;
+
+void fillTables(const QString& text)
 {
     QStringList ids, names, abouts, statuses;
     textfile::forEachLine(text, [&](QStringView line) {
@@ -67,10 +79,34 @@ void loadEmployeeText(const QString& text)
     mod::employeeclockedin = statuses;
 }
 
+}   // namespace
+
+void loadEmployeeText(const QString& text)
+{
+    fillTables(text);
+    loadedFrom.reset();
+}
+
 void loadEmployees()
 {
     const QString file = path();
-    loadEmployeeText(textfile::exists(file) ? textfile::readAll(file) : QString());
+    // Stamped before reading: a change made while it is read shows at the
+    // next look.
+    const textfile::Stamp before = textfile::stamp(file);
+    bool ok = true;
+    fillTables(before.exists ? textfile::readAll(file, &ok) : QString());
+    loadedFrom = LoadedFrom{file, ok ? std::optional(before) : std::nullopt};
+}
+
+void refresh()
+{
+    // Only the file the tables came from: tables built from a text, or in
+    // another program folder, stay as they are.
+    if (!loadedFrom || loadedFrom->file != path())
+        return;
+    if (loadedFrom->stamp && *loadedFrom->stamp == textfile::stamp(loadedFrom->file))
+        return;
+    loadEmployees();
 }
 
 std::vector<employeerecord> readEmployeeFile()
@@ -157,8 +193,20 @@ bool appendEmployee(const employeerecord& e)
 
 qsizetype findEmployee(const QString& id)
 {
+    refresh();
     return mod::employeeid.indexOf(id);
 }
+
+qsizetype findEmployee(const QString& id, const QString& name)
+{
+    refresh();
+    for (qsizetype e = 0; e < mod::employeeid.size(); ++e)
+        if (mod::employeeid[e] == id && mod::employeename.value(e) == name)
+            return e;
+    return -1;
+}
+
+bool clockedin(const QString& status) { return status != QLatin1String("0"); }
 
 namespace {
 

@@ -33,10 +33,18 @@ QString employeeLine(const employeerecord& e);
 // Replaces the four tables from the text of an employee file: empty lines
 // are skipped; with at least one employee, entry 0 is empty and the
 // employees follow from 1; with none, the tables have no entries at all.
+// Tables built from a text are not the file's: refresh leaves them.
 void loadEmployeeText(const QString& text);
 // The loader: the file's text, or no employees when it is missing. Creates
 // nothing.
 void loadEmployees();
+// Another register on the data folder adds, deletes and punches employees
+// in the same file: when the file changed since the loader last read it
+// (its stamp tells, without reading it), the loader runs again, so an
+// employee is found, and their status read, as the file holds them now.
+// An unchanged file is not read again. A re-read can renumber the tables:
+// an index found before it means nothing after it.
+void refresh();
 // The file's employees in file order, empty lines skipped, for the windows
 // that list them; none when the file is missing.
 std::vector<employeerecord> readEmployeeFile();
@@ -73,8 +81,15 @@ struct addoutcome {
 };
 addoutcome addemployee(const employeerecord& e, const QDate& today);
 
-// The first index whose ID equals id exactly (case and blanks count), or -1.
+// The first index whose ID equals id exactly (case and blanks count), or -1,
+// in the tables as the file holds them now (refresh).
 qsizetype findEmployee(const QString& id);
+// The first index holding both this ID and this name, the same way: the
+// employee a list showed, wherever a re-read has put them; -1 when the file
+// no longer holds them.
+qsizetype findEmployee(const QString& id, const QString& name);
+// Whether a status counts as clocked in: anything but "0".
+bool clockedin(const QString& status);
 
 // The employee's punch file data/<name>.txt, or empty when the name cannot
 // safely name one: empty; holding \ / : * ? " < > | or a control

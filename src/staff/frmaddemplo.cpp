@@ -101,16 +101,9 @@ void frmaddemplo::Command6_Click()
         msgbox::MsgBox(refusal, int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
     }
-    for (int r = 0; r < List1->ListCount(); ++r) {
-        if (List2->List(r) == name) {
-            msgbox::MsgBox(QStringLiteral("This name already exist"));
-            return;
-        }
-        if (List1->List(r) == id) {
-            msgbox::MsgBox(QStringLiteral("This id already exist"));
-            return;
-        }
-    }
+    // The name and the ID are checked against the file as it stands, not
+    // against the lists read when the dialog opened: an employee deleted or
+    // added on the other register since then counts.
     const employeefile::addoutcome outcome =
         employeefile::addemployee({id, name, about, QStringLiteral("0")}, Clock::today());
     const int warning = int(msgbox::OKOnly) | int(msgbox::Exclamation);

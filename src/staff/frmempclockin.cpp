@@ -75,14 +75,9 @@ void frmempclockin::build()
 
 void frmempclockin::Form_Load()
 {
-    List1->AddItem(QStringLiteral("0000"));
-    List2->AddItem(QStringLiteral("default"));
     const QString logged = textfile::dataPath(QStringLiteral("loggedperson.txt"));
     textfile::appendLine(logged, QString());
-    for (const employeefile::employeerecord& e : employeefile::readEmployeeFile()) {
-        List1->AddItem(e.id);
-        List2->AddItem(e.name);
-    }
+    listemployees();
     for (const QString& line : textfile::readLines(textfile::dataPath(QStringLiteral("curcashier.txt")))) {
         if (line.isEmpty())
             continue;
@@ -96,11 +91,26 @@ void frmempclockin::Form_Load()
     }
 }
 
+void frmempclockin::listemployees()
+{
+    listed = textfile::stamp(employeefile::path());
+    List1->Clear();
+    List2->Clear();
+    List1->AddItem(QStringLiteral("0000"));
+    List2->AddItem(QStringLiteral("default"));
+    for (const employeefile::employeerecord& e : employeefile::readEmployeeFile()) {
+        List1->AddItem(e.id);
+        List2->AddItem(e.name);
+    }
+}
+
 void frmempclockin::Command3_Click()
 {
     const QString id = Text3->Text();
     if (id.isEmpty())
         return;
+    if (textfile::stamp(employeefile::path()) != listed)
+        listemployees();
     int match = -1;
     for (int i = 0; i < List1->ListCount(); ++i)
         if (List1->List(i) == id) {

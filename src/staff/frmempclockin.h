@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/textfile.h"
 
 // The current-cashier window: an employee ID typed here becomes the
 // register's current cashier (data/curcashier.txt).
@@ -33,4 +34,11 @@ public:
 
 protected:
     void build() override;
+
+private:
+    // List1 and List2 filled from the employee file, remembering its stamp
+    // as read: an employee added or deleted on the other register while the
+    // window is open counts at the next log-in.
+    void listemployees();
+    textfile::Stamp listed;
 };

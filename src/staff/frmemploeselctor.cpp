@@ -3,6 +3,7 @@
 #include "core/moduletables.h"
 #include "order/orderscreen.h"
 #include "platform/make.h"
+#include "platform/msgbox.h"
 #include "platform/textfile.h"
 #include "staff/employeefile.h"
 
@@ -34,6 +35,16 @@ void frmemploeselctor::build()
 
 void frmemploeselctor::Form_Load()
 {
+    captionemployees();
+    if (getform)
+        getform->setEnabled(false);
+}
+
+void frmemploeselctor::captionemployees()
+{
+    captioned = textfile::stamp(employeefile::path());
+    for (int i : cmdempllist.indexes())
+        cmdempllist(i)->setCaption(QString());
     const QStringList lines =
         textfile::splitLines(textfile::exists(employeefile::path()) ? textfile::readAll(employeefile::path())
                                                                      : QString());
@@ -48,8 +59,6 @@ void frmemploeselctor::Form_Load()
         if (!name.isEmpty())
             b->setCaption(name);
     }
-    if (getform)
-        getform->setEnabled(false);
 }
 
 void frmemploeselctor::Form_Unload(int&)
@@ -67,6 +76,22 @@ void frmemploeselctor::cmdempllist_Click(int Index)
         return;
     }
     const QString name = b->Caption();
+    // The buttons show the employees as they were when the picker opened:
+    // one deleted on the other register since gets no line.
+    if (!name.isEmpty() && textfile::stamp(employeefile::path()) != captioned) {
+        captionemployees();
+        bool employed = false;
+        for (const employeefile::employeerecord& e : employeefile::readEmployeeFile())
+            employed = employed || e.name == name;
+        if (!employed) {
+            msgbox::MsgBox(QStringLiteral("%1 is no longer an employee: deleted on another "
+                                          "register. Nothing was added; the employees are shown "
+                                          "again as they are now.")
+                               .arg(name),
+                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
+            return;
+        }
+    }
     screen->Timer8->setInterval(60000);
     const double rate = mod::currenttaxrate;
     const QString discount = screen->txtdiscount->Text();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/textfile.h"
 
 // The per-line employee picker: while the order screen's "Select employee
 // on each add" is ticked, every add opens it; a touch on an employee adds
@@ -23,4 +24,10 @@ public:
 
 protected:
     void build() override;
+
+private:
+    // Captions the buttons with the employee file's names, remembering its
+    // stamp as read.
+    void captionemployees();
+    textfile::Stamp captioned;
 };

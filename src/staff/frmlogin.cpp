@@ -12,6 +12,7 @@
 #include "reports/onedayreport.h"
 #include "settings/grocerryandrestaredit.h"
 #include "staff/clkinout.h"
+#include "staff/employeefile.h"
 #include "staff/frmaddemplo.h"
 #include "staff/frmempclockin.h"
 #include "tables/frmaddopenbig.h"
@@ -232,28 +233,28 @@ void frmLogin::Command3_Click()
     QScopedValueRollback<bool> running(ingo, true);
     const QString typed = Text3->Text();
 
-    if (lockscreen && !mod::employeename.isEmpty() && !typed.isEmpty()) {
-        for (qsizetype i = 0; i < mod::employeename.size(); ++i) {
-            if (mod::employeeid.value(i) != typed)
-                continue;
-            QPointer<Form> target = getform;
-            if (target)
-                target->setEnabled(true);
-            lockscreen = false;
-            frmempclockin& cashier = form<frmempclockin>();
-            cashier.show();
-            cashier.getform = target;
-            cashier.Text3->setText(typed);
-            cashier.Command3->press();
-            if (target) {
-                target->show();
-                opener::idleon(target);
-                opener::idleinterval(target, 60000);
-            }
-            unload();
-            cashier.unload();
-            return;
+    // The employees as the file holds them now: one added or deleted on
+    // the other register counts at once.
+    if (lockscreen)
+        employeefile::refresh();
+    if (lockscreen && !typed.isEmpty() && employeefile::findEmployee(typed) >= 0) {
+        QPointer<Form> target = getform;
+        if (target)
+            target->setEnabled(true);
+        lockscreen = false;
+        frmempclockin& cashier = form<frmempclockin>();
+        cashier.show();
+        cashier.getform = target;
+        cashier.Text3->setText(typed);
+        cashier.Command3->press();
+        if (target) {
+            target->show();
+            opener::idleon(target);
+            opener::idleinterval(target, 60000);
         }
+        unload();
+        cashier.unload();
+        return;
     }
     if (lockscreen && mod::employeename.isEmpty() && typed == mod::adminpassword) {
         // A register without employees opens to the admin password alone:
@@ -379,9 +380,7 @@ void frmLogin::Command2_Click()
 void frmLogin::Command5_Click()
 {
     const QString id = Text1->Text();
-    for (qsizetype i = 0; i < mod::employeename.size(); ++i) {
-        if (mod::employeeid.value(i) != id)
-            continue;
+    if (employeefile::findEmployee(id) >= 0) {
         clkinout& clock = form<clkinout>();
         clock.show(this);
         clock.getform = this;
