@@ -1,7 +1,9 @@
 #include "order/founditemsonsearch.h"
 #include "platform/make.h"
 #include "core/moduletables.h"
+#include "app/alertbigbox.h"
 #include "app/opener.h"
+#include "settings/extraitems.h"
 #include "order/orderscreen.h"
 #include "platform/textrules.h"
 
@@ -64,6 +66,13 @@ void founditemsonsearch::itemsfound_Click(int Index)
     OrderScreen* g = getformAs<OrderScreen>();
     if (!g)
         return;
+    // Listed a while ago: an extra item rings as its file holds it now, and
+    // one the other register removed meanwhile rings nothing.
+    extraitems::followfile();
+    if (extraitems::removed(s)) {
+        alertbigbox::notify(QStringLiteral("Item Not Found"));
+        return;
+    }
 
     opener::idleinterval(g, 60000);
     g->ringslot(s, true);

@@ -66,6 +66,8 @@ void OrderScreen::lookupscannedcode()
         txtprice->setText(QString());
         return;
     }
+    // An item the other register added or changed rings as its file says.
+    extraitems::followfile();
     const QList<qsizetype> holders = extraitems::barcodeholders(code);
     if (holders.size() > 1) {
         txtprice->setText(QString());
@@ -99,6 +101,7 @@ void OrderScreen::txtitemname_KeyPress(int& KeyAscii)
         return;
     }
 
+    extraitems::followfile();
     // A code that names two items rings neither.
     if (const QList<qsizetype> holders = extraitems::barcodeholders(text); holders.size() > 1) {
         txtitemname->setText(QString());

@@ -81,46 +81,58 @@ std::pair<qsizetype, qsizetype> countField(QStringView line)
     return {from, to < 0 ? line.size() : to};
 }
 
-// The file's text as it stands on disk, under the caller's lock; false
-// when it is there but cannot be read.
-bool readDisk(const QString& path, bool& exists, QString& text)
+// The slot each line of the settings file holds.
+QList<qsizetype> settingsslots(qsizetype linecount)
 {
-    exists = textfile::exists(path);
-    bool ok = !exists;
-    if (exists) text = textfile::readAll(path, &ok);
-    return ok;
+    QList<qsizetype> lineslots(linecount, -1);
+    for (qsizetype s = 0; s < mod::fileslotcount; ++s)
+        if (settingsfile::firstitemline + s < linecount)
+            lineslots[settingsfile::firstitemline + s] = s;
+    return lineslots;
 }
 
-// Lowers the counts in one file and takes its counts into the table;
-// false when the file could not be read or written.
-bool savefile(const QString& path, const QList<stockchange>& changes, CountFile file,
-              QList<std::pair<qsizetype, QString>>& counts)
+// Lowers the counts in the settings file and gives its counts for the
+// tables; false when the file could not be read or written.
+bool savesettings(const QList<stockchange>& changes, QList<std::pair<qsizetype, QString>>& counts)
 {
-    bool exists = false;
-    QString text;
-    if (!readDisk(path, exists, text)) return false;
-    if (!exists) return false;
-    countedfile after = lowercounts(text, changes, file);
-    if (after.text != text && !textfile::replaceAll(path, after.text)) return false;
+    const QString path = settingsfile::path();
+    bool ok = false;
+    const QString text = textfile::readAll(path, &ok);
+    if (!ok)
+        return false;
+    const QStringList lines = textfile::splitLines(text);
+    countedfile after = lowercounts(lines, settingsslots(lines.size()), changes);
+    if (after.lines != lines && !textfile::replaceAll(path, after.lines.join(QStringLiteral("\r\n"))))
+        return false;
     counts += after.counts;
     return true;
 }
 
+// Lowers the counts of the extra items sold in their file, each on its own
+// line; the tables then hold the file's items. False when the file could
+// not be read or written.
+bool saveextraitems(const QList<stockchange>& changes)
+{
+    std::optional<extraitems::ItemsFile> file = extraitems::readforchange();
+    if (!file)
+        return false;
+    if (!file->exists)
+        return extraitems::rewriteItemsFile();   // nothing on disk to keep
+    countedfile after = lowercounts(file->lines, file->lineslots, changes);
+    if (after.lines == file->lines)
+        return true;
+    file->lines = after.lines;
+    return extraitems::writechange(*file, false);
+}
+
 } // namespace
 
-countedfile lowercounts(const QString& text, const QList<stockchange>& changes, CountFile file)
+countedfile lowercounts(QStringList lines, const QList<qsizetype>& lineslots,
+                        const QList<stockchange>& changes)
 {
     countedfile out;
-    QStringList lines = textfile::splitLines(text);
-    qsizetype extra = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        qsizetype slot = -1;
-        if (file == CountFile::Settings) {
-            const qsizetype s = i - settingsfile::firstitemline;
-            if (s >= 0 && s < mod::fileslotcount) slot = s;
-        } else if (!lines[i].isEmpty()) {
-            slot = mod::firstextraslot + extra++;
-        }
+    for (qsizetype i = 0; i < lines.size() && i < lineslots.size(); ++i) {
+        const qsizetype slot = lineslots[i];
         if (slot < 0) continue;
         const auto [from, to] = countField(lines[i]);
         if (from < 0) continue;
@@ -133,7 +145,7 @@ countedfile lowercounts(const QString& text, const QList<stockchange>& changes, 
         }
         out.counts.append({slot, count});
     }
-    out.text = lines.join(QStringLiteral("\r\n"));
+    out.lines = std::move(lines);
     return out;
 }
 
@@ -145,16 +157,20 @@ SaveResult savecounts(const QList<stockchange>& changes)
     QList<std::pair<qsizetype, QString>> counts;
     bool settings = false;
     if (textfile::exists(settingsfile::path()))
-        settings = savefile(settingsfile::path(), changes, CountFile::Settings, counts);
+        settings = savesettings(changes, counts);
     else
         settings = settingsfile::saveTablesOnly();   // nothing on disk to keep
     // The settings file stops at slot 591: counts of extra items live only
     // in their own file. "Saved" only when every file took its counts.
-    bool items = true;
-    if (touchesextraitems(changes))
-        items = textfile::exists(extraitems::path())
-                    ? savefile(extraitems::path(), changes, CountFile::ExtraItems, counts)
-                    : extraitems::rewriteItemsFile();
+    bool items = !touchesextraitems(changes) || saveextraitems(changes);
+    if (!items) {
+        // Reading the file may have brought in its counts: the sale's
+        // count-down stays until a save takes it.
+        for (const stockchange& c : changes)
+            if (c.slot >= mod::firstextraslot && c.slot < mod::menuitemstock.size() &&
+                !extraitems::removed(c.slot))
+                mod::menuitemstock[c.slot] = c.after;
+    }
     if (!settings || !items) return SaveResult::Failed;
     for (const auto& [slot, count] : std::as_const(counts))
         if (slot < mod::menuitemstock.size()) mod::menuitemstock[slot] = count;

@@ -44,7 +44,9 @@ enum class SaveResult { Nothing, Saved, Failed };
 // they stand on disk: each sold slot's count in data/allsetting2.txt (and,
 // for extra items, in data/itemsdata.txt) is lowered by what this sale
 // sold, and nothing else in the files changes: not another register's
-// counts, not a menu edit saved meanwhile. A slot whose count on disk is
+// counts, not a menu edit saved meanwhile. An extra item is found in its
+// file by name and barcode, wherever the other register's adds put its
+// line; one removed there is not counted. A slot whose count on disk is
 // empty is left alone. The tables then take every count the files hold, so
 // this register's stock boxes and sold-out marks show the other register's
 // sales too. A missing settings file is written whole from the tables. No
@@ -54,20 +56,19 @@ enum class SaveResult { Nothing, Saved, Failed };
 // list. The tender tells the cashier (savecountsandtell).
 SaveResult savecounts(const QList<stockchange>& changes);
 
-// The two files that hold counts: the settings file (slot s on line
-// settingsfile::firstitemline + s, slots 0..591) and the extra items'
-// file (slot 599 + k on its k-th non-empty line).
-enum class CountFile { Settings, ExtraItems };
-
-// A file's text after a save: each sold slot's count (the item line's
-// fifth field) lowered by what the change sold (before less after), every
-// other byte as it was (line ends become CR LF); and the count of every
-// slot the file holds, as written.
+// The lines of a file after a save: each sold slot's count (the item
+// line's fifth field) lowered by what the change sold (before less after),
+// every other byte as it was; and the count of every slot the file holds,
+// as written. lineslots[i] is the slot line i holds, -1 for none: in the
+// settings file slot s stands on line settingsfile::firstitemline + s
+// (slots 0..591); the extra items' file says by name and barcode which
+// line holds which slot (extraitems::readforchange).
 struct countedfile {
-    QString text;
+    QStringList lines;
     QList<std::pair<qsizetype, QString>> counts;   // slot, count
 };
-countedfile lowercounts(const QString& text, const QList<stockchange>& changes, CountFile file);
+countedfile lowercounts(QStringList lines, const QList<qsizetype>& lineslots,
+                        const QList<stockchange>& changes);
 
 // The message shown when a file could not take the new counts.
 extern const QString countsnotsavedmessage;

@@ -6,6 +6,7 @@
 #include "core/moduletables.h"
 #include "order/entryrules.h"
 #include "order/orderscreen.h"
+#include "platform/datalock.h"
 #include "platform/keyboard.h"
 #include "platform/make.h"
 #include "platform/msgbox.h"
@@ -231,20 +232,6 @@ void frmaddremoveitem::clearboxes()
 
 void frmaddremoveitem::Command4_Click()
 {
-    if (refusesNewItem(txtname(0)->Text(), txtbarcode(0)->Text())) {
-        msgbox::MsgBox(QStringLiteral("Item/barcode exit Already or you left barcode blank"));
-        return;
-    }
-    // Only a price the order screen rings right becomes an item.
-    if (!entryrules::menupricevalid(txtprice(0)->Text())) {
-        msgbox::MsgBox(entryrules::notaprice(txtprice(0)->Text()));
-        return;
-    }
-    // Nor does a tax rate that would tax its rings wrongly.
-    if (!entryrules::taxratevalid(txttax(0)->Text())) {
-        msgbox::MsgBox(entryrules::notarate(txttax(0)->Text()));
-        return;
-    }
     menuitemrecord item;
     item.field[fName] = txtname(0)->Text();
     item.field[fPrice] = txtprice(0)->Text();
@@ -259,11 +246,36 @@ void frmaddremoveitem::Command4_Click()
     item.field[fColor] = txtcolor(0)->Text();
     for (QString& f : item.field)
         f = settingsfile::cleanField(f);
+    // Only a price the order screen rings right becomes an item, and only
+    // a tax rate that taxes its rings right.
+    const bool price = entryrules::menupricevalid(txtprice(0)->Text());
+    const bool rate = entryrules::taxratevalid(txttax(0)->Text());
 
-    // The slot is there for this run whatever becomes of the file.
-    appendItem(item);
+    // Checked against the file as it stands and appended in one hold of
+    // the lock: the other register cannot add the same barcode between.
+    bool taken = false;
+    std::optional<AppendResult> added;
+    {
+        const datalock::Hold lock;
+        readforchange();
+        taken = refusesNewItem(txtname(0)->Text(), txtbarcode(0)->Text());
+        if (!taken && price && rate)
+            added = addItem(item);   // the slot is there for this run whatever becomes of the file
+    }
+    if (taken) {
+        msgbox::MsgBox(QStringLiteral("Item/barcode exit Already or you left barcode blank"));
+        return;
+    }
+    if (!price) {
+        msgbox::MsgBox(entryrules::notaprice(txtprice(0)->Text()));
+        return;
+    }
+    if (!rate) {
+        msgbox::MsgBox(entryrules::notarate(txttax(0)->Text()));
+        return;
+    }
     const int slot = int(mod::itemslotcount() - 1);
-    switch (appendToFile(item)) {
+    switch (*added) {
     case AppendResult::appended:
         alertbigbox::notify(QStringLiteral("Added"));
         clearboxes();
@@ -294,6 +306,7 @@ void frmaddremoveitem::Command6_Click()
     const QString text = Text2->Text();
     if (text.isEmpty())
         return;
+    followfile();
     const qsizetype slot = findExtraItem(text);
     if (slot < 0) {
         alertbigbox::notify(QStringLiteral("Item Not Found"));
@@ -307,9 +320,13 @@ void frmaddremoveitem::Command6_Click()
 
 void frmaddremoveitem::Command3_Click()
 {
+    // The items as the file holds them now, the other register's too.
+    followfile();
     List1->Clear();
     List2->Clear();
     for (qsizetype s = mod::firstextraslot; s < mod::itemslotcount(); ++s) {
+        if (removed(s))
+            continue;
         List1->AddItem(mod::menuitemname.value(s));
         List2->AddItem(QString::number(s));
     }
@@ -318,9 +335,37 @@ void frmaddremoveitem::Command3_Click()
 void frmaddremoveitem::List1_Click()
 {
     const int row = List1->ListIndex();
-    const qsizetype slot = slotatrow(row);
-    if (slot < 0)
+    if (slotatrow(row) < 0)
         return;
+    // Shown as the file holds it now: Update compares with what was shown.
+    followfile();
+    const qsizetype slot = slotatrow(row);
+    if (slot < 0 || removed(slot)) {
+        const QString name = List1->List(row);
+        droprow(row);
+        msgbox::MsgBox(QStringLiteral("%1 is no longer in the items file: another register removed it.")
+                           .arg(name),
+                       msgbox::Exclamation);
+        return;
+    }
+    showitem(slot);
+    // One item is edited at a time: a new one is added after a fresh open.
+    Command4->setEnabled(false);
+    List2->setListIndex(row);
+}
+
+void frmaddremoveitem::droprow(int row)
+{
+    List1->RemoveItem(row);
+    List2->RemoveItem(row);
+    List1->setListIndex(-1);
+    List2->setListIndex(-1);
+    edits_ = {};
+    clearboxes();
+}
+
+void frmaddremoveitem::showitem(qsizetype slot)
+{
     fillingboxes = true;
     const menuitemrecord item = itemAt(slot);
     txtname(0)->setText(item.field[fName]);
@@ -336,13 +381,11 @@ void frmaddremoveitem::List1_Click()
     checkedbox::filled(txtprice(0));
     checkedbox::filled(txttax(0));
     edits_ = {};
+    shown_ = item;
     if (item.field[fTrack] == QLatin1String("1"))
         Check1(0)->setValue(1);
     else if (item.field[fTrack] == QLatin1String("0"))
         Check1(0)->setValue(0);
-    // One item is edited at a time: a new one is added after a fresh open.
-    Command4->setEnabled(false);
-    List2->setListIndex(row);
 }
 
 // ---------------------------------------------------------------- update
@@ -365,41 +408,125 @@ void frmaddremoveitem::Command7_Click()
             msgbox::Exclamation);
         return;
     }
-    // The edits go into the tables only with the file: a refused or failed
-    // Update leaves every item ringing as stored, the boxes keep the edit.
     const qsizetype picked = pickedslot();
-    const menuitemrecord before = itemAt(picked);
-    for (int f = 0; f < itemfieldcount; ++f)
-        if (edits_[f])
-            setItemField(picked, f, *edits_[f]);
-    auto putback = [&] {
-        for (int f = 0; f < itemfieldcount; ++f)
-            setItemField(picked, f, before.field[f]);
-    };
-    // A scan rings the item its barcode names: an extra item must not take
-    // a barcode another item holds. The edits stay for another barcode.
-    auto shared = sharedbarcode(picked, picked + 1);
-    if (!shared)
-        shared = sharedbarcode(mod::firstextraslot, mod::itemslotcount());
-    if (shared) {
-        const QString message = barcodetaken(*shared);
-        putback();
-        msgbox::MsgBox(message, msgbox::Exclamation);
+    if (picked < 0)
         return;
-    }
-    if (!rewriteItemsFile()) {
-        putback();
+    QString barcodemessage;
+    const Updated result = updatepicked(picked, barcodemessage);
+    const QString name = shown_.field[fName];
+    switch (result) {
+    case Updated::saved:
+        edits_ = {};
+        alertbigbox::notify(QStringLiteral("Updated"));
+        clearboxes();
+        List1->setListIndex(-1);
+        List2->setListIndex(-1);
+        return;
+    case Updated::changed:
+        // The file's version in the boxes, still picked, for the edit again.
+        showitem(picked);
+        List1->setList(List1->ListIndex(), mod::menuitemname.value(picked));
+        msgbox::MsgBox(QStringLiteral("%1 was changed on another register meanwhile. It is shown "
+                                      "again as the items file holds it now; nothing was saved.")
+                           .arg(name),
+                       msgbox::Exclamation);
+        return;
+    case Updated::removed:
+        droprow(List1->ListIndex());
+        msgbox::MsgBox(QStringLiteral("%1 is no longer in the items file: another register removed "
+                                      "it. Nothing was saved.")
+                           .arg(name),
+                       msgbox::Exclamation);
+        return;
+    case Updated::unreadable:
+        msgbox::MsgBox(QStringLiteral("The items file could not be read. It is unchanged, and so "
+                                      "are the items; the edits stay in the boxes to try again."),
+                       msgbox::Exclamation);
+        return;
+    case Updated::unwritten:
         // The old file stands, and so do the items; the edits stay in the boxes.
         msgbox::MsgBox(QStringLiteral("The items file could not be written. It is unchanged, and "
                                       "so are the items; the edits stay in the boxes to try again."),
                        msgbox::Exclamation);
         return;
+    case Updated::barcode:
+        // The edits stay for another barcode.
+        msgbox::MsgBox(barcodemessage, msgbox::Exclamation);
+        return;
     }
-    edits_ = {};
-    alertbigbox::notify(QStringLiteral("Updated"));
-    clearboxes();
-    List1->setListIndex(-1);
-    List2->setListIndex(-1);
+}
+
+frmaddremoveitem::Updated frmaddremoveitem::updatepicked(qsizetype picked, QString& barcodemessage)
+{
+    // Read, checked and written in one hold of the lock, so the line
+    // changed is the line as it stands; no message is shown inside it.
+    const datalock::Hold lock;
+    std::optional<ItemsFile> file = readforchange();
+    if (!file)
+        return Updated::unreadable;
+    const qsizetype line = file->lineof(picked);
+    menuitemrecord item = itemAt(picked);
+    if (file->exists && line < 0 && !unsaved(picked))
+        return Updated::removed;
+    if (file->exists && line >= 0) {
+        // A count lowered by a sale is no change of the item.
+        for (int f = 0; f < itemfieldcount; ++f)
+            if (f != fStock && item.field[f] != shown_.field[f])
+                return Updated::changed;
+    }
+    // Only the fields edited here change; the rest stay as the file holds
+    // them (a count the other register's sales lowered included).
+    for (int f = 0; f < itemfieldcount; ++f)
+        if (edits_[f] && *edits_[f] != shown_.field[f])
+            item.field[f] = *edits_[f];
+
+    // Items added here that the file could not take go with the update.
+    QList<qsizetype> unsavedslots;
+    for (qsizetype s = mod::firstextraslot; s < mod::itemslotcount(); ++s)
+        if (s != picked && unsaved(s))
+            unsavedslots << s;
+
+    // A scan rings the item its barcode names: an extra item must not take
+    // a barcode another item holds.
+    const menuitemrecord before = itemAt(picked);
+    for (int f = 0; f < itemfieldcount; ++f)
+        setItemField(picked, f, item.field[f]);
+    auto putback = [&] {
+        for (int f = 0; f < itemfieldcount; ++f)
+            setItemField(picked, f, before.field[f]);
+    };
+    std::optional<SharedBarcode> shared = sharedbarcode(picked, picked + 1);
+    for (qsizetype s : std::as_const(unsavedslots))
+        if (!shared)
+            shared = sharedbarcode(s, s + 1);
+    if (shared) {
+        barcodemessage = barcodetaken(*shared);
+        putback();
+        return Updated::barcode;
+    }
+
+    bool written = false;
+    if (!file->exists) {
+        written = rewriteItemsFile();   // nothing on disk to keep
+    } else {
+        const QString text = formatItemLine(item);
+        if (line >= 0) {
+            file->lines[line] = text;
+        } else {
+            file->lines << text;
+            file->lineslots << picked;
+        }
+        for (qsizetype s : std::as_const(unsavedslots)) {
+            file->lines << formatItemLine(itemAt(s));
+            file->lineslots << s;
+        }
+        written = writechange(*file, true);
+    }
+    if (!written) {
+        putback();
+        return Updated::unwritten;
+    }
+    return Updated::saved;
 }
 
 // ---------------------------------------------------------------- print and close

@@ -87,6 +87,17 @@ private:
     void checkedwritethrough(TextBox* box, int field, checkedbox::Rule rule);
     // The picked item's edited fields, not yet in the tables.
     std::array<std::optional<QString>, extraitems::itemfieldcount> edits_;
+    // The picked item as its boxes were filled: Update refuses it when the
+    // other register has changed it since.
+    extraitems::menuitemrecord shown_;
+    // Fills the boxes from a slot and takes it as shown.
+    void showitem(qsizetype slot);
+    // A listed item the other register removed: its row goes, nothing is
+    // picked and the boxes are cleared.
+    void droprow(int row);
+    // Update under the data folder's lock: what came of it.
+    enum class Updated { saved, changed, removed, unreadable, unwritten, barcode };
+    Updated updatepicked(qsizetype picked, QString& barcodemessage);
     // The picked slot (List2's selected row), or -1.
     qsizetype pickedslot();
     // The extra item's slot listed on a row of List2; -1 for any other.

@@ -4,6 +4,7 @@
 // nothing holds.
 #include "app/alertbigbox.h"
 #include "order/founditemsonsearch.h"
+#include "platform/textfile.h"
 #include "settings/extraitems.h"
 #include "settings/frmaddremoveitem.h"
 #include "staff/clkinout.h"
@@ -291,6 +292,45 @@ TYPED_TEST(Lookup, EmployeeIdInTheNameBoxOpensThePunchClock)
     // IDs match exactly: a blank makes it a name.
     this->enterName(s, " 777");
     EXPECT_EQ(form<clkinout>().Text3->Text(), "777");
+}
+
+// Another register shares the items file: an item it adds, changes or
+// removes rings (or not) here as the file says, by a scan, by the name box
+// and from the hit list, at the slot the item was first given.
+TYPED_TEST(Lookup, AnItemTheOtherRegisterAddedChangedOrRemovedRingsAsItsFileSays)
+{
+    OrderScreen& s = this->screen();
+    const QString items = this->dataFile("itemsdata.txt");
+    ASSERT_TRUE(textfile::appendLine(items, "Cruller~285~~~20~1~81003~Main Shortcuts~~~"));
+    this->scan(s, "81003");
+    EXPECT_EQ(this->row(s, 0), (QStringList{"Cruller", "2.85", "1", "0.07", "0.00", "599"}));
+    EXPECT_FALSE(formExists<frmaddremoveitem>() && form<frmaddremoveitem>().isVisible());
+
+    ASSERT_TRUE(textfile::replaceAll(items, "Bannock~250~~~~0~81001~~~~\r\n"
+                                            "Cruller~300~~~20~1~81003~Main Shortcuts~~~\r\n"));
+    this->enterName(s, "cruller");
+    EXPECT_EQ(this->row(s, 1), (QStringList{"Cruller", "3.00", "1", "0.07", "0.00", "599"}));
+    this->enterName(s, "81001");
+    EXPECT_EQ(this->row(s, 2), (QStringList{"Bannock", "2.50", "1", "0.07", "0.00", "600"}));
+
+    // Listed, then removed on the other register: the touch rings nothing.
+    this->enterName(s, "rull");
+    founditemsonsearch& list = form<founditemsonsearch>();
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(this->hitRow(0), (QStringList{"Cruller", "300", "", "599"}));
+    ASSERT_TRUE(textfile::replaceAll(items, "Bannock~250~~~~0~81001~~~~\r\n"));
+    list.itemsfound(0)->press();
+    EXPECT_EQ(s.ticketLineCount(), 3);
+    EXPECT_TRUE(this->notice("Item Not Found"));
+    list.Command2->press();
+
+    s.txtitemname->setText(QString());
+    this->scan(s, "81003");
+    EXPECT_EQ(s.ticketLineCount(), 3);
+    EXPECT_TRUE(form<frmaddremoveitem>().isVisible());
+    EXPECT_EQ(form<frmaddremoveitem>().Command4->Caption(), "Add and Ring");
+    this->enterName(s, "81001");
+    EXPECT_EQ(this->row(s, 3)[0], "Bannock");
 }
 
 TYPED_TEST(Lookup, UnknownNameOpensTheEditorWithWhatWasTyped)

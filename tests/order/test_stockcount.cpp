@@ -193,6 +193,23 @@ TEST_F(StockSave, TheSaveLowersOnlyTheSoldCountsOfTheFileOnDisk)
     EXPECT_TRUE(saidsaved());
 }
 
+// The other register removed Cola and put its Muffin first: this
+// register's sale lowers each item's own line, found by name and barcode,
+// and counts nothing for the item that is gone.
+TEST_F(StockSave, ExtraItemsAreCountedOnTheirOwnLineWhereverItStands)
+{
+    ASSERT_TRUE(textfile::replaceAll(dataFile("itemsdata.txt"),
+                                     "Muffin~2.85~~~20~1~81003~~~~\r\nChips~2.00~~~4~1~222~~~~\r\n"));
+    const auto changes =
+        stockcount::countdown({row("4.00", "2", "600"), row("1.50", "1", "599")}, mod::menuitemstock);
+    stockcount::applycountdown(changes);
+    EXPECT_TRUE(stockcount::savecountsandtell(changes));
+    EXPECT_EQ(readData("itemsdata.txt"), "Muffin~2.85~~~20~1~81003~~~~\r\nChips~2.00~~~2~1~222~~~~\r\n");
+    EXPECT_EQ(mod::menuitemname.mid(599), (QStringList{"", "Chips", "Muffin"}));
+    EXPECT_EQ(mod::menuitemstock.mid(599), (QStringList{"", "2", "20"}));
+    EXPECT_TRUE(saidsaved());
+}
+
 TEST_F(StockSave, NothingCountedNothingSaved)
 {
     const QByteArray before = readData("allsetting2.txt");

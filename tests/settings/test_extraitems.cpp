@@ -6,6 +6,9 @@
 #include "settings/settingsfile.h"
 #include "support/rulesfixture.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 using extraitems::AppendResult;
@@ -95,6 +98,106 @@ TEST_F(ExtraItemsTest, SearchFindsTheFirstExtraSlotByExactBarcodeOrName)
     };
     for (const Case& c : cases)
         EXPECT_EQ(extraitems::findExtraItem(QString::fromUtf8(c.text)), c.slot) << c.text;
+}
+
+// The other register adds, changes, renames and removes items in the
+// shared file; this register's slots keep their numbers and take what the
+// file says, found by name and barcode wherever the line stands.
+TEST_F(ExtraItemsTest, FollowingTheFileKeepsEachItemAtItsSlot)
+{
+    const char* gum = "Gum~99~~~~0~55555~Main Shortcuts~~~";
+    const char* mint = "Mint-Leaf~50~0~~5~1~66666~sides~~Shelf 2~";
+    struct Case {
+        const char* what;
+        QStringList file;    // the non-empty lines the other register leaves
+        QStringList names;   // slots 599 up after following it
+        QStringList barcodes;
+        QStringList prices;
+    };
+    const Case cases[] = {
+        {"an item appended",
+         {gum, mint, "Muffin~285~~~20~1~81003~~~~"},
+         {"Gum", "Mint-Leaf", "Muffin"},
+         {"55555", "66666", "81003"},
+         {"99", "50", "285"}},
+        {"a price changed",
+         {gum, "Mint-Leaf~75~0~~5~1~66666~sides~~Shelf 2~"},
+         {"Gum", "Mint-Leaf"},
+         {"55555", "66666"},
+         {"99", "75"}},
+        {"lines in another order, one added between",
+         {mint, "Muffin~285~~~20~1~81003~~~~", gum},
+         {"Gum", "Mint-Leaf", "Muffin"},
+         {"55555", "66666", "81003"},
+         {"99", "50", "285"}},
+        {"renamed",
+         {"Gum Ball~99~~~~0~55555~~~~", mint},
+         {"Gum Ball", "Mint-Leaf"},
+         {"55555", "66666"},
+         {"99", "50"}},
+        {"given another barcode",
+         {gum, "Mint-Leaf~50~0~~5~1~66667~sides~~Shelf 2~"},
+         {"Gum", "Mint-Leaf"},
+         {"55555", "66667"},
+         {"99", "50"}},
+        {"removed: its slot holds nothing",
+         {mint, "Muffin~285~~~20~1~81003~~~~"},
+         {"", "Mint-Leaf", "Muffin"},
+         {"", "66666", "81003"},
+         {"", "50", "285"}},
+        {"a second line of one name and barcode",
+         {gum, mint, "Gum~120~~~~0~55555~~~~"},
+         {"Gum", "Mint-Leaf", "Gum"},
+         {"55555", "66666", "55555"},
+         {"99", "50", "120"}},
+        {"two items of one name without a barcode",
+         {gum, mint, "Tea~100~~~~0~~~~~", "Tea~150~~~~0~~~~~"},
+         {"Gum", "Mint-Leaf", "Tea", "Tea"},
+         {"55555", "66666", "", ""},
+         {"99", "50", "100", "150"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetModuleTables();
+        writeData("itemsdata.txt", QByteArray(gum) + "\r\n\r\n" + mint + "\r\n");
+        settingsfile::loadSettingsFile();
+        ASSERT_EQ(mod::itemslotcount(), 601);
+        // Written whole and renamed into place, as the other register writes it.
+        ASSERT_TRUE(textfile::replaceLines(dataFile("itemsdata.txt"), c.file));
+        EXPECT_TRUE(extraitems::followfile());
+        EXPECT_EQ(mod::menuitemname.mid(599), c.names);
+        EXPECT_EQ(mod::menuitembarcode.mid(599), c.barcodes);
+        EXPECT_EQ(mod::menuitemprice.mid(599), c.prices);
+        EXPECT_EQ(mod::menuitemstock.size(), mod::itemslotcount());
+        EXPECT_EQ(extraitems::removed(599), c.names[0].isEmpty());
+        // Read again with nothing changed, it stays.
+        EXPECT_TRUE(extraitems::followfile());
+        EXPECT_EQ(mod::menuitemname.mid(599), c.names);
+    }
+
+    // Of two items of one name without a barcode, the k-th line is the k-th
+    // slot: the second one's new price is its own.
+    ASSERT_TRUE(textfile::replaceLines(dataFile("itemsdata.txt"),
+                                       {gum, mint, "Tea~100~~~~0~~~~~", "Tea~175~~~~0~~~~~"}));
+    extraitems::followfile();
+    EXPECT_EQ(mod::menuitemname.mid(601), (QStringList{"Tea", "Tea"}));
+    EXPECT_EQ(mod::menuitemprice.mid(601), (QStringList{"100", "175"}));
+}
+
+// A file that cannot be read, or is gone, leaves the tables as they were.
+TEST_F(ExtraItemsTest, AnUnreadableOrMissingFileChangesNoItem)
+{
+    const QStringList names = mod::menuitemname.mid(599);
+    ASSERT_EQ(names, (QStringList{"Gum", "Mint-Leaf"}));
+    ASSERT_TRUE(QFile::remove(dataFile("itemsdata.txt")));
+    EXPECT_TRUE(extraitems::followfile());
+    EXPECT_EQ(mod::menuitemname.mid(599), names);
+
+    ASSERT_TRUE(QDir().mkpath(dataFile("itemsdata.txt")));
+    EXPECT_FALSE(extraitems::followfile());
+    EXPECT_FALSE(extraitems::readforchange().has_value());
+    EXPECT_EQ(mod::menuitemname.mid(599), names);
+    EXPECT_FALSE(extraitems::removed(599));
 }
 
 }   // namespace

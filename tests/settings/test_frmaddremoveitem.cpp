@@ -329,6 +329,162 @@ TEST_F(ExtraItemEditor, TaxRatesAreCheckedOnAddAndOnAPickedItem)
     EXPECT_TRUE(readData("itemsdata.txt").contains("\r\nMint~50~0.07~"));
 }
 
+// Another register writes the items file between the pick of Mint and
+// "Update": the update writes only this register's edit, on the file as it
+// stands, and is refused when the other register changed Mint itself.
+TEST_F(ExtraItemEditor, UpdateChangesOnlyItsOwnEditOnTheFileAsItStands)
+{
+    const QString gum = "Gum~99~~~~0~55555~Main Shortcuts~~~";
+    const QString mint = "Mint~50~0~~5~1~66666~sides~~Shelf 2~";
+    const QString cruller = "Cruller~285~~~20~1~81003~~~~";
+    const QString changed = "Mint was changed on another register meanwhile. It is shown again as "
+                            "the items file holds it now; nothing was saved.";
+    struct Case {
+        const char* what;
+        QStringList theirs;                        // the file the other register leaves
+        QString after;                             // the file after Update
+        QString message = {};                      // empty: "Updated"
+        QString shownname = {}, shownprice = {};   // the boxes after a refusal
+    };
+    const Case cases[] = {
+        {"an item added",
+         {gum, mint, cruller},
+         gum + "\r\nMint Leaf~50~0~~5~1~66666~sides~~Shelf 2~\r\n" + cruller + "\r\n\r\n"},
+        {"another item's price changed",
+         {"Gum~120~~~~0~55555~Main Shortcuts~~~", mint},
+         "Gum~120~~~~0~55555~Main Shortcuts~~~\r\nMint Leaf~50~0~~5~1~66666~sides~~Shelf 2~\r\n\r\n"},
+        {"Mint's count lowered by a sale",
+         {gum, "Mint~50~0~~3~1~66666~sides~~Shelf 2~"},
+         gum + "\r\nMint Leaf~50~0~~3~1~66666~sides~~Shelf 2~\r\n\r\n"},
+        {"Mint's price changed",
+         {gum, "Mint~75~0~~5~1~66666~sides~~Shelf 2~"},
+         QString(),
+         changed,
+         "Mint",
+         "75"},
+        {"Mint renamed",
+         {gum, "Spearmint~50~0~~5~1~66666~sides~~Shelf 2~"},
+         QString(),
+         changed,
+         "Spearmint",
+         "50"},
+        {"Mint removed",
+         {gum},
+         QString(),
+         "Mint is no longer in the items file: another register removed it. Nothing was saved.",
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::resetAll();
+        resetModuleTables();
+        msgbox::clearShown();
+        writeData("itemsdata.txt", itemsFile);
+        frmaddremoveitem& e = open(screen());
+        click(e.Command3);
+        pickRow(e.List1, 1);
+        focusIn(e.txtname(0));
+        retype(e.txtname(0), "Mint Leaf");
+
+        const QString items = dataFile("itemsdata.txt");
+        ASSERT_TRUE(textfile::replaceLines(items, c.theirs));
+        const QByteArray theirs = readData("itemsdata.txt");
+        click(e.Command7);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+            EXPECT_TRUE(notice("Updated"));
+            EXPECT_EQ(QString::fromLatin1(readData("itemsdata.txt")), c.after);
+            EXPECT_EQ(mod::menuitemname.value(600), "Mint Leaf");
+            continue;
+        }
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_FALSE(notice("Updated"));
+        EXPECT_EQ(readData("itemsdata.txt"), theirs);
+        EXPECT_EQ(e.txtname(0)->Text(), c.shownname);
+        EXPECT_EQ(e.txtprice(0)->Text(), c.shownprice);
+        EXPECT_EQ(mod::menuitemname.value(600), c.shownname) << "the register rings the file's item";
+        if (c.shownname.isEmpty()) {
+            EXPECT_EQ(e.List1->items(), QStringList{"Gum"});
+            EXPECT_EQ(e.List1->ListIndex(), -1);
+            // Gum goes too: picked from the list it stays out of the boxes.
+            ASSERT_TRUE(textfile::replaceAll(items, "\r\n"));
+            msgbox::clearShown();
+            pickRow(e.List1, 0);
+            EXPECT_EQ(messages(),
+                      QStringList{"Gum is no longer in the items file: another register removed it."});
+            EXPECT_TRUE(e.List1->items().isEmpty());
+            EXPECT_EQ(e.txtname(0)->Text(), "");
+            continue;
+        }
+        // Still picked, shown as the file holds it: the edit made again is saved.
+        EXPECT_EQ(e.List1->ListIndex(), 1);
+        EXPECT_EQ(e.List1->List(1), c.shownname);
+        focusIn(e.txtname(0));
+        retype(e.txtname(0), "Mint Leaf");
+        msgbox::clearShown();
+        click(e.Command7);
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(QString::fromLatin1(readData("itemsdata.txt")),
+                  gum + "\r\nMint Leaf~" + c.shownprice + "~0~~5~1~66666~sides~~Shelf 2~\r\n\r\n");
+    }
+}
+
+// Two registers on one items file, this one started first: the item the
+// other register adds is scanned and sold here, its own count goes down,
+// and an update here keeps every line of the file.
+TEST_F(ExtraItemEditor, AnItemAddedOnTheOtherRegisterIsSoldAndKeptHere)
+{
+    mainform& s = screen();
+    mod::noordertypeflag = QStringLiteral("1");   // no order-type question
+    const QString items = dataFile("itemsdata.txt");
+    ASSERT_TRUE(textfile::appendLine(items, "Cruller~285~~~20~1~81003~Main Shortcuts~~~"));
+
+    // This register adds its own item; the other's barcode is taken.
+    frmaddremoveitem& e = open(s);
+    fill(e, "Cruller twist", "300", "81003");
+    click(e.Command4);
+    EXPECT_EQ(messages(), QStringList{refused});
+    fill(e, "Bannock", "150", "81004");
+    retype(e.txtinventory(0), "30");
+    tick(e.Check1(0));
+    click(e.Command4);
+    EXPECT_TRUE(notice("Added"));
+    click(e.Command2);
+
+    auto scan = [&](const char* code) {
+        s.txtprice->typeText(QString::fromLatin1(code));
+        s.txtprice->typeKey(13);
+        Clock::advance(250);
+    };
+    scan("81003");
+    scan("81004");
+    EXPECT_EQ(s.List1->items(), (QStringList{"Cruller", "Bannock"}));
+    msgbox::clearShown();
+    s.cmdcash->press();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(QString::fromLatin1(readData("itemsdata.txt")),
+              QString::fromLatin1(itemsFile) + "Cruller~285~~~19~1~81003~Main Shortcuts~~~\r\n"
+                                               "Bannock~150~~~29~1~81004~Main Shortcuts~~~\r\n");
+
+    // The other register sells a Cruller; this one updates Gum's price.
+    ASSERT_TRUE(textfile::replaceAll(
+        items, QString::fromLatin1(readData("itemsdata.txt")).replace("~19~1~81003", "~18~1~81003")));
+    open(s);
+    click(e.Command3);
+    EXPECT_EQ(e.List1->items(), (QStringList{"Gum", "Mint", "Cruller", "Bannock"}));
+    pickRow(e.List1, 0);
+    focusIn(e.txtprice(0));
+    retype(e.txtprice(0), "120");
+    click(e.Command7);
+    EXPECT_TRUE(notice("Updated"));
+    EXPECT_EQ(QString::fromLatin1(readData("itemsdata.txt")),
+              "Gum~120~~~~0~55555~Main Shortcuts~~~\r\n"
+              "Mint~50~0~~5~1~66666~sides~~Shelf 2~\r\n"
+              "Cruller~285~~~18~1~81003~Main Shortcuts~~~\r\n"
+              "Bannock~150~~~29~1~81004~Main Shortcuts~~~\r\n\r\n");
+}
+
 TEST_F(ExtraItemEditor, FailedWritesKeepFilePickAndBoxesAndSayNoDone)
 {
     mainform& s = screen();
