@@ -25,7 +25,7 @@ void OrderScreen::openpunchclock(const QString& id)
     clock.Text3->setText(id);
     // Looked up once the clock is loaded: its load reads the employee file.
     const qsizetype e = employeefile::findEmployee(id);
-    const bool clockedin = e >= 0 && mod::employeeclockedin.value(e) == QLatin1String("1");
+    const bool clockedin = e >= 0 && employeefile::clockedin(mod::employeeclockedin.value(e));
     clock.Command6->setEnabled(clockedin);
     clock.Command3->setEnabled(!clockedin);
 }
