@@ -148,14 +148,6 @@ QString Printer::installedName(const QString& deviceName) const
     return QString();
 }
 
-bool Printer::hasPrinterFor(const QString& what, const QString& meantFor)
-{
-    if (hasPrinter())
-        return true;
-    printrefusal::note(meantFor, what, QStringLiteral("no printer is installed"));
-    return false;
-}
-
 void Printer::noteAstray(const QString& what, bool pulse)
 {
     if (!kitchenStandsIn())

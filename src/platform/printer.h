@@ -7,9 +7,14 @@
 // everything for tests (printcapture.h). What did not print is said to the
 // cashier (printrefusal.h).
 //
-// "No current printer" is a real state (no printer installed): hasPrinter()
-// is false, getters give 0 or empty, and every printing call does nothing
-// and returns false, so the caller's step is skipped.
+// "No current printer" is a real state (no printer installed since the
+// start, or a print system that could never be reached): hasPrinter() is
+// false, getters give 0 or empty, and every printing call does nothing
+// and returns false, so the caller's step is skipped. Nothing is said to
+// the cashier then: a register may run without a printer (a trial, the
+// kitchen display's register, a back office reading reports). A printer
+// once current stays current when its queue goes, so what is printed for
+// it is refused and said.
 //
 // A job is begun lazily by the first drawing call and finished by EndDoc().
 // EndDoc() also puts the printer object back to its starting state (default
@@ -143,12 +148,6 @@ public:
     // The installed printer of that name, in any case (the exact name
     // first); empty when none is installed by that name.
     QString installedName(const QString& deviceName) const;
-
-    // Whether there is a printer to print `what` ("Receipt") on. When none
-    // is installed at all, the cashier is told, with the other refusals of
-    // the action (printrefusal), that `what` did not print on the printer
-    // it was meant for (`meantFor`; empty: the receipt printer).
-    bool hasPrinterFor(const QString& what, const QString& meantFor = QString());
 
     // Whether the current printer is the kitchen printer standing in: no
     // other printer is installed and it is not the system's default.

@@ -9,8 +9,8 @@
 #include <QString>
 
 namespace printrefusal {
-// An empty device name stands for a receipt printer where none is
-// installed ("Not printed on a receipt printer").
+// An empty device name stands for the receipt printer the counter lacks
+// while the kitchen printer stands in ("Not printed on a receipt printer").
 void note(const QString& deviceName, const QString& what, const QString& reason = QString());
 // The message of the refusals noted and not said yet; empty when none.
 QString pending();
