@@ -15,13 +15,14 @@ void opencashdrawer()
     static const char pulse[] = {0x1B, 0x70, 0x00, 0x19, 0x1E};
     try {
         Printer& p = printer();
-        const QString what = QStringLiteral("Cash drawer pulse");
-        // A drawer that stays shut is said, as any print that did not go.
-        if (!p.hasPrinterFor(what))
-            return;
+        // No current printer (none installed since the start): no drawer
+        // to open and nothing to say, so a register run without a printer
+        // rings without a message. A pulse the current printer refuses is
+        // said (RawPrinter).
         const QString device = p.DeviceName();
         if (device.isEmpty())
             return;
+        const QString what = QStringLiteral("Cash drawer pulse");
         // The drawer at the counter does not open from the kitchen printer
         // standing in for a receipt printer: the cashier is told.
         if (RawPrinter::send(device, QStringLiteral("OPENCASH"), QByteArray(pulse, sizeof pulse), what))

@@ -3,8 +3,10 @@
 
 // Opens the cash drawer wired to the current printer's kick-out port: one
 // raw job "OPENCASH" with the ESC/POS pulse. With no current printer
-// nothing is sent; a pulse the spooler refuses, or one sent to the kitchen
-// printer standing in for a receipt printer, is said to the cashier.
+// nothing is sent and nothing is said; a pulse the spooler refuses (the
+// current printer's queue deleted or stopped included), or one sent to
+// the kitchen printer standing in for a receipt printer, is said to the
+// cashier.
 void opencashdrawer();
 
 class ListBox;

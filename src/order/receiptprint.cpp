@@ -166,7 +166,7 @@ void printreceipt(const receipt& r)
 {
     Printer& p = printer();
     const QString name = QStringLiteral("Receipt");
-    if (!p.hasPrinterFor(name))
+    if (!p.hasPrinter())
         return;
     const int size = fontsize(p.Width());
     p.setJobName(name);
@@ -210,7 +210,7 @@ void printcopy(copykind kind, const QString& header, const QString& body,
     Printer& p = printer();
     const QString name =
         kind == copykind::tohere ? QStringLiteral("TO HERE copy") : QStringLiteral("TO GO copy");
-    if (!p.hasPrinterFor(name))
+    if (!p.hasPrinter())
         return;
     p.setJobName(name);
     p.setFontSize(kind == copykind::tohere ? toherefontsize : fontsize(p.Width()));
@@ -262,7 +262,7 @@ bool printkitchencopy(const kitchenticket& k)
         return false;
     }
     Printer& p = printer();
-    if (!p.hasPrinterFor(kitchencopyname, k.kitchenprintername))
+    if (!p.hasPrinter())
         return true;
     OnKitchenPrinter kitchen(k.kitchenprintername);
     p.setFontName(printerfonts::Receipt);
@@ -286,7 +286,7 @@ void printdocument(const QString& text, int size)
         return;
     }
     Printer& p = printer();
-    if (!p.hasPrinterFor(printrefusal::printBeginning(text)))
+    if (!p.hasPrinter())
         return;
     p.setFontSize(size);
     p.setFontName(printerfonts::Receipt);

@@ -4,8 +4,9 @@
 // size, centring, italic marks, the "!" filter, the logo rectangle, the
 // decoding of the boxes) are pure functions; the print procedures below
 // them draw on the current printer and skip every step that fails, so with
-// no printer nothing prints and nothing breaks; the cashier is told what
-// did not print (printrefusal), once for the action.
+// no printer nothing prints, nothing breaks and nothing is said. What a
+// printer refuses is said to the cashier (printrefusal), once for the
+// action.
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -142,13 +143,13 @@ struct kitchenticket {
 // (false). Otherwise it prints, in "Consolas" at the size for that
 // printer, on the kitchen printer (OnKitchenPrinter), the order and ticket
 // numbers, the body above its total and an empty line. With no printer
-// installed at all, the cashier is told the copy did not print.
+// installed at all, nothing prints and nothing is said.
 bool printkitchencopy(const kitchenticket& k);
 
 // One document of a box's text (reports, hours, refunds): "Consolas" at
 // the size for the current printer's page width, the text with its TABs
 // at 8-column stops, one printed line per line, and the end of the
-// document. Without a printer nothing prints and the cashier is told. An
+// document. Without a printer nothing prints and nothing is said. An
 // empty text (or one of blanks only) sends no job: the message
 // `nothingtoprint` says so.
 extern const QString nothingtoprint;

@@ -2,181 +2,35 @@
 // The current printer object. Windows print receipts, reports, kitchen
 // copies and badges through it: they set a font, place the print position
 // in twips, print lines and end the document. The drawing goes to a
-// backend: the system's printers (Qt PrintSupport over CUPS), a PDF file
-// for looking at a page, or a capture that records everything for tests.
+// backend (printbackends.h): the system's printers (Qt PrintSupport over
+// CUPS), a PDF file for looking at a page, or a capture that records
+// everything for tests (printcapture.h). What did not print is said to the
+// cashier (printrefusal.h).
 //
-// "No current printer" is a real state (no printer installed): hasPrinter()
-// is false, getters give 0 or empty, and every printing call does nothing
-// and returns false, so the caller's step is skipped.
+// "No current printer" is a real state (no printer installed since the
+// start, or a print system that could never be reached): hasPrinter() is
+// false, getters give 0 or empty, and every printing call does nothing
+// and returns false, so the caller's step is skipped. Nothing is said to
+// the cashier then: a register may run without a printer (a trial, the
+// kitchen display's register, a back office reading reports). A printer
+// once current stays current when its queue goes, so what is printed for
+// it is refused and said.
 //
 // A job is begun lazily by the first drawing call and finished by EndDoc().
 // EndDoc() also puts the printer object back to its starting state (default
 // font, position 0,0), so each document sets its own font.
+#include "platform/printbackends.h"
+#include "platform/printcapture.h"
+#include "platform/printerfonts.h"
+#include "platform/printrefusal.h"
+
 #include <QDateTime>
 #include <QImage>
-#include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <memory>
-
-// The font the caller asked for; the backend maps it to an installed face.
-struct PrinterFont {
-    QString name;
-    double size = 12;    // points
-    bool bold = false;
-    bool italic = false;
-};
-
-namespace printerfonts {
-// Receipts and reports ask for this face; it is drawn with an installed
-// monospace face of the same advance so padded columns stay aligned.
-inline const QString Receipt = QStringLiteral("Consolas");
-// Text printed in this face is drawn as a Code 39 barcode ("*" framed
-// codes, as the barcode font expects).
-inline const QString Barcode = QStringLiteral("IDAHC39M Code 39 Barcode");
-bool isBarcode(const QString& fontName);
-// The code inside an optional "*" frame: "*1001*" -> "1001".
-QString barcodeData(const QString& text);
-// Whether the code can be drawn as Code 39 so that it scans back exactly:
-// not empty, and only capital letters, digits, blank and "-.$/+%". A small
-// letter is refused, not drawn as the capital a scanner would read.
-bool isCode39(const QString& code);
-}
-
-// One thing put on paper.
-struct PrintItem {
-    enum Kind { Text, Barcode, Picture, NewPage };
-    Kind kind = Text;
-    QString text;        // Text: the line; Barcode: the text as printed
-    QString code;        // Barcode: the encoded data, without the "*" frame
-    PrinterFont font;    // the font as the caller set it
-    double x = 0;        // twips: CurrentX / CurrentY where it starts
-    double y = 0;
-    double width = 0;    // Text/Barcode: printed width; Picture: drawn size
-    double height = 0;   // Text/Barcode: line height; Picture: drawn size
-    bool newline = false; // Text/Barcode: the line ended after it (Print)
-    QImage picture;      // Picture
-};
-
-// A finished document.
-struct PrintJob {
-    QString deviceName;
-    QList<PrintItem> items;
-    // The text of the job as printed lines (barcodes as their printed
-    // text, pictures and page breaks left out).
-    QStringList lines() const;
-};
-
-class PrinterBackend {
-public:
-    virtual ~PrinterBackend() = default;
-    // Installed printers, in the order the system lists them.
-    virtual QStringList printers() const = 0;
-    // The printer the system names its default; empty when none is.
-    virtual QString systemDefault() const = 0;
-    // Device name of the current printer; empty when there is none.
-    virtual QString current() const = 0;
-    // Makes the installed printer of that exact name current.
-    virtual bool select(const QString& deviceName) = 0;
-    // Makes the printer that was current before the last switch current
-    // again, installed or not: a queue deleted while the register runs is
-    // still the one its prints belong to. Its prints are then refused, and
-    // go there again once the queue is made again.
-    virtual bool reselect(const QString& deviceName) { return select(deviceName); }
-    // Twips. innerHeight 0 means an endless page (no page breaks).
-    virtual int pageWidth() const = 0;
-    virtual int innerWidth() const = 0;
-    virtual int innerHeight() const = 0;
-    virtual double textWidth(const QString& line, const PrinterFont& font) const = 0;
-    virtual double lineHeight(const PrinterFont& font) const = 0;
-    // Puts the item on the page of the running job, beginning the job when
-    // none runs. False when it could not be drawn.
-    virtual bool draw(const PrintItem& item) = 0;
-    // Finishes the running job; true when there was none. False when the
-    // print system refused the job: nothing of it will print.
-    virtual bool endDoc() = 0;
-    // Why the last job was refused, in the shop's words ("the printer is
-    // not accepting jobs"); empty when not known.
-    virtual QString refusalReason() const { return QString(); }
-};
-
-// Test backend: records every item and every finished job. Nothing is
-// measured from real fonts:
-//   TextWidth = characters x font size x 12 twips (12 pt: 144 twips a
-//   character), unless setTextWidth() gives another rule;
-//   line height = font size x 24 twips (12 pt: 288 twips).
-// Starts with one installed printer, "Capture Printer", the system's
-// default and current, on a page 4535 twips wide (80 mm roll) with the
-// inner width equal to the width and no page breaks.
-class CapturePrinter : public PrinterBackend {
-public:
-    CapturePrinter();
-
-    // Setup. The inner width follows the width until it is set itself.
-    // The first printer becomes the system's default and current, as at a
-    // start with a default printer.
-    void setPrinters(const QStringList& deviceNames);
-    void setNoPrinter();                                // nothing installed
-    // The system's default printer chosen (an installed one) or given up
-    // (empty). The current printer stays: the register notices by itself.
-    void setDefault(const QString& deviceName);
-    // A queue deleted while the register runs: no longer listed (nor the
-    // default), and every job sent to it is refused, but the current
-    // printer stays as it is (the program still holds it). Made again:
-    // listed and taking jobs, and not the default until made so.
-    void removePrinter(const QString& deviceName);
-    void addPrinter(const QString& deviceName);
-    void setWidth(int twips);
-    void setScaleWidth(int twips);
-    void setScaleHeight(int twips);                     // 0: endless page
-    void setTextWidth(std::function<double(const QString&, const PrinterFont&)> rule);
-    // Makes drawing fail (a printer that cannot take anything).
-    void setFailing(bool failing) { failing_ = failing; }
-    // The print system refuses every job sent to that printer (a queue
-    // that rejects jobs, or one deleted while the register runs): the
-    // drawing goes through, the finished job is not kept and EndDoc fails.
-    void setRefusing(const QString& deviceName, bool refusing = true);
-
-    // What was printed.
-    const QList<PrintJob>& jobs() const { return jobs_; }
-    const PrintJob& pending() const { return pending_; }   // not yet ended
-    void clearJobs() { jobs_.clear(); }
-    // How often the system was asked for its default printer: each time
-    // is a look at the print system, which must stay rare.
-    int defaultLookups() const { return defaultLookups_; }
-
-    static double lineHeightFor(double fontSize) { return fontSize * 24; }
-
-    QStringList printers() const override { return installed_; }
-    QString systemDefault() const override;
-    QString current() const override { return current_; }
-    bool select(const QString& deviceName) override;
-    bool reselect(const QString& deviceName) override;
-    int pageWidth() const override { return width_; }
-    int innerWidth() const override { return scaleWidth_ < 0 ? width_ : scaleWidth_; }
-    int innerHeight() const override { return scaleHeight_; }
-    double textWidth(const QString& line, const PrinterFont& font) const override;
-    double lineHeight(const PrinterFont& font) const override;
-    bool draw(const PrintItem& item) override;
-    bool endDoc() override;
-    QString refusalReason() const override;
-
-private:
-    QStringList installed_;
-    QString default_;
-    QString current_;
-    mutable int defaultLookups_ = 0;
-    int width_ = 4535;
-    int scaleWidth_ = -1;
-    int scaleHeight_ = 0;
-    bool failing_ = false;
-    QStringList refusing_;
-    QString refusal_;
-    std::function<double(const QString&, const PrinterFont&)> textWidth_;
-    QList<PrintJob> jobs_;
-    PrintJob pending_;
-};
 
 // Which printer is current. At start (and at each switch of backend) the
 // system's default printer; without one, the first printer listed. The
@@ -295,12 +149,6 @@ public:
     // first); empty when none is installed by that name.
     QString installedName(const QString& deviceName) const;
 
-    // Whether there is a printer to print `what` ("Receipt") on. When none
-    // is installed at all, the cashier is told, with the other refusals of
-    // the action (printrefusal), that `what` did not print on the printer
-    // it was meant for (`meantFor`; empty: the receipt printer).
-    bool hasPrinterFor(const QString& what, const QString& meantFor = QString());
-
     // Whether the current printer is the kitchen printer standing in: no
     // other printer is installed and it is not the system's default.
     bool kitchenStandsIn() const;
@@ -360,29 +208,3 @@ private:
 };
 
 inline Printer& printer() { return Printer::instance(); }
-
-// Prints the print system refused, and prints sent for the counter to the
-// kitchen printer standing in. Each refusal is noted as it happens;
-// all those of one action (a button press: the drawer pulse, the receipt,
-// the kitchen copy) are said in one message, naming each printer and what
-// did not print on it, as soon as the action has finished (the event loop
-// runs again). Nothing else changes: the sale is kept, and the cashier can
-// print again.
-namespace printrefusal {
-// An empty device name stands for a receipt printer where none is
-// installed ("Not printed on a receipt printer").
-void note(const QString& deviceName, const QString& what, const QString& reason = QString());
-// The message of the refusals noted and not said yet; empty when none.
-QString pending();
-// Says the pending message now (the event loop does it otherwise).
-void flush();
-// Forgets the pending refusals unsaid (a fresh start, tests).
-void clear();
-// How a print without a name is named for the cashier: by its first line
-// that shows anything ("the print beginning \"Daily Report\"").
-QString printBeginning(const QString& text);
-// Why the print system refuses jobs for that queue now ("the printer is
-// not installed", "the printer is not accepting jobs"); empty when it
-// takes them, or when it cannot be asked (then nothing is known for sure).
-QString queueRefusal(const QString& deviceName);
-}

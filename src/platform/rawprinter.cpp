@@ -1,6 +1,6 @@
 #include "platform/rawprinter.h"
 
-#include "platform/printer.h"
+#include "platform/printrefusal.h"
 
 #include <cups/cups.h>
 

@@ -720,9 +720,9 @@ void frmaddopenbig::Command7_Click()
     const QString name = QStringLiteral("Bill");
     if (s < 0 || !screen)
         return;
-    // No printer: no drawer to open and nothing to print on; the cashier
-    // is told the bill did not print.
-    if (!p.hasPrinterFor(name))
+    // No printer: no drawer to open and nothing to print on, and nothing
+    // to say.
+    if (!p.hasPrinter())
         return;
     opencashdrawer();
     Text1->setText(QString());
@@ -765,9 +765,9 @@ void frmaddopenbig::Command11_Click()
     Printer& p = printer();
     if (s < 0)
         return;
-    // No printer: no drawer to open and nothing to print on; the cashier
-    // is told the kitchen copy did not print.
-    if (!p.hasPrinterFor(receiptprint::kitchencopyname, mod::kitchenprintername))
+    // No printer: no drawer to open and nothing to print on, and nothing
+    // to say.
+    if (!p.hasPrinter())
         return;
     opencashdrawer();
     Text1->setText(QString());

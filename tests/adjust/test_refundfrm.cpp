@@ -803,7 +803,8 @@ TEST_F(RefundTest, ReceiptSizeFollowsThePageWidthAndTheReprintIsSmall)
     refundfrm& r = open();
     amount(r, "100");
     r.Command37->press();
-    EXPECT_TRUE(messages().isEmpty());
+    DoEvents();   // where a refused print would be said
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
     EXPECT_EQ(saleLines().size(), 4);
 }
 

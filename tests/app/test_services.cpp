@@ -53,14 +53,16 @@ TEST_F(OpenCashDrawerTest, NoPrinterOrRefusingSpoolerSendsNothingAndGoesOn)
     printers->setNoPrinter();
     EXPECT_NO_THROW(opencashdrawer());
     EXPECT_TRUE(raw->jobs().isEmpty());
-    const QString said = printrefusal::pending();
-    EXPECT_TRUE(said.contains("Cash drawer pulse") && said.contains("no printer is installed")) << qPrintable(said);
-    printrefusal::clear();
+    EXPECT_EQ(printrefusal::pending(), "") << "no printer: nothing to say";
 
     printers->setPrinters({"Receipt"});
     raw->setFailing(true);
     EXPECT_NO_THROW(opencashdrawer());
     EXPECT_TRUE(raw->jobs().isEmpty());
+    EXPECT_TRUE(
+        printrefusal::pending().startsWith("Not printed on the printer \"Receipt\": Cash drawer pulse."))
+        << qPrintable(printrefusal::pending());
+    printrefusal::clear();
 }
 
 } // namespace

@@ -411,10 +411,9 @@ TEST_F(ReceiptPrint, KitchenCopyOffShowsTheMessageOnly)
     }
 }
 
-// With no printer installed nothing prints, and the cashier is told what
-// did not, in one message for the action: on the printer each was meant
-// for, and why.
-TEST_F(ReceiptPrint, NoPrinterPrintsNothingAndSaysSo)
+// With no printer installed nothing prints and nothing is said: a register
+// may run without one.
+TEST_F(ReceiptPrint, NoPrinterPrintsNothingAndSaysNothing)
 {
     printerCapture->setNoPrinter();
     receipt r = sale();
@@ -429,14 +428,8 @@ TEST_F(ReceiptPrint, NoPrinterPrintsNothingAndSaysSo)
     printdocument("\r\n  Daily Report\r\nCash 9.00");
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
     EXPECT_TRUE(printerCapture->pending().items.isEmpty());
-    EXPECT_TRUE(messages().isEmpty()) << "said when the action has finished";
     DoEvents();
-    EXPECT_EQ(messages(), QStringList{"Not printed on a receipt printer: Receipt, TO GO copy, the print "
-                                      "beginning \"Daily Report\".\n"
-                                      "Reason: no printer is installed.\n"
-                                      "Not printed on the printer \"Kitchen\": Kitchen copy.\n"
-                                      "Reason: no printer is installed.\n"
-                                      "Nothing else changed. Print again once the printer takes jobs."});
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
 }
 
 } // namespace

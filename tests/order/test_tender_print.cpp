@@ -453,40 +453,34 @@ TEST_F(TenderPrint, WithoutAPrinterTheSaleIsRecordedAndNothingPrints)
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
 }
 
-// No printer installed: the sale is kept, and each press that prints tells
-// the cashier what did not print, once for the press.
-TEST_F(TenderPrint, WithoutAPrinterEachPrintIsSaidOncePerPress)
+// No printer installed (a trial on a laptop, a register set up before its
+// print queue): the sale with its automatic receipt and kitchen copy, and
+// every press that prints or opens the drawer afterwards, go through
+// without a message box, nothing printed, the sale recorded once.
+TEST_F(TenderPrint, WithoutAPrinterTheRegisterRingsWithoutAMessage)
 {
     autoprintwithkitchen();
     startPrinters({}, "");
     mainform& s = screen();
     fries(s);
     s.cmdcash->press();
-    EXPECT_EQ(saleLines().size(), 1);
     DoEvents();
-    ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
-    EXPECT_TRUE(messages()[0].contains("Not printed on the printer \"Kitchen\": Kitchen copy.\n"
-                                       "Reason: no printer is installed."))
-        << qPrintable(messages()[0]);
-    EXPECT_TRUE(messages()[0].contains("Not printed on a receipt printer: Cash drawer pulse, Receipt.\n"
-                                       "Reason: no printer is installed."))
-        << qPrintable(messages()[0]);
+    EXPECT_EQ(s.Label4->Caption(), "Change");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
 
-    struct Press {
-        CommandButton* button;
-        QString said;
-    };
-    for (const Press& press : {Press{s.Command109.get(), "a receipt printer: Cash drawer pulse, Receipt."},
-                               Press{s.Command7.get(), "the printer \"Kitchen\": Kitchen copy."},
-                               Press{s.Command10.get(), "a receipt printer: TO HERE copy."}}) {
-        SCOPED_TRACE(qPrintable(press.button->objectName()));
-        msgbox::clearShown();
-        press.button->press();
+    for (CommandButton* button :
+         {s.Command109.get(), s.Command7.get(), s.Command10.get(), s.Command14.get(), s.Command36.get()}) {
+        SCOPED_TRACE(qPrintable(button->objectName()));
+        ASSERT_TRUE(button->isEnabled());
+        button->press();
+        advance(2000);   // the second TO GO copy too
         DoEvents();
-        ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
-        EXPECT_TRUE(messages()[0].startsWith("Not printed on " + press.said)) << qPrintable(messages()[0]);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
     }
+    EXPECT_EQ(s.Label41->Caption(), "1") << "the no sale counted";
+    EXPECT_EQ(saleLines().size(), 1);
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
+    EXPECT_EQ(pulses(), 0);
 }
 
 TEST_F(TenderPrint, TwoToGoPrintsASecondCopyTwoSecondsLater)

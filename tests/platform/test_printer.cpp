@@ -348,10 +348,10 @@ TEST_F(PrinterChoiceTest, TheKitchenPrinterIsNeverCurrentAtStartWhileAnotherIsIn
         raw->clearJobs();
         const QString said = receipt();
         if (c.current.isEmpty()) {
+            // No printer at all: nothing printed, and nothing to say.
             EXPECT_TRUE(cap->jobs().isEmpty());
-            EXPECT_TRUE(said.startsWith("Not printed on a receipt printer: Cash drawer pulse.\n"
-                                        "Reason: no printer is installed."))
-                << qPrintable(said);
+            EXPECT_TRUE(raw->jobs().isEmpty());
+            EXPECT_EQ(said, "");
             continue;
         }
         ASSERT_EQ(cap->jobs().size(), 1);
@@ -445,7 +445,9 @@ TEST_F(PrinterChoiceTest, AStandInGivesWayToTheDefaultOnceThereIsOne)
 // call a second after the change, no restart. The kitchen printer made the
 // default is not taken while another printer is installed. While there is
 // no default, a current printer whose queue was deleted stays current:
-// its prints are refused and said, never sent to another printer.
+// its prints are refused and said, never sent to another printer. A
+// register with no printer at all says nothing, and takes a printer made
+// while it runs.
 TEST_F(PrinterChoiceTest, ReceiptsFollowTheSystemDefaultAsItChanges)
 {
     using Change = std::function<void(CapturePrinter&, CaptureRawPrinter&)>;
@@ -499,6 +501,18 @@ TEST_F(PrinterChoiceTest, ReceiptsFollowTheSystemDefaultAsItChanges)
         {"the default deleted, then the kitchen printer, the only one, made the default",
          {"Receipt", "Kitchen"}, "Receipt", "Kitchen",
          {{deleteQueue("Receipt"), "Receipt", true}, {makeDefault("Kitchen"), "Kitchen", false}}},
+        // Without any printer nothing is printed and nothing said; a queue
+        // made while the register runs is taken, and once it is current its
+        // deletion is said like any other.
+        {"no printer, then one made, then it deleted",
+         {}, "", "Kitchen",
+         {{makeQueue("Receipt"), "Receipt", false}, {deleteQueue("Receipt"), "Receipt", true}}},
+        {"no printer, then one made the default",
+         {}, "", "Kitchen",
+         {{makeQueue("Receipt"), "Receipt", false}, {makeDefault("Receipt"), "Receipt", false}}},
+        {"the only printer, the default, deleted",
+         {"Receipt"}, "Receipt", "Kitchen",
+         {{deleteQueue("Receipt"), "Receipt", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -511,6 +525,11 @@ TEST_F(PrinterChoiceTest, ReceiptsFollowTheSystemDefaultAsItChanges)
         Clock::advance(5000);
         EXPECT_EQ(cap->defaultLookups(), asked);
         p.hasPrinter();
+        if (was.isEmpty()) {
+            EXPECT_EQ(receipt(), "") << "no printer: nothing to say";
+            EXPECT_TRUE(cap->jobs().isEmpty());
+            EXPECT_TRUE(raw->jobs().isEmpty());
+        }
         for (const Step& step : c.steps) {
             SCOPED_TRACE(qPrintable(step.current));
             step.change(*cap, *raw);

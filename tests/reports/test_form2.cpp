@@ -218,8 +218,9 @@ TEST_F(HistoryWindow, PrintsTheBoxesAtTheSizeOfThePage)
     printerCapture->clearJobs();
     Form2& h = history();
     for (CommandButton* b : {h.Command5.get(), h.Command3.get(), h.Command4.get()}) b->press();
+    DoEvents();   // where a refused print would be said
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
 }
 
 // Names holding "!.!", "|", ":" and "#" show in the day's texts as the

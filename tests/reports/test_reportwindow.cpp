@@ -295,8 +295,9 @@ TEST_F(ReportWindow, NoPrinterPrintsNothingAndSaysNothing)
     r.Command1->press();
     r.Command4->press();
     r.cmdprint(0)->press();
+    DoEvents();   // where a refused print would be said
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
     EXPECT_FALSE(r.isLoaded()) << "the re-print still closes the window";
 }
 

@@ -1138,28 +1138,20 @@ TEST_F(Picker, AKitchenCopyGoesToTheKitchenOrSaysWhereItWent)
     }
 }
 
-// With no printer installed, "Print" and "Print / kithn" print nothing and
-// open no drawer, and each press tells the cashier what did not print.
-TEST_F(Picker, WithoutAPrinterTheBillAndTheKitchenCopyAreSaid)
+// With no printer installed, "Print" and "Print / kithn" print nothing,
+// open no drawer and say nothing.
+TEST_F(Picker, WithoutAPrinterTheBillAndTheKitchenCopyAreSkippedUnsaid)
 {
     frmaddopenbig& p = open();
     p.heldOrder(12).lines = {{"Coke", "1.50", "1", "31", "0.08", "0.00"}};
     pick(p.Command8, 12);
     printerCapture->setNoPrinter();
-    const QString reason = "Reason: no printer is installed.\n";
-    struct Case {
-        CommandButton* button;
-        QString said;
-    };
-    for (const Case& c :
-         {Case{p.Command7, "Not printed on a receipt printer: Bill.\n" + reason},
-          Case{p.Command11, "Not printed on the printer \"KitchenP\": Kitchen copy.\n" + reason}}) {
-        SCOPED_TRACE(qPrintable(c.button->objectName()));
+    for (CommandButton* button : {p.Command7.get(), p.Command11.get()}) {
+        SCOPED_TRACE(qPrintable(button->objectName()));
         msgbox::clearShown();
-        c.button->press();
+        button->press();
         DoEvents();
-        ASSERT_EQ(messages().size(), 1);
-        EXPECT_TRUE(messages()[0].startsWith(c.said)) << qPrintable(messages()[0]);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
     }
     EXPECT_EQ(pulses(), 0);
     EXPECT_TRUE(printerCapture->jobs().isEmpty());
