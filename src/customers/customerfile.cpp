@@ -104,11 +104,14 @@ QStringList readcustomerfile(bool* ok)
     bool good = true;
     QStringList lines;
     if (!textfile::exists(p)) {
-        good = textfile::replaceAll(p, QString());
-        lines = QStringList{QString()};
-    } else {
-        lines = textfile::splitLines(textfile::readAll(p, &good));
+        const datalock::Hold lock;
+        if (!textfile::exists(p)) {
+            good = textfile::replaceAll(p, QString());
+            lines = QStringList{QString()};
+        }
     }
+    if (lines.isEmpty())
+        lines = textfile::splitLines(textfile::readAll(p, &good));
     if (ok) *ok = good;
     return lines;
 }
@@ -154,6 +157,56 @@ replaceresult replaceIn(QStringList& lines, qsizetype at, const customerrecord& 
 
 } // namespace
 
+QStringList changedfields(const customerrecord& a, const customerrecord& b)
+{
+    const std::pair<QString customerrecord::*, const char*> fields[] = {
+        {&customerrecord::Name, "name"},
+        {&customerrecord::TotalSales, "total sales"},
+        {&customerrecord::Points, "points"},
+        {&customerrecord::Info, "info"},
+        {&customerrecord::JoinDate, "join date"},
+        {&customerrecord::PointsPerDollar, "points per 1.00"},
+        {&customerrecord::CashValuePerPoint, "cash value per point"}};
+    QStringList named;
+    for (const auto& [field, name] : fields)
+        if (a.*field != b.*field)
+            named << QString::fromLatin1(name);
+    return named;
+}
+
+replaceoutcome replacecustomerline(const QString& key, const customerrecord& values,
+                                   const customerrecord& shown)
+{
+    replaceoutcome out;
+    const datalock::Hold lock;
+    bool ok = true;
+    QStringList lines = readcustomerfile(&ok);
+    if (!ok)
+        return out;
+    const qsizetype at = findcustomerline(lines, key, byphone);
+    if (at < 0) {
+        out.result = replaceresult::notfound;
+        return out;
+    }
+    out.now = parsecustomerline(lines[at]);
+    out.fields = changedfields(shown, out.now);
+    if (!out.fields.isEmpty()) {
+        out.result = replaceresult::changed;
+        return out;
+    }
+    out.result = replaceIn(lines, at, values);
+    return out;
+}
+
+QString changedmessage(const customerrecord& shown, const QStringList& fields)
+{
+    const QString who =
+        shown.Name.isEmpty() ? shown.Phone : shown.Name + QStringLiteral(" (") + shown.Phone + u')';
+    return QStringLiteral("The customer %1 was changed on another register meanwhile: %2. It is shown "
+                          "again as it is now; nothing was saved.")
+        .arg(who, fields.join(QStringLiteral(", ")));
+}
+
 replaceresult replacecustomerline(const QString& key, const customerrecord& values)
 {
     // Read and rewritten as one step: a customer another register adds or
@@ -170,50 +223,59 @@ replaceresult replacecustomerline(const QString& key, const customerrecord& valu
 updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
                                   bool pointsused)
 {
+    using textrules::leadingNumber;
     if (boxes.phone.isEmpty()) return updateresult::nocustomer;
 
-    const double total = textrules::leadingNumber(totalwithtax);
-    if (!pointsused) {
-        boxes.points = textrules::format00(textrules::leadingNumber(boxes.points)
-                                           + total * textrules::leadingNumber(boxes.pointsperdollar));
-        if (!boxes.nameonly)
-            boxes.totalpurchase =
-                textrules::plainNumber(textrules::leadingNumber(boxes.totalpurchase) + total);
-    }
+    const double total = leadingNumber(totalwithtax);
+    const double earned = pointsused ? 0.0 : total * leadingNumber(boxes.pointsperdollar);
     boxes.name.remove(u'#');
     boxes.points.remove(u'#');
+    // The boxes' own values raised: what a customer the file does not keep
+    // shows on the receipt.
+    const auto raiseboxes = [&] {
+        if (pointsused)
+            return;
+        boxes.points = textrules::format00(leadingNumber(boxes.points) + earned);
+        if (!boxes.nameonly)
+            boxes.totalpurchase = textrules::plainNumber(leadingNumber(boxes.totalpurchase) + total);
+    };
     // A customer attached by name only is on the receipt, not in the file:
     // the points show there and are not saved.
-    if (boxes.nameonly)
+    if (boxes.nameonly) {
+        raiseboxes();
         return updateresult::notfound;
+    }
 
     const datalock::Hold lock;   // the file as it stands, rewritten as one step
     bool ok = true;
     QStringList lines = readcustomerfile(&ok);
     if (!ok) return updateresult::failed;
     const qsizetype at = findcustomerline(lines, boxes.phone, byphone);
-    if (at < 0) return updateresult::notfound;
+    if (at < 0) {
+        raiseboxes();
+        return updateresult::notfound;
+    }
 
-    customerrecord values;
-    values.Name = boxes.name;
-    values.Points = boxes.points;
-    values.JoinDate = boxes.joindate;
-    values.PointsPerDollar = boxes.pointsperdollar;
-    values.CashValuePerPoint = boxes.cashvalue;
-    values.TotalSales = boxes.totalpurchase;
-    // The info is the customer's own text: while the box shows what the
-    // line holds, the line keeps it exactly as stored.
-    const QString stored = parsecustomerline(lines[at]).Info;
-    const auto sameshown = [](QString a, QString b) {
-        a.replace(crlf, QStringLiteral("\n"));
-        b.replace(crlf, QStringLiteral("\n"));
-        return a == b;
-    };
-    const bool unchanged =
-        sameshown(boxes.info, showninfo(stored, false)) || sameshown(boxes.info, showninfo(stored, true));
-    values.Info = unchanged ? stored : boxes.info;
-    return replaceIn(lines, at, values) == replaceresult::replaced ? updateresult::updated
-                                                                    : updateresult::failed;
+    customerrecord r = parsecustomerline(lines[at]);
+    const double filepoints = leadingNumber(r.Points);
+    const bool known = !boxes.attachedpoints.isEmpty();
+    const double attached = leadingNumber(boxes.attachedpoints);
+    if (pointsused && (!known || filepoints == attached)) {
+        // Nobody changed the points since the attach (or that cannot be
+        // told): the line takes what the box shows, "0" once spent.
+        r.Points = boxes.points;
+    } else {
+        const double spent = known ? attached - leadingNumber(boxes.points) : 0.0;
+        r.Points = textrules::format00(filepoints - spent + earned);
+    }
+    if (!pointsused)
+        r.TotalSales = textrules::plainNumber(leadingNumber(r.TotalSales) + total);
+    if (replaceIn(lines, at, r) != replaceresult::replaced)
+        return updateresult::failed;
+    boxes.points = r.Points;
+    boxes.attachedpoints = r.Points;
+    boxes.totalpurchase = r.TotalSales;
+    return updateresult::updated;
 }
 
 QString notupdatedmessage(const QString& name)

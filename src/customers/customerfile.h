@@ -9,7 +9,9 @@
 // Info is the only escaped field (line breaks "+NL+", "#" "!*!", and from
 // the add also "," "." and ":" "|"; a sale keeps it as it stands); no other field
 // ever holds "#". The file is read whole for every operation; a rewrite
-// replaces it atomically.
+// replaces it atomically, under the data folder's lock, on the file as it
+// stands: two registers share it, and each changes only its own customer's
+// line and only what it changed there.
 #include <QString>
 #include <QStringList>
 
@@ -53,8 +55,10 @@ QString showninfo(const QString& stored, bool phonesearch);
 QString customerline(const customerrecord& r, bool fullescape);
 
 // The file's lines in file order, split at every line end (CR LF, LF or
-// CR; a file ending in a line end gives an empty last element). A missing file is created empty. ok is
-// false when the file could not be read or created.
+// CR; a file ending in a line end gives an empty last element). A missing
+// file is created empty (under the lock, so a customer the other register
+// adds first is kept). ok is false when the file could not be read or
+// created.
 QStringList readcustomerfile(bool* ok = nullptr);
 
 // Fields a search compares with its key.
@@ -78,8 +82,30 @@ addresult addcustomer(const customerrecord& r);
 // Replaces the line of `key` (Phone, nearest the end) with the found line's
 // Phone and the seven other values (Info shortly escaped), and rewrites the
 // file: every non-empty line in file order, each followed by CR LF.
-enum class replaceresult { replaced, notfound, failed };
+enum class replaceresult { replaced, notfound, failed, changed };
 replaceresult replacecustomerline(const QString& key, const customerrecord& values);
+
+// The fields in which two customers' values differ, named as the look-up
+// shows them ("name", "points" ...), in the line's order; the phone is
+// never compared.
+QStringList changedfields(const customerrecord& a, const customerrecord& b);
+
+// The look-up's update: as replacecustomerline, but only while the
+// customer's line still holds `shown`, the values the look-up showed. When
+// another register changed that line since (a sale's points, an update),
+// nothing is written: the result is changed, `fields` names what differs
+// and `now` is the line as the file holds it. Other customers' lines may
+// have changed meanwhile; they are kept as they are.
+struct replaceoutcome {
+    replaceresult result = replaceresult::failed;
+    QStringList fields;
+    customerrecord now;
+};
+replaceoutcome replacecustomerline(const QString& key, const customerrecord& values,
+                                   const customerrecord& shown);
+
+// What the look-up says when its update was refused as changed.
+QString changedmessage(const customerrecord& shown, const QStringList& fields);
 
 // ---------------------------------------------------------------- after a sale
 
@@ -96,18 +122,28 @@ struct customerboxes {
     // Attached by "Add only Name/# to Receipt": the customer is on the
     // receipt only, and the file is not written.
     bool nameonly = false;
+    // The points the customer's line held when the customer was attached
+    // (or when this screen last wrote them); empty when not known. What
+    // the points box differs from it by ("Use Point " spends them) is what
+    // this ticket changed.
+    QString attachedpoints;
 };
 
 enum class updateresult { nocustomer, notfound, updated, failed };
 
-// Adds the sale to the attached customer: unless the points were used on
-// this ticket, points += total x points per 1.00 (shown "0.00") and total
-// purchases += total (plain number; not for a customer attached by name
-// only); "#" is taken out of the name and points boxes. Then the
-// customer's line is rewritten from the boxes, info or not, except for a
-// customer attached by name only (notfound: nothing is written). The info
-// the box shows as the line holds it stays byte for byte. The boxes keep
-// their new values whatever the file does.
+// Adds the sale to the attached customer, on the customer's line as the
+// file holds it now (the other register's sales and updates since the
+// attach stay): unless the points were used on this ticket, the line's
+// points += total x points per 1.00 (shown "0.00") and its total purchases
+// += total (plain number). Points used on the ticket are taken from the
+// line's points: those the box was attached with, less what it shows now;
+// when that is not known, the line takes the points box as it is. The
+// line's other fields stay as they are. The boxes then show the line's new
+// points and total (attachedpoints the points: what later changes are
+// measured from). A customer attached by name only is not written
+// (notfound), nor one the file does not hold: the boxes then show the
+// points and total raised from their own values. "#" is taken out of the
+// name and points boxes.
 updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
                                   bool pointsused);
 // What the order screen says when a sale's points could not be written.

@@ -239,6 +239,7 @@ void frmcustomerlookup::Form_Load()
     resize::scaleform(*this);
     Move(0, 0, screen::width(), screen::height());
     txtjoindate->setText(textrules::shortDate(Clock::today()));
+    lookedup = {};
 }
 
 // On a screen smaller than the design (a tablet's) the fonts shrink with
@@ -299,8 +300,18 @@ bool frmcustomerlookup::showfound(int fields, bool phonesearch)
         return false;
     }
     const customerfile::customerrecord r = customerfile::parsecustomerline(lines[at]);
+    showrecord(r, phonesearch);
+    // An update replaces the line its phone finds, nearest the end.
+    lookedup = customerfile::parsecustomerline(
+        lines[customerfile::findcustomerline(lines, r.Phone, customerfile::byphone)]);
+    lookedupbyphone = phonesearch;
+    alertbigbox::notify(QStringLiteral("Found"));
+    return true;
+}
+
+void frmcustomerlookup::showrecord(const customerfile::customerrecord& r, bool phonesearch)
+{
     const int n = r.fieldcount;
-    // A field the line lacks leaves its box as it was.
     auto fill = [n](TextBox* box, int field, const QString& value) {
         if (field < n)
             box->setText(value);
@@ -317,8 +328,6 @@ bool frmcustomerlookup::showfound(int fields, bool phonesearch)
         txtcustinfo_left->setText(customerfile::showninfo(r.Info, phonesearch));
     Label24->setCaption(textrules::format00(textrules::leadingNumber(txtcashvalue_left->Text())
                                             * textrules::leadingNumber(txtcustpoint_left->Text())));
-    alertbigbox::notify(QStringLiteral("Found"));
-    return true;
 }
 
 void frmcustomerlookup::Command3_Click()
@@ -351,12 +360,28 @@ void frmcustomerlookup::Command2_Click()
     v.JoinDate = txtjoindate_left->Text();
     v.PointsPerDollar = txtpointperdollar_left->Text();
     v.CashValuePerPoint = txtcashvalue_left->Text();
-    switch (customerfile::replacecustomerline(key, v)) {
+    // The customer shown is saved only as long as no other register
+    // changed the line since it was shown: its sale's points would be lost.
+    // A phone typed without a search has nothing shown to measure against.
+    customerfile::replaceoutcome done;
+    if (!lookedup.Phone.isEmpty() && lookedup.Phone == key)
+        done = customerfile::replacecustomerline(key, v, lookedup);
+    else
+        done.result = customerfile::replacecustomerline(key, v);
+    switch (done.result) {
     case customerfile::replaceresult::notfound:
         alertbigbox::notify(QStringLiteral("Not Found"));
         return;
     case customerfile::replaceresult::failed:
         msgbox::MsgBox(notsaved);
+        return;
+    case customerfile::replaceresult::changed:
+        msgbox::MsgBox(customerfile::changedmessage(lookedup, done.fields),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        showrecord(done.now, lookedupbyphone);
+        if (done.now.fieldcount > 1)
+            txtcustname_left->setText(done.now.Name);
+        lookedup = done.now;
         return;
     case customerfile::replaceresult::replaced:
         break;

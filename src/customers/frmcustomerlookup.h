@@ -1,13 +1,11 @@
 #pragma once
+#include "customers/customerfile.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 #include <QPointer>
 
 class OrderScreen;
-namespace customerfile {
-struct customerrecord;
-}
 
 // The customer look-up: finds a customer in the customer file by phone,
 // code or name, saves corrections, signs up new customers and attaches the
@@ -90,4 +88,13 @@ private:
     void target(QWidget* box, CommandButton* done = nullptr);
     // Fills the find frame from a found line; false when none was found.
     bool showfound(int fields, bool phonesearch);
+    // Fills the find frame with a customer's values: a field the line
+    // lacks leaves its box as it was.
+    void showrecord(const customerfile::customerrecord& r, bool phonesearch);
+
+    // The customer's line as the last search showed it, and how it was
+    // searched: an update is refused when the line changed since (empty
+    // phone: nothing shown in this opening).
+    customerfile::customerrecord lookedup;
+    bool lookedupbyphone = true;
 };

@@ -17,6 +17,8 @@
 #include "vendors/expensereports.h"
 #include "vendors/vendorfile.h"
 
+#include <QSignalBlocker>
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -84,6 +86,20 @@ void fill(ListBox* list, const QStringList& entries)
     list->Clear();
     for (const QString& e : entries)
         list->AddItem(e);
+}
+
+// The entry picked again after the list was filled anew, without running
+// its Click: nothing was picked by the user.
+void repick(ListBox* list, const QString& entry)
+{
+    if (entry.isEmpty())
+        return;
+    const QSignalBlocker quiet(list);
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == entry) {
+            list->setCurrentRow(i);
+            return;
+        }
 }
 
 } // namespace
@@ -246,10 +262,7 @@ void Form4big::Form_Load()
         Combo3->AddItem(QString::number(y));
     picktoday();
     reloadlists();
-    Text2->setText(QString());
-    const stocknote::Loaded note = stocknote::load();
-    if (note.found && note.ok)
-        Text2->setText(note.text);
+    loadnote();
 }
 
 void Form4big::Form_Resize()
@@ -278,6 +291,9 @@ void Form4big::reloadlists()
     vendortext.clear();
 
     const QString expensepath = vendors::expensepath();
+    // Taken before the reads: a change landing in between is read next time.
+    expensestamp = textfile::stamp(expensepath);
+    vendorstamp = textfile::stamp(vendors::venderspath());
     if (textfile::exists(expensepath)) {
         bool ok = true;
         const QString text = textfile::readAll(expensepath, &ok);
@@ -290,15 +306,33 @@ void Form4big::reloadlists()
         }
     } else {
         vendors::ensurefile(expensepath);
+        expensestamp = textfile::stamp(expensepath);
     }
 
-    vendors::ensurefile(vendors::venderspath());
+    if (!textfile::exists(vendors::venderspath())) {
+        vendors::ensurefile(vendors::venderspath());
+        vendorstamp = textfile::stamp(vendors::venderspath());
+    }
     const vendors::VendorList v = vendors::readvendors();
     vendortext = v.vendortext;
     for (const QString& name : v.names) {
         List1->AddItem(name);
         List2->AddItem(QStringLiteral("0"));
     }
+}
+
+void Form4big::refreshlists()
+{
+    if (textfile::stamp(vendors::expensepath()) == expensestamp &&
+        textfile::stamp(vendors::venderspath()) == vendorstamp)
+        return;
+    ListBox* lists[] = {List1, List5, List6, List7};
+    QStringList picked;
+    for (ListBox* l : lists)
+        picked << (l->ListIndex() >= 0 ? l->List(l->ListIndex()) : QString());
+    reloadlists();
+    for (int k = 0; k < 4; ++k)
+        repick(lists[k], picked[k]);
 }
 
 void Form4big::Form_Unload(int&)
@@ -310,6 +344,7 @@ void Form4big::Form_Unload(int&)
 
 void Form4big::showpage(Frame* page, bool datelists, std::optional<bool> addtostock)
 {
+    refreshlists();
     page->raise();
     if (datelists)
         Frame4->raise();
@@ -330,7 +365,11 @@ void Form4big::Command28_Click()
 
 void Form4big::Command25_Click() { showpage(Frame3, true, false); }
 void Form4big::Command30_Click() { showpage(Frame3, false, true); }
-void Form4big::Command15_Click() { showpage(framemessage, false, true); }
+void Form4big::Command15_Click()
+{
+    refreshnote();
+    showpage(framemessage, false, true);
+}
 
 void Form4big::Command32_Click()
 {
@@ -353,18 +392,21 @@ void Form4big::Command3_Click()
     const QString name = vendors::vendorname(Text3->Text());
     if (name.isEmpty())
         return;
-    if (List1->items().contains(name)) {
+    const QString record = vendors::vendorline(name, Text4->Text());
+    switch (vendors::addvendor(name, record)) {
+    case vendors::Added::duplicate:
+        // Perhaps added on the other register since the list was read:
+        // listed now.
+        refreshlists();
         msgbox::MsgBox(QStringLiteral("This item already exist"));
         return;
-    }
-    const QString record = vendors::vendorline(name, Text4->Text());
-    if (!vendors::appendrecord(vendors::venderspath(), record)) {
+    case vendors::Added::failed:
         warn(QStringLiteral("The vendor was not saved."));
         return;
+    case vendors::Added::added:
+        break;
     }
-    List1->AddItem(name);
-    List2->AddItem(QStringLiteral("0"));
-    vendortext += record + crlf;
+    refreshlists();
     Text3->setText(QString());
     Text4->setText(QString());
 }
@@ -375,6 +417,7 @@ void Form4big::List1_Click()
     if (i < 0)
         return;
     const QString V = List1->List(i);
+    refreshlists();
     Text5->setText(expenses::vendorinfo(vendortext, V));
     Text7->setText(V);
     keyboard::focusTarget(Text8);
@@ -435,9 +478,12 @@ void Form4big::datelist_Click(ListBox* list)
     const expenses::Kind kind = list == List5.get()   ? expenses::Kind::day
                                 : list == List6.get() ? expenses::Kind::month
                                                       : expenses::Kind::year;
+    const QString entry = list->List(i);
+    // The report counts the expenses the file holds now.
+    refreshlists();
     Text10->setText(QString());
     const expenses::DateReport r =
-        expenses::datereport(expensetext, List1->items(), kind, list->List(i), headerof(getform));
+        expenses::datereport(expensetext, List1->items(), kind, entry, headerof(getform));
     for (int k = 0; k < List2->ListCount() && k < r.vendortotals.size(); ++k)
         List2->setList(k, r.vendortotals[k]);
     Text6->setText(r.text);
@@ -456,7 +502,9 @@ void Form4big::Command33_Click()
     case editsales::Deleted::Yes:
     case editsales::Deleted::NoSuchLine:
         List4->RemoveItem(i);
-        // The reports count the file as it now is.
+        // The reports count the file as it now is; the date lists stay as
+        // they were until the lists are read again.
+        expensestamp = textfile::stamp(path);
         expensetext = textfile::readAll(path);
         break;
     case editsales::Deleted::Failed:
@@ -469,12 +517,57 @@ void Form4big::Command33_Click()
 
 // ---------------------------------------------------------------- the note
 
+void Form4big::loadnote()
+{
+    Text2->setText(QString());
+    const stocknote::Loaded note = stocknote::load();
+    shownote(note.found && note.ok ? note.text : QString(), note.held, note.stamp);
+}
+
+void Form4big::shownote(const QString& text, const QString& held, const textfile::Stamp& stamp)
+{
+    Text2->setText(text);
+    noteshown = textrules::withcrlf(Text2->Text());
+    noteheld = held;
+    notestamp = stamp;
+}
+
+void Form4big::refreshnote()
+{
+    if (textfile::stamp(stocknote::path()) == notestamp)
+        return;
+    // What is typed and not saved stays: its save says whether the note
+    // changed meanwhile.
+    if (textrules::withcrlf(Text2->Text()) != noteshown)
+        return;
+    loadnote();
+    Label4->setCaption(QString());
+}
+
+void Form4big::notechanged(const QString& held, const textfile::Stamp& stamp)
+{
+    warn(stocknote::changedmessage());
+    shownote(held, held, stamp);
+    Label4->setCaption(QString());
+}
+
 void Form4big::Command2_Click()
 {
-    if (!stocknote::save(textrules::withcrlf(Text2->Text()))) {
+    const QString text = textrules::withcrlf(Text2->Text());
+    const stocknote::Saved saved = stocknote::save(text, noteheld);
+    switch (saved.outcome) {
+    case stocknote::Outcome::failed:
         warn(QStringLiteral("The note was not saved."));
         return;
+    case stocknote::Outcome::changed:
+        notechanged(saved.held, saved.stamp);
+        return;
+    case stocknote::Outcome::saved:
+        break;
     }
+    noteshown = text;
+    noteheld = saved.held;
+    notestamp = saved.stamp;
     Label4->setCaption(QStringLiteral("Saved"));
 }
 
@@ -491,12 +584,22 @@ void Form4big::Command11_Click()
         msgbox::MsgBox(QStringLiteral("Select item from list to add to out of stock/Message"));
         return;
     }
+    // The name goes in front of the note as the file holds it now.
+    refreshnote();
     const QString note = List1->List(i) + crlf + textrules::withcrlf(Text2->Text());
-    if (!stocknote::save(note)) {
+    const stocknote::Saved saved = stocknote::save(note, noteheld);
+    switch (saved.outcome) {
+    case stocknote::Outcome::failed:
         warn(QStringLiteral("The note was not saved."));
         return;
+    case stocknote::Outcome::changed:
+        notechanged(saved.held, saved.stamp);
+        Command15_Click();
+        return;
+    case stocknote::Outcome::saved:
+        break;
     }
-    Text2->setText(note);
+    shownote(note, saved.held, saved.stamp);
     Label4->setCaption(QStringLiteral("Saved"));
     Command15_Click();
 }

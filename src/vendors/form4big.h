@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/textfile.h"
 
 #include <QPointer>
 #include <optional>
@@ -135,6 +136,25 @@ private:
     void picktoday();
     // Reads the expense and vendor files into the lists (the note stays).
     void reloadlists();
+    // Reads them again when either changed since they were read (the other
+    // register added a vendor or an expense), keeping the picked entries.
+    void refreshlists();
+    // The note box from the file, and what it was measured against.
+    void loadnote();
+    void shownote(const QString& text, const QString& held, const textfile::Stamp& stamp);
+    // The note read again when the file changed since and the box holds
+    // nothing typed since it was shown.
+    void refreshnote();
+    // A save refused because the note changed: said, and the note shown
+    // as the file holds it.
+    void notechanged(const QString& held, const textfile::Stamp& stamp);
     void vendorexpensereport(const QString& V);
     void showkeyboard(QWidget* box);
+
+    // The files as the lists were last read from them.
+    textfile::Stamp expensestamp, vendorstamp;
+    // The note file's text and stamp as this window last read or wrote
+    // it, and the box's text as it was then shown.
+    QString noteheld, noteshown;
+    textfile::Stamp notestamp;
 };

@@ -1,5 +1,6 @@
 #include "vendors/vendorfile.h"
 
+#include "platform/datalock.h"
 #include "platform/textfile.h"
 #include "platform/textrules.h"
 
@@ -14,6 +15,9 @@ QString expensepath() { return textfile::dataPath(QStringLiteral("expense.txt"))
 
 bool ensurefile(const QString& path)
 {
+    if (textfile::exists(path))
+        return true;
+    const datalock::Hold lock;
     if (textfile::exists(path))
         return true;
     textfile::ensureDataFolder();
@@ -47,6 +51,20 @@ bool appendrecord(const QString& path, const QString& line)
     if (!ensurefile(path))
         return false;
     return textfile::appendLine(path, line);
+}
+
+Added addvendor(const QString& name, const QString& record)
+{
+    const datalock::Hold lock;
+    if (!ensurefile(venderspath()))
+        return Added::failed;
+    bool ok = true;
+    const VendorList v = readvendors(&ok);
+    if (!ok)
+        return Added::failed;
+    if (v.names.contains(name))
+        return Added::duplicate;
+    return appendrecord(venderspath(), record) ? Added::added : Added::failed;
 }
 
 QString expenseline(const QString& month, const QString& day, const QString& year,

@@ -1,7 +1,8 @@
 #pragma once
 // The vendor list, data/venders.txt, and the expense entries,
 // data/expense.txt: one record a line, fields split by "#", nothing
-// escaped. The vendors window is their only writer. QtCore only.
+// escaped. The vendors window is their only writer, on each register that
+// shares the data folder. QtCore only.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,8 @@ QString venderspath();
 QString expensepath();
 
 // A missing file is created holding one empty line, as the window's load
-// finds it; false when it could not be created.
+// finds it; false when it could not be created. Created under the data
+// folder's lock, so a line the other register appends first is kept.
 bool ensurefile(const QString& path);
 
 // The vendors as the window lists them: field 0 of each non-empty line, and
@@ -32,6 +34,12 @@ QString vendorname(const QString& typed);
 QString joininfo(const QString& text);
 // name#info; without information the name and a single "#".
 QString vendorline(const QString& name, const QString& joinedinfo);
+
+// Adds a vendor's record unless the file as it stands already lists a
+// vendor of that name (the other register may have added it since this
+// one read the list): one step under the data folder's lock.
+enum class Added { added, duplicate, failed };
+Added addvendor(const QString& name, const QString& record);
 
 // Appends one record (synced). A file removed while the window was open is
 // created first as the load creates it, so the record never goes missing

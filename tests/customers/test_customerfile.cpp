@@ -72,9 +72,57 @@ TEST_F(CustomerFileTest, PointsAndTotalsByCase)
         EXPECT_EQ(updatecustomertotals(b, c.total, c.pointsused), updateresult::updated);
         EXPECT_EQ(b.points, c.newpoints);
         EXPECT_EQ(b.totalpurchase, c.newtotal);
-        EXPECT_EQ(readData("customers.txt"), "5551234#Ann#" + c.newtotal.toLatin1() + "#"
-                                                 + c.newpoints.toLatin1() + "#VIP#01/01/2015#"
-                                                 + c.pointsperdollar.toLatin1() + "#0.05\r\n");
+        // The line keeps its own points per 1.00: the sale changes only
+        // the points and the total.
+        EXPECT_EQ(readData("customers.txt"), "5551234#Ann#" + c.newtotal.toLatin1() + "#" +
+                                                 c.newpoints.toLatin1() + "#VIP#01/01/2015#1#0.05\r\n");
+    }
+}
+
+// The other register's sales and updates of the customer since the attach
+// stay: the sale adds its points and total to the line as it is now, and
+// points used on the ticket are taken from it.
+TEST_F(CustomerFileTest, TheSaleChangesTheLineAsItIsNow)
+{
+    struct Case {
+        const char* what;
+        QByteArray line;    // the customer's line at the sale
+        QString points;     // the points box at the sale
+        QString attached;   // the points at the attach
+        bool pointsused;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"earned there too", "5551234#Ann#107.5#17.5#Gate#01/01/2015#1#0.1", "10", "10", false,
+         "5551234#Ann#119.84#29.84#Gate#01/01/2015#1#0.1"},
+        {"earned there, attach not known", "5551234#Ann#107.5#17.5#VIP#01/01/2015#1#0.05", "10", "", false,
+         "5551234#Ann#119.84#29.84#VIP#01/01/2015#1#0.05"},
+        {"used here, nothing there", annLine, "0", "10", true, "5551234#Ann#100#0#VIP#01/01/2015#1#0.05"},
+        {"used here, earned there", "5551234#Ann#107.5#17.5#VIP#01/01/2015#1#0.05", "0", "10", true,
+         "5551234#Ann#107.5#7.50#VIP#01/01/2015#1#0.05"},
+        {"used here, attach not known", "5551234#Ann#107.5#17.5#VIP#01/01/2015#1#0.05", "0", "", true,
+         "5551234#Ann#107.5#0#VIP#01/01/2015#1#0.05"},
+        {"spent at the hold, earned there since", "5551234#Ann#107.5#12#VIP#01/01/2015#1#0.05", "8.10",
+         "8.10", true, "5551234#Ann#107.5#12.00#VIP#01/01/2015#1#0.05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeData("customers.txt", "111#Bob#5#1#x#1/1/2015#1#0\r\n" + c.line + "\r\n");
+        customerboxes b = ann();
+        b.points = c.points;
+        b.attachedpoints = c.attached;
+        ASSERT_EQ(updatecustomertotals(b, "12.34", c.pointsused), updateresult::updated);
+        EXPECT_EQ(readData("customers.txt"), "111#Bob#5#1#x#1/1/2015#1#0\r\n" + c.after + "\r\n");
+        const customerrecord now = parsecustomerline(QString::fromLatin1(c.after));
+        EXPECT_EQ(b.points, now.Points);
+        EXPECT_EQ(b.attachedpoints, now.Points);
+        EXPECT_EQ(b.totalpurchase, now.TotalSales);
+
+        // The same boxes written again (a hold tried twice) change nothing.
+        if (c.pointsused) {
+            ASSERT_EQ(updatecustomertotals(b, "12.34", true), updateresult::updated);
+            EXPECT_EQ(readData("customers.txt"), "111#Bob#5#1#x#1/1/2015#1#0\r\n" + c.after + "\r\n");
+        }
     }
 }
 
@@ -103,15 +151,16 @@ TEST_F(CustomerFileTest, EmptyInfoIsSavedAndNameOnlyKeepsItsOwnLine)
 TEST_F(CustomerFileTest, UpdateEdgeCases)
 {
     // The line nearest the end wins; a short line comes back with eight
-    // fields; "#" leaves the name; info line breaks are stored as "+NL+".
+    // fields, its own values and the sale's points and total counted from
+    // nothing; "#" leaves the name box.
     writeData("customers.txt", "5551234#Old#1#1#a#b#c#d\r\n5551234#Ann\r\n");
     customerboxes b = ann();
     b.name = "Ann#Lee";
     b.info = "VIP+NL+side door";
     EXPECT_EQ(updatecustomertotals(b, "12.34", false), updateresult::updated);
     EXPECT_EQ(b.name, "AnnLee");
-    EXPECT_EQ(readData("customers.txt"),
-              "5551234#Old#1#1#a#b#c#d\r\n5551234#AnnLee#112.34#22.34#VIP+NL+side door#01/01/2015#1#0.05\r\n");
+    EXPECT_EQ(b.points, "12.34");
+    EXPECT_EQ(readData("customers.txt"), "5551234#Old#1#1#a#b#c#d\r\n5551234#Ann#12.34#12.34####\r\n");
 
     // Not in the file: the boxes change, the file does not.
     const QByteArray before = readData("customers.txt");

@@ -2,6 +2,7 @@
 // correcting and adding customers, its keyboard, closing it, and attaching
 // a customer to the order screen.
 #include "app/alertbigbox.h"
+#include "customers/customerfile.h"
 #include "customers/frmcustomerlookup.h"
 #include "order/salerecord.h"
 #include "platform/textfile.h"
@@ -490,6 +491,95 @@ TEST_F(LookupWindow, FoundCustomerGoesOnTheTicketAndEarnsPoints)
     EXPECT_EQ(r.customerphone(), u"777");
     EXPECT_EQ(r.customername(), u"Ann Lee");
     EXPECT_EQ(r.customerpoints(), u"20");
+}
+
+// Another register changes the customer file while a customer is shown:
+// an update over the customer's own line changed since is refused with the
+// line as it is now; a change to anyone else's line is kept.
+TEST_F(LookupWindow, AnUpdateOverTheOtherRegistersChangeIsRefused)
+{
+    const QByteArray annNow = "777#Ann Lee#107.5#20#Back door+NL+Blue gate#1/2/2026#1#0.1";
+    struct Case {
+        const char* what;
+        QByteArray other;     // the file as the other register left it
+        const char* fields;   // named in the refusal; empty: saved
+    };
+    const Case cases[] = {
+        {"a sale of Ann's there", crlf({bob, annNow, di}), "total sales, points"},
+        {"Ann's info and join date updated there",
+         crlf({bob, "777#Ann Lee#100#12.5#Front door#1/3/2026#1#0.1", di}), "info, join date"},
+        {"Bob's sale and a new customer there", crlf({"111#Bob#5#5##1/1/2026#0#0", ann, di, "444#Flo#0#0"}),
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeData("customers.txt", crlf({bob, ann, di}));
+        msgbox::clearShown();
+        frmcustomerlookup& l = open();
+        l.txtcustphone_left->typeText("777");
+        l.Command3->press();
+        ASSERT_EQ(l.txtcustpoint_left->Text(), "12.5");
+        writeData("customers.txt", c.other);
+        l.txtcashvalue_left->setText("");
+        click(l.txtcashvalue_left);
+        l.txtcashvalue_left->typeText("0.2");
+        l.Command2->press();
+        if (*c.fields) {
+            EXPECT_EQ(messages(), QStringList({QString("The customer Ann Lee (777) was changed on another "
+                                                       "register meanwhile: %1. It is shown again as it is "
+                                                       "now; nothing was saved.")
+                                                   .arg(c.fields)}));
+            EXPECT_EQ(readData("customers.txt"), c.other);
+            const customerfile::customerrecord now =
+                customerfile::parsecustomerline(QString::fromLatin1(c.other).split("\r\n")[1]);
+            EXPECT_EQ(l.txtcustpoint_left->Text(), now.Points);
+            EXPECT_EQ(l.Text7->Text(), now.TotalSales);
+            EXPECT_EQ(l.txtjoindate_left->Text(), now.JoinDate);
+            EXPECT_EQ(l.txtcustinfo_left->Text(),
+                      customerfile::showninfo(now.Info, true).replace("\r\n", "\n"));
+            EXPECT_EQ(l.txtcashvalue_left->Text(), "0.1");
+
+            // Typed again over what is shown now, the update is saved.
+            l.txtcashvalue_left->setText("");
+            click(l.txtcashvalue_left);
+            l.txtcashvalue_left->typeText("0.2");
+            l.Command2->press();
+            EXPECT_EQ(messages().size(), 1);
+            QByteArray saved = c.other;
+            saved.replace("#1#0.1\r\n", "#1#0.2\r\n");
+            EXPECT_EQ(readData("customers.txt"), saved);
+        } else {
+            EXPECT_TRUE(messages().isEmpty());
+            QByteArray saved = c.other;
+            saved.replace("#1#0.1\r\n", "#1#0.2\r\n");
+            EXPECT_EQ(readData("customers.txt"), saved);
+        }
+        l.Command7->press();
+    }
+}
+
+// Points a sale of the attached customer earned on the other register
+// since the look-up stay: this register's sale adds its own to them.
+TEST_F(LookupWindow, ASaleAddsItsPointsToThoseEarnedOnTheOtherRegister)
+{
+    writeData("customers.txt", crlf({bob, ann, di}));
+    mainform& s = screen();
+    frmcustomerlookup& l = open();
+    l.txtcustphone_left->typeText("777");
+    l.Command3->press();
+    l.Command1->press();
+    ASSERT_EQ(s.txtcustpoint_left->Text(), "12.5");
+
+    // Ann pays at the other register meanwhile, which also updates her info.
+    writeData("customers.txt", crlf({bob, "777#Ann Lee#107.5#20#Front door#1/2/2026#1#0.1", di}));
+    typePrice(s, "1234");
+    s.cmdnotax->press();
+    s.cmdcash->press();
+    EXPECT_EQ(readData("customers.txt"),
+              crlf({bob, "777#Ann Lee#119.84#32.34#Front door#1/2/2026#1#0.1", di}));
+    EXPECT_TRUE(s.txtreceipt->Text().split(u'\n').contains(pad("New Points:", "32.34")))
+        << s.txtreceipt->Text().toStdString();
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(LookupWindow, NameOnlyAfterAFind)

@@ -67,6 +67,18 @@ protected:
         ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
         list->setListIndex(list->row(found.first()));
     }
+    // The same with the mouse, on the row as it is drawn.
+    static void clickRow(ListBox* list, const QString& entry)
+    {
+        const auto found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
+        const QPointF at = list->visualItemRect(found.first()).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(list->viewport(), &e);
+        }
+    }
 
     // Whether a is in front of b among the window's controls.
     static bool inFront(QWidget* a, QWidget* b)
@@ -525,6 +537,118 @@ TEST_F(Vendors, TheNoteIsSavedEmptiedAndAddedTo)
     b.Command35->press();
     open().Command2->press();
     EXPECT_EQ(readData("outofstock.txt"), "Milk\r\n\r\n");
+}
+
+// Another register shares the note: what it saved is shown and kept, and a
+// save typed over an older copy is refused with the note as it is now.
+TEST_F(Vendors, TheOtherRegistersNoteIsShownKeptAndNeverSavedOver)
+{
+    Form4big& b = open();
+    addVendor("MilkCo", "");
+    b.Command15->press();
+    b.Command9->press();
+    click(b.Text2);
+    b.Text2->typeText("Eggs");
+    b.Command2->press();
+    ASSERT_EQ(readData("outofstock.txt"), "Eggs\r\n");
+
+    // Nothing typed since: the note page shows the other register's save.
+    writeData("outofstock.txt", "Call Bo\r\nEggs\r\n");
+    b.Command27->press();
+    b.Command15->press();
+    EXPECT_EQ(b.Text2->Text(), "Call Bo\nEggs\n");
+    EXPECT_EQ(b.Label4->Caption(), "");
+
+    // "Add to out of stock" puts the name before the note as it stands.
+    writeData("outofstock.txt", "Call Bo\r\nEggs\r\nNo tea\r\n");
+    b.Command27->press();
+    pick(b.List1, "MilkCo");
+    b.Command11->press();
+    EXPECT_EQ(readData("outofstock.txt"), "MilkCo\r\nCall Bo\r\nEggs\r\nNo tea\r\n\r\n");
+    EXPECT_EQ(b.Text2->Text(), "MilkCo\nCall Bo\nEggs\nNo tea\n");
+    EXPECT_EQ(b.Label4->Caption(), "Saved");
+    EXPECT_TRUE(messages().isEmpty());
+
+    // Typed here while the other register saved: either save is refused,
+    // the file stays and the box shows it.
+    const QString changed = "The note was changed on another register or window meanwhile. It is shown "
+                            "again as it is now; nothing was saved.";
+    const std::pair<CommandButton*, QByteArray> saves[] = {{b.Command2, "Ice\r\n"},
+                                                           {b.Command11, "Ice\r\nNo cups\r\n"}};
+    for (const auto& [save, other] : saves) {
+        SCOPED_TRACE(save->objectName().toStdString());
+        msgbox::clearShown();
+        b.Command9->press();
+        click(b.Text2);
+        b.Text2->typeText("Soap");
+        writeData("outofstock.txt", other);
+        save->press();
+        EXPECT_EQ(messages(), QStringList({changed}));
+        EXPECT_EQ(readData("outofstock.txt"), other);
+        EXPECT_EQ(b.Text2->Text(), QString::fromLatin1(other).replace("\r\n", "\n"));
+        EXPECT_EQ(b.Label4->Caption(), "");
+        EXPECT_TRUE(inFront(b.framemessage, b.framevenders));
+    }
+
+    // Typed again over the note now shown, it is saved.
+    msgbox::clearShown();
+    b.Command9->press();
+    click(b.Text2);
+    b.Text2->typeText("Soap");
+    b.Command2->press();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(readData("outofstock.txt"), "Soap\r\n");
+    EXPECT_EQ(b.Label4->Caption(), "Saved");
+}
+
+// Another register adds vendors and expenses while the window is open:
+// the lists, the reports and the duplicate check go by the files as they
+// are now.
+TEST_F(Vendors, TheOtherRegistersVendorsAndExpensesCount)
+{
+    Form4big& b = open();
+    addVendor("Fresh produce", "");
+    addExpense("Fresh produce", "", "", "1250");
+
+    // Added on the other register while the name is being typed here.
+    b.Command29->press();
+    writeData("venders.txt", readData("venders.txt") + "MilkCo#Daily at 7\r\n");
+    click(b.Text3);
+    b.Text3->typeText("MilkCo");
+    b.Command3->press();
+    EXPECT_EQ(messages(), QStringList({"This item already exist"}));
+    EXPECT_EQ(readData("venders.txt"), "\r\nFresh produce#\r\nMilkCo#Daily at 7\r\n");
+    EXPECT_EQ(b.List1->items(), QStringList({"Fresh produce", "MilkCo"}));
+    EXPECT_EQ(b.List2->items(), QStringList({"0", "0"}));
+
+    // Its expense is listed and counted.
+    writeData("expense.txt", readData("expense.txt") + "2/1/2016#03072016130000#MilkCo#4.00\r\n");
+    b.Command25->press();
+    EXPECT_EQ(b.List5->items(), QStringList({"3/7/2016", "2/1/2016"}));
+    EXPECT_EQ(b.List6->items(), QStringList({"03/2016", "02/2016"}));
+    pick(b.List7, "2016");
+    EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t16.50\n")) << b.Text6->Text().toStdString();
+
+    // One more while the lists are shown: the next pick counts it, and the
+    // lists keep the entries picked.
+    writeData("expense.txt", readData("expense.txt") + "3/7/2016#03072016131500#MilkCo#0.50\r\n");
+    clickRow(b.List6, "03/2016");
+    EXPECT_EQ(b.List6->ListIndex(), 0);
+    EXPECT_EQ(b.List7->ListIndex(), 0);
+    EXPECT_EQ(b.List2->items(), QStringList({"12.5", "0.5"}));
+    EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t13.00\n")) << b.Text6->Text().toStdString();
+
+    // The other register's vendor shows its information and takes an
+    // expense here.
+    b.Command27->press();
+    pick(b.List1, "MilkCo");
+    EXPECT_EQ(b.Text5->Text(), shown({"Vender/Item Name", "MilkCo", "Vender/Item Detail", "Daily at 7"}));
+    EXPECT_EQ(b.List1->ListIndex(), 1);
+    b.Command28->press();
+    EXPECT_EQ(b.List1->ListIndex(), 1) << "the vendor stays picked";
+    keys("300");
+    b.Command6->press();
+    EXPECT_TRUE(readData("expense.txt").endsWith("#MilkCo#0.50\r\n3/7/2016#03072016140509#MilkCo#3.00\r\n"));
 }
 
 TEST_F(Vendors, KeypadAndAmountDisplay)
