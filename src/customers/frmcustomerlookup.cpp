@@ -433,6 +433,7 @@ void frmcustomerlookup::attach(OrderScreen& s, const customerfile::customerrecor
                                bool nameonly)
 {
     s.customernameonly = nameonly;
+    s.customerattachedpoints = r.Points;
     if (!nameonly) {
         s.txtcustomertotpurchase->setText(r.TotalSales);
         QString info = r.Info;

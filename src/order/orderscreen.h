@@ -145,6 +145,10 @@ public:
     // and purchase-total boxes are not this customer's, so the customer's
     // line keeps its own.
     bool customernameonly = false;
+    // The points the attached customer's line held at the attach, or when
+    // this screen last wrote them: what "Use Point " spent is taken from
+    // the line as it stands, so points earned elsewhere meanwhile stay.
+    QString customerattachedpoints;
 
     // ---- the ticket
     Ctl<ListBox> List1{this, "List1"};

@@ -431,6 +431,7 @@ void OrderScreen::startover()
                        txtcashvalue_left.get(), txtcustomertotpurchase.get()})
         b->setText(QString());
     customernameonly = false;
+    customerattachedpoints.clear();
     lblactivecutomer->setVisible(false);
     lblactivecutomer->setCaption(QString());
     lblcashearn->setVisible(false);

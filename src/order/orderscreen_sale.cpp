@@ -472,6 +472,7 @@ customerfile::customerboxes customerboxes(OrderScreen& s)
     // "Add only Name/# to Receipt" fills neither the info nor the
     // purchase total.
     b.nameonly = s.customernameonly;
+    b.attachedpoints = s.customerattachedpoints;
     return b;
 }
 
@@ -492,6 +493,7 @@ void OrderScreen::updatecustomertotals()
             txtcustname_left->setText(b.name);
             txtcustpoint_left->setText(b.points);
             txtcustomertotpurchase->setText(b.totalpurchase);
+            customerattachedpoints = b.attachedpoints;
         }
         if (r == customerfile::updateresult::updated)
             alertbigbox::notify(QStringLiteral("Updated"));
@@ -506,8 +508,13 @@ bool OrderScreen::savepointsspent()
     // Spent points earn nothing and add no purchase: the line keeps the
     // points box as it stands ("0" once "Use Point" was pressed).
     customerfile::customerboxes b = customerboxes(*this);
-    return customerfile::updatecustomertotals(b, lbltotholder->Caption(), true)
-           != customerfile::updateresult::failed;
+    const customerfile::updateresult r = customerfile::updatecustomertotals(b, lbltotholder->Caption(), true);
+    if (r == customerfile::updateresult::updated) {
+        // What a second try (the hold refused after this) measures from.
+        txtcustpoint_left->setText(b.points);
+        customerattachedpoints = b.attachedpoints;
+    }
+    return r != customerfile::updateresult::failed;
 }
 
 // ---------------------------------------------------------------- counters

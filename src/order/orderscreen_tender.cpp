@@ -215,6 +215,7 @@ void OrderScreen::enterpaidstate()
                        txtcustpoint_left.get(), txtcustomertotpurchase.get()})
         b->setText(QString());
     customernameonly = false;
+    customerattachedpoints.clear();
     for (Label* l : {lblactivecutomer.get(), lblcashearn.get()}) {
         l->setVisible(false);
         l->setCaption(QString());

@@ -582,6 +582,28 @@ TEST_F(LookupWindow, ASaleAddsItsPointsToThoseEarnedOnTheOtherRegister)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// Points spent with "Use Point " are the ones shown at the look-up: those
+// a sale on the other register earned meanwhile stay the customer's.
+TEST_F(LookupWindow, PointsUsedHereLeaveThoseEarnedOnTheOtherRegister)
+{
+    writeData("customers.txt", crlf({bob, ann, di}));
+    mainform& s = screen();
+    frmcustomerlookup& l = open();
+    l.txtcustphone_left->typeText("777");
+    l.Command3->press();
+    l.Command1->press();
+    ring(s, "5.00", "Soup");
+    s.cmdusemypoint->press();   // 12.5 points worth 1.25
+
+    writeData("customers.txt", crlf({bob, "777#Ann Lee#107.5#20#Back door+NL+Blue gate#1/2/2026#1#0.1", di}));
+    s.cmdnotax->press();
+    s.cmdcash->press();
+    EXPECT_EQ(readData("customers.txt"),
+              crlf({bob, "777#Ann Lee#107.5#7.50#Back door+NL+Blue gate#1/2/2026#1#0.1", di}));
+    EXPECT_TRUE(s.txtreceipt->Text().split(u'\n').contains(pad("New Points:", "7.50")))
+        << s.txtreceipt->Text().toStdString();
+}
+
 TEST_F(LookupWindow, NameOnlyAfterAFind)
 {
     writeData("customers.txt", crlf({ann}));
