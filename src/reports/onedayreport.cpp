@@ -231,6 +231,7 @@ void onedayreport::loadstocknote()
         fail(note.error);
         return;
     }
+    noteheld_ = note.held;
     if (note.found)
         Text16->setText(note.text);
 }
@@ -425,10 +426,20 @@ void onedayreport::Label12_Change()
 
 void onedayreport::Command2_Click()
 {
-    if (!stocknote::save(textrules::withcrlf(Text16->Text()))) {
+    const stocknote::Saved saved = stocknote::save(textrules::withcrlf(Text16->Text()), noteheld_);
+    switch (saved.outcome) {
+    case stocknote::Outcome::failed:
         msgbox::MsgBox(QStringLiteral("The note was not saved."), int(msgbox::OKOnly) | int(msgbox::Exclamation));
         return;
+    case stocknote::Outcome::changed:
+        msgbox::MsgBox(stocknote::changedmessage(), int(msgbox::OKOnly) | int(msgbox::Exclamation));
+        Text16->setText(saved.held);
+        noteheld_ = saved.held;
+        return;
+    case stocknote::Outcome::saved:
+        break;
     }
+    noteheld_ = saved.held;
     alertbigbox::notify(QStringLiteral("Saved"));
 }
 

@@ -106,6 +106,9 @@ private:
     // The load's reports: the summary, then the detailed report.
     void runreports();
     void loadstocknote();
+    // The note file's text as the last load read it or the last save
+    // wrote it: a save over a note changed since is refused.
+    QString noteheld_;
     // The report inputs as of now, with the attached order screen's texts.
     dailyreport::ReportInputs inputs() const;
     // The close of the summary run, for what closeCheck found.

@@ -60,12 +60,6 @@ Saved save(const QString& text, const QString& held)
     return s;
 }
 
-bool save(const QString& text)
-{
-    textfile::ensureDataFolder();
-    return textfile::replaceAll(path(), text + crlf);
-}
-
 QString changedmessage()
 {
     return QStringLiteral("The note was changed on another register or window meanwhile. It is shown "

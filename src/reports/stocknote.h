@@ -42,9 +42,6 @@ struct Saved {
 // and the outcome is changed.
 Saved save(const QString& text, const QString& held);
 
-// Replaces the note file with the text followed by CR LF, whatever it holds.
-bool save(const QString& text);
-
 // What a window says when its save was refused as changed.
 QString changedmessage();
 

@@ -337,6 +337,26 @@ TEST_F(ReportWindow, TheNoteIsLoadedAndSaved)
     EXPECT_FALSE(form<alertbigbox>().isLoaded());
 }
 
+// The other register (or the vendors window) saved the note since this
+// window read it: the save is refused and the note shown as it is now.
+TEST_F(ReportWindow, ANoteSavedElsewhereMeanwhileIsNeverSavedOver)
+{
+    writeData("outofstock.txt", "Out of milk\r\n");
+    onedayreport& r = open();
+    writeData("outofstock.txt", "Out of milk\r\nCall Bo\r\n");
+    r.Text16->setText("Out of cups");
+    r.Command2->press();
+    EXPECT_EQ(messages(), QStringList("The note was changed on another register or window meanwhile. It is "
+                                      "shown again as it is now; nothing was saved."));
+    EXPECT_EQ(readData("outofstock.txt"), "Out of milk\r\nCall Bo\r\n");
+    EXPECT_EQ(r.Text16->Text(), "Out of milk\nCall Bo\n");
+
+    r.Text16->setText("Out of cups");
+    r.Command2->press();
+    EXPECT_EQ(readData("outofstock.txt"), "Out of cups\r\n");
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Saved");
+}
+
 TEST_F(ReportWindow, ViewBiggerOpensTheNotePageOfTheVendorsWindow)
 {
     Form4big& big = form<Form4big>();
