@@ -189,7 +189,7 @@ QList<qsizetype> follow(Run& r, const QStringList& lines)
             if (!held[i] && r.known[i].kept == Kept::infile && !r.known[i].line.field[field].isEmpty())
                 left[r.known[i].line.field[field]].append(i);
         if (left.isEmpty())
-            break;
+            continue;
         for (qsizetype l = 0; l < lines.size(); ++l) {
             if (lineslots[l] >= 0 || lines[l].isEmpty())
                 continue;

@@ -469,10 +469,13 @@ frmaddremoveitem::Updated frmaddremoveitem::updatepicked(qsizetype picked, QStri
     if (file->exists && line < 0 && !unsaved(picked))
         return Updated::removed;
     if (file->exists && line >= 0) {
-        // A count lowered by a sale is no change of the item.
-        for (int f = 0; f < itemfieldcount; ++f)
-            if (f != fStock && item.field[f] != shown_.field[f])
+        // A count lowered by a sale is no change of the item, unless a
+        // count typed here would be written over it.
+        for (int f = 0; f < itemfieldcount; ++f) {
+            const bool typed = edits_[f] && *edits_[f] != shown_.field[f];
+            if ((f != fStock || typed) && item.field[f] != shown_.field[f])
                 return Updated::changed;
+        }
     }
     // Only the fields edited here change; the rest stay as the file holds
     // them (a count the other register's sales lowered included).

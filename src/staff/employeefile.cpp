@@ -94,7 +94,11 @@ void loadEmployees()
     // next look.
     const textfile::Stamp before = textfile::stamp(file);
     bool ok = true;
-    fillTables(before.exists ? textfile::readAll(file, &ok) : QString());
+    const QString text = before.exists ? textfile::readAll(file, &ok) : QString();
+    // A file that cannot be read for a moment leaves the employees as last
+    // read from it; the next look tries again.
+    if (ok || !loadedFrom || loadedFrom->file != file)
+        fillTables(text);
     loadedFrom = LoadedFrom{file, ok ? std::optional(before) : std::nullopt};
 }
 

@@ -201,3 +201,27 @@ TEST_F(ExtraItemsTest, AnUnreadableOrMissingFileChangesNoItem)
 }
 
 }   // namespace
+
+namespace {
+
+// An item kept without a barcode (an older file) that the other register
+// gives one is still found by its name: it keeps its slot, and nothing
+// rung at that slot is lost.
+TEST_F(ExtraItemsTest, AnItemWithoutBarcodeGivenOneKeepsItsSlot)
+{
+    const char* gum = "Gum~99~~~~0~55555~Main Shortcuts~~~";
+    const char* mint = "Mint-Leaf~50~0~~5~1~66666~sides~~Shelf 2~";
+    ASSERT_TRUE(textfile::replaceLines(dataFile("itemsdata.txt"), {gum, mint, "Tea~100~~~9~1~~~~~"}));
+    ASSERT_TRUE(extraitems::followfile());
+    ASSERT_EQ(mod::itemslotcount(), 602);
+    ASSERT_EQ(mod::menuitemname.value(601), "Tea");
+
+    ASSERT_TRUE(textfile::replaceLines(dataFile("itemsdata.txt"), {gum, mint, "Tea~100~~~9~1~777~~~~"}));
+    ASSERT_TRUE(extraitems::followfile());
+    EXPECT_EQ(mod::itemslotcount(), 602);
+    EXPECT_FALSE(extraitems::removed(601));
+    EXPECT_EQ(mod::menuitemname.value(601), "Tea");
+    EXPECT_EQ(mod::menuitembarcode.value(601), "777");
+}
+
+}   // namespace

@@ -610,3 +610,30 @@ TEST_F(ExtraItemEditor, CloseShowsTheScreenEvenHiddenTheCloseBoxOnlyAShownOne)
 }
 
 }   // namespace
+
+namespace {
+
+// A count typed over Mint's while the other register's sale lowered it:
+// the count this register saw is no longer the file's, so the update is
+// refused and the file keeps the sale.
+TEST_F(ExtraItemEditor, ACountTypedOverOneTheOtherRegisterLoweredIsRefused)
+{
+    frmaddremoveitem& e = open(screen());
+    click(e.Command3);
+    pickRow(e.List1, 1);
+    ASSERT_EQ(e.txtinventory(0)->Text(), "5");
+    focusIn(e.txtname(0));
+    focusIn(e.txtinventory(0));
+    retype(e.txtinventory(0), "40");
+
+    const QString lowered = "Gum~99~~~~0~55555~Main Shortcuts~~~\r\nMint~50~0~~3~1~66666~sides~~Shelf 2~\r\n";
+    ASSERT_TRUE(textfile::replaceAll(dataFile("itemsdata.txt"), lowered));
+    msgbox::clearShown();
+    click(e.Command7);
+    EXPECT_EQ(messages().size(), 1) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(notice("Updated"));
+    EXPECT_EQ(QString::fromLatin1(readData("itemsdata.txt")), lowered);
+    EXPECT_EQ(e.txtinventory(0)->Text(), "3");
+}
+
+}   // namespace

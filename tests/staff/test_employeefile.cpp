@@ -3,6 +3,8 @@
 #include "staff/employeefile.h"
 #include "support/rulesfixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 
@@ -204,3 +206,29 @@ TEST_F(EmployeeFileTest, APunchOnOneRegisterLosesNoEmployeeTheOtherAdds)
 }
 
 } // namespace
+
+namespace {
+
+// The file changed and cannot be read for a moment (a share that drops,
+// a file being replaced by hand): the employees stay as last read, so no
+// ID stops working and the register does not take itself for one without
+// employees; the next look reads the file once it can.
+TEST_F(EmployeeFileTest, AFileThatCannotBeReadKeepsTheEmployeesAsLastRead)
+{
+    writeData("employee.txt", "1001#Ann##0\r\n1002#Bob##1\r\n");
+    employeefile::loadEmployees();
+    ASSERT_EQ(employeefile::findEmployee("1002"), 2);
+
+    ASSERT_TRUE(QFile::remove(dataFile("employee.txt")));
+    ASSERT_TRUE(QDir().mkpath(dataFile("employee.txt")));
+    EXPECT_EQ(employeefile::findEmployee("1002"), 2);
+    EXPECT_EQ(mod::employeename, (QStringList{"", "Ann", "Bob"}));
+    EXPECT_EQ(mod::employeeclockedin.value(2), "1");
+
+    ASSERT_TRUE(QDir().rmdir(dataFile("employee.txt")));
+    writeData("employee.txt", "1002#Bob##0\r\n");
+    EXPECT_EQ(employeefile::findEmployee("1002"), 1);
+    EXPECT_EQ(mod::employeeclockedin.value(1), "0");
+}
+
+}   // namespace
