@@ -479,7 +479,13 @@ void frmcustomerlookup::Command1_Click()
     OrderScreen* s = getformAs<OrderScreen>();
     if (!s || txtcustphone_left->Text().isEmpty() || txtcustname_left->Text().isEmpty())
         return;
-    attach(*s, shownrecord(*this), false);
+    const customerfile::customerrecord shown = shownrecord(*this);
+    attach(*s, shown, false);
+    // The points the file held at the look-up, not what may have been
+    // typed over them since: "Use Point " takes from the line only what
+    // the customer had.
+    if (!lookedup.Phone.isEmpty() && lookedup.Phone == shown.Phone)
+        s->customerattachedpoints = lookedup.Points;
     s->show();
     unload();
 }

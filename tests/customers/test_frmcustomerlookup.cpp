@@ -604,6 +604,26 @@ TEST_F(LookupWindow, PointsUsedHereLeaveThoseEarnedOnTheOtherRegister)
         << s.txtreceipt->Text().toStdString();
 }
 
+// Points typed over the looked-up ones and attached without "Update" are
+// not the customer's: spending them takes from the line only what it held.
+TEST_F(LookupWindow, PointsTypedOverTheLookedUpOnesNeverDriveTheLineBelowZero)
+{
+    writeData("customers.txt", crlf({bob, ann, di}));
+    mainform& s = screen();
+    frmcustomerlookup& l = open();
+    l.txtcustphone_left->typeText("777");
+    l.Command3->press();
+    l.txtcustpoint_left->setText(QString());
+    l.txtcustpoint_left->typeText("500");
+    l.Command1->press();
+    ring(s, "5.00", "Soup");
+    s.cmdusemypoint->press();
+    s.cmdnotax->press();
+    s.cmdcash->press();
+    EXPECT_EQ(readData("customers.txt"),
+              crlf({bob, "777#Ann Lee#100#0#Back door+NL+Blue gate#1/2/2026#1#0.1", di}));
+}
+
 TEST_F(LookupWindow, NameOnlyAfterAFind)
 {
     writeData("customers.txt", crlf({ann}));
