@@ -536,11 +536,9 @@ frmaddremoveitem::Updated frmaddremoveitem::updatepicked(qsizetype picked, QStri
 
 void frmaddremoveitem::Command1_Click()
 {
-    // The same label as the settings editor's; without a printer the
-    // cashier is told why nothing came out.
-    if (barcodeprint::printbarcode(txtbarcode(0)->Text()) == barcodeprint::Result::noprinter)
-        msgbox::MsgBox(QStringLiteral("No printer is set up. The barcode was not printed."),
-                       msgbox::Exclamation);
+    // The same label as the settings editor's. A register run without a
+    // printer skips it without a word, as it skips every other print.
+    barcodeprint::printbarcode(txtbarcode(0)->Text());
 }
 
 void frmaddremoveitem::Command2_Click()

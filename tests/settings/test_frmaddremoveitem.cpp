@@ -579,7 +579,8 @@ TEST_F(ExtraItemEditor, PrintBarcodePrintsTheBarcodeBoxOrSaysWhyNot)
 
     printerCapture->setNoPrinter();
     click(e.Command1);
-    EXPECT_EQ(messages().size(), 1);
+    DoEvents();
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(printerCapture->jobs().size(), 1);
     EXPECT_TRUE(e.Command1->isEnabled());
 }
