@@ -110,6 +110,8 @@ void refresh()
         return;
     if (loadedFrom->stamp && *loadedFrom->stamp == textfile::stamp(loadedFrom->file))
         return;
+    // Read while no other register is part-way through changing it.
+    const datalock::Hold lock;
     loadEmployees();
 }
 
