@@ -468,19 +468,18 @@ frmaddremoveitem::Updated frmaddremoveitem::updatepicked(qsizetype picked, QStri
     menuitemrecord item = itemAt(picked);
     if (file->exists && line < 0 && !unsaved(picked))
         return Updated::removed;
+    auto typed = [&](int f) { return edits_[f] && *edits_[f] != shown_.field[f]; };
     if (file->exists && line >= 0) {
         // A count lowered by a sale is no change of the item, unless a
         // count typed here would be written over it.
-        for (int f = 0; f < itemfieldcount; ++f) {
-            const bool typed = edits_[f] && *edits_[f] != shown_.field[f];
-            if ((f != fStock || typed) && item.field[f] != shown_.field[f])
+        for (int f = 0; f < itemfieldcount; ++f)
+            if ((f != fStock || typed(f)) && item.field[f] != shown_.field[f])
                 return Updated::changed;
-        }
     }
     // Only the fields edited here change; the rest stay as the file holds
     // them (a count the other register's sales lowered included).
     for (int f = 0; f < itemfieldcount; ++f)
-        if (edits_[f] && *edits_[f] != shown_.field[f])
+        if (typed(f))
             item.field[f] = *edits_[f];
 
     // Items added here that the file could not take go with the update.

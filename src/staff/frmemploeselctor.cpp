@@ -81,8 +81,8 @@ void frmemploeselctor::cmdempllist_Click(int Index)
     if (!name.isEmpty() && textfile::stamp(employeefile::path()) != captioned) {
         captionemployees();
         bool employed = false;
-        for (const employeefile::employeerecord& e : employeefile::readEmployeeFile())
-            employed = employed || e.name == name;
+        for (int i : cmdempllist.indexes())
+            employed = employed || cmdempllist(i)->Caption() == name;
         if (!employed) {
             msgbox::MsgBox(QStringLiteral("%1 is no longer an employee: deleted on another "
                                           "register. Nothing was added; the employees are shown "

@@ -110,6 +110,15 @@ protected:
         return form<frmcustomerlookup>();
     }
 
+    // The look-up opened and a phone typed and searched.
+    frmcustomerlookup& find(const QString& phone)
+    {
+        frmcustomerlookup& l = open();
+        l.txtcustphone_left->typeText(phone);
+        l.Command3->press();
+        return l;
+    }
+
     // The word of the notice window, "" when none is shown.
     static QString notice()
     {
@@ -564,10 +573,7 @@ TEST_F(LookupWindow, ASaleAddsItsPointsToThoseEarnedOnTheOtherRegister)
 {
     writeData("customers.txt", crlf({bob, ann, di}));
     mainform& s = screen();
-    frmcustomerlookup& l = open();
-    l.txtcustphone_left->typeText("777");
-    l.Command3->press();
-    l.Command1->press();
+    find("777").Command1->press();
     ASSERT_EQ(s.txtcustpoint_left->Text(), "12.5");
 
     // Ann pays at the other register meanwhile, which also updates her info.
@@ -588,10 +594,7 @@ TEST_F(LookupWindow, PointsUsedHereLeaveThoseEarnedOnTheOtherRegister)
 {
     writeData("customers.txt", crlf({bob, ann, di}));
     mainform& s = screen();
-    frmcustomerlookup& l = open();
-    l.txtcustphone_left->typeText("777");
-    l.Command3->press();
-    l.Command1->press();
+    find("777").Command1->press();
     ring(s, "5.00", "Soup");
     s.cmdusemypoint->press();   // 12.5 points worth 1.25
 
@@ -610,9 +613,7 @@ TEST_F(LookupWindow, PointsTypedOverTheLookedUpOnesNeverDriveTheLineBelowZero)
 {
     writeData("customers.txt", crlf({bob, ann, di}));
     mainform& s = screen();
-    frmcustomerlookup& l = open();
-    l.txtcustphone_left->typeText("777");
-    l.Command3->press();
+    frmcustomerlookup& l = find("777");
     l.txtcustpoint_left->setText(QString());
     l.txtcustpoint_left->typeText("500");
     l.Command1->press();
