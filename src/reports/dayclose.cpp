@@ -395,7 +395,7 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
     return CloseCheck::Nothing;
 }
 
-Result fileTheDay()
+Result fileTheDay(const QString& today)
 {
     Result r;
     // No other register appends a sale between the read and the emptying.
@@ -419,8 +419,14 @@ Result fileTheDay()
         }
     }
 
+    // The first look was made without the lock; what the sale file holds
+    // now decides.
+    const bool stillDue = today.isEmpty()
+                          || closeCheck(QString(), r.daytext, today, false, QString())
+                                 == CloseCheck::FileAtDateChange;
+
     // The date of the newest sale; none: nothing to file.
-    r.dayname = closeDate(r.daytext);
+    r.dayname = stillDue ? closeDate(r.daytext) : QString();
     if (r.dayname.isEmpty()) {
         r.outcome = Outcome::NothingToFile;
         return r;

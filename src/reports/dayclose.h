@@ -88,7 +88,11 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
 // The filing: put right an earlier filing that stopped half-way, read the
 // sale file, find the dates, note the writes, write the day files, list the
 // new dates, empty the sale file; stops at the first step that fails.
-Result fileTheDay();
+// With `today` given (the close at a change of date), the date check is made
+// again on the sale file as read under the lock: a sale the other register
+// wrote after the first look (a record of today, or of a later day) leaves
+// the day open, and nothing is written (NothingToFile).
+Result fileTheDay(const QString& today = QString());
 
 // Puts right a filing that stopped half-way, as its note says (see above),
 // under the data folder's lock. Empty when nothing is left to put right;

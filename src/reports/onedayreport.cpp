@@ -246,7 +246,7 @@ void onedayreport::reload()
     form<clkinout>().load();
 }
 
-void onedayreport::closeday(dayclose::CloseCheck check)
+void onedayreport::closeday(dayclose::CloseCheck check, const QString& today)
 {
     using dayclose::CloseCheck;
     switch (check) {
@@ -261,7 +261,8 @@ void onedayreport::closeday(dayclose::CloseCheck check)
         if (closetried_)
             break;
         closetried_ = true;
-        const dayclose::Result r = dayclose::fileTheDay();
+        const dayclose::Result r =
+            dayclose::fileTheDay(check == CloseCheck::FileAtDateChange ? today : QString());
         if (r.failed()) {
             // The window is hidden at start-up and on the schedule's run:
             // the cashier must see that the day stays open.
@@ -308,8 +309,10 @@ void onedayreport::dodailyreport_t()
     // The close check looks at the newest record; the report still shows
     // the day as read, also when that day has just been filed.
     auto* screen = getformAs<OrderScreen>();
-    closeday(dayclose::closeCheck(mod::dayclosetime, text, textrules::shortDate(Clock::today()),
-                                  screen != nullptr, screen ? captionof(screen->Label43) : QString()));
+    const QString today = textrules::shortDate(Clock::today());
+    closeday(dayclose::closeCheck(mod::dayclosetime, text, today, screen != nullptr,
+                                  screen ? captionof(screen->Label43) : QString()),
+             today);
 
     // Every box shows the settings' texts as the cashier typed them: their
     // commas, not the marks they are stored with.

@@ -112,7 +112,7 @@ private:
     // The report inputs as of now, with the attached order screen's texts.
     dailyreport::ReportInputs inputs() const;
     // The close of the summary run, for what closeCheck found.
-    void closeday(dayclose::CloseCheck check);
+    void closeday(dayclose::CloseCheck check, const QString& today);
     // A run that loads the window runs again inside the load: the day is
     // filed (or a failed filing told) once per outermost run.
     int rundepth_ = 0;

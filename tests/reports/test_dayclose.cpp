@@ -307,6 +307,26 @@ TEST_F(DayCloseDatesTest, EachSaleIsFiledUnderTheDayItWasRung)
     expectEachSaleOnce();
 }
 
+TEST_F(DayCloseDatesTest, TheCloseAtADateChangeLooksAgainUnderTheLock)
+{
+    // The register looked at the sale file (newest record of 12/4) on
+    // 12/5; before it took the lock the other register rang 12/5's first
+    // sale, or one of 12/6 on a clock ahead: the day is not filed.
+    for (const QByteArray& sale :
+         {dayTwo, QByteArray("12/6/2026,12062026000100,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n")}) {
+        writeData("mytodaydata.txt", "\r\n" + dayOne + sale);
+        const dayclose::Result r = dayclose::fileTheDay(QStringLiteral("12/5/2026"));
+        EXPECT_EQ(r.outcome, Outcome::NothingToFile);
+        EXPECT_EQ(readData("mytodaydata.txt"), "\r\n" + dayOne + sale);
+        EXPECT_FALSE(dataExists("12-04-2026.txt"));
+        EXPECT_FALSE(dataExists("data_dates.txt"));
+    }
+    // Still only the day before: filed.
+    writeData("mytodaydata.txt", "\r\n" + dayOne);
+    EXPECT_TRUE(dayclose::fileTheDay(QStringLiteral("12/5/2026")).done());
+    EXPECT_EQ(readData("12-04-2026.txt"), "\r\n" + dayOne + "\r\n");
+}
+
 TEST_F(DayCloseDatesTest, ADateAlreadyListedIsNotListedAgain)
 {
     // Closed before (the first close of the day, or the other register's).
