@@ -57,11 +57,18 @@ bool readOld(const QString& name, bool& existed, QString& text)
     return ok;
 }
 
+// The date of a day file's name "mm-dd-yyyy" (the ".txt" left off);
+// invalid when it is none.
+QDate dayOfName(const QString& name)
+{
+    const QDate d = textrules::parseShortDate(QString(name).replace(u'-', u'/'));
+    return d.isValid() && name == textrules::dateDashed(d) ? d : QDate();
+}
+
 // "mm-dd-yyyy.txt" of a calendar date.
 bool isDayFileName(const QString& name)
 {
-    const QDate d = textrules::parseShortDate(name.left(10).replace(u'-', u'/'));
-    return d.isValid() && name == textrules::dateDashed(d) + QStringLiteral(".txt");
+    return name.endsWith(QStringLiteral(".txt")) && dayOfName(name.chopped(4)).isValid();
 }
 
 QString fingerprint(QStringView text)
@@ -84,14 +91,19 @@ struct Insert {
 };
 
 // The close's note, data/dayclosepending.txt: the length and fingerprint of
-// the sale file's text being filed, one line per insert, and last how far
+// the sale file's text being filed, the day after which records stay in the
+// sale file ("keep mm-dd-yyyy", when the close keeps any), one line per
+// insert, and last how far
 // the filing got: "step adding" while it writes the day files and the date
 // list, "step filed" once every one of them holds its text. It exists only
 // while a filing runs; one left behind means a filing stopped there.
-QString noteText(const QString& daytext, const QList<Insert>& inserts, bool filed)
+QString noteText(const QString& daytext, const QDate& keepAfter, const QList<Insert>& inserts,
+                 bool filed)
 {
     QString note = QStringLiteral("sale ") + QString::number(daytext.size()) + u' '
                    + fingerprint(daytext) + emptyLine;
+    if (keepAfter.isValid())
+        note += QStringLiteral("keep ") + textrules::dateDashed(keepAfter) + emptyLine;
     for (const Insert& in : inserts)
         note += QStringLiteral("file ") + QString::number(in.existed ? 1 : 0) + u' '
                 + QString::number(in.at) + u' ' + QString::number(in.text.size()) + u' '
@@ -112,6 +124,7 @@ struct Note {
     qsizetype saleSize = 0;
     QString salePrint;
     QList<NoteEntry> entries;
+    QDate keepAfter;   // invalid: the sale file is emptied
     // Whether every file held its text; nothing for a note written before
     // notes said how far the filing got.
     std::optional<bool> filed;
@@ -142,6 +155,10 @@ std::optional<Note> readNote(const QString& text)
             note.saleSize = f.size() == 3 && f[0] == u"sale" ? f[1].toLongLong(&ok1) : 0;
             note.salePrint = f.value(2).toString();
             good = ok1 && inFileRange(note.saleSize, 0);
+        } else if (f.size() == 2 && f[0] == u"keep" && note.entries.isEmpty()
+                   && !note.keepAfter.isValid()) {
+            note.keepAfter = dayOfName(f[1].toString());
+            good = note.keepAfter.isValid();
         } else if (f.size() == 2 && f[0] == u"step") {
             good = f[1] == u"adding" || f[1] == u"filed";
             note.filed = f[1] == u"filed";
@@ -195,6 +212,60 @@ QString takeBack(const QList<NoteEntry>& entries)
     return QString();
 }
 
+// The sale date of one line, invalid when it has none.
+QDate dateOfLine(QStringView line)
+{
+    const qsizetype comma = line.indexOf(u',');
+    return textrules::parseShortDate((comma < 0 ? line : line.left(comma)).trimmed().toString());
+}
+
+// A day's text parted into what a close files and what it keeps in the
+// sale file: the records dated after `keepAfter`, rung on a register whose
+// clock has already passed this one's day. A damaged line without a date
+// goes with the dated line before it (lines before the first dated line
+// with that one); empty lines are filed. With nothing to keep the whole
+// text is filed as it stands and `kept` is one empty line, the emptied
+// sale file; otherwise `kept` is an empty line and the kept lines, each
+// ended by CR LF, and `filed` the other lines, each ended by CR LF.
+struct Parted {
+    QString filed;
+    QString kept;
+};
+
+Parted splitLater(const QString& daytext, const QDate& keepAfter)
+{
+    if (!keepAfter.isValid()) return {daytext, emptyLine};
+    QList<QStringView> lines;
+    QList<int> later;   // 1 kept, 0 filed, -1 undecided (no date)
+    textfile::forEachLine(daytext, [&](QStringView line) {
+        lines.append(line);
+        const QDate d = line.isEmpty() ? QDate() : dateOfLine(line);
+        later.append(d.isValid() ? int(d > keepAfter) : -1);
+    });
+    int first = -1;
+    for (int v : std::as_const(later))
+        if (v >= 0) {
+            first = v;
+            break;
+        }
+    if (!later.contains(1)) return {daytext, emptyLine};
+
+    Parted p;
+    p.kept = emptyLine;
+    int current = first;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (later[k] >= 0) current = later[k];
+        if (lines[k].isEmpty()) {
+            if (k + 1 < lines.size()) p.filed += emptyLine;   // the part after the last line end is none
+            continue;
+        }
+        QString& to = current == 1 ? p.kept : p.filed;
+        to += lines[k];
+        to += emptyLine;
+    }
+    return p;
+}
+
 // Finishes what a filing that stopped half-way left (a power cut, a kill,
 // a failed step), from its note alone: stopped before every file held its
 // text, each file gets its inserted text taken out again, so the next
@@ -226,7 +297,17 @@ QString finishEarlierFiling()
                 return textfile::remove(notePath) ? QString() : journalName();
         }
         if (filed) {
-            if (!textfile::replaceAll(textfile::dataPath(saleFileName()), emptyLine))
+            // The records the close keeps are still in the sale file
+            // (nothing has written it since), or are all it holds.
+            QString kept = emptyLine;
+            if (note->keepAfter.isValid()) {
+                bool existed = false;
+                QString sale;
+                if (!readOld(saleFileName(), existed, sale))
+                    return saleFileName();
+                kept = splitLater(sale, note->keepAfter).kept;
+            }
+            if (!textfile::replaceAll(textfile::dataPath(saleFileName()), kept))
                 return saleFileName();
         } else if (const QString left = takeBack(note->entries); !left.isEmpty()) {
             return left;
@@ -240,9 +321,7 @@ QString finishEarlierFiling()
 // The sale date of one line as a day file's date, empty when it has none.
 QString dayOfLine(QStringView line)
 {
-    const qsizetype comma = line.indexOf(u',');
-    const QStringView date = (comma < 0 ? line : line.left(comma)).trimmed();
-    const QDate d = textrules::parseShortDate(date.toString());
+    const QDate d = dateOfLine(line);
     return d.isValid() ? textrules::dateDashed(d) : QString();
 }
 
@@ -395,7 +474,7 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
     return CloseCheck::Nothing;
 }
 
-Result fileTheDay(const QString& today)
+Result fileTheDay(const QString& today, bool atDateChange)
 {
     Result r;
     // No other register appends a sale between the read and the emptying.
@@ -421,12 +500,17 @@ Result fileTheDay(const QString& today)
 
     // The first look was made without the lock; what the sale file holds
     // now decides.
-    const bool stillDue = today.isEmpty()
+    const bool stillDue = !atDateChange
                           || closeCheck(QString(), r.daytext, today, false, QString())
                                  == CloseCheck::FileAtDateChange;
 
-    // The date of the newest sale; none: nothing to file.
-    r.dayname = stillDue ? closeDate(r.daytext) : QString();
+    // Records of a day after this register's today stay for the day they
+    // were rung in: the other register's day is not over.
+    const QDate keepAfter = textrules::parseShortDate(today);
+    const Parted parted = splitLater(r.daytext, keepAfter);
+
+    // The date of the newest sale filed; none: nothing to file.
+    r.dayname = stillDue ? closeDate(parted.filed) : QString();
     if (r.dayname.isEmpty()) {
         r.outcome = Outcome::NothingToFile;
         return r;
@@ -434,7 +518,7 @@ Result fileTheDay(const QString& today)
 
     // Each sale goes to the day file of the day it was rung.
     QList<Insert> inserts;
-    for (const DayBlock& b : dayBlocks(r.daytext, r.dayname)) {
+    for (const DayBlock& b : dayBlocks(parted.filed, r.dayname)) {
         Insert in;
         in.name = b.dayname + QStringLiteral(".txt");
         if (!readOld(in.name, in.existed, in.old))
@@ -470,7 +554,7 @@ Result fileTheDay(const QString& today)
     }
 
     // The note first: from here on a stop at any step is put right later.
-    if (!writeData(Step::WriteJournal, journalName(), noteText(r.daytext, inserts, false)))
+    if (!writeData(Step::WriteJournal, journalName(), noteText(r.daytext, keepAfter, inserts, false)))
         return failure(r, Step::WriteJournal,
                        QStringLiteral("Day not closed: the data folder could not be written (")
                            + shown(journalName()) + QStringLiteral(")."));
@@ -488,7 +572,7 @@ Result fileTheDay(const QString& today)
     }
 
     // From here a stop is finished, not undone: the sale file is emptied.
-    if (!writeData(Step::MarkFiled, journalName(), noteText(r.daytext, inserts, true))) {
+    if (!writeData(Step::MarkFiled, journalName(), noteText(r.daytext, keepAfter, inserts, true))) {
         const QString more = undo(inserts);
         return failure(r, Step::MarkFiled,
                        QStringLiteral("Day not closed: the data folder could not be written (") +
@@ -500,9 +584,9 @@ Result fileTheDay(const QString& today)
     // The filing is done once the sale file is emptied (an atomic replace:
     // on failure it still holds every sale, so the note says "adding" again
     // before the day files are taken back).
-    if (!writeData(Step::EmptySaleFile, saleFileName(), emptyLine)) {
+    if (!writeData(Step::EmptySaleFile, saleFileName(), parted.kept)) {
         QString more;
-        if (textfile::replaceAll(textfile::dataPath(journalName()), noteText(r.daytext, inserts, false)))
+        if (textfile::replaceAll(textfile::dataPath(journalName()), noteText(r.daytext, keepAfter, inserts, false)))
             more = undo(inserts);
         else
             more = QStringLiteral(" ") + shown(journalName()) +
@@ -537,7 +621,7 @@ void finishStoppedClosesFirst()
     datalock::setFirstWork([] { return finishEarlierFiling().isEmpty(); });
 }
 
-Result settle()
+Result settle(const QString& today)
 {
     const QString salePath = textfile::dataPath(saleFileName());
     {
@@ -552,7 +636,7 @@ Result settle()
             return r;
         }
     }
-    return fileTheDay();
+    return fileTheDay(today);
 }
 
 QString failureMessage(const Result& r)

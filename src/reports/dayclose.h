@@ -2,7 +2,8 @@
 // Filing the day: each line of the day's sale file is copied into the day
 // file of the day it was rung (its sale date; a line without one goes with
 // the newest sale date), each such date not yet in data_dates.txt is listed
-// there, and the sale file is emptied, so the next sale starts a new day.
+// there, and the sale file is emptied, so the next sale starts a new day
+// (records of a day after the closing register's own stay in it).
 // Held orders are unpaid and stay held through the close. QtCore only; the
 // windows call it and show its outcome.
 //
@@ -88,11 +89,15 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
 // The filing: put right an earlier filing that stopped half-way, read the
 // sale file, find the dates, note the writes, write the day files, list the
 // new dates, empty the sale file; stops at the first step that fails.
-// With `today` given (the close at a change of date), the date check is made
-// again on the sale file as read under the lock: a sale the other register
-// wrote after the first look (a record of today, or of a later day) leaves
-// the day open, and nothing is written (NothingToFile).
-Result fileTheDay(const QString& today = QString());
+// `today` is the closing register's date: records dated after it (rung on
+// the other register, whose clock has passed midnight first, or stands
+// days ahead) are not filed; they stay in the sale file, after its empty
+// first line, for the day they were rung in. With `atDateChange` (the
+// close at a change of date) the date check is made again on the sale file
+// as read under the lock: a sale the other register wrote after the first
+// look (a record of today, or of a later day) leaves the day open, and
+// nothing is written (NothingToFile). Without a date everything is filed.
+Result fileTheDay(const QString& today = QString(), bool atDateChange = false);
 
 // Puts right a filing that stopped half-way, as its note says (see above),
 // under the data folder's lock. Empty when nothing is left to put right;
@@ -105,8 +110,9 @@ QString finishStoppedClose();
 void finishStoppedClosesFirst();
 
 // The manual and scheduled close: a missing sale file is created holding one
-// empty line and nothing else happens (SaleFileCreated); otherwise the filing.
-Result settle();
+// empty line and nothing else happens (SaleFileCreated); otherwise the filing
+// (records dated after `today` stay, as above).
+Result settle(const QString& today = QString());
 
 // What the register tells the cashier when a close failed: the reason and,
 // when the day was not filed, that it was not closed and that the sales

@@ -262,7 +262,7 @@ void onedayreport::closeday(dayclose::CloseCheck check, const QString& today)
             break;
         closetried_ = true;
         const dayclose::Result r =
-            dayclose::fileTheDay(check == CloseCheck::FileAtDateChange ? today : QString());
+            dayclose::fileTheDay(today, check == CloseCheck::FileAtDateChange);
         if (r.failed()) {
             // The window is hidden at start-up and on the schedule's run:
             // the cashier must see that the day stays open.
@@ -349,7 +349,7 @@ dayclose::Result onedayreport::settle_t()
         return r;
     }
     pausecheck(screen);
-    const dayclose::Result r = dayclose::settle();
+    const dayclose::Result r = dayclose::settle(textrules::shortDate(Clock::today()));
     const bool read = r.outcome != dayclose::Outcome::SaleFileCreated
                       && r.failedStep != dayclose::Step::ReadSaleFile
                       && r.failedStep != dayclose::Step::CreateSaleFile;

@@ -94,6 +94,30 @@ TYPED_TEST(CloseSchedule, AtTheFirstChangeOfDateTheDayIsFiled)
     }
 }
 
+TYPED_TEST(CloseSchedule, TheOtherRegistersSalesOfALaterDayStayForTheirDay)
+{
+    // The other register's clock stands days ahead: its sale of 11/17 was
+    // rung before this register's last sale of 11/14.
+    const QByteArray ahead =
+        "11/17/2015,11172015090000,Tea:1.00:1::0:0.00:::#Cash:1.00,1.00,0,0.00,1\r\n";
+    struct Case {
+        const char* mode;
+        QDateTime from, to;
+    } cases[] = {
+        {"2 00 AM", beforeTwo, afterTwo},
+        {"0", beforeMidnight, afterMidnight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        this->start(c.mode, c.from, "\r\n" + ahead + burger + "\r\n");
+        this->advanceTo(c.to);
+        EXPECT_EQ(this->readData("11-14-2015.txt"), "\r\n" + burger + "\r\n\r\n");
+        EXPECT_EQ(this->readData("mytodaydata.txt"), "\r\n" + ahead);
+        EXPECT_EQ(this->readData("data_dates.txt"), QByteArray("11-14-2015\r\n"));
+        EXPECT_FALSE(this->dataExists("11-17-2015.txt"));
+    }
+}
+
 TYPED_TEST(CloseSchedule, AScheduledCloseThatCannotWriteSaysSoAndKeepsTheSales)
 {
     // Both schedules; the data folder refuses the close's first write.

@@ -315,7 +315,7 @@ TEST_F(DayCloseDatesTest, TheCloseAtADateChangeLooksAgainUnderTheLock)
     for (const QByteArray& sale :
          {dayTwo, QByteArray("12/6/2026,12062026000100,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n")}) {
         writeData("mytodaydata.txt", "\r\n" + dayOne + sale);
-        const dayclose::Result r = dayclose::fileTheDay(QStringLiteral("12/5/2026"));
+        const dayclose::Result r = dayclose::fileTheDay(QStringLiteral("12/5/2026"), true);
         EXPECT_EQ(r.outcome, Outcome::NothingToFile);
         EXPECT_EQ(readData("mytodaydata.txt"), "\r\n" + dayOne + sale);
         EXPECT_FALSE(dataExists("12-04-2026.txt"));
@@ -323,8 +323,75 @@ TEST_F(DayCloseDatesTest, TheCloseAtADateChangeLooksAgainUnderTheLock)
     }
     // Still only the day before: filed.
     writeData("mytodaydata.txt", "\r\n" + dayOne);
-    EXPECT_TRUE(dayclose::fileTheDay(QStringLiteral("12/5/2026")).done());
+    EXPECT_TRUE(dayclose::fileTheDay(QStringLiteral("12/5/2026"), true).done());
     EXPECT_EQ(readData("12-04-2026.txt"), "\r\n" + dayOne + "\r\n");
+}
+
+TEST_F(DayCloseDatesTest, RecordsOfADayAfterTheClosingRegistersOwnStayInTheSaleFile)
+{
+    // This register's date is `today`; the other register, past midnight
+    // or days ahead, rang the 12/5 sale. Its day is not over.
+    const QByteArray one = dayOne.left(dayOne.indexOf('\n') + 1);
+    const QByteArray two = dayOne.mid(one.size());
+    const QByteArray damaged = "garbled\r\n";
+    struct Case {
+        QByteArray salefile;
+        const char* today;
+        QByteArray filed;   // 12-04-2026.txt, none when empty
+        QByteArray kept;    // the sale file after
+    } cases[] = {
+        {"\r\n" + dayOne + dayTwo, "12/4/2026", "\r\n" + dayOne + "\r\n", "\r\n" + dayTwo},
+        // a damaged line goes with the record before it
+        {"\r\n" + one + dayTwo + damaged + two, "12/4/2026", "\r\n" + one + two + "\r\n",
+         "\r\n" + dayTwo + damaged},
+        {"\r\n" + one + damaged + dayTwo + two, "12/4/2026",
+         "\r\n" + one + damaged + two + "\r\n", "\r\n" + dayTwo},
+        // a register days behind files nothing of days after its own
+        {"\r\n" + dayOne + dayTwo, "12/1/2026", "", "\r\n" + dayOne + dayTwo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.salefile.toStdString() + " / " + c.today);
+        for (const char* name : {"12-04-2026.txt", "12-05-2026.txt", "data_dates.txt"})
+            QFile::remove(dataFile(name));
+        writeData("mytodaydata.txt", c.salefile);
+        const dayclose::Result r = dayclose::settle(QString::fromLatin1(c.today));
+        EXPECT_EQ(r.outcome, c.filed.isEmpty() ? Outcome::NothingToFile : Outcome::Done);
+        EXPECT_EQ(readData("mytodaydata.txt"), c.kept);
+        EXPECT_EQ(readData("12-04-2026.txt"), c.filed);
+        EXPECT_EQ(readData("data_dates.txt"), c.filed.isEmpty() ? QByteArray() : "12-04-2026\r\n");
+        EXPECT_FALSE(dataExists("12-05-2026.txt"));
+    }
+
+    // Its own day reached, the register files them.
+    writeData("mytodaydata.txt", "\r\n" + dayTwo);
+    ASSERT_TRUE(dayclose::settle(QStringLiteral("12/5/2026")).done());
+    EXPECT_EQ(readData("12-05-2026.txt"), "\r\n" + dayTwo + "\r\n");
+    EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
+}
+
+TEST_F(DayCloseDatesTest, AStoppedFilingKeepsTheLaterDaysRecordsOnce)
+{
+    for (Step step :
+         {Step::WriteJournal, Step::WriteDayFile, Step::ListDate, Step::MarkFiled, Step::EmptySaleFile}) {
+        SCOPED_TRACE(int(step));
+        for (const char* name : {"12-04-2026.txt", "12-05-2026.txt", "data_dates.txt"})
+            QFile::remove(dataFile(name));
+        writeData("mytodaydata.txt", "\r\n" + dayOne + dayTwo);
+
+        dayclose::stopAfterStepOnce(step);
+        EXPECT_EQ(dayclose::fileTheDay(QStringLiteral("12/4/2026")).failedStep, step);
+        // The register starts again and puts it right first.
+        EXPECT_EQ(dayclose::finishStoppedClose(), QString());
+        const bool finished = step == Step::MarkFiled || step == Step::EmptySaleFile;
+        if (!finished) {
+            ASSERT_TRUE(dayclose::fileTheDay(QStringLiteral("12/4/2026")).done());
+        }
+        EXPECT_EQ(readData("12-04-2026.txt"), "\r\n" + dayOne + "\r\n");
+        EXPECT_EQ(readData("mytodaydata.txt"), "\r\n" + dayTwo);
+        EXPECT_EQ(readData("data_dates.txt"), QByteArray("12-04-2026\r\n"));
+        EXPECT_FALSE(dataExists("12-05-2026.txt"));
+        EXPECT_FALSE(dataExists("dayclosepending.txt"));
+    }
 }
 
 TEST_F(DayCloseDatesTest, ADateAlreadyListedIsNotListedAgain)

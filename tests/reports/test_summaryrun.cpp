@@ -269,6 +269,21 @@ TEST_F(SummaryRunTest, AStartThatCannotCloseTheDaySaysSoAndFilesEachDayLater)
     EXPECT_EQ(readData("mytodaydata.txt"), QByteArray("\r\n"));
 }
 
+TEST_F(SummaryRunTest, TheManualCloseLeavesTheOtherRegistersNextDay)
+{
+    // Closed by hand before midnight while the other register, past it,
+    // has rung the next day's first sale.
+    const QByteArray next = "11/15/2015,11152015000100,Tea:1.00:1::0:0.00:::#Cash:1.00,1.00,0,0.00,1\r\n";
+    writeData("mytodaydata.txt", sampleday::text() + next);
+    report().show();
+    form<frmsettle>().show();
+    form<frmsettle>().Command2->press();
+    EXPECT_EQ(readData("11-14-2015.txt"), sampleday::text() + "\r\n");
+    EXPECT_EQ(readData("mytodaydata.txt"), "\r\n" + next);
+    EXPECT_EQ(readData("data_dates.txt"), QByteArray("11-14-2015\r\n"));
+    EXPECT_EQ(form<alertbigbox>().Label1->Caption(), "Done");
+}
+
 TEST_F(SummaryRunTest, TheManualCloseFilesPausesAndSaysDone)
 {
     report().show();
