@@ -87,6 +87,22 @@ QString printBeginning(const QString& text)
     return QStringLiteral("a print");
 }
 
+namespace {
+
+// Whether the print server answers at all. A server that stopped makes a
+// look-up fail as if the queue had gone; the cashier is told which it is.
+bool printSystemAnswers()
+{
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                3000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
+} // namespace
+
 QString queueRefusal(const QString& deviceName)
 {
     const QByteArray queue = deviceName.section(QLatin1Char('/'), 0, 0).toUtf8();
@@ -96,7 +112,10 @@ QString queueRefusal(const QString& deviceName)
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
                                          instance.isEmpty() ? nullptr : instance.constData());
     if (!dest) {
-        if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        const ipp_status_t status = cupsLastError();
+        if (!printSystemAnswers())
+            return QStringLiteral("the print system cannot be reached");
+        if (status == IPP_STATUS_ERROR_NOT_FOUND)
             return QStringLiteral("the printer is not installed");
         return QString();
     }

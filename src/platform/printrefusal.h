@@ -22,7 +22,9 @@ void clear();
 // that shows anything ("the print beginning \"Daily Report\"").
 QString printBeginning(const QString& text);
 // Why the print system refuses jobs for that queue now ("the printer is
-// not installed", "the printer is not accepting jobs"); empty when it
-// takes them, or when it cannot be asked (then nothing is known for sure).
+// not installed", "the printer is not accepting jobs", "the print system
+// cannot be reached" when its server does not answer at all); empty when it
+// takes them, or when the look-up fails for another reason (then nothing is
+// known for sure).
 QString queueRefusal(const QString& deviceName);
 }
