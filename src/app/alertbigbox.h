@@ -23,4 +23,9 @@ public:
 protected:
     void build() override;
     void Timer1_Timer();
+
+private:
+    void fitword();
+    double wordsize_ = 0;   // the word's type size before fitting
+    double fitted_ = 0;     // the size fitting gave it
 };

@@ -129,6 +129,11 @@ TEST_F(WindowLooks, CaptionsFitAndControlsStayOnTheWindow)
             EXPECT_EQ(captionfit::cutCaptions(win), QStringList());
             EXPECT_EQ(outside(win), QStringList());
         }
+        // A notice long with an employee's name, then a short word again.
+        alertbigbox::notify("GoodBye: Clocked-OUT Maximiliana Featherstonehaugh");
+        EXPECT_FALSE(captionfit::isCut(form<alertbigbox>().Label1));
+        alertbigbox::notify("Added");
+        EXPECT_EQ(form<alertbigbox>().Label1->font().pointSizeF(), 28);
         // The login's lock panel, shown only when the screen is locked.
         frmLogin& login = form<frmLogin>();
         login.Frame1->setVisible(true);
