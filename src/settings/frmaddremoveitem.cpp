@@ -411,8 +411,8 @@ void frmaddremoveitem::Command7_Click()
     const qsizetype picked = pickedslot();
     if (picked < 0)
         return;
-    QString barcodemessage;
-    const Updated result = updatepicked(picked, barcodemessage);
+    QString message;   // the barcode refusal, or the fields changed elsewhere
+    const Updated result = updatepicked(picked, message);
     const QString name = shown_.field[fName];
     switch (result) {
     case Updated::saved:
@@ -426,9 +426,9 @@ void frmaddremoveitem::Command7_Click()
         // The file's version in the boxes, still picked, for the edit again.
         showitem(picked);
         List1->setList(List1->ListIndex(), mod::menuitemname.value(picked));
-        msgbox::MsgBox(QStringLiteral("%1 was changed on another register meanwhile. It is shown "
+        msgbox::MsgBox(QStringLiteral("%1 was changed on another register meanwhile: %2. It is shown "
                                       "again as the items file holds it now; nothing was saved.")
-                           .arg(name),
+                           .arg(name, message),
                        msgbox::Exclamation);
         return;
     case Updated::removed:
@@ -451,12 +451,25 @@ void frmaddremoveitem::Command7_Click()
         return;
     case Updated::barcode:
         // The edits stay for another barcode.
-        msgbox::MsgBox(barcodemessage, msgbox::Exclamation);
+        msgbox::MsgBox(message, msgbox::Exclamation);
         return;
     }
 }
 
-frmaddremoveitem::Updated frmaddremoveitem::updatepicked(qsizetype picked, QString& barcodemessage)
+namespace {
+
+// A field as the refusal names it to the manager.
+QString fieldname(int f)
+{
+    static const char* const names[extraitems::itemfieldcount] = {
+        "name", "price", "tax", "weight", "stock count", "stock tracking", "barcode", "category",
+        "discount", "location", "colour"};
+    return QString::fromLatin1(names[f]);
+}
+
+} // namespace
+
+frmaddremoveitem::Updated frmaddremoveitem::updatepicked(qsizetype picked, QString& message)
 {
     // Read, checked and written in one hold of the lock, so the line
     // changed is the line as it stands; no message is shown inside it.
@@ -472,9 +485,14 @@ frmaddremoveitem::Updated frmaddremoveitem::updatepicked(qsizetype picked, QStri
     if (file->exists && line >= 0) {
         // A count lowered by a sale is no change of the item, unless a
         // count typed here would be written over it.
+        QStringList changed;
         for (int f = 0; f < itemfieldcount; ++f)
             if ((f != fStock || typed(f)) && item.field[f] != shown_.field[f])
-                return Updated::changed;
+                changed << fieldname(f);
+        if (!changed.isEmpty()) {
+            message = changed.join(QStringLiteral(", "));
+            return Updated::changed;
+        }
     }
     // Only the fields edited here change; the rest stay as the file holds
     // them (a count the other register's sales lowered included).
@@ -502,7 +520,7 @@ frmaddremoveitem::Updated frmaddremoveitem::updatepicked(qsizetype picked, QStri
         if (!shared)
             shared = sharedbarcode(s, s + 1);
     if (shared) {
-        barcodemessage = barcodetaken(*shared);
+        message = barcodetaken(*shared);
         putback();
         return Updated::barcode;
     }

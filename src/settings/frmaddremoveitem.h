@@ -97,7 +97,8 @@ private:
     void droprow(int row);
     // Update under the data folder's lock: what came of it.
     enum class Updated { saved, changed, removed, unreadable, unwritten, barcode };
-    Updated updatepicked(qsizetype picked, QString& barcodemessage);
+    // `message`: the barcode refusal, or the fields the other register changed.
+    Updated updatepicked(qsizetype picked, QString& message);
     // The picked slot (List2's selected row), or -1.
     qsizetype pickedslot();
     // The extra item's slot listed on a row of List2; -1 for any other.

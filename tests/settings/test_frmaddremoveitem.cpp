@@ -337,8 +337,11 @@ TEST_F(ExtraItemEditor, UpdateChangesOnlyItsOwnEditOnTheFileAsItStands)
     const QString gum = "Gum~99~~~~0~55555~Main Shortcuts~~~";
     const QString mint = "Mint~50~0~~5~1~66666~sides~~Shelf 2~";
     const QString cruller = "Cruller~285~~~20~1~81003~~~~";
-    const QString changed = "Mint was changed on another register meanwhile. It is shown again as "
-                            "the items file holds it now; nothing was saved.";
+    auto changed = [](const char* fields) {
+        return QStringLiteral("Mint was changed on another register meanwhile: %1. It is shown again "
+                              "as the items file holds it now; nothing was saved.")
+            .arg(QLatin1String(fields));
+    };
     struct Case {
         const char* what;
         QStringList theirs;                        // the file the other register leaves
@@ -359,13 +362,13 @@ TEST_F(ExtraItemEditor, UpdateChangesOnlyItsOwnEditOnTheFileAsItStands)
         {"Mint's price changed",
          {gum, "Mint~75~0~~5~1~66666~sides~~Shelf 2~"},
          QString(),
-         changed,
+         changed("price"),
          "Mint",
          "75"},
         {"Mint renamed",
          {gum, "Spearmint~50~0~~5~1~66666~sides~~Shelf 2~"},
          QString(),
-         changed,
+         changed("name"),
          "Spearmint",
          "50"},
         {"Mint removed",
