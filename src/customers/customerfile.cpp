@@ -220,6 +220,51 @@ replaceresult replacecustomerline(const QString& key, const customerrecord& valu
     return replaceIn(lines, at, values);
 }
 
+namespace {
+
+// The customer's points on the line as it stands, with what this ticket
+// changed of them: before the sale adds its own, and after.
+struct ticketpoints {
+    QString before;
+    QString after;
+};
+
+ticketpoints pointsofticket(const customerrecord& line, const customerboxes& boxes, bool pointsused,
+                            double earned)
+{
+    using textrules::leadingNumber;
+    const double filepoints = leadingNumber(line.Points);
+    const bool known = !boxes.attachedpoints.isEmpty();
+    const double attached = leadingNumber(boxes.attachedpoints);
+    // Nobody changed the points since the attach (or that cannot be
+    // told): the line takes what the box shows, "0" once spent.
+    if (pointsused && (!known || filepoints == attached))
+        return {boxes.points, boxes.points};
+    const double spent = known ? attached - leadingNumber(boxes.points) : 0.0;
+    // Points this ticket left alone read as the line holds them.
+    return {spent == 0 ? line.Points : textrules::format00(filepoints - spent),
+            textrules::format00(filepoints - spent + earned)};
+}
+
+} // namespace
+
+QString pointsbeforesale(const customerboxes& boxes, bool pointsused)
+{
+    QString points = boxes.points;
+    points.remove(u'#');
+    if (boxes.phone.isEmpty() || boxes.nameonly)
+        return points;
+    const datalock::Hold lock;
+    bool ok = true;
+    const QStringList lines = readcustomerfile(&ok);
+    const qsizetype at = ok ? findcustomerline(lines, boxes.phone, byphone) : -1;
+    if (at < 0)
+        return points;
+    customerboxes b = boxes;
+    b.points = points;
+    return pointsofticket(parsecustomerline(lines[at]), b, pointsused, 0.0).before;
+}
+
 updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
                                   bool pointsused)
 {
@@ -230,6 +275,7 @@ updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwith
     const double earned = pointsused ? 0.0 : total * leadingNumber(boxes.pointsperdollar);
     boxes.name.remove(u'#');
     boxes.points.remove(u'#');
+    boxes.pointsbefore = boxes.points;
     // The boxes' own values raised: what a customer the file does not keep
     // shows on the receipt.
     const auto raiseboxes = [&] {
@@ -257,21 +303,18 @@ updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwith
     }
 
     customerrecord r = parsecustomerline(lines[at]);
-    const double filepoints = leadingNumber(r.Points);
-    const bool known = !boxes.attachedpoints.isEmpty();
-    const double attached = leadingNumber(boxes.attachedpoints);
-    if (pointsused && (!known || filepoints == attached)) {
-        // Nobody changed the points since the attach (or that cannot be
-        // told): the line takes what the box shows, "0" once spent.
-        r.Points = boxes.points;
-    } else {
-        const double spent = known ? attached - leadingNumber(boxes.points) : 0.0;
-        r.Points = textrules::format00(filepoints - spent + earned);
-    }
+    const ticketpoints points = pointsofticket(r, boxes, pointsused, earned);
+    const QString held = r.Points;
+    r.Points = points.after;
     if (!pointsused)
         r.TotalSales = textrules::plainNumber(leadingNumber(r.TotalSales) + total);
-    if (replaceIn(lines, at, r) != replaceresult::replaced)
+    if (replaceIn(lines, at, r) != replaceresult::replaced) {
+        // Nothing of this sale reached the line: it keeps what it held.
+        boxes.points = held;
+        boxes.pointsbefore = held;
         return updateresult::failed;
+    }
+    boxes.pointsbefore = points.before;
     boxes.points = r.Points;
     boxes.attachedpoints = r.Points;
     boxes.totalpurchase = r.TotalSales;

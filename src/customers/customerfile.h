@@ -127,6 +127,12 @@ struct customerboxes {
     // the points box differs from it by ("Use Point " spends them) is what
     // this ticket changed.
     QString attachedpoints;
+    // Set by the update: the customer's points before this sale's were
+    // added, as the line held them under the update's lock (less what
+    // this ticket spent); the points box when the file keeps no line of
+    // the customer or could not be read. What the sale's record and its
+    // ticket's customer block show.
+    QString pointsbefore;
 };
 
 enum class updateresult { nocustomer, notfound, updated, failed };
@@ -142,10 +148,16 @@ enum class updateresult { nocustomer, notfound, updated, failed };
 // points and total (attachedpoints the points: what later changes are
 // measured from). A customer attached by name only is not written
 // (notfound), nor one the file does not hold: the boxes then show the
-// points and total raised from their own values. "#" is taken out of the
-// name and points boxes.
+// points and total raised from their own values. When the line could not
+// be rewritten (failed), the points box shows the points the line still
+// holds. "#" is taken out of the name and points boxes.
 updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
                                   bool pointsused);
+// The points the update would take as the customer's before this sale,
+// from the customer's line as it stands: for a record written before the
+// update (a table's payment), under the same hold of the data folder's
+// lock as the update that follows it.
+QString pointsbeforesale(const customerboxes& boxes, bool pointsused);
 // What the order screen says when a sale's points could not be written.
 QString notupdatedmessage(const QString& name);
 

@@ -42,6 +42,11 @@ QString& tail(int field) { return mod::recordtail[field - mod::recordtailfirstfi
 // A counter caption plus one; a caption that is no number counts as 0.
 QString raised(const QString& caption) { return plainNumber(leadingNumber(caption) + 1); }
 
+// The attached customer (below, with the points update).
+customerfile::customerboxes customerboxes(OrderScreen& s);
+customerfile::updateresult savecustomertotals(OrderScreen& s, const QString& totalwithtax, bool pointsused);
+void tellcustomertotals(OrderScreen& s, customerfile::updateresult r);
+
 } // namespace
 
 // ---------------------------------------------------------------- the amount box
@@ -258,7 +263,8 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     tail(19) = Label33->Caption();
     tail(20) = Label52->Caption();
 
-    // The record keeps the points from before this sale.
+    // The record keeps the points from before this sale (as the customer's
+    // line holds them when the sale is written, below).
     cusumernumeber = txtcustphone_left->Text();
     customername = txtcustname_left->Text();
     custmerpoint = txtcustpoint_left->Text();
@@ -291,6 +297,27 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     sale.customerpoints = customerfield(custmerpoint);
     sale.extrataxes = extras;
 
+    // The customer's points on the record and in the ticket's customer
+    // block are those her line held when the sale was written, before
+    // this sale's: points earned on the other register since the look-up
+    // count. Returns the block's points row, or -1.
+    const auto takepoints = [&](const QString& before) {
+        custmerpoint = before;
+        sale.customerpoints = customerfield(before);
+        for (qsizetype r = rows.size() - 2; r >= 0; --r) {
+            if (!sales::customerinforow(rows, r))
+                continue;
+            QString& text = rows[r + 1].text;
+            text = text.left(text.indexOf(u' ') + 1) + escapeComma(before);
+            sale.rows[r + 1].text = text;
+            shown[r + 1].text = text;
+            return int(r + 1);
+        }
+        return -1;
+    };
+    const bool customerupdate = !holding && !cusumernumeber.isEmpty();
+    customerfile::updateresult customer = customerfile::updateresult::nocustomer;
+
     // The record takes its number in the same locked step that writes it,
     // so no other register takes that number in between; no message is
     // shown while the lock is held. A sale's record that cannot be written
@@ -318,8 +345,16 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     // table another register paid meanwhile refuses the payment, and the
     // ticket stays open to be cleared.
     const bool recordedearly = holding || !rungback.isEmpty();
-    if (recordedearly)
+    if (recordedearly) {
+        // The points the record shows and the update that follows it are
+        // read under one hold of the lock; the update is told after it.
+        const datalock::Hold lock;
+        if (customerupdate)
+            takepoints(customerfile::pointsbeforesale(customerboxes(*this), pointsusedflag));
         record();
+        if (customerupdate && recorded != sales::Recorded::PaidElsewhere)
+            customer = savecustomertotals(*this, totalwithtax, pointsusedflag);
+    }
     holdwritefailed = holding && recorded == sales::Recorded::NotWritten;
     if (holdwritefailed || recorded == sales::Recorded::PaidElsewhere) {
         if (recorded == sales::Recorded::PaidElsewhere)
@@ -344,8 +379,18 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
 
     // A ticket being held is not paid: its customer earns the points when
     // it is.
-    if (!holding)
+    if (recordedearly && !holding) {
+        tellcustomertotals(*this, customer);
+        pointsusedflag = false;
+    } else if (!holding) {
         updatecustomertotals();
+        // The record takes the points the update started from.
+        if (customerupdate) {
+            const int row = takepoints(custmerpoint);
+            if (row >= 0)
+                setTicketLine(row, rows[row]);
+        }
+    }
 
     // Any other sale is written once its customer is updated.
     if (!recordedearly)
@@ -476,28 +521,40 @@ customerfile::customerboxes customerboxes(OrderScreen& s)
     return b;
 }
 
+// The sale added to the attached customer's line as the file holds it:
+// the boxes show the line then (the receipt prints the points the file
+// holds, not ones it could not keep), and the record's points are those
+// the line held before this sale.
+customerfile::updateresult savecustomertotals(OrderScreen& s, const QString& totalwithtax, bool pointsused)
+{
+    customerfile::customerboxes b = customerboxes(s);
+    const customerfile::updateresult r = customerfile::updatecustomertotals(b, totalwithtax, pointsused);
+    s.custmerpoint = b.pointsbefore;
+    s.txtcustpoint_left->setText(b.points);
+    if (r != customerfile::updateresult::failed) {
+        s.txtcustname_left->setText(b.name);
+        s.txtcustomertotpurchase->setText(b.totalpurchase);
+        s.customerattachedpoints = b.attachedpoints;
+    }
+    return r;
+}
+
+// Said once the lock is let go.
+void tellcustomertotals(OrderScreen& s, customerfile::updateresult r)
+{
+    if (r == customerfile::updateresult::failed)
+        msgbox::MsgBox(customerfile::notupdatedmessage(s.txtcustname_left->Text()),
+                       int(msgbox::OKOnly) | int(msgbox::Exclamation));
+    if (r == customerfile::updateresult::updated)
+        alertbigbox::notify(QStringLiteral("Updated"));
+}
+
 } // namespace
 
 void OrderScreen::updatecustomertotals()
 {
-    if (!cusumernumeber.isEmpty()) {
-        customerfile::customerboxes b = customerboxes(*this);
-        const customerfile::updateresult r =
-            customerfile::updatecustomertotals(b, lbltotholder->Caption(), pointsusedflag);
-        if (r == customerfile::updateresult::failed) {
-            // The receipt prints the points the file holds, not ones it
-            // could not keep.
-            msgbox::MsgBox(customerfile::notupdatedmessage(txtcustname_left->Text()),
-                           int(msgbox::OKOnly) | int(msgbox::Exclamation));
-        } else {
-            txtcustname_left->setText(b.name);
-            txtcustpoint_left->setText(b.points);
-            txtcustomertotpurchase->setText(b.totalpurchase);
-            customerattachedpoints = b.attachedpoints;
-        }
-        if (r == customerfile::updateresult::updated)
-            alertbigbox::notify(QStringLiteral("Updated"));
-    }
+    if (!cusumernumeber.isEmpty())
+        tellcustomertotals(*this, savecustomertotals(*this, lbltotholder->Caption(), pointsusedflag));
     pointsusedflag = false;
 }
 

@@ -223,12 +223,16 @@ void Form4big::build()
     ctl::make(Frame3, w, page, "Expense Report");
     ctl::make(lblreportdetailed, Frame3, {240, 360, 5160, 300}, "Expenses report detailed");
     ctl::make(Text6, Frame3, {240, 660, 5160, 6840});
-    ctl::make(Command10, Frame3, {240, 7680, 1500, 720}, "Print",
-              [this] { receiptprint::printdocument(Text6->Text()); });
+    ctl::make(Command10, Frame3, {240, 7680, 1500, 720}, "Print", [this] {
+        refreshreport();
+        receiptprint::printdocument(Text6->Text());
+    });
     ctl::make(lblreportall, Frame3, {5760, 360, 5160, 300}, "All Expenses for selected value");
     ctl::make(Text10, Frame3, {5760, 660, 5160, 6840});
-    ctl::make(Command13, Frame3, {5760, 7680, 1500, 720}, "Print",
-              [this] { receiptprint::printdocument(Text10->Text()); });
+    ctl::make(Command13, Frame3, {5760, 7680, 1500, 720}, "Print", [this] {
+        refreshreport();
+        receiptprint::printdocument(Text10->Text());
+    });
     Text6->setLocked(true);
     Text10->setLocked(true);
 
@@ -263,6 +267,8 @@ void Form4big::Form_Load()
     picktoday();
     reloadlists();
     loadnote();
+    // The report boxes start empty.
+    reportshown = Shown::nothing;
 }
 
 void Form4big::Form_Resize()
@@ -363,8 +369,18 @@ void Form4big::Command28_Click()
     Frame6->setVisible(false);
 }
 
-void Form4big::Command25_Click() { showpage(Frame3, true, false); }
-void Form4big::Command30_Click() { showpage(Frame3, false, true); }
+void Form4big::Command25_Click()
+{
+    showpage(Frame3, true, false);
+    refreshreport();
+}
+
+void Form4big::Command30_Click()
+{
+    showpage(Frame3, false, true);
+    refreshreport();
+}
+
 void Form4big::Command15_Click()
 {
     refreshnote();
@@ -434,6 +450,20 @@ void Form4big::vendorexpensereport(const QString& V)
     const expenses::VendorReport r = expenses::vendorreport(expensetext, V, headerof(getform), thanks);
     Text10->setText(r.text10);
     Text6->setText(r.text6);
+    reportshown = Shown::vendor;
+    reportof = V;
+    reportstamp = expensestamp;
+}
+
+void Form4big::refreshreport()
+{
+    refreshlists();
+    if (reportshown == Shown::nothing || reportstamp == expensestamp)
+        return;
+    if (reportshown == Shown::vendor)
+        vendorexpensereport(reportof);
+    else
+        showdatereport(reportkind, reportof);
 }
 
 // ---------------------------------------------------------------- expenses
@@ -465,6 +495,7 @@ void Form4big::Command6_Click()
     txtprice->setText(QString());
     Text10->setText(QString());
     Text6->setText(QString());
+    reportshown = Shown::nothing;
     // The lists take the new entry; the note keeps what is typed in it.
     reloadlists();
     picktoday();
@@ -481,12 +512,21 @@ void Form4big::datelist_Click(ListBox* list)
     const QString entry = list->List(i);
     // The report counts the expenses the file holds now.
     refreshlists();
+    showdatereport(kind, entry);
+}
+
+void Form4big::showdatereport(expenses::Kind kind, const QString& entry)
+{
     Text10->setText(QString());
     const expenses::DateReport r =
         expenses::datereport(expensetext, List1->items(), kind, entry, headerof(getform));
     for (int k = 0; k < List2->ListCount() && k < r.vendortotals.size(); ++k)
         List2->setList(k, r.vendortotals[k]);
     Text6->setText(r.text);
+    reportshown = Shown::date;
+    reportof = entry;
+    reportkind = kind;
+    reportstamp = expensestamp;
 }
 
 void Form4big::Command33_Click()

@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/textfile.h"
+#include "vendors/expensereports.h"
 
 #include <QPointer>
 #include <optional>
@@ -149,10 +150,22 @@ private:
     // as the file holds it.
     void notechanged(const QString& held, const textfile::Stamp& stamp);
     void vendorexpensereport(const QString& V);
+    void showdatereport(expenses::Kind kind, const QString& entry);
+    // The report shown counted again when the expense file changed since
+    // it was counted (the other register added an expense, one was
+    // deleted here): the page's buttons and its prints show the file as
+    // it stands.
+    void refreshreport();
     void showkeyboard(QWidget* box);
 
     // The files as the lists were last read from them.
     textfile::Stamp expensestamp, vendorstamp;
+    // What the report page shows, and the expense file it counted.
+    enum class Shown { nothing, vendor, date };
+    Shown reportshown = Shown::nothing;
+    QString reportof;   // the vendor, or the day, month or year
+    expenses::Kind reportkind = expenses::Kind::day;
+    textfile::Stamp reportstamp;
     // The note file's text and stamp as this window last read or wrote
     // it, and the box's text as it was then shown.
     QString noteheld, noteshown;

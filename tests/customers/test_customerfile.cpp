@@ -91,19 +91,21 @@ TEST_F(CustomerFileTest, TheSaleChangesTheLineAsItIsNow)
         QString attached;   // the points at the attach
         bool pointsused;
         QByteArray after;
+        QString before;   // the points before the sale's, for its record
     };
     const Case cases[] = {
         {"earned there too", "5551234#Ann#107.5#17.5#Gate#01/01/2015#1#0.1", "10", "10", false,
-         "5551234#Ann#119.84#29.84#Gate#01/01/2015#1#0.1"},
+         "5551234#Ann#119.84#29.84#Gate#01/01/2015#1#0.1", "17.5"},
         {"earned there, attach not known", "5551234#Ann#107.5#17.5#VIP#01/01/2015#1#0.05", "10", "", false,
-         "5551234#Ann#119.84#29.84#VIP#01/01/2015#1#0.05"},
-        {"used here, nothing there", annLine, "0", "10", true, "5551234#Ann#100#0#VIP#01/01/2015#1#0.05"},
+         "5551234#Ann#119.84#29.84#VIP#01/01/2015#1#0.05", "17.5"},
+        {"used here, nothing there", annLine, "0", "10", true, "5551234#Ann#100#0#VIP#01/01/2015#1#0.05",
+         "0"},
         {"used here, earned there", "5551234#Ann#107.5#17.5#VIP#01/01/2015#1#0.05", "0", "10", true,
-         "5551234#Ann#107.5#7.50#VIP#01/01/2015#1#0.05"},
+         "5551234#Ann#107.5#7.50#VIP#01/01/2015#1#0.05", "7.50"},
         {"used here, attach not known", "5551234#Ann#107.5#17.5#VIP#01/01/2015#1#0.05", "0", "", true,
-         "5551234#Ann#107.5#0#VIP#01/01/2015#1#0.05"},
+         "5551234#Ann#107.5#0#VIP#01/01/2015#1#0.05", "0"},
         {"spent at the hold, earned there since", "5551234#Ann#107.5#12#VIP#01/01/2015#1#0.05", "8.10",
-         "8.10", true, "5551234#Ann#107.5#12.00#VIP#01/01/2015#1#0.05"},
+         "8.10", true, "5551234#Ann#107.5#12.00#VIP#01/01/2015#1#0.05", "12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,9 +113,11 @@ TEST_F(CustomerFileTest, TheSaleChangesTheLineAsItIsNow)
         customerboxes b = ann();
         b.points = c.points;
         b.attachedpoints = c.attached;
+        EXPECT_EQ(pointsbeforesale(b, c.pointsused), c.before);
         ASSERT_EQ(updatecustomertotals(b, "12.34", c.pointsused), updateresult::updated);
         EXPECT_EQ(readData("customers.txt"), "111#Bob#5#1#x#1/1/2015#1#0\r\n" + c.after + "\r\n");
         const customerrecord now = parsecustomerline(QString::fromLatin1(c.after));
+        EXPECT_EQ(b.pointsbefore, c.before);
         EXPECT_EQ(b.points, now.Points);
         EXPECT_EQ(b.attachedpoints, now.Points);
         EXPECT_EQ(b.totalpurchase, now.TotalSales);
@@ -176,11 +180,16 @@ TEST_F(CustomerFileTest, UpdateEdgeCases)
     EXPECT_EQ(updatecustomertotals(b, "12.34", false), updateresult::nocustomer);
     EXPECT_EQ(b.points, "10");
 
-    // A rewrite that fails leaves the file as it was.
+    // A rewrite that fails leaves the file as it was, and the boxes show
+    // the points it still holds, spent ones too.
     textfile::failNextWrite();
     b = ann();
-    EXPECT_EQ(updatecustomertotals(b, "12.34", false), updateresult::failed);
+    b.points = "0";
+    b.attachedpoints = "10";
+    EXPECT_EQ(updatecustomertotals(b, "12.34", true), updateresult::failed);
     EXPECT_EQ(readData("customers.txt"), before);
+    EXPECT_EQ(b.points, "12.34");
+    EXPECT_EQ(b.pointsbefore, "12.34");
 }
 
 TEST_F(CustomerFileTest, MissingFileIsCreatedEmptyAndFindsNothing)

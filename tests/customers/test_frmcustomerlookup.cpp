@@ -607,6 +607,67 @@ TEST_F(LookupWindow, PointsUsedHereLeaveThoseEarnedOnTheOtherRegister)
         << s.txtreceipt->Text().toStdString();
 }
 
+// The points the sale's record and its receipt's customer block show are
+// those her line held when the sale was written, before this sale's: not
+// those shown at the look-up, when the other register sold to her since.
+TEST_F(LookupWindow, TheSaleShowsThePointsHerLineHeldWhenItWasWritten)
+{
+    const QByteArray looked = "777#Ann Lee#100#14.80#Back door+NL+Blue gate#1/2/2026#1#0.1";
+    const QByteArray other = "777#Ann Lee#102.54#17.34#Back door+NL+Blue gate#1/2/2026#1#0.1";
+    struct Case {
+        const char* what;
+        bool usepoints;
+        bool table;           // held on a table and rung back before the other sale
+        const char* before;   // on the record and in the customer block
+        const char* after;    // the line after the sale
+    };
+    const Case cases[] = {
+        {"a sale", false, false, "17.34", "777#Ann Lee#114.88#29.68#"},
+        {"her points used", true, false, "2.54", "777#Ann Lee#102.54#2.54#"},
+        {"a table paid", false, true, "17.34", "777#Ann Lee#114.88#29.68#"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeData("customers.txt", crlf({bob, looked, di}));
+        writeData("mytodaydata.txt", "");
+        mainform& s = screen();
+        find("777").Command1->press();
+        typePrice(s, "1234");
+        if (c.usepoints)
+            s.cmdusemypoint->press();
+        if (c.table) {
+            s.Command103->press();
+            frmaddopenbig& p = form<frmaddopenbig>();
+            p.Command8->press();
+            p.Command1(4)->press();
+            p.Command5->press();
+            p.Command1(4)->press();
+            p.Command6->press();
+            ASSERT_EQ(s.txtcustphone_left->Text(), "777");
+        }
+        writeData("customers.txt", crlf({bob, other, di}));   // the other register's sale
+        s.cmdnotax->press();
+        s.cmdcash->press();
+
+        const QString after = QString::fromLatin1(c.after) + "Back door+NL+Blue gate#1/2/2026#1#0.1";
+        EXPECT_EQ(readData("customers.txt"), crlf({bob, after.toLatin1().constData(), di}));
+        const QStringList sales =
+            QString::fromLatin1(readData("mytodaydata.txt")).split("\r\n", Qt::SkipEmptyParts);
+        ASSERT_EQ(sales.size(), 1);
+        const sales::salerecord r = sales::parsesalerecord(sales[0]);
+        EXPECT_EQ(r.customerpoints(), QString(c.before));
+        const QString elements = r.ticketelements().toString();
+        EXPECT_TRUE(elements.contains(QString("#Points| %1:").arg(c.before))) << elements.toStdString();
+        EXPECT_FALSE(elements.contains("14.80")) << elements.toStdString();
+        const QStringList receipt = s.txtreceipt->Text().split(u'\n');
+        EXPECT_TRUE(receipt.filter("Points").contains(QString("Points: %1").arg(c.before)))
+            << s.txtreceipt->Text().toStdString();
+        EXPECT_TRUE(receipt.contains(pad("New Points:", customerfile::parsecustomerline(after).Points)))
+            << s.txtreceipt->Text().toStdString();
+        s.Command3->press();
+    }
+}
+
 // Points typed over the looked-up ones and attached without "Update" are
 // not the customer's: spending them takes from the line only what it held.
 TEST_F(LookupWindow, PointsTypedOverTheLookedUpOnesNeverDriveTheLineBelowZero)

@@ -651,6 +651,54 @@ TEST_F(Vendors, TheOtherRegistersVendorsAndExpensesCount)
     EXPECT_TRUE(readData("expense.txt").endsWith("#MilkCo#0.50\r\n3/7/2016#03072016140509#MilkCo#3.00\r\n"));
 }
 
+// A report shown when the other register adds an expense: its page
+// button and its prints show the expense file as it stands, without
+// picking another entry and back.
+TEST_F(Vendors, TheReportShownCountsTheOtherRegistersExpenseWhenAskedFor)
+{
+    Form4big& b = open();
+    threeExpenses();
+    const auto theirs = [this](const char* amount) {
+        writeData("expense.txt",
+                  readData("expense.txt") + "3/7/2016#03072016150000#MilkCo#" + amount + "\r\n");
+    };
+    const auto printed = [this](CommandButton* print) {
+        printerCapture->clearJobs();
+        print->press();
+        return printerCapture->jobs().value(0).lines().join("\n");
+    };
+
+    b.Command30->press();
+    clickRow(b.List1, "MilkCo");
+    ASSERT_TRUE(b.Text10->Text().endsWith("\nTotal: \t10.00\n"));
+    theirs("4.00");
+    b.Command30->press();
+    clickRow(b.List1, "MilkCo");   // already picked: no click
+    EXPECT_TRUE(b.Text10->Text().endsWith("\nTotal: \t14.00\n")) << b.Text10->Text().toStdString();
+    EXPECT_TRUE(b.Text6->Text().contains("Total Expense: \t14.00\n")) << b.Text6->Text().toStdString();
+
+    theirs("1.00");
+    EXPECT_TRUE(printed(b.Command13).contains("\nTotal:  15.00"));
+    theirs("2.00");
+    EXPECT_TRUE(printed(b.Command10).contains("Total Expense:  17.00"));
+    EXPECT_TRUE(b.Text10->Text().endsWith("\nTotal: \t17.00\n"));
+
+    // A date report the same way; and an expense deleted here counts too.
+    b.Command25->press();
+    pick(b.List5, "3/7/2016");
+    ASSERT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t26.75\n"));
+    theirs("3.00");
+    b.Command25->press();
+    EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t29.75\n")) << b.Text6->Text().toStdString();
+    b.Command32->press();
+    pick(b.List4, QString::fromLatin1(line725));
+    b.Command33->press();
+    b.Command25->press();
+    EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t22.50\n")) << b.Text6->Text().toStdString();
+    theirs("0.50");
+    EXPECT_TRUE(printed(b.Command10).contains("\nTotal Expense:  23.00"));
+}
+
 TEST_F(Vendors, KeypadAndAmountDisplay)
 {
     Form4big& b = open();
