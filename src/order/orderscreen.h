@@ -23,6 +23,10 @@
 #include <optional>
 #include <vector>
 
+namespace customerfile {
+enum class updateresult;
+}
+
 class frmaddremoveitem;
 
 class OrderScreen : public Form {
@@ -700,8 +704,9 @@ private:
     void takepartpayment(const QString& kind, double tendered, double due);
     void completesale(const QString& kind, double tendered, double due);
     // Adds the sale to the attached customer's points and purchases and
-    // rewrites the customer's line.
-    void updatecustomertotals();
+    // rewrites the customer's line; the caller tells the outcome
+    // (tellcustomertotals) once the sale is written.
+    customerfile::updateresult updatecustomertotals();
     // Puts back what was due when the change was only shown (key 139).
     void endchangepreview();
     void leavepaidstate();

@@ -380,10 +380,9 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     // A ticket being held is not paid: its customer earns the points when
     // it is.
     if (recordedearly && !holding) {
-        tellcustomertotals(*this, customer);
         pointsusedflag = false;
     } else if (!holding) {
-        updatecustomertotals();
+        customer = updatecustomertotals();
         // The record takes the points the update started from.
         if (customerupdate) {
             const int row = takepoints(custmerpoint);
@@ -395,6 +394,10 @@ void OrderScreen::completesale(const QString& kind, double tendered, double due)
     // Any other sale is written once its customer is updated.
     if (!recordedearly)
         record();
+    // Said once the sale is on disk: a register stopped while the message
+    // waits has lost no sale.
+    if (!holding)
+        tellcustomertotals(*this, customer);
 
     receipttext::receiptsale receipt;
     receipt.rows = shown;
@@ -551,11 +554,13 @@ void tellcustomertotals(OrderScreen& s, customerfile::updateresult r)
 
 } // namespace
 
-void OrderScreen::updatecustomertotals()
+customerfile::updateresult OrderScreen::updatecustomertotals()
 {
-    if (!cusumernumeber.isEmpty())
-        tellcustomertotals(*this, savecustomertotals(*this, lbltotholder->Caption(), pointsusedflag));
+    const customerfile::updateresult r =
+        cusumernumeber.isEmpty() ? customerfile::updateresult::nocustomer
+                                 : savecustomertotals(*this, lbltotholder->Caption(), pointsusedflag);
     pointsusedflag = false;
+    return r;
 }
 
 bool OrderScreen::savepointsspent()

@@ -4,10 +4,13 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace msgbox {
 namespace {
 bool scripted = false;
 std::deque<int> answers;
+std::function<void()> nextShow;
 std::vector<Shown> log;
 
 int firstButton(int buttons)
@@ -26,6 +29,8 @@ int MsgBox(const QString& text, int style, const QString& title)
     const int buttons = style & 7;
     const QString shownTitle = title.isEmpty() ? QCoreApplication::applicationName() : title;
     log.push_back({text, shownTitle, style});
+    if (nextShow)
+        std::exchange(nextShow, nullptr)();
     if (scripted || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         if (answers.empty())
             return firstButton(buttons);
@@ -81,11 +86,13 @@ void useScript()
 {
     scripted = true;
     answers.clear();
+    nextShow = nullptr;
     log.clear();
 }
 
 void useInteractive() { scripted = false; }
 void answer(int result) { answers.push_back(result); }
+void atNextShow(std::function<void()> f) { nextShow = std::move(f); }
 const std::vector<Shown>& shown() { return log; }
 void clearShown() { log.clear(); }
 }

@@ -3,6 +3,7 @@
 // answers that records every text shown and never blocks.
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace msgbox {
@@ -27,4 +28,7 @@ void useInteractive();
 void answer(int result);
 const std::vector<Shown>& shown();
 void clearShown();
+// Test hook: runs once when the next box is shown, before it is answered
+// (what stands on disk while the cashier reads it).
+void atNextShow(std::function<void()> f);
 }

@@ -117,11 +117,13 @@ TEST_F(SalePaths, PointsTheCustomerFileCouldNotKeepAreToldAndNotPrinted)
     attach(s, QString::fromLatin1(annLine).split(u'#'), false);
     s.cmdsideorder(1)->press();
     textfile::failNextWrite();   // the customer's line, written before the record
+    qsizetype salesWhenTold = -1;
+    msgbox::atNextShow([&] { salesWhenTold = saleLines().size(); });
     pay(s, "1234");
 
     EXPECT_EQ(messages(), QStringList{customerfile::notupdatedmessage("Ann")});
-    // Shown before the record is appended, which may fail in turn.
-    EXPECT_FALSE(messages().value(0).contains("recorded")) << messages().value(0).toStdString();
+    EXPECT_EQ(salesWhenTold, 1) << "told once the sale is on disk: a register stopped meanwhile "
+                                   "loses no sale";
     EXPECT_EQ(readData("customers.txt"), annLine + "\r\n");
     EXPECT_EQ(saleLines().size(), 1) << "the sale itself is recorded";
     EXPECT_EQ(s.Label4->Caption(), "Change");
