@@ -92,8 +92,8 @@ struct Insert {
 
 // The close's note, data/dayclosepending.txt: the length and fingerprint of
 // the sale file's text being filed, the day after which records stay in the
-// sale file ("keep mm-dd-yyyy", when the close keeps any), one line per
-// insert, and last how far
+// sale file ("keep mm-dd-yyyy", when the closing register's date is known),
+// one line per insert, and last how far
 // the filing got: "step adding" while it writes the day files and the date
 // list, "step filed" once every one of them holds its text. It exists only
 // while a filing runs; one left behind means a filing stopped there.
@@ -447,14 +447,15 @@ bool writtenLate(const QString& newest, const QString& daytext, const QString& t
     return n.isValid() && t.isValid() && n < t && holdsSaleOf(daytext, today);
 }
 
-// Whether the newest record is of a day after today: rung on the other
-// register, whose clock has passed midnight before this one's. This
-// register's day has not ended; filing now would take the other's first
-// sales of the new day out of its report a minute after the day began.
-// The day is filed once this register's own date reaches it.
-bool ofLaterDay(const QString& newest, const QString& today)
+// Whether the newest dated record is of a day after today (a damaged line
+// after it does not hide it): rung on the other register, whose clock has
+// passed midnight before this one's. This register's day has not ended;
+// filing now would take its own sales of today, and the other's first
+// sales of the new day, out of the reports. The day is filed once this
+// register's own date reaches it.
+bool ofLaterDay(const QString& daytext, const QString& today)
 {
-    const QDate n = textrules::parseShortDate(newest);
+    const QDate n = dayOfName(closeDate(daytext));
     const QDate t = textrules::parseShortDate(today);
     return n.isValid() && t.isValid() && n > t;
 }
@@ -467,7 +468,7 @@ CloseCheck closeCheck(const QString& closemode, const QString& daytext, const QS
     const std::optional<QString> newest = newestSaleDate(daytext);
     if (!newest) return CloseCheck::Nothing;
     if (closemode.isEmpty() || closemode == u"0")
-        return *newest == today || ofLaterDay(*newest, today) || writtenLate(*newest, daytext, today)
+        return *newest == today || ofLaterDay(daytext, today) || writtenLate(*newest, daytext, today)
                    ? CloseCheck::ReloadOnly
                    : CloseCheck::FileAtDateChange;
     if (screenattached && clocklabel == closemode) return CloseCheck::FileAtClockTime;

@@ -234,6 +234,7 @@ TEST(CloseCheck, ByModeNewestRecordAndClockLabel)
     using dayclose::CloseCheck;
     const QString day = QString::fromLatin1(sampleday::text());   // newest record 11/14/2015
     const QString late = QStringLiteral("11/13/2015,11132015235900,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n");
+    const QString next = QStringLiteral("11/15/2015,11152015000100,Tea:1.00:1::0:0.00:::#Cash:1.00\r\n");
     struct Case {
         const char* mode;
         QString daytext;
@@ -257,7 +258,8 @@ TEST(CloseCheck, ByModeNewestRecordAndClockLabel)
         // days ahead) closes nothing until this register reaches its day
         {"0", day, "11/13/2015", true, "11 58 PM", CloseCheck::ReloadOnly},
         {"", day, "11/11/2015", false, "", CloseCheck::ReloadOnly},
-        {"0", day + ",x\r\n", "11/13/2015", true, "", CloseCheck::FileAtDateChange},
+        {"0", day + ",x\r\n", "11/13/2015", true, "", CloseCheck::ReloadOnly},
+        {"0", day + next + "garbled\r\n", "11/14/2015", true, "", CloseCheck::ReloadOnly},
         {"manual", day, "11/15/2015", true, "8 00 AM", CloseCheck::Nothing},
         {"manual", day, "11/15/2015", false, "", CloseCheck::Nothing},
         {"5 00 PM", day, "11/14/2015", true, "5 00 PM", CloseCheck::FileAtClockTime},
