@@ -542,10 +542,9 @@ void Form4big::Command33_Click()
     case editsales::Deleted::Yes:
     case editsales::Deleted::NoSuchLine:
         List4->RemoveItem(i);
-        // The reports count the file as it now is; the date lists stay as
-        // they were until the lists are read again.
-        expensestamp = textfile::stamp(path);
-        expensetext = textfile::readAll(path);
+        // The lists and reports count the file as it now is, with what the
+        // other register wrote since they were read.
+        refreshlists();
         break;
     case editsales::Deleted::Failed:
         warn(QStringLiteral("The expense was not deleted."));

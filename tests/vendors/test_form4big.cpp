@@ -691,9 +691,12 @@ TEST_F(Vendors, TheReportShownCountsTheOtherRegistersExpenseWhenAskedFor)
     b.Command25->press();
     EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t29.75\n")) << b.Text6->Text().toStdString();
     b.Command32->press();
+    // A day the other register opens while the list to delete from is shown.
+    writeData("expense.txt", readData("expense.txt") + "3/9/2016#03092016090000#MilkCo#1.25\r\n");
     pick(b.List4, QString::fromLatin1(line725));
     b.Command33->press();
     b.Command25->press();
+    EXPECT_TRUE(b.List5->items().contains("3/9/2016"));
     EXPECT_TRUE(b.Text6->Text().endsWith("\nTotal Expense: \t22.50\n")) << b.Text6->Text().toStdString();
     theirs("0.50");
     EXPECT_TRUE(printed(b.Command10).contains("\nTotal Expense:  23.00"));
