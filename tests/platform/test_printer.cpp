@@ -1,6 +1,7 @@
 #include "app/services.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/printrefusal.h"
 #include "platform/rawprinter.h"
 #include "platform/msgbox.h"
 
@@ -915,6 +916,14 @@ TEST_F(NoSpoolerTest, SystemPrinterWithNoPrintersRefusesEveryUse)
     EXPECT_FALSE(p.Print("text"));
     EXPECT_FALSE(p.PrintBarcode("1001"));
     EXPECT_FALSE(p.EndDoc());
+}
+
+TEST_F(NoSpoolerTest, APrintSystemThatStoppedIsNotCalledADeletedQueue)
+{
+    // The current printer's server stopped answering: the look-up of its
+    // queue fails as for a deleted one, yet the cashier is told the truth.
+    EXPECT_EQ(printrefusal::queueRefusal("Front"), "the print system cannot be reached");
+    EXPECT_EQ(printrefusal::queueRefusal(""), "");
 }
 
 TEST(RawPrinterRefusal, ARefusedPulseIsSaidWithThePrinter)
