@@ -6,6 +6,8 @@
 
 #include <QStringView>
 
+#include <optional>
+
 namespace customerfile {
 
 namespace {
@@ -246,6 +248,19 @@ ticketpoints pointsofticket(const customerrecord& line, const customerboxes& box
             textrules::format00(filepoints - spent + earned)};
 }
 
+// The attached customer's line in the file as it stands (the caller holds
+// the lock): its index in `lines`, -1 when the file keeps none; nothing
+// when the file cannot be read. The sale's record and the points update
+// find her the same way.
+std::optional<qsizetype> attachedline(const customerboxes& boxes, QStringList& lines)
+{
+    bool ok = true;
+    lines = readcustomerfile(&ok);
+    if (!ok)
+        return std::nullopt;
+    return findcustomerline(lines, boxes.phone, byphone);
+}
+
 } // namespace
 
 QString pointsbeforesale(const customerboxes& boxes, bool pointsused)
@@ -255,14 +270,13 @@ QString pointsbeforesale(const customerboxes& boxes, bool pointsused)
     if (boxes.phone.isEmpty() || boxes.nameonly)
         return points;
     const datalock::Hold lock;
-    bool ok = true;
-    const QStringList lines = readcustomerfile(&ok);
-    const qsizetype at = ok ? findcustomerline(lines, boxes.phone, byphone) : -1;
-    if (at < 0)
+    QStringList lines;
+    const std::optional<qsizetype> at = attachedline(boxes, lines);
+    if (!at || *at < 0)
         return points;
     customerboxes b = boxes;
     b.points = points;
-    return pointsofticket(parsecustomerline(lines[at]), b, pointsused, 0.0).before;
+    return pointsofticket(parsecustomerline(lines[*at]), b, pointsused, 0.0).before;
 }
 
 updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwithtax,
@@ -293,10 +307,10 @@ updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwith
     }
 
     const datalock::Hold lock;   // the file as it stands, rewritten as one step
-    bool ok = true;
-    QStringList lines = readcustomerfile(&ok);
-    if (!ok) return updateresult::failed;
-    const qsizetype at = findcustomerline(lines, boxes.phone, byphone);
+    QStringList lines;
+    const std::optional<qsizetype> found = attachedline(boxes, lines);
+    if (!found) return updateresult::failed;
+    const qsizetype at = *found;
     if (at < 0) {
         raiseboxes();
         return updateresult::notfound;
