@@ -43,8 +43,8 @@ void alertbigbox::fitword()
     const QRect room = Label1->contentsRect();
     for (double size = wordsize_; size > 0; size -= 1) {
         f.setPointSizeF(size);
-        const QRect need = QFontMetrics(f).boundingRect(room, int(Qt::AlignCenter | Qt::TextWordWrap),
-                                                        Label1->Caption());
+        const QRect need =
+            QFontMetrics(f).boundingRect(room, int(Qt::AlignCenter | Qt::TextWordWrap), Label1->Caption());
         if ((need.width() <= room.width() && need.height() <= room.height()) || size <= 8)
             break;
     }

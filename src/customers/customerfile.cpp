@@ -309,7 +309,8 @@ updateresult updatecustomertotals(customerboxes& boxes, const QString& totalwith
     const datalock::Hold lock;   // the file as it stands, rewritten as one step
     QStringList lines;
     const std::optional<qsizetype> found = attachedline(boxes, lines);
-    if (!found) return updateresult::failed;
+    if (!found)
+        return updateresult::failed;
     const qsizetype at = *found;
     if (at < 0) {
         raiseboxes();

@@ -93,8 +93,8 @@ namespace {
 // look-up fail as if the queue had gone; the cashier is told which it is.
 bool printSystemAnswers()
 {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                3000, nullptr);
+    http_t* http =
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 3000, nullptr);
     if (!http)
         return false;
     httpClose(http);
