@@ -52,6 +52,17 @@ const QDateTime afterTwo(QDate(2015, 11, 15), QTime(2, 0, 3));
 const QDateTime beforeMidnight(QDate(2015, 11, 14), QTime(23, 59));
 const QDateTime afterMidnight(QDate(2015, 11, 15), QTime(0, 0, 3));
 
+// A close mode and the clock's run from before its close to after it.
+struct Schedule {
+    const char* mode;
+    QDateTime from, to;
+};
+// The set minute and the first change of date.
+const Schedule bothSchedules[] = {
+    {"2 00 AM", beforeTwo, afterTwo},
+    {"0", beforeMidnight, afterMidnight},
+};
+
 TYPED_TEST(CloseSchedule, AtTheSetMinuteTheDayIsFiledOnce)
 {
     OrderScreen& s = this->start("2 00 AM", beforeTwo, burger + "\r\n");
@@ -100,14 +111,7 @@ TYPED_TEST(CloseSchedule, TheOtherRegistersSalesOfALaterDayStayForTheirDay)
     // rung before this register's last sale of 11/14.
     const QByteArray ahead =
         "11/17/2015,11172015090000,Tea:1.00:1::0:0.00:::#Cash:1.00,1.00,0,0.00,1\r\n";
-    struct Case {
-        const char* mode;
-        QDateTime from, to;
-    } cases[] = {
-        {"2 00 AM", beforeTwo, afterTwo},
-        {"0", beforeMidnight, afterMidnight},
-    };
-    for (const Case& c : cases) {
+    for (const Schedule& c : bothSchedules) {
         SCOPED_TRACE(c.mode);
         this->start(c.mode, c.from, "\r\n" + ahead + burger + "\r\n");
         this->advanceTo(c.to);
@@ -121,14 +125,7 @@ TYPED_TEST(CloseSchedule, TheOtherRegistersSalesOfALaterDayStayForTheirDay)
 TYPED_TEST(CloseSchedule, AScheduledCloseThatCannotWriteSaysSoAndKeepsTheSales)
 {
     // Both schedules; the data folder refuses the close's first write.
-    struct Case {
-        const char* mode;
-        QDateTime from, to;
-    } cases[] = {
-        {"2 00 AM", beforeTwo, afterTwo},
-        {"0", beforeMidnight, afterMidnight},
-    };
-    for (const Case& c : cases) {
+    for (const Schedule& c : bothSchedules) {
         SCOPED_TRACE(c.mode);
         this->start(c.mode, c.from, burger + "\r\n");
         const size_t before = msgbox::shown().size();
@@ -149,15 +146,12 @@ TYPED_TEST(CloseSchedule, AScheduledCloseThatCannotWriteSaysSoAndKeepsTheSales)
 
 TYPED_TEST(CloseSchedule, NoCloseByHandOnlyOrAtATimeTheClockNeverShows)
 {
-    struct Case {
-        const char* mode;
-        QDateTime from, to;
-    } cases[] = {
+    const Schedule cases[] = {
         {"manual", beforeTwo, afterTwo},
         {"02 00 AM", beforeTwo, afterTwo},
         {"manual", beforeMidnight, afterMidnight},
     };
-    for (const Case& c : cases) {
+    for (const Schedule& c : cases) {
         SCOPED_TRACE(c.mode);
         OrderScreen& s = this->start(c.mode, c.from, burger + "\r\n");
         this->advanceTo(c.to);
